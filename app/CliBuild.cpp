@@ -1,0 +1,186 @@
+#include "app/CliBuild.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+
+#include "core/Errors.h"
+#include "core/PictureFile.h"
+#include "core/SkinMain.h"
+#include "core/Templates.h"
+#include "core/Workbench.h"
+#include "eqpl/SkinBuild.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage:
+  tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
+                   [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
+  tarvel-cli --help
+
+Builds a classic Winamp skin from one picture into DIR/NAME.
+
+  --skins-dir DIR        the player's skins folder; it must exist
+  --picture FILE         a BMP or JPEG picture, larger than 277 x 346 pixels
+                         (default: the built-in sample picture)
+  --name TEXT            the skin name embossed into the title bars (default: empty)
+  --folder NAME          the skin's folder name, one path component (default: the name)
+  --offset H,V           where the 275 x 116 main window is cut from the picture
+                         (default 0,0; each within 0..picture size - 277 / - 346)
+  --shufrep 1|2          shuffle/repeat button style (default 1)
+  --posbar flat|3d       flat or sunken position-bar groove (default flat)
+  --eq-sliders show|hide equalizer sheet with or without slider sprites (default show)
+
+On success the skin folder's path is printed and the status is 0. On failure the message is
+printed to standard error and the status is 75 (the folder exists or the name is empty),
+76 (the skins folder does not exist), 3 (the picture is too small), 2 (bad arguments or an
+unreadable picture) or 1 (any other failure). Nothing is left behind by a failed build.
+)";
+
+struct Options {
+  std::string skinsDir;
+  std::optional<std::string> picture;
+  std::string name;
+  std::optional<std::string> folder;
+  int h = 0, v = 0;
+  int shufrep = 1;
+  bool posbar3d = false;
+  bool eqSliders = true;
+};
+
+struct UsageError {
+  std::string text;
+};
+
+bool ParseInt(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+Options Parse(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] != "build") throw UsageError{"expected the command \"build\""};
+  Options o;
+  bool haveSkinsDir = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& key = args[i];
+    if (i + 1 >= args.size()) throw UsageError{"missing value after " + key};
+    const std::string& value = args[++i];
+    if (key == "--skins-dir") {
+      o.skinsDir = value;
+      haveSkinsDir = true;
+    } else if (key == "--picture") {
+      o.picture = value;
+    } else if (key == "--name") {
+      o.name = value;
+    } else if (key == "--folder") {
+      o.folder = value;
+    } else if (key == "--offset") {
+      const auto comma = value.find(',');
+      if (comma == std::string::npos || !ParseInt(value.substr(0, comma), o.h) ||
+          !ParseInt(value.substr(comma + 1), o.v)) {
+        throw UsageError{"--offset takes H,V, two whole numbers: " + value};
+      }
+    } else if (key == "--shufrep") {
+      if (value != "1" && value != "2") throw UsageError{"--shufrep takes 1 or 2"};
+      o.shufrep = value == "1" ? 1 : 2;
+    } else if (key == "--posbar") {
+      if (value != "flat" && value != "3d") throw UsageError{"--posbar takes flat or 3d"};
+      o.posbar3d = value == "3d";
+    } else if (key == "--eq-sliders") {
+      if (value != "show" && value != "hide") throw UsageError{"--eq-sliders takes show or hide"};
+      o.eqSliders = value == "show";
+    } else {
+      throw UsageError{"unknown option " + key};
+    }
+  }
+  if (!haveSkinsDir || o.skinsDir.empty()) throw UsageError{"--skins-dir is required"};
+  return o;
+}
+
+bool InRange(int value, const ScrollBar& bar) { return value == 0 || (value >= 0 && value <= bar.Max); }
+
+class CliObserver : public BuildObserver {
+ public:
+  explicit CliObserver(std::ostream& err) : err_(err) {}
+  void ShowMessage(const Message& message) override { err_ << message.text << '\n'; }
+
+ private:
+  std::ostream& err_;
+};
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+    out << kHelp;
+    return kExitOk;
+  }
+  Options o;
+  try {
+    o = Parse(args);
+  } catch (const UsageError& e) {
+    err << "tarvel-cli: " << e.text << "\n\n" << kHelp;
+    return kExitUsage;
+  }
+
+  // The same preparation as the main window's start-up, tolerant in the same places: a
+  // template that cannot be loaded leaves its canvas empty.
+  Workbench bench;
+  try {
+    LoadTemplates(bench);
+  } catch (const std::exception&) {
+  }
+  try {
+    bench.SelectOption1();
+  } catch (const std::exception&) {
+  }
+  bench.SelectOption3();
+  try {
+    bench.Picture2.SetPicture(o.picture ? LoadPicture(std::filesystem::path(*o.picture)) : SamplePicture());
+    LayoutSource(bench);
+  } catch (const PictureError& e) {
+    err << e.what() << '\n';
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    err << "无法读取图片文件 \"" << o.picture.value_or("sample.bmp") << "\"：" << e.what() << '\n';
+    return kExitUsage;
+  }
+
+  if (!InRange(o.h, bench.HScroll1) || !InRange(o.v, bench.VScroll1)) {
+    err << "tarvel-cli: --offset " << o.h << ',' << o.v << " is outside 0.." << bench.HScroll1.Max
+        << ",0.." << bench.VScroll1.Max << " for this picture\n";
+    return kExitUsage;
+  }
+  bench.HScroll1.Value = o.h;
+  bench.VScroll1.Value = o.v;
+  ScrollMoved(bench);
+  if (o.shufrep == 2) bench.SelectOption2();
+  if (o.posbar3d) bench.SelectOption4();
+  if (!o.eqSliders) bench.SelectOption6();
+
+  bench.Text1 = o.name;
+  bench.Text2 = o.folder.value_or(o.name);
+  std::error_code ec;
+  const std::filesystem::path skins = std::filesystem::absolute(std::filesystem::path(o.skinsDir), ec);
+  bench.SkinsDir = (ec ? std::filesystem::path(o.skinsDir) : skins).string();
+
+  CliObserver observer(err);
+  bench.Observer = &observer;
+  const BuildOutcome outcome = BuildSkin(bench);
+  switch (outcome.kind) {
+    case BuildOutcome::Kind::Built:
+      out << outcome.folder.string() << '\n';
+      return kExitOk;
+    case BuildOutcome::Kind::TooSmall:
+      return kExitTooSmall;
+    case BuildOutcome::Kind::Failed:
+      break;
+  }
+  if (outcome.code == kErrPathFileAccess || outcome.code == kErrPathNotFound) return outcome.code;
+  return kExitFailed;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,29 @@
+// The generators a build runs, in the order the build runs them. Kept as a table so that the
+// composition core does not depend on the generator modules built on top of it.
+#pragma once
+
+#include "core/SkinMain.h"
+
+namespace tarvel {
+
+class Workbench;
+using GeneratorFn = void (*)(Workbench&);
+
+struct Generators {
+  GeneratorFn DrawEqualizer = nullptr;       // also embosses the skin name (title bar)
+  GeneratorFn DrawControlButtons = nullptr;
+  GeneratorFn DrawShuffleRepeat = nullptr;
+  GeneratorFn DrawMonoStereo = nullptr;
+  GeneratorFn DrawBalance = nullptr;
+  GeneratorFn DrawPlaylist = nullptr;
+  GeneratorFn DrawNumbers = nullptr;
+  GeneratorFn DrawEqualizerShade = nullptr;
+};
+
+// The build-and-save driver: checks, creates the skin folder, runs the generators of the
+// table in order and saves the thirteen sheets. Messages and progress go to bench.Observer.
+// A failed build removes what it created. A generator left empty is skipped (its sheet keeps
+// the canvas's content).
+BuildOutcome BuildSkin(Workbench& bench, const Generators& generators);
+
+}  // namespace tarvel

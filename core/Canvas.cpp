@@ -1,0 +1,84 @@
+#include "core/Canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/Errors.h"
+#include "core/TextRender.h"
+
+namespace tarvel {
+
+Canvas::Canvas(std::string name, int width, int height, Color backColor, bool autoSize)
+    : name_(std::move(name)),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      backColor_(backColor),
+      autoSize_(autoSize) {
+  Rebuild();
+}
+
+void Canvas::SetPicture(PicturePtr picture) {
+  picture_ = std::move(picture);
+  if (autoSize_ && picture_) {
+    width_ = picture_->Width();
+    height_ = picture_->Height();
+  }
+  Rebuild();
+}
+
+PicturePtr Canvas::Image() const { return std::make_shared<const Picture>(width_, height_, pixels_); }
+
+void Canvas::Commit() { picture_ = Image(); }
+
+void Canvas::Cls() {
+  Rebuild();
+  currentX_ = 0;
+  currentY_ = 0;
+}
+
+void Canvas::Rebuild() {
+  pixels_.assign(static_cast<std::size_t>(width_) * height_, backColor_);
+  if (!picture_) return;
+  const int w = std::min(width_, picture_->Width());
+  const int h = std::min(height_, picture_->Height());
+  for (int y = 0; y < h; ++y) {
+    const Color* src = picture_->Pixels().data() + static_cast<std::size_t>(y) * picture_->Width();
+    std::copy(src, src + w, pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+  }
+}
+
+void Canvas::PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy) {
+  if (!source) throw BuildError(kErrInvalidPicture, "copy from a canvas without a picture");
+  // Clip the rectangle against the destination interior and the source picture at once.
+  int i0 = 0, j0 = 0, i1 = w, j1 = h;
+  i0 = std::max({i0, -dx, -sx});
+  j0 = std::max({j0, -dy, -sy});
+  i1 = std::min({i1, width_ - dx, source->Width() - sx});
+  j1 = std::min({j1, height_ - dy, source->Height() - sy});
+  if (i0 >= i1 || j0 >= j1) return;
+  const Color* src = source->Pixels().data();
+  for (int j = j0; j < j1; ++j) {
+    const Color* from = src + static_cast<std::size_t>(sy + j) * source->Width() + (sx + i0);
+    std::copy(from, from + (i1 - i0),
+              pixels_.begin() + static_cast<std::ptrdiff_t>(dy + j) * width_ + (dx + i0));
+  }
+}
+
+void Canvas::SetOuterSize(int width, int height) {
+  width_ = std::max(width - 4, 0);
+  height_ = std::max(height - 4, 0);
+  Rebuild();
+}
+
+void Canvas::Print(std::string_view text) {
+  const TextMask mask = RenderText(text);
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      if (mask.on[static_cast<std::size_t>(y) * mask.width + x]) {
+        PSet(currentX_ + x, currentY_ + y, foreColor_);
+      }
+    }
+  }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,91 @@
+// A named, fixed-size RGB surface with a picture layer and a drawing layer.
+//
+// The picture layer is what copies from this canvas read and what Cls returns to; the drawing
+// layer is what Point reads and PSet, PaintPicture and Print write. Point outside the interior
+// returns kNoColor and PSet there does nothing, so template loops that run one column and one
+// row past the template stay harmless.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Color.h"
+#include "core/Picture.h"
+
+namespace tarvel {
+
+class Canvas {
+ public:
+  Canvas(std::string name, int width, int height, Color backColor = kControlFace,
+         bool autoSize = false);
+
+  const std::string& Name() const { return name_; }
+  int ScaleWidth() const { return width_; }
+  int ScaleHeight() const { return height_; }
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color c) { backColor_ = c; }
+  bool AutoSize() const { return autoSize_; }
+
+  // Picture (set): new picture layer (may be empty); resizes an auto-size canvas; rebuilds
+  // the drawing layer from the background colour and the picture.
+  void SetPicture(PicturePtr picture);
+  const PicturePtr& GetPicture() const { return picture_; }
+  // A snapshot of the drawing layer.
+  PicturePtr Image() const;
+  // X.Picture = X.Image: the drawing layer becomes the picture layer.
+  void Commit();
+  // Rebuilds the drawing layer from the background colour and the picture layer.
+  void Cls();
+
+  // Copies the rectangle (sx, sy, w, h) of source to (dx, dy); destination pixels outside the
+  // interior are dropped, and so are those whose source lies outside the source picture.
+  // An empty source raises kErrInvalidPicture.
+  void PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy);
+
+  Color Point(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNoColor;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+  }
+  void PSet(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+  }
+
+  // Outer size (interior + the 2-pixel frame on each side). The drawing layer is rebuilt.
+  void SetOuterSize(int width, int height);
+
+  // Position of an on-screen canvas in its container, in pixels.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  void Move(int left, int top) { left_ = left; top_ = top; }
+
+  Color ForeColor() const { return foreColor_; }
+  void SetForeColor(Color c) { foreColor_ = c; }
+  int CurrentX() const { return currentX_; }
+  int CurrentY() const { return currentY_; }
+  void SetCurrentX(int x) { currentX_ = x; }
+  void SetCurrentY(int y) { currentY_ = y; }
+  // Draws UTF-8 text with the canvas font in ForeColor with its cell's top-left corner at
+  // (CurrentX, CurrentY): glyph pixels only, never smoothed.
+  void Print(std::string_view text);
+
+ private:
+  void Rebuild();
+
+  std::string name_;
+  int width_;
+  int height_;
+  Color backColor_;
+  bool autoSize_;
+  PicturePtr picture_;
+  std::vector<Color> pixels_;
+  int left_ = 0;
+  int top_ = 0;
+  Color foreColor_ = kBlack;
+  int currentX_ = 0;
+  int currentY_ = 0;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,240 @@
+#include "core/PictureFile.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "core/Errors.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kAllocationLimitMb = 1024;
+
+[[noreturn]] void Fail(const std::string& name, const std::string& reason) {
+  throw PictureError("无法读取图片文件 \"" + name + "\"：" + reason);
+}
+
+std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+std::uint32_t U32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void CheckSize(long long width, long long height, const std::string& name) {
+  if (width <= 0 || height <= 0) Fail(name, "图片尺寸为零");
+  if (width > kMaxPictureWidth || height > kMaxPictureHeight ||
+      width * height > kMaxPicturePixels) {
+    Fail(name, "图片尺寸过大（" + std::to_string(width) + " x " + std::to_string(height) + "）");
+  }
+}
+
+// Checks a BMP header against the file before anything is decoded: dimensions, bit depth,
+// compression, and that an uncompressed file really holds the rows its header claims.
+void CheckBmpHeader(const unsigned char* head, std::size_t headLen, long long fileSize,
+                    const std::string& name) {
+  if (headLen < 26) Fail(name, "文件已截断");
+  const std::uint32_t dataOffset = U32(head + 10);
+  const std::uint32_t infoSize = U32(head + 14);
+  long long width = 0, height = 0;
+  std::uint32_t bits = 0, compression = 0;
+  if (infoSize == 12) {
+    width = U16(head + 18);
+    height = U16(head + 20);
+    bits = U16(head + 24);
+  } else if (infoSize >= 40 && infoSize <= 124) {
+    if (headLen < 54) Fail(name, "文件已截断");
+    width = static_cast<std::int32_t>(U32(head + 18));
+    height = static_cast<std::int32_t>(U32(head + 22));
+    bits = U16(head + 28);
+    compression = U32(head + 30);
+  } else {
+    Fail(name, "不支持的BMP文件头");
+  }
+  if (height < 0) height = -height;  // top-down rows
+  CheckSize(width, height, name);
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+    Fail(name, "不支持的BMP位深度 " + std::to_string(bits));
+  }
+  if (dataOffset >= fileSize) Fail(name, "文件已截断");
+  const bool rle = compression == 1 || compression == 2;
+  if (!rle) {
+    const long long rowBytes = ((width * bits + 31) / 32) * 4;
+    if (dataOffset + rowBytes * height > fileSize) Fail(name, "文件已截断");
+  }
+}
+
+// Walks the marker segments of a JPEG file to its end-of-image marker. A file cut short, or
+// one whose segments run past its end, never reaches it.
+bool JpegIsComplete(const QByteArray& data) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
+  const std::size_t n = static_cast<std::size_t>(data.size());
+  std::size_t i = 2;  // after SOI
+  while (i + 1 < n) {
+    if (p[i] != 0xFF) return false;
+    unsigned char marker = p[i + 1];
+    if (marker == 0xFF) { ++i; continue; }  // fill byte
+    i += 2;
+    if (marker == 0xD9) return true;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
+    if (i + 1 >= n) return false;
+    const std::size_t length = (p[i] << 8) | p[i + 1];
+    if (length < 2 || i + length > n) return false;
+    i += length;
+    if (marker == 0xDA) {
+      // Entropy-coded data: runs to the next marker that is neither a stuffed 0xFF00 nor a
+      // restart marker.
+      while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 &&
+                            !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7))) {
+        ++i;
+      }
+      if (i + 1 >= n) return false;
+    }
+  }
+  return false;
+}
+
+// libjpeg reports damaged data as warnings and goes on with grey pixels; a picture decoded
+// with such warnings is refused instead of being half loaded.
+int jpegWarnings = 0;
+QtMessageHandler previousHandler = nullptr;
+void CountJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (context.category != nullptr && std::strstr(context.category, "jpeg") != nullptr) {
+    ++jpegWarnings;
+    return;
+  }
+  if (previousHandler) previousHandler(type, context, text);
+}
+
+PicturePtr ToPicture(const QImage& decoded) {
+  const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
+  const int w = image.width();
+  const int h = image.height();
+  std::vector<Color> pixels(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    Color* out = pixels.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x) out[x] = ColorOf(qRed(line[x]), qGreen(line[x]), qBlue(line[x]));
+  }
+  return std::make_shared<const Picture>(w, h, std::move(pixels));
+}
+
+PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
+  if (size == 0) Fail(name, "文件为空");
+  unsigned char head[64] = {};
+  const qint64 got = device.peek(reinterpret_cast<char*>(head), sizeof head);
+  const std::size_t headLen = got > 0 ? static_cast<std::size_t>(got) : 0;
+  QByteArray format;
+  if (headLen >= 2 && head[0] == 'B' && head[1] == 'M') {
+    CheckBmpHeader(head, headLen, size, name);
+    format = "bmp";
+  } else if (headLen >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
+    format = "jpeg";
+  } else {
+    Fail(name, "不是BMP或JPEG图片");
+  }
+
+  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  if (format == "jpeg") {
+    const QByteArray all = device.peek(size);
+    if (all.size() != size || !JpegIsComplete(all)) Fail(name, "文件已截断或已损坏");
+  }
+  QImageReader reader(&device, format);
+  reader.setAutoTransform(false);
+  const QSize claimed = reader.size();
+  if (claimed.isValid()) CheckSize(claimed.width(), claimed.height(), name);
+
+  jpegWarnings = 0;
+  previousHandler = qInstallMessageHandler(CountJpegWarnings);
+  QImage image = reader.read();
+  qInstallMessageHandler(previousHandler);
+  previousHandler = nullptr;
+  if (image.isNull()) Fail(name, "文件已损坏（" + reader.errorString().toStdString() + "）");
+  if (jpegWarnings > 0) Fail(name, "文件已截断或已损坏");
+  CheckSize(image.width(), image.height(), name);
+  return ToPicture(image);
+}
+
+}  // namespace
+
+PicturePtr LoadPicture(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  QFile f(QString::fromStdString(name));
+  if (!f.open(QIODevice::ReadOnly)) {
+    Fail(name, f.exists() ? "无法打开文件" : "文件不存在");
+  }
+  return Decode(f, f.size(), name);
+}
+
+PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  return Decode(buffer, static_cast<long long>(bytes.size()), name);
+}
+
+std::vector<unsigned char> EncodeBmp(const Picture& picture) {
+  const std::uint32_t w = static_cast<std::uint32_t>(picture.Width());
+  const std::uint32_t h = static_cast<std::uint32_t>(picture.Height());
+  const std::uint32_t rowBytes = (w * 3 + 3) & ~3u;
+  const std::uint32_t imageSize = rowBytes * h;
+  const std::uint32_t offset = 14 + 40;
+  std::vector<unsigned char> out(offset + imageSize, 0);
+  auto put16 = [&](std::size_t at, std::uint32_t v) {
+    out[at] = v & 255;
+    out[at + 1] = (v >> 8) & 255;
+  };
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    put16(at, v & 0xFFFF);
+    put16(at + 2, v >> 16);
+  };
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(2, offset + imageSize);  // file size; reserved words stay 0
+  put32(10, offset);
+  put32(14, 40);                 // BITMAPINFOHEADER
+  put32(18, w);
+  put32(22, h);                  // positive: rows bottom-up
+  put16(26, 1);                  // planes
+  put16(28, 24);                 // bits per pixel
+  put32(30, 0);                  // uncompressed
+  put32(34, imageSize);
+  put32(38, 2835);               // 72 dpi
+  put32(42, 2835);
+  for (std::uint32_t y = 0; y < h; ++y) {
+    unsigned char* row = out.data() + offset + static_cast<std::size_t>(h - 1 - y) * rowBytes;
+    for (std::uint32_t x = 0; x < w; ++x) {
+      const Color c = picture.At(static_cast<int>(x), static_cast<int>(y));
+      row[x * 3 + 0] = static_cast<unsigned char>(Blue(c));
+      row[x * 3 + 1] = static_cast<unsigned char>(Green(c));
+      row[x * 3 + 2] = static_cast<unsigned char>(Red(c));
+    }
+  }
+  return out;
+}
+
+void SavePicture(const Picture& picture, const std::filesystem::path& file) {
+  const std::vector<unsigned char> bytes = EncodeBmp(picture);
+  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "wb"), &std::fclose);
+  auto fail = [&](int err) {
+    throw BuildError(err == ENOSPC ? kErrDiskFull : kErrDeviceIo,
+                     "cannot write " + file.string() + ": " + std::strerror(err));
+  };
+  if (!f) fail(errno);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) fail(errno);
+  if (std::fflush(f.get()) != 0) fail(errno);
+  FILE* raw = f.release();
+  if (std::fclose(raw) != 0) fail(errno);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,37 @@
+// Reading pictures from files and writing canvases as BMP files.
+//
+// LoadPicture decodes BMP (1, 4, 8, 16, 24 and 32 bits per pixel, bottom-up or top-down,
+// bit fields, run-length encoded) and JPEG (baseline or progressive, grey or colour) to
+// exact RGB, with no scaling and no colour management. Header fields are checked against the
+// file before any pixel memory is allocated.
+//
+// SavePicture writes a 24-bit BMP: a 14-byte file header, a 40-byte info header, rows stored
+// bottom-up and padded to a multiple of 4 bytes.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "core/Picture.h"
+
+namespace tarvel {
+
+// The largest picture accepted: the scroll bars cannot reach beyond it.
+constexpr int kMaxPictureWidth = 277 + 32767;
+constexpr int kMaxPictureHeight = 346 + 32767;
+constexpr long long kMaxPicturePixels = 200'000'000;
+
+// Throws PictureError naming the file when it cannot be read or decoded.
+PicturePtr LoadPicture(const std::filesystem::path& file);
+// The same for bytes in memory (an embedded resource); name is used in messages.
+PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name);
+
+// The 24-bit BMP file image of a picture.
+std::vector<unsigned char> EncodeBmp(const Picture& picture);
+// Writes the picture as a BMP file, replacing any file of that name. Throws BuildError with
+// kErrDiskFull or kErrDeviceIo when the file cannot be written.
+void SavePicture(const Picture& picture, const std::filesystem::path& file);
+
+}  // namespace tarvel

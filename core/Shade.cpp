@@ -1,0 +1,20 @@
+#include "core/Shade.h"
+
+#include "core/Errors.h"
+
+namespace tarvel {
+
+void DrawBevel(Canvas& canvas, int x1, int y1, int x2, int y2, int delta) {
+  // The counters are 16-bit: a loop that would step past 32767, or a row bound that does not
+  // fit, is an overflow.
+  if ((x1 <= x2 && x2 >= 32767) || y1 >= 32767 || y2 <= -32768) {
+    throw BuildError(kErrOverflow, "overflow");
+  }
+  auto shade = [&](int x, int y, int d) { canvas.PSet(x, y, ShadeColor(canvas.Point(x, y), d)); };
+  for (int x = x1; x <= x2; ++x) shade(x, y1, delta);
+  for (int y = y1 + 1; y <= y2 - 1; ++y) shade(x1, y, delta);
+  for (int x = x1; x <= x2; ++x) shade(x, y2, -delta);
+  for (int y = y1 + 1; y <= y2 - 1; ++y) shade(x2, y, -delta);
+}
+
+}  // namespace tarvel
