@@ -34,9 +34,9 @@ void FrameDrag::StorePress(const MouseArgs& a) {
 void FrameDrag::MoveWindow(const MouseArgs& a) {
   QWidget* host = frame_.HostWindow();
   if (host == nullptr || host->isMaximized()) return;
-  const QRect g = host->geometry();
-  host->move(TwipsToPixels(PixelsToTwips(g.x()) + a.x - pressX_),
-             TwipsToPixels(PixelsToTwips(g.y()) + a.y - pressY_));
+  const QPoint p = host->pos();
+  host->move(TwipsToPixels(PixelsToTwips(p.x()) + a.x - pressX_),
+             TwipsToPixels(PixelsToTwips(p.y()) + a.y - pressY_));
 }
 
 // ---- Caption text ----

@@ -82,6 +82,7 @@ void ctrl_Panel::Refresh() { Layout(kRefresh, false); }
 void ctrl_Panel::Layout(const PanelReading& t, bool drawPanel) {
   const int W = width();
   const int H = height();
+  laidOut_ = size();
   pic_UpBorder->SetBounds(0, 0, W, kBorder);
   if (drawPanel) pic_UpBorder->Cls();
   DrawTiledBand(*pic_UpBorder, *pic_Source, t.top, 0, W);
@@ -108,6 +109,10 @@ void ctrl_Panel::Layout(const PanelReading& t, bool drawPanel) {
   if (drawPanel) pic_DownBorder->show();
 }
 
-void ctrl_Panel::resizeEvent(QResizeEvent*) { Refresh(); }
+// Only a real change of size redraws: a hidden control gets its first resize event when it is
+// shown, after its host has drawn it for that size already.
+void ctrl_Panel::resizeEvent(QResizeEvent*) {
+  if (size() != laidOut_) Refresh();
+}
 
 }  // namespace tarvel::uikit

@@ -59,6 +59,7 @@ class ctrl_Panel : public KitWidget {
   PictureStrip* pic_Source;
 
   QString skinPath_;
+  QSize laidOut_;  // the size the face or frame was last drawn for
   Color backColor_ = 0;
 };
 

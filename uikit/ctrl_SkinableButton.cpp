@@ -118,6 +118,7 @@ void ctrl_SkinableButton::DrawLook(Look look) {
   DrawTiledBand(*pic_Button, *pic_Buttons, t.tiles, 0, W);
   lbl_Caption->setGeometry(0, t.captionTop, W, kLabelHeight);
   look_ = look;
+  laidOut_ = size();
 }
 
 void ctrl_SkinableButton::Hover(const MouseArgs& a) {
@@ -127,6 +128,10 @@ void ctrl_SkinableButton::Hover(const MouseArgs& a) {
   emit MouseMove(a.button, a.shift, a.x, a.y);
 }
 
-void ctrl_SkinableButton::resizeEvent(QResizeEvent*) { Refresh(); }
+// Only a real change of size redraws: a hidden control gets its first resize event when it is
+// shown, after its host has drawn it for that size already.
+void ctrl_SkinableButton::resizeEvent(QResizeEvent*) {
+  if (size() != laidOut_) Refresh();
+}
 
 }  // namespace tarvel::uikit

@@ -74,6 +74,7 @@ class ctrl_SkinableButton : public KitWidget {
   PictureStrip* pic_Buttons;
 
   QString skinPath_;
+  QSize laidOut_;  // the size the face or frame was last drawn for
   QString caption_;
   Color foreColor_;
   bool enabled_ = true;
