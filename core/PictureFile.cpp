@@ -73,6 +73,49 @@ void CheckBmpHeader(const unsigned char* head, std::size_t headLen, long long fi
   }
 }
 
+// 16-bit BMP files: Qt widens a 5-bit channel by shifting (31 becomes 248); full scale has to
+// stay full scale, so each channel is scaled to 0..255 and rounded instead.
+int MaskShift(std::uint32_t mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1u) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+PicturePtr Decode16BitBmp(const QByteArray& file) {
+  const auto* p = reinterpret_cast<const unsigned char*>(file.constData());
+  const std::uint32_t dataOffset = U32(p + 10);
+  const std::uint32_t infoSize = U32(p + 14);
+  const int width = static_cast<std::int32_t>(U32(p + 18));
+  const int signedHeight = static_cast<std::int32_t>(U32(p + 22));
+  const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+  std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
+  if (U32(p + 30) == 3) {
+    // Bit fields follow a 40-byte header, or sit inside a larger one.
+    for (int i = 0; i < 3; ++i) masks[i] = U32(p + 14 + 40 + 4 * i);
+    (void)infoSize;
+  }
+  const std::size_t rowBytes = ((static_cast<std::size_t>(width) * 16 + 31) / 32) * 4;
+  std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
+  for (int row = 0; row < height; ++row) {
+    const int y = signedHeight < 0 ? row : height - 1 - row;
+    const unsigned char* in = p + dataOffset + static_cast<std::size_t>(row) * rowBytes;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t v = in[2 * x] | (in[2 * x + 1] << 8);
+      int channel[3];
+      for (int i = 0; i < 3; ++i) {
+        const std::uint32_t max = masks[i] >> MaskShift(masks[i]);
+        const std::uint32_t raw = (v & masks[i]) >> MaskShift(masks[i]);
+        channel[i] = max == 0 ? 0 : static_cast<int>((raw * 255 * 2 + max) / (2 * max));
+      }
+      pixels[static_cast<std::size_t>(y) * width + x] = ColorOf(channel[0], channel[1], channel[2]);
+    }
+  }
+  return std::make_shared<const Picture>(width, height, std::move(pixels));
+}
+
 // Walks the marker segments of a JPEG file to its end-of-image marker. A file cut short, or
 // one whose segments run past its end, never reaches it.
 bool JpegIsComplete(const QByteArray& data) {
@@ -136,6 +179,11 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
   QByteArray format;
   if (headLen >= 2 && head[0] == 'B' && head[1] == 'M') {
     CheckBmpHeader(head, headLen, size, name);
+    const std::uint32_t compression = headLen >= 34 && U32(head + 14) >= 40 ? U32(head + 30) : 0;
+    if (U32(head + 14) >= 40 && U16(head + 28) == 16 && (compression == 0 || compression == 3)) {
+      if (compression == 3 && 14 + 40 + 12 > U32(head + 10)) Fail(name, "文件已损坏");
+      return Decode16BitBmp(device.readAll());
+    }
     format = "bmp";
   } else if (headLen >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
     format = "jpeg";
