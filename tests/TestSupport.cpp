@@ -36,11 +36,32 @@ TempDir::~TempDir() {
 }
 
 void PrepareBench(Workbench& bench, PicturePtr picture) {
-  LoadTemplates(bench);
-  bench.SelectOption1();
+  // Tolerant like the start-up: a template that cannot be loaded leaves its canvas empty.
+  try {
+    LoadTemplates(bench);
+    bench.SelectOption1();
+  } catch (const std::exception&) {
+  }
   bench.SelectOption3();
   bench.Picture2.SetPicture(std::move(picture));
   LayoutSource(bench);
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void RefBevel(std::vector<Color>& px, int w, int h, int x1, int y1, int x2, int y2, int delta) {
+  auto at = [&](int x, int y, int d) {
+    if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<std::size_t>(y) * w + x] = RefShade(px[static_cast<std::size_t>(y) * w + x], d);
+  };
+  for (int x = x1; x <= x2; ++x) at(x, y1, delta);
+  for (int y = y1 + 1; y < y2; ++y) at(x1, y, delta);
+  for (int x = x1; x <= x2; ++x) at(x, y2, -delta);
+  for (int y = y1 + 1; y < y2; ++y) at(x2, y, -delta);
 }
 
 Color RefShade(Color c, int delta) {
