@@ -15,13 +15,19 @@ namespace {
 constexpr int kSeed = 7;
 constexpr int kGrainPeriod = 50;  // the centre tile's width
 
-double TitleGrain(int x, int y) { return 5.0 * Grain(x, y, kGrainPeriod, kSeed); }
+double TitleGrain(int x, int y) { return 12.0 * Grain(x, y, kGrainPeriod, kSeed); }
+
+// A soft sheen across the upper title bar, as on a curved brushed surface.
+double Sheen(int y) {
+  const double d = (y - 8) / 6.0;
+  return d * d < 1 ? 12.0 * (1 - d * d) : 0.0;
+}
 
 // One pixel of the caption away from its two ends: title bar, its edges, the body below.
 Color CaptionPixel(int x, int y) {
   if (y == 0) return Tint(104);
   if (y == 1) return Tint(240);
-  if (y < kTitleRows - 2) return Tint(TitleTone(y) + TitleGrain(x, y));
+  if (y < kTitleRows - 2) return Tint(TitleTone(y) + Sheen(y) + TitleGrain(x, y));
   if (y == kTitleRows - 2) return Tint(168 + TitleGrain(x, y) / 2);
   if (y == kTitleRows - 1) return Tint(96);
   // The title bar's shadow on the body fades over three rows.
@@ -32,7 +38,7 @@ Color CaptionPixel(int x, int y) {
 
 }  // namespace
 
-double TitleTone(int y) { return 226.0 - (y - 2) * (226.0 - 184.0) / 23.0; }
+double TitleTone(int y) { return 214.0 - (y - 2) * (214.0 - 164.0) / 23.0; }
 
 PicturePtr DrawCaptionLeft() {
   Raster r(30, kCaptionHeight, kBlack);
