@@ -179,7 +179,7 @@ class TitaniumSkinTest : public QObject {
   }
 
   void gifTransparencyAndLimits() {
-    const tarvel::Picture picture(2, 1, {ColorOf(255, 0, 255), ColorOf(1, 2, 3)});
+    const tarvel::Picture picture(2, 1, std::vector<Color>{ColorOf(255, 0, 255), ColorOf(1, 2, 3)});
     const auto bytes = uiskin::EncodeGif(picture, ColorOf(255, 0, 255));
     QImage decoded;
     QVERIFY(decoded.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "GIF"));
