@@ -55,11 +55,6 @@ ctrl_Panel::ctrl_Panel(QWidget* parent)
   SetBackground(this, backColor_);
 }
 
-void ctrl_Panel::SetBackColor(Color v) {
-  backColor_ = v;
-  emit PropertyChanged(QStringLiteral("BackColor"));
-}
-
 void ctrl_Panel::ReadProperties(const QVariantMap& d) {
   backColor_ = d.value(QStringLiteral("BackColor"), 0).toInt();
   SetBackground(this, backColor_);

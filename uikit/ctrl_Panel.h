@@ -36,7 +36,10 @@ class ctrl_Panel : public KitWidget {
   QString SkinPath() const { return skinPath_; }
   void SetSkinPath(const QString& v) { skinPath_ = v; }
   Color BackColor() const { return backColor_; }
-  void SetBackColor(Color v);
+  void SetBackColor(Color v) {
+    backColor_ = v;
+    emit PropertyChanged(QStringLiteral("BackColor"));
+  }
 
   // Restores BackColor from the host window's description and fills the interior with it;
   // writes it back, left out when 0.

@@ -64,19 +64,6 @@ ctrl_SkinableButton::ctrl_SkinableButton(QWidget* parent)
   };
 }
 
-void ctrl_SkinableButton::SetCaption(const QString& v) {
-  caption_ = v;
-  emit PropertyChanged(QStringLiteral("Caption"));
-}
-void ctrl_SkinableButton::SetForeColor(Color v) {
-  foreColor_ = v;
-  emit PropertyChanged(QStringLiteral("ForeColor"));
-}
-void ctrl_SkinableButton::SetEnabled(bool v) {
-  enabled_ = v;
-  emit PropertyChanged(QStringLiteral("Enabled"));
-}
-
 void ctrl_SkinableButton::ReadProperties(const QVariantMap& d) {
   caption_ = d.value(QStringLiteral("Caption"), kDefaultCaption).toString();
   lbl_Caption->SetText(caption_);

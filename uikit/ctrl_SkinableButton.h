@@ -40,11 +40,11 @@ class ctrl_SkinableButton : public KitWidget {
   QString SkinPath() const { return skinPath_; }
   void SetSkinPath(const QString& v) { skinPath_ = v; }
   QString Caption() const { return caption_; }
-  void SetCaption(const QString& v);
+  void SetCaption(const QString& v) { Store(caption_, v, "Caption"); }
   Color ForeColor() const { return foreColor_; }
-  void SetForeColor(Color v);
+  void SetForeColor(Color v) { Store(foreColor_, v, "ForeColor"); }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool v);
+  void SetEnabled(bool v) { Store(enabled_, v, "Enabled"); }
 
   // Restores Caption, ForeColor and Enabled from the host window's description and applies
   // them as a button being created does; writes them back, each left out at its default.
@@ -66,6 +66,12 @@ class ctrl_SkinableButton : public KitWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Setting a property only stores it and tells the host its description changed.
+  template <typename T>
+  void Store(T& member, const T& value, const char* name) {
+    member = value;
+    emit PropertyChanged(QString::fromLatin1(name));
+  }
   void DrawLook(Look look);
   void Hover(const MouseArgs& a);
 

@@ -24,7 +24,8 @@ const char16_t* const ctrl_SkinableForm::kPictureFiles[kPictureCount] = {
 
 namespace {
 
-enum Picture { kLeftCaption, kCenterCaption, kRightCaption, kClose, kRestore, kMaximize, kMinimize, kBorders };
+// Numbers of the picture set, from 0.
+enum PictureNumber { kLeftCaption, kCenterCaption, kRightCaption, kClose, kRestore, kMaximize, kMinimize, kBorders };
 
 // Tiles of the border sheet, all on its top row and 10 px high.
 constexpr QRect kLeftEdge(0, 0, 10, 10);
@@ -128,47 +129,6 @@ ctrl_SkinableForm::ctrl_SkinableForm(QWidget* parent)
 ctrl_SkinableForm::~ctrl_SkinableForm() = default;
 
 // ---- Properties -------------------------------------------------------------------------
-
-void ctrl_SkinableForm::SetMaximizeBtn(bool v) {
-  maximizeBtn_ = v;
-  emit PropertyChanged(QStringLiteral("MaximizeBtn"));
-}
-void ctrl_SkinableForm::SetMinimizeBtn(bool v) {
-  minimizeBtn_ = v;
-  emit PropertyChanged(QStringLiteral("MinimizeBtn"));
-}
-void ctrl_SkinableForm::SetCaption(const QString& v) {
-  caption_ = v;
-  emit PropertyChanged(QStringLiteral("Caption"));
-}
-void ctrl_SkinableForm::SetSkinPath(const QString& v) {
-  skinPath_ = v;
-  emit PropertyChanged(QStringLiteral("SkinPath"));
-}
-void ctrl_SkinableForm::SetBackColor(Color v) {
-  backColor_ = v;
-  emit PropertyChanged(QStringLiteral("BackColor"));
-}
-void ctrl_SkinableForm::SetForeColor(Color v) {
-  foreColor_ = v;
-  emit PropertyChanged(QStringLiteral("ForeColor"));
-}
-void ctrl_SkinableForm::SetCaptionTop(int v) {
-  captionTop_ = std::clamp(v, -32768, 32767);
-  emit PropertyChanged(QStringLiteral("CaptionTop"));
-}
-void ctrl_SkinableForm::SetCaptionColor(Color v) {
-  captionColor_ = v;
-  emit PropertyChanged(QStringLiteral("CaptionColor"));
-}
-void ctrl_SkinableForm::SetSystemIcon(bool v) {
-  systemIcon_ = v;
-  emit PropertyChanged(QStringLiteral("SystemIcon"));
-}
-void ctrl_SkinableForm::SetAllowResizing(bool v) {
-  allowResizing_ = v;
-  emit PropertyChanged(QStringLiteral("AllowResizing"));
-}
 
 void ctrl_SkinableForm::ReadProperties(const QVariantMap& d) {
   const int R = pic_RightCaption->width();

@@ -16,6 +16,7 @@
 #include <QSystemTrayIcon>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -67,25 +68,26 @@ class ctrl_SkinableForm : public KitWidget {
   Q_INVOKABLE void Refresh();
 
   bool MaximizeBtn() const { return maximizeBtn_; }
-  void SetMaximizeBtn(bool v);
+  void SetMaximizeBtn(bool v) { Store(maximizeBtn_, v, "MaximizeBtn"); }
   bool MinimizeBtn() const { return minimizeBtn_; }
-  void SetMinimizeBtn(bool v);
+  void SetMinimizeBtn(bool v) { Store(minimizeBtn_, v, "MinimizeBtn"); }
   QString Caption() const { return caption_; }
-  void SetCaption(const QString& v);
+  void SetCaption(const QString& v) { Store(caption_, v, "Caption"); }
   QString SkinPath() const { return skinPath_; }
-  void SetSkinPath(const QString& v);
+  void SetSkinPath(const QString& v) { Store(skinPath_, v, "SkinPath"); }
   Color BackColor() const { return backColor_; }
-  void SetBackColor(Color v);
+  void SetBackColor(Color v) { Store(backColor_, v, "BackColor"); }
   Color ForeColor() const { return foreColor_; }
-  void SetForeColor(Color v);
+  void SetForeColor(Color v) { Store(foreColor_, v, "ForeColor"); }
   int CaptionTop() const { return captionTop_; }
-  void SetCaptionTop(int v);
+  // A 16-bit length in twips; values beyond its range are taken at the nearest end.
+  void SetCaptionTop(int v) { Store(captionTop_, std::clamp(v, -32768, 32767), "CaptionTop"); }
   Color CaptionColor() const { return captionColor_; }
-  void SetCaptionColor(Color v);
+  void SetCaptionColor(Color v) { Store(captionColor_, v, "CaptionColor"); }
   bool SystemIcon() const { return systemIcon_; }
-  void SetSystemIcon(bool v);
+  void SetSystemIcon(bool v) { Store(systemIcon_, v, "SystemIcon"); }
   bool AllowResizing() const { return allowResizing_; }
-  void SetAllowResizing(bool v);
+  void SetAllowResizing(bool v) { Store(allowResizing_, v, "AllowResizing"); }
 
   void AddSystemTrayIcon(QWidget* m_Form, const QString& m_Tooltip);
   void RemoveSystemTrayIcon(QWidget* m_Form);
@@ -125,6 +127,13 @@ class ctrl_SkinableForm : public KitWidget {
 
  private:
   friend class FrameDrag;
+
+  // Setting a property only stores it and tells the host its description changed.
+  template <typename T>
+  void Store(T& member, const T& value, const char* name) {
+    member = value;
+    emit PropertyChanged(QString::fromLatin1(name));
+  }
 
   void Layout(bool load);
   void PlaceCaptionButtons();
