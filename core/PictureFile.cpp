@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "core/Errors.h"
+#include "core/JpegDecode.h"
 
 namespace tarvel {
 
@@ -116,48 +116,6 @@ PicturePtr Decode16BitBmp(const QByteArray& file) {
   return std::make_shared<const Picture>(width, height, std::move(pixels));
 }
 
-// Walks the marker segments of a JPEG file to its end-of-image marker. A file cut short, or
-// one whose segments run past its end, never reaches it.
-bool JpegIsComplete(const QByteArray& data) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
-  const std::size_t n = static_cast<std::size_t>(data.size());
-  std::size_t i = 2;  // after SOI
-  while (i + 1 < n) {
-    if (p[i] != 0xFF) return false;
-    unsigned char marker = p[i + 1];
-    if (marker == 0xFF) { ++i; continue; }  // fill byte
-    i += 2;
-    if (marker == 0xD9) return true;
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-    if (i + 1 >= n) return false;
-    const std::size_t length = (p[i] << 8) | p[i + 1];
-    if (length < 2 || i + length > n) return false;
-    i += length;
-    if (marker == 0xDA) {
-      // Entropy-coded data: runs to the next marker that is neither a stuffed 0xFF00 nor a
-      // restart marker.
-      while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 &&
-                            !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7))) {
-        ++i;
-      }
-      if (i + 1 >= n) return false;
-    }
-  }
-  return false;
-}
-
-// libjpeg reports damaged data as warnings and goes on with grey pixels; a picture decoded
-// with such warnings is refused instead of being half loaded.
-int jpegWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-void CountJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (context.category != nullptr && std::strstr(context.category, "jpeg") != nullptr) {
-    ++jpegWarnings;
-    return;
-  }
-  if (previousHandler) previousHandler(type, context, text);
-}
-
 PicturePtr ToPicture(const QImage& decoded) {
   const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
   const int w = image.width();
@@ -185,31 +143,24 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
       return Decode16BitBmp(device.readAll());
     }
     format = "bmp";
-  } else if (headLen >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
-    format = "jpeg";
   } else {
     Fail(name, "不是BMP或JPEG图片");
   }
 
   QImageReader::setAllocationLimit(kAllocationLimitMb);
-  if (format == "jpeg") {
-    const QByteArray all = device.peek(size);
-    if (all.size() != size || !JpegIsComplete(all)) Fail(name, "文件已截断或已损坏");
-  }
   QImageReader reader(&device, format);
   reader.setAutoTransform(false);
   const QSize claimed = reader.size();
   if (claimed.isValid()) CheckSize(claimed.width(), claimed.height(), name);
 
-  jpegWarnings = 0;
-  previousHandler = qInstallMessageHandler(CountJpegWarnings);
   QImage image = reader.read();
-  qInstallMessageHandler(previousHandler);
-  previousHandler = nullptr;
   if (image.isNull()) Fail(name, "文件已损坏（" + reader.errorString().toStdString() + "）");
-  if (jpegWarnings > 0) Fail(name, "文件已截断或已损坏");
   CheckSize(image.width(), image.height(), name);
   return ToPicture(image);
+}
+
+bool IsJpeg(const unsigned char* head, std::size_t len) {
+  return len >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
 }
 
 }  // namespace
@@ -220,10 +171,19 @@ PicturePtr LoadPicture(const std::filesystem::path& file) {
   if (!f.open(QIODevice::ReadOnly)) {
     Fail(name, f.exists() ? "无法打开文件" : "文件不存在");
   }
+  unsigned char head[3] = {};
+  if (IsJpeg(head, static_cast<std::size_t>(f.peek(reinterpret_cast<char*>(head), 3)))) {
+    f.close();
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream) Fail(name, "无法打开文件");
+    return DecodeJpegFile(stream.get(), name, &CheckSize);
+  }
   return Decode(f, f.size(), name);
 }
 
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {
+  if (bytes.empty()) Fail(name, "文件为空");
+  if (IsJpeg(bytes.data(), bytes.size())) return DecodeJpegBytes(bytes, name, &CheckSize);
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);

@@ -54,6 +54,13 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder);
 // Independent reference of the bevel frame on a row-major pixel buffer of width w.
 void RefBevel(std::vector<Color>& px, int w, int h, int x1, int y1, int x2, int y2, int delta);
 
+// The main background as it should be: the picture at (h, v), the four bevel frames and,
+// with the 3-D position bar, the sunken groove. Row-major, 275 x 116.
+std::vector<Color> RefMainBackground(const Picture& pic, int h, int v, bool groove);
+
+// Independent reference of the emboss pass of a template onto a row-major buffer.
+void RefEmboss(const Picture& tmpl, std::vector<Color>& px, int w, int h, int dx, int dy, int strength);
+
 // Independent reference of the shade rule, written from the rule's description.
 Color RefShade(Color c, int delta);
 

@@ -52,20 +52,6 @@ TEST(LayoutSource, TheSamplePictureFillsTheFrame) {
   EXPECT_EQ(bench.VScroll1.Max, 104);
 }
 
-// The main background: the picture at the offset, frames 1 to 4 and, with the 3-D position
-// bar, frame 5.
-std::vector<Color> ExpectedMain(const Picture& pic, int h, int v, bool groove) {
-  std::vector<Color> px(275 * 116);
-  for (int y = 0; y < 116; ++y)
-    for (int x = 0; x < 275; ++x) px[y * 275 + x] = pic.At(h + x, v + y);
-  test::RefBevel(px, 275, 116, 0, 0, 274, 115, 64);
-  test::RefBevel(px, 275, 116, 1, 1, 273, 114, 64);
-  test::RefBevel(px, 275, 116, 110, 25, 265, 34, 64);
-  test::RefBevel(px, 275, 116, 23, 42, 100, 59, -64);
-  if (groove) test::RefBevel(px, 275, 116, 15, 71, 264, 82, -64);
-  return px;
-}
-
 TEST(DrawMainBackground, CutsAtTheOffsetAndBevels) {
   const PicturePtr pic = test::PatternPicture(480, 460);
   for (bool groove : {false, true}) {
@@ -78,11 +64,11 @@ TEST(DrawMainBackground, CutsAtTheOffsetAndBevels) {
       bench.VScroll1.Value = v;
       DrawMainBackground(bench);
       DrawMainBackground(bench);  // twice gives the same image
-      EXPECT_EQ(bench.Picture3.Image()->Pixels(), ExpectedMain(*pic, h, v, groove)) << h << "," << v;
+      EXPECT_EQ(bench.Picture3.Image()->Pixels(), test::RefMainBackground(*pic, h, v, groove)) << h << "," << v;
       // Committed: Cls gives the bevelled background back.
       bench.Picture3.PSet(50, 50, kWhite);
       bench.Picture3.Cls();
-      EXPECT_EQ(bench.Picture3.Image()->Pixels(), ExpectedMain(*pic, h, v, groove));
+      EXPECT_EQ(bench.Picture3.Image()->Pixels(), test::RefMainBackground(*pic, h, v, groove));
     }
   }
 }
