@@ -5,7 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "core/PictureFile.h"
 #include "core/SkinMain.h"
@@ -27,16 +31,50 @@ std::filesystem::path MakeJpeg() {
   return file;
 }
 
+// Peak resident memory since the last reset, in MB (Linux: VmHWM, reset through clear_refs).
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+double PeakMemoryMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+// Loading the picture onto the source canvas and laying out the frame, as the main window
+// does. Reports the peak memory and the bound: 1.5 times the decoded RGBA size plus 80 MB.
 void BM_LoadJpeg24Mp(benchmark::State& state) {
   const auto file = MakeJpeg();
+  double peak = 0;
   for (auto _ : state) {
-    tarvel::Workbench bench;
-    bench.Picture2.SetPicture(tarvel::LoadPicture(file));
-    tarvel::LayoutSource(bench);
-    benchmark::DoNotOptimize(bench.Picture2.Point(0, 0));
+    state.PauseTiming();
+    ResetPeakMemory();
+    state.ResumeTiming();
+    {
+      tarvel::Workbench bench;
+      bench.Picture2.SetPicture(tarvel::LoadPicture(file));
+      tarvel::LayoutSource(bench);
+      benchmark::DoNotOptimize(bench.Picture2.Point(0, 0));
+      state.PauseTiming();
+      peak = std::max(peak, PeakMemoryMb());
+      state.ResumeTiming();
+    }
+  }
+  state.counters["peak_MB"] = peak;
+  state.counters["bound_MB"] = 1.5 * 6000.0 * 4000.0 * 4.0 / (1024.0 * 1024.0) + 80.0;
+}
+BENCHMARK(BM_LoadJpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// libjpeg-turbo's own decoder on the same file, for the ratio.
+void BM_Djpeg24Mp(benchmark::State& state) {
+  const auto file = MakeJpeg();
+  const std::string command = "djpeg -outfile /dev/null '" + file.string() + "'";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("djpeg failed (package libjpeg-turbo-progs)");
   }
 }
-BENCHMARK(BM_LoadJpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Djpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -47,7 +47,7 @@ PicturePtr Decode(SetSource setSource, const std::string& name,
   err.pub.emit_message = OnMessage;
   // Everything that must be released after a longjmp lives outside this frame's locals that
   // are changed after setjmp.
-  std::vector<Color> pixels;
+  Pixels pixels;
   std::vector<unsigned char> cmykRow;
   std::string reason;
   if (setjmp(err.jump) != 0) {

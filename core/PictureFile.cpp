@@ -98,7 +98,7 @@ PicturePtr Decode16BitBmp(const QByteArray& file) {
     (void)infoSize;
   }
   const std::size_t rowBytes = ((static_cast<std::size_t>(width) * 16 + 31) / 32) * 4;
-  std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
+  Pixels pixels(static_cast<std::size_t>(width) * height);
   for (int row = 0; row < height; ++row) {
     const int y = signedHeight < 0 ? row : height - 1 - row;
     const unsigned char* in = p + dataOffset + static_cast<std::size_t>(row) * rowBytes;
@@ -120,7 +120,7 @@ PicturePtr ToPicture(const QImage& decoded) {
   const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
   const int w = image.width();
   const int h = image.height();
-  std::vector<Color> pixels(static_cast<std::size_t>(w) * h);
+  Pixels pixels(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     Color* out = pixels.data() + static_cast<std::size_t>(y) * w;
