@@ -1,5 +1,6 @@
 #include "sprites/text.h"
 
+#include "core/Templates.h"
 #include "core/Workbench.h"
 #include "sprites/DigitColors.h"
 
@@ -13,6 +14,10 @@ constexpr int kTitleLeft = 111, kTitleTop = 26, kTitleRight = 264, kTitleBottom 
 }  // namespace
 
 void DrawTextFont(Workbench& bench) {
+  // The start-up loading of the templates stops at the first one that fails, so the font may
+  // be missing; it is loaded here then, and a build that cannot load it fails rather than
+  // write a font without glyphs.
+  if (!bench.TextTemplate.GetPicture()) bench.TextTemplate.SetPicture(LoadResPicture(112));
   const SheetColors colors = SheetColorsOf(bench.Picture3, kTitleLeft, kTitleTop, kTitleRight, kTitleBottom);
   const Canvas& font = bench.TextTemplate;
   Canvas& sheet = bench.TextSheet;
