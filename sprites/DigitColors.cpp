@@ -25,7 +25,10 @@ bool OutOfRange(int channel) { return channel < 20 || channel > 235; }
 
 SheetColors ContrastColors(int red, int green, int blue) {
   const int base[3] = {red, green, blue};
-  int c[3] = {127, 127, 127};
+  for (int a : base) {
+    if (a < 0 || a > 255) throw std::out_of_range("channel average outside 0..255");
+  }
+  int c[3];
   float k = 1.0f;
   Color foreground = kWhite;  // all averages at 127: the loop below never ends by itself
   for (int step = 0; step < kMaxSpreadSteps; ++step) {

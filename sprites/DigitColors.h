@@ -32,7 +32,7 @@ struct SheetColors {
 inline constexpr int kMaxSpreadSteps = 10000;
 
 // The foreground for a background whose channel averages are (red, green, blue), each 0..255,
-// and that background itself.
+// and that background itself. Throws std::out_of_range for an average outside 0..255.
 SheetColors ContrastColors(int red, int green, int blue);
 
 // The average colour of the drawing layer of canvas over columns x1..x2 and rows y1..y2 (both

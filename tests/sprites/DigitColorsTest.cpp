@@ -26,6 +26,8 @@ TEST(ContrastColors, WorkedExamples) {
     EXPECT_EQ(got.background, ColorOf(c.r, c.g, c.b));
     EXPECT_EQ(got.foreground, c.foreground) << c.r << "," << c.g << "," << c.b;
   }
+  EXPECT_THROW(ContrastColors(256, 0, 0), std::out_of_range);
+  EXPECT_THROW(ContrastColors(0, -1, 0), std::out_of_range);
 }
 
 TEST(ContrastColors, MatchesReferenceAndAlwaysEndsOutsideTheMiddleRange) {

@@ -29,16 +29,6 @@ PicturePtr NoisePicture(unsigned seed, int width, int height) {
   return MakePicture(width, height, [&](int, int) { return ColorOf(channel(rng), channel(rng), channel(rng)); });
 }
 
-void RefEmboss(Sheet& sheet, const Picture& tmpl, int strength) {
-  for (int y = 0; y < tmpl.Height() && y < sheet.h; ++y) {
-    for (int x = 0; x < tmpl.Width() && x < sheet.w; ++x) {
-      const Color t = tmpl.At(x, y);
-      if (t == ColorOf(255, 255, 255)) sheet.At(x, y) = RefShade(sheet.At(x, y), strength);
-      if (t == ColorOf(0, 0, 0)) sheet.At(x, y) = RefShade(sheet.At(x, y), -strength);
-    }
-  }
-}
-
 std::string FirstDifference(const Picture& actual, const Sheet& expected) {
   if (actual.Width() != expected.w || actual.Height() != expected.h) {
     return "size " + std::to_string(actual.Width()) + "x" + std::to_string(actual.Height());
@@ -66,7 +56,7 @@ Sheet ExpectedShufrep(const Background& bg, const Picture& tmpl, const Sheet& be
   }
   for (int y = 61; y < 85; ++y)
     for (int x = 0; x < 92; ++x) s.At(x, y) = bg(219 + x % 46, 58 + (y - 61) % 12);  // EQ/PL strips
-  RefEmboss(s, tmpl, 96);
+  RefEmboss(tmpl, s.px, s.w, s.h, 0, 0, 96);
   return s;
 }
 
@@ -74,7 +64,7 @@ Sheet ExpectedMonoster(const Background& bg, const Picture& tmpl) {
   Sheet s(58, 24, kNoColor);
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 58; ++x) s.At(x, y) = x < 29 ? bg(239 + x, 41 + y % 12) : bg(212 + x - 29, 41 + y % 12);
-  RefEmboss(s, tmpl, 96);
+  RefEmboss(tmpl, s.px, s.w, s.h, 0, 0, 96);
   return s;
 }
 

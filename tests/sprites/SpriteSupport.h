@@ -49,10 +49,6 @@ RefColors RefContrast(int red, int green, int blue);
 // numbers.bmp or playpaus.bmp: background where the template is key green, foreground elsewhere.
 Sheet ExpectedTwoColour(const Picture& tmpl, RefColors colors);
 
-// The emboss rule applied to an expected sheet: white template pixels lighten by strength,
-// black ones darken, everything else keeps.
-void RefEmboss(Sheet& sheet, const Picture& tmpl, int strength);
-
 // The first pixel where the canvas's drawing layer differs from the expected sheet, as text;
 // empty when they are equal.
 std::string FirstDifference(const Picture& actual, const Sheet& expected);

@@ -25,13 +25,6 @@ constexpr std::string_view kLoop[] = {
     ".....#.........",
 };
 
-struct Face {
-  int y;  // top row of the repeat and shuffle faces
-  bool on;
-  bool raised;
-};
-constexpr Face kFaces[] = {{0, false, true}, {15, false, false}, {30, true, true}, {45, true, false}};
-
 // A 3 x 3 lamp: lit (white) or dark (black).
 void Lamp(Canvas& c, int x, int y, bool on) { FillRect(c, x, y, 3, 3, on ? kWhite : kBlack); }
 
@@ -44,36 +37,25 @@ void Symbol(Canvas& c, int x, int y, Glyph g, bool raised) {
 }
 
 void Draw(Canvas& c) {
-  for (const Face& f : kFaces) {
-    const int press = f.raised ? 0 : 1;  // a pressed face shows its content one pixel lower right
-    // repeat, 28 x 15 at (0, f.y)
+  for (const ToggleFace& f : kToggleRows) {
+    const int shift = f.Shift();
+    // repeat, 28 x 15
     SquareFrame(c, 0, f.y, 28, 15, f.raised);
-    Lamp(c, 4 + press, f.y + 6 + press, f.on);
-    Symbol(c, 9 + press, f.y + 2 + press, kLoop, f.raised);
-    // shuffle, 47 x 15 at (28, f.y)
+    Lamp(c, 4 + shift, f.y + 6 + shift, f.on);
+    Symbol(c, 9 + shift, f.y + 2 + shift, kLoop, f.raised);
+    // shuffle, 47 x 15
     SquareFrame(c, 28, f.y, 47, 15, f.raised);
-    Lamp(c, 32 + press, f.y + 6 + press, f.on);
-    StampText(c, 42 + press, f.y + 4 + press, f.on ? "3142" : "1234",
-              f.raised ? Relief::Raised : Relief::Sunken);
+    Lamp(c, 32 + shift, f.y + 6 + shift, f.on);
+    StampText(c, 42 + shift, f.y + 4 + shift, f.on ? "3142" : "1234", f.raised ? Relief::Raised : Relief::Sunken);
   }
   FillRect(c, 75, 0, 17, 60, kBlack);
   HLine(c, 0, 91, 60, kBlack);
 
-  struct Strip {
-    int x, y;
-    bool on, raised;
-  };
-  constexpr Strip kStrips[] = {{0, 61, false, true}, {46, 61, false, false}, {0, 73, true, true}, {46, 73, true, false}};
-  for (const Strip& s : kStrips) {
-    const int press = s.raised ? 0 : 1;
-    const char* labels[] = {"EQ", "PL"};
-    for (int half = 0; half < 2; ++half) {
-      const int x = s.x + 23 * half;
-      SquareFrame(c, x, s.y, 23, 12, s.raised);
-      Lamp(c, x + 3 + press, s.y + 4 + press, s.on);
-      StampText(c, x + 8 + press, s.y + 2 + press, labels[half], s.raised ? Relief::Raised : Relief::Sunken);
-    }
-  }
+  ForEachEqPlButton([&c](const ToggleFace& b, std::string_view label) {
+    SquareFrame(c, b.x, b.y, 23, 12, b.raised);
+    Lamp(c, b.x + 3 + b.Shift(), b.y + 4 + b.Shift(), b.on);
+    StampText(c, b.x + 8 + b.Shift(), b.y + 2 + b.Shift(), label, b.raised ? Relief::Raised : Relief::Sunken);
+  });
 }
 
 const TemplateRegistration reg({102, 92, 85, &Draw});

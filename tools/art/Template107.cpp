@@ -1,8 +1,8 @@
 // Template 107: the time digits 0..9 in seven-segment style, white on key green, one per
 // 9-pixel cell from x = 0; the eleventh cell (x 90..98) is empty. Each digit is 7 x 11 pixels
-// at column 1 and row 1 of its cell, so neighbouring digits stand two columns apart. The
-// segments are two pixels thick with pointed ends, so that lit segments meet only at a
-// corner and every digit keeps the same outline.
+// at column 1 and row 1 of its cell, so neighbouring digits stand two columns apart.
+// Upright segments are two pixels wide and level ones one pixel high; the outer corners stay
+// dark, which rounds the digits off.
 #include <array>
 
 #include "tools/art/Art.h"
@@ -11,36 +11,39 @@ namespace tarvel::art {
 
 namespace {
 
-// Segment pixels on the 7 x 11 grid, named a (top), b (upper right), c (lower right),
-// d (bottom), e (lower left), f (upper left), g (middle).
-struct Px {
-  int x, y;
-};
-constexpr Px kA[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {2, 1}, {3, 1}, {4, 1}};
-constexpr Px kB[] = {{6, 1}, {6, 2}, {6, 3}, {6, 4}, {5, 2}, {5, 3}};
-constexpr Px kC[] = {{6, 6}, {6, 7}, {6, 8}, {6, 9}, {5, 7}, {5, 8}};
-constexpr Px kD[] = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {2, 9}, {3, 9}, {4, 9}};
-constexpr Px kE[] = {{0, 6}, {0, 7}, {0, 8}, {0, 9}, {1, 7}, {1, 8}};
-constexpr Px kF[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 2}, {1, 3}};
-constexpr Px kG[] = {{2, 4}, {3, 4}, {4, 4}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {2, 6}, {3, 6}, {4, 6}};
-
+// A segment as a rectangle on the 7 x 11 grid.
 struct Segment {
   char name;
-  std::span<const Px> pixels;
+  int x, y, w, h;
 };
-constexpr Segment kSegments[] = {{'a', kA}, {'b', kB}, {'c', kC}, {'d', kD}, {'e', kE}, {'f', kF}, {'g', kG}};
+constexpr Segment kSegments[] = {
+    {'a', 1, 0, 5, 1},   // top
+    {'b', 5, 1, 2, 4},   // upper right
+    {'c', 5, 6, 2, 4},   // lower right
+    {'d', 1, 10, 5, 1},  // bottom
+    {'e', 0, 6, 2, 4},   // lower left
+    {'f', 0, 1, 2, 4},   // upper left
+    {'g', 1, 5, 5, 1},   // middle
+};
 
 // The lit segments of each digit.
 constexpr std::array<std::string_view, 10> kDigits = {
     "abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg",
 };
 
+bool Lit(std::string_view segments, char name) { return segments.find(name) != std::string_view::npos; }
+
 void Draw(Canvas& c) {
   for (int digit = 0; digit < 10; ++digit) {
+    const std::string_view segments = kDigits[static_cast<std::size_t>(digit)];
     const int left = 9 * digit + 1, top = 1;
     for (const Segment& s : kSegments) {
-      if (kDigits[static_cast<std::size_t>(digit)].find(s.name) == std::string_view::npos) continue;
-      for (const Px& p : s.pixels) c.PSet(left + p.x, top + p.y, kWhite);
+      if (Lit(segments, s.name)) FillRect(c, left + s.x, top + s.y, s.w, s.h, kWhite);
+    }
+    // Without a middle bar, an upright that runs the whole height closes the gap at row 5.
+    if (!Lit(segments, 'g')) {
+      if (Lit(segments, 'f') && Lit(segments, 'e')) FillRect(c, left, top + 5, 2, 1, kWhite);
+      if (Lit(segments, 'b') && Lit(segments, 'c')) FillRect(c, left + 5, top + 5, 2, 1, kWhite);
     }
   }
 }

@@ -57,35 +57,20 @@ void Button(Canvas& c, int x, int y, int w, int h, bool raised, bool lit) {
 }
 
 void Draw(Canvas& c) {
-  struct Face {
-    int y;
-    bool on, raised;
-  };
-  constexpr Face kFaces[] = {{0, false, true}, {15, false, false}, {30, true, true}, {45, true, false}};
-  for (const Face& f : kFaces) {
-    const int press = f.raised ? 0 : 1;
-    Button(c, 0, f.y, 28, 15, f.raised, f.on);
-    Symbol(c, 6 + press, f.y + 1 + press, kLoop, f.raised, f.on);
-    Button(c, 28, f.y, 47, 15, f.raised, f.on);
-    BarGraph(c, 28 + 13 + press, f.y + 10 + press, f.on ? kMixedBars : kSortedBars, f.raised, f.on);
+  for (const ToggleFace& f : kToggleRows) {
+    const int shift = f.Shift();
+    Button(c, 0, f.y, 28, 15, f.raised, f.on);  // repeat
+    Symbol(c, 6 + shift, f.y + 1 + shift, kLoop, f.raised, f.on);
+    Button(c, 28, f.y, 47, 15, f.raised, f.on);  // shuffle
+    BarGraph(c, 41 + shift, f.y + 10 + shift, f.on ? kMixedBars : kSortedBars, f.raised, f.on);
   }
   HLine(c, 0, 91, 60, kBlack);
 
-  struct Strip {
-    int x, y;
-    bool on, raised;
-  };
-  constexpr Strip kStrips[] = {{0, 61, false, true}, {46, 61, false, false}, {0, 73, true, true}, {46, 73, true, false}};
-  for (const Strip& s : kStrips) {
-    const int press = s.raised ? 0 : 1;
-    const char* labels[] = {"EQ", "PL"};
-    for (int half = 0; half < 2; ++half) {
-      const int x = s.x + 23 * half;
-      Button(c, x, s.y, 23, 12, s.raised, s.on);
-      const Relief relief = s.on ? Relief::Flat : s.raised ? Relief::Raised : Relief::Sunken;
-      StampText(c, x + 6 + press, s.y + 2 + press, labels[half], relief);
-    }
-  }
+  ForEachEqPlButton([&c](const ToggleFace& b, std::string_view label) {
+    Button(c, b.x, b.y, 23, 12, b.raised, b.on);
+    const Relief relief = b.on ? Relief::Flat : b.raised ? Relief::Raised : Relief::Sunken;
+    StampText(c, b.x + 6 + b.Shift(), b.y + 2 + b.Shift(), label, relief);
+  });
 }
 
 const TemplateRegistration reg({110, 92, 85, &Draw});
