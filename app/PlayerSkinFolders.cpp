@@ -1,5 +1,8 @@
 #include "app/PlayerSkinFolders.h"
 
+#include <QSettings>
+#include <QString>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -64,6 +67,10 @@ bool IsPlayerSkinFolder(const fs::path& skinsDir, const PlayerFolderPlaces& plac
     if (SameFolder(skinsDir, folder)) return true;
   }
   return false;
+}
+
+bool CompleteSkinsSetting() {
+  return QSettings().value(QString::fromLatin1(kCompleteSkinsKey), false).toBool();
 }
 
 bool WantsCompleteSkin(const std::string& skinsDir, bool completeSetting, const PlayerFolderPlaces& places) {

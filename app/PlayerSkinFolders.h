@@ -30,6 +30,11 @@ std::vector<std::filesystem::path> PlayerSkinFolders(const PlayerFolderPlaces& p
 // "." or ".." steps, a symbolic link to it).
 bool IsPlayerSkinFolder(const std::filesystem::path& skinsDir, const PlayerFolderPlaces& places);
 
+// The user's setting for complete skins: key "complete" in section "build" of the per-user
+// settings (organisation and application "Tarvel"), "true" or "false", false when absent.
+inline constexpr const char* kCompleteSkinsKey = "build/complete";
+bool CompleteSkinsSetting();
+
 // The GUI's decision: the user's setting for complete skins, or a player's skins folder.
 bool WantsCompleteSkin(const std::string& skinsDir, bool completeSetting,
                        const PlayerFolderPlaces& places = CurrentPlayerFolderPlaces());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QSettings>
+
 #include <cstdlib>
 #include <optional>
 
@@ -96,6 +99,18 @@ TEST(PlayerSkinFolders, PlacesComeFromHomeAndTheXdgDataFolder) {
   // Without a home only the system folders are known.
   EXPECT_EQ(PlayerSkinFolders(CurrentPlayerFolderPlaces()),
             (std::vector<fs::path>{"/usr/share/audacious/Skins", "/usr/share/qmmp/skins"}));
+}
+
+TEST(PlayerSkinFolders, CompleteSkinsSettingIsOffUnlessSet) {
+  QCoreApplication::setOrganizationName("Tarvel");
+  QCoreApplication::setApplicationName("Tarvel");
+  QSettings().remove(kCompleteSkinsKey);
+  EXPECT_FALSE(CompleteSkinsSetting());
+  for (auto [value, on] : {std::pair{"true", true}, {"false", false}, {"1", true}, {"0", false}}) {
+    QSettings().setValue(kCompleteSkinsKey, value);
+    EXPECT_EQ(CompleteSkinsSetting(), on) << value;
+  }
+  QSettings().remove(kCompleteSkinsKey);
 }
 
 }  // namespace
