@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "app/CliBuild.h"
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "tests/TestSupport.h"
+#include "tests/app/CliRun.h"
 
 namespace tarvel {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<unsigned char> ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using test::Cli;
+using test::CliRun;
 
 struct CliCompleteFixture : ::testing::Test {
   test::TempDir dir;
@@ -55,7 +41,7 @@ TEST_F(CliCompleteFixture, CompleteAddsTheThreeFilesAndWithoutItThereAreThirteen
   EXPECT_EQ(text->Height(), 18);
   // The same sheets as without --complete.
   for (const std::string& sheet : test::FileNames(dir.Path() / "skins" / "Plain")) {
-    EXPECT_EQ(ReadBytes(skin / sheet), ReadBytes(dir.Path() / "skins" / "Plain" / sheet)) << sheet;
+    EXPECT_EQ(test::ReadBytes(skin / sheet), test::ReadBytes(dir.Path() / "skins" / "Plain" / sheet)) << sheet;
   }
 }
 
@@ -67,7 +53,7 @@ TEST_F(CliCompleteFixture, WszWritesTheFolderAsAnArchive) {
   std::vector<std::string> names;
   for (const ArchiveEntry& e : ReadSkinArchive(archive)) {
     names.push_back(e.name);
-    EXPECT_EQ(e.bytes, ReadBytes(skin / e.name)) << e.name;
+    EXPECT_EQ(e.bytes, test::ReadBytes(skin / e.name)) << e.name;
   }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, test::FileNames(skin));

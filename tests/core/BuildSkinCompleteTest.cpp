@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "core/BuildSkin.h"
 #include "core/Errors.h"
@@ -18,11 +17,6 @@ const std::vector<std::string> kThirteen = {
     "monoster.bmp", "numbers.bmp", "playpaus.bmp", "pledit.bmp",   "posbar.bmp",
     "shufrep.bmp",  "titlebar.bmp", "volume.bmp",
 };
-
-std::vector<unsigned char> ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Two further files whose contents tell the builds apart.
 std::vector<SkinFile> TwoExtras(Workbench& bench) {
@@ -59,7 +53,7 @@ TEST_F(CompleteFixture, TheFurtherFilesAreWrittenOnlyForACompleteSkin) {
   std::vector<std::string> fifteen = kThirteen;
   fifteen.insert(fifteen.begin(), {"a.txt", "b.bmp"});
   EXPECT_EQ(test::FileNames(dir.Path() / "skins" / "whole"), fifteen);
-  EXPECT_EQ(ReadBytes(dir.Path() / "skins" / "whole" / "a.txt"), (std::vector<unsigned char>{'a', 5}));
+  EXPECT_EQ(test::ReadBytes(dir.Path() / "skins" / "whole" / "a.txt"), (std::vector<unsigned char>{'a', 5}));
   EXPECT_EQ(ui.progress.back(), 180);
 }
 
@@ -75,7 +69,7 @@ TEST_F(CompleteFixture, TheArchiveHoldsExactlyTheFilesOfTheFolder) {
     std::vector<std::string> names;
     for (const ArchiveEntry& e : entries) {
       names.push_back(e.name);
-      EXPECT_EQ(e.bytes, ReadBytes(folder / e.name)) << e.name;
+      EXPECT_EQ(e.bytes, test::ReadBytes(folder / e.name)) << e.name;
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, test::FileNames(folder));
