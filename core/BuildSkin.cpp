@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -145,7 +146,7 @@ BuildOutcome BuildSkin(Workbench& bench, const Generators& gen) {
       if (written.size() == 6) bench.SetProgress(160);
     }
     for (const SkinFile& extra : extras) {
-      if (!IsSingleComponent(extra.name)) throw BuildError(kErrBadFileName, "bad skin file name");
+      if (!IsSingleComponent(extra.name)) throw std::logic_error("a skin file outside the folder");
       const fs::path file = folder / extra.name;
       cleanup.files.push_back(file);
       WriteFileBytes(extra.bytes, file);
