@@ -231,8 +231,7 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture) {
   return out;
 }
 
-void SavePicture(const Picture& picture, const std::filesystem::path& file) {
-  const std::vector<unsigned char> bytes = EncodeBmp(picture);
+void WriteFileBytes(std::span<const unsigned char> bytes, const std::filesystem::path& file) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "wb"), &std::fclose);
   auto fail = [&](int err) {
     throw BuildError(err == ENOSPC ? kErrDiskFull : kErrDeviceIo,
@@ -243,6 +242,10 @@ void SavePicture(const Picture& picture, const std::filesystem::path& file) {
   if (std::fflush(f.get()) != 0) fail(errno);
   FILE* raw = f.release();
   if (std::fclose(raw) != 0) fail(errno);
+}
+
+void SavePicture(const Picture& picture, const std::filesystem::path& file) {
+  WriteFileBytes(EncodeBmp(picture), file);
 }
 
 }  // namespace tarvel

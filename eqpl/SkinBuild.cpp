@@ -1,5 +1,6 @@
 #include "eqpl/SkinBuild.h"
 
+#include "eqpl/CompleteSkin.h"
 #include "sprites/balance.h"
 #include "sprites/cbuttons.h"
 #include "sprites/monost.h"
@@ -16,6 +17,7 @@ const Generators& StandardGenerators() {
     g.DrawMonoStereo = &DrawMonoStereo;
     g.DrawBalance = &DrawBalance;
     g.DrawNumbers = &DrawNumbers;
+    g.DrawCompleteSkin = &DrawCompleteSkin;
     return g;
   }();
   return generators;

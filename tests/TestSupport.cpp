@@ -1,6 +1,8 @@
 #include "tests/TestSupport.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "core/SkinMain.h"
@@ -86,6 +88,11 @@ void RefEmboss(const Picture& tmpl, std::vector<Color>& px, int w, int h, int dx
       if (tmpl.At(x, y) == 0) p = RefShade(p, -strength);
     }
   }
+}
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 Color RefShade(Color c, int delta) {

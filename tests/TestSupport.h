@@ -51,6 +51,9 @@ struct RecordingObserver : BuildObserver {
 // The file names of a folder, sorted.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
+// The whole contents of a file (empty when it cannot be read).
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& file);
+
 // Independent reference of the bevel frame on a row-major pixel buffer of width w.
 void RefBevel(std::vector<Color>& px, int w, int h, int x1, int y1, int x2, int y2, int delta);
 

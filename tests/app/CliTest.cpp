@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "app/CliBuild.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "tests/TestSupport.h"
+#include "tests/app/CliRun.h"
 
 namespace tarvel {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 struct CliFixture : ::testing::Test {
   test::TempDir dir;
