@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,9 +27,22 @@ void EnsureGuiApplication() {
   (void)app;
 }
 
+// Where the font configuration rejects bitmap fonts (some systems do), the 12-pixel strike
+// is registered from its file for this program alone.
+void EnsureBitmapFont() {
+  static const bool done = [] {
+    if (!QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Bitmap Song"))) {
+      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/X11/misc/wenquanyi_9pt.pcf"));
+    }
+    return true;
+  }();
+  (void)done;
+}
+
 // The bitmap font has a 12-pixel strike of its own, so nothing is scaled. Characters it
 // lacks come from WenQuanYi Zen Hei, also without smoothing.
 QFont PrintFont() {
+  EnsureBitmapFont();
   QFont font(QStringLiteral("WenQuanYi Bitmap Song"));
   font.setFamilies({QStringLiteral("WenQuanYi Bitmap Song"), QStringLiteral("WenQuanYi Zen Hei")});
   font.setPixelSize(12);

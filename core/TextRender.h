@@ -5,9 +5,9 @@
 //
 // The text cell is kTextCellHeight rows high with the baseline kTextBaseline rows below its
 // top: Chinese glyphs fill rows 1 to 11, Latin capitals rows 3 to 10 and descenders reach
-// row 12. The font's nominal box is 15 rows, but no glyph a skin name needs reaches beyond
-// these 13, and a 13-row cell printed at rows 0 and 1 fits a 14-row title strip. Pixels of
-// the rare glyphs that reach further are cut at the cell's edge.
+// row 12. A 13-row cell printed at rows 0 and 1 fits the 14-row title strip. The font's
+// nominal box is 15 rows, but only a few glyphs reach beyond these 13 (accents over
+// capitals reach one row higher); they are cut at the cell's edge.
 #pragma once
 
 #include <cstdint>

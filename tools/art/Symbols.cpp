@@ -13,6 +13,17 @@ void Frame(Canvas& c, int x, int y, int w, int h, Color light, Color dark) {
 }
 }  // namespace
 
+void TransportSymbols(Canvas& c, int x, int y) {
+  PlotGlyph(c, x, y, kPrevious5x7, kWhite);
+  PlotGlyph(c, x + 10, y, kPlay4x7, kWhite);
+  PlotGlyph(c, x + 19, y + 1, kPauseBar2x5, kWhite);
+  PlotGlyph(c, x + 23, y + 1, kPauseBar2x5, kWhite);
+  PlotGlyph(c, x + 29, y + 1, kStop5x5, kWhite);
+  PlotGlyph(c, x + 38, y, kNext5x7, kWhite);
+  PlotGlyph(c, x + 47, y + 1, kTriangleUp7x4, kWhite);
+  HLine(c, x + 47, x + 53, y + 6, kWhite);
+}
+
 void RaisedBox(Canvas& c, int x, int y, int w, int h) { Frame(c, x, y, w, h, kWhite, kBlack); }
 void SunkenBox(Canvas& c, int x, int y, int w, int h) { Frame(c, x, y, w, h, kBlack, kWhite); }
 

@@ -32,6 +32,11 @@ inline constexpr std::string_view kNext5x7[] = {
 };
 inline constexpr std::string_view kDot2x1[] = {"##"};
 
+// The six transport symbols of a shade-mode bar or the playlist's bottom bar in white, laid
+// out from (x, y): previous 5 x 7, play 4 x 7, pause as two 2 x 5 bars, stop 5 x 5, next
+// 5 x 7 and eject (a 7 x 4 triangle over a 7 x 1 bar), the small ones one row lower.
+void TransportSymbols(Canvas& c, int x, int y);
+
 // A raised box: top row and left column in light, bottom row and right column in dark; the
 // top corners belong to the top row, the bottom corners to the bottom row.
 void RaisedBox(Canvas& c, int x, int y, int w, int h);

@@ -48,14 +48,7 @@ void ShadeBar(Canvas& c, int y0) {
   PlotGlyph(c, 171, y0 + 6, kDot2x1, kWhite);
   PlotGlyph(c, 171, y0 + 8, kDot2x1, kWhite);
   // Transport.
-  PlotGlyph(c, 195, y0 + 3, kPrevious5x7, kWhite);
-  PlotGlyph(c, 205, y0 + 3, kPlay4x7, kWhite);
-  PlotGlyph(c, 214, y0 + 4, kPauseBar2x5, kWhite);
-  PlotGlyph(c, 218, y0 + 4, kPauseBar2x5, kWhite);
-  PlotGlyph(c, 224, y0 + 4, kStop5x5, kWhite);
-  PlotGlyph(c, 233, y0 + 3, kNext5x7, kWhite);
-  PlotGlyph(c, 242, y0 + 4, kTriangleUp7x4, kWhite);
-  HLine(c, 242, 248, y0 + 9, kWhite);
+  TransportSymbols(c, 195, y0 + 3);
   // Position slider box.
   FillRect(c, 252, y0 + 2, 19, 9, kBlack);
   VLine(c, 270, y0 + 3, y0 + 10, kWhite);

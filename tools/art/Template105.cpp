@@ -148,14 +148,7 @@ void Draw(Canvas& c) {
   // Bottom bar, right part: display, transport, time, LOAD LIST, scroll arrows, grip.
   FillRect(c, 126, 72, 150, 38, kKeyGreen);
   DarkArea(c, 131, 81, 222, 87);
-  PlotGlyph(c, 131, 94, kPrevious5x7, kWhite);
-  PlotGlyph(c, 141, 94, kPlay4x7, kWhite);
-  PlotGlyph(c, 150, 95, kPauseBar2x5, kWhite);
-  PlotGlyph(c, 154, 95, kPauseBar2x5, kWhite);
-  PlotGlyph(c, 160, 95, kStop5x5, kWhite);
-  PlotGlyph(c, 169, 94, kNext5x7, kWhite);
-  PlotGlyph(c, 178, 95, kTriangleUp7x4, kWhite);
-  HLine(c, 178, 184, 100, kWhite);
+  TransportSymbols(c, 131, 94);
   DarkArea(c, 188, 94, 222, 100);
   PlotGlyph(c, 209, 97, kDot2x1, kWhite);
   PlotGlyph(c, 209, 99, kDot2x1, kWhite);
