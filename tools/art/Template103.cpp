@@ -26,7 +26,8 @@ constexpr std::string_view kSliderMarks[] = {
     "#########", "#.#...#.#", ".........", ".........", ".........", "#.#...#.#", "#########",
 };
 
-// The four buttons at the right of a title bar whose top row is y0.
+// The buttons of a title bar whose top row is y0: options at the left; minimize, shade and
+// close at the right.
 void TitleBarButtons(Canvas& c, int y0) {
   PlotGlyph(c, 34, y0 + 4, kDiamond7, kWhite);
   PlotGlyph(c, 272, y0 + 5, kTriangleDown7x4, kWhite);
