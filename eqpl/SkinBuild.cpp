@@ -3,7 +3,11 @@
 #include "eqpl/eqmain.h"
 #include "eqpl/eqmin.h"
 #include "eqpl/playlist.h"
+#include "sprites/balance.h"
 #include "sprites/cbuttons.h"
+#include "sprites/monost.h"
+#include "sprites/number.h"
+#include "sprites/shufrep.h"
 
 namespace tarvel {
 
@@ -12,7 +16,11 @@ const Generators& StandardGenerators() {
     Generators g;
     g.DrawEqualizer = &DrawEqualizer;
     g.DrawControlButtons = &DrawControlButtons;
+    g.DrawShuffleRepeat = &DrawShuffleRepeat;
+    g.DrawMonoStereo = &DrawMonoStereo;
+    g.DrawBalance = &DrawBalance;
     g.DrawPlaylist = &DrawPlaylist;
+    g.DrawNumbers = &DrawNumbers;
     g.DrawEqualizerShade = &DrawEqualizerShade;
     return g;
   }();

@@ -57,9 +57,13 @@ TEST_F(CliFixture, BuildsMainAndButtonSheetsFromThePictureAtTheOffset) {
 
     const std::vector<Color> main = test::RefMainBackground(*pic, c.h, c.v, c.posbar == "3d");
     const PicturePtr gotMain = LoadPicture(skin / "main.bmp");
-    for (int y = 0; y < 116; ++y)
-      for (int x = 0; x < 275; ++x)
-        if (!IsColonPixel(x, y)) ASSERT_EQ(gotMain->At(x, y), main[y * 275 + x]) << x << "," << y;
+    for (int y = 0; y < 116; ++y) {
+      for (int x = 0; x < 275; ++x) {
+        if (!IsColonPixel(x, y)) {
+          ASSERT_EQ(gotMain->At(x, y), main[y * 275 + x]) << x << "," << y;
+        }
+      }
+    }
 
     std::vector<Color> cb(136 * 36, kControlFace);
     auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
