@@ -70,16 +70,6 @@ inline std::string FirstDifference(const Picture& got, const RefImage& want) {
   return out.str();
 }
 
-// Templates of these generators on their canvases, one by one, so that a template missing
-// elsewhere in the set does not leave them empty.
-inline void LoadTitleEqPlaylistTemplates(Workbench& bench) {
-  bench.Picture11.SetPicture(LoadResPicture(103));
-  bench.Picture16.SetPicture(LoadResPicture(105));
-  bench.Picture18.SetPicture(LoadResPicture(106));
-  bench.Picture24.SetPicture(LoadResPicture(109));
-  bench.Picture25.SetPicture(LoadResPicture(111));
-}
-
 // The scratch mask of the title bar: green, the name in black one pixel right of and below
 // the name in white.
 inline RefImage RefNameMask(const std::string& name) {

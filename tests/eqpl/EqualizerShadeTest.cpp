@@ -22,7 +22,6 @@ TEST(EqualizerShade, ComposesTheSheetFromThePicture) {
     Workbench bench;
     const PicturePtr pic = test::PatternPicture(c.width, c.height);
     test::PrepareBench(bench, pic);
-    test::LoadTitleEqPlaylistTemplates(bench);
     bench.HScroll1.Value = c.h;
     bench.VScroll1.Value = c.v;
     bench.Picture26.SetPicture(test::MakePicture(275, 82, Before));
@@ -39,7 +38,6 @@ TEST(EqualizerShade, ComposesTheSheetFromThePicture) {
 TEST(EqualizerShade, PureRedMarksComeOutBlack) {
   Workbench bench;
   test::PrepareBench(bench, test::PatternPicture(480, 460));
-  test::LoadTitleEqPlaylistTemplates(bench);
   bench.Picture26.SetPicture(SolidPicture(275, 82, kWhite));
   DrawEqualizerShade(bench);
   const PicturePtr tmpl = LoadResPicture(111);

@@ -19,7 +19,6 @@ struct EqualizerFixture : ::testing::Test {
 
   void Prepare(const PicturePtr& pic, int h, int v, bool tall, bool groove, const std::string& name) {
     test::PrepareBench(bench, pic);
-    test::LoadTitleEqPlaylistTemplates(bench);
     tall ? bench.SelectOption5() : bench.SelectOption6();
     groove ? bench.SelectOption4() : bench.SelectOption3();
     bench.HScroll1.Value = h;

@@ -23,7 +23,6 @@ TEST(Playlist, ComposesTheSheetFromThePicture) {
     bench.Observer = &ui;
     const PicturePtr pic = test::PatternPicture(c.width, c.height);
     test::PrepareBench(bench, pic);
-    test::LoadTitleEqPlaylistTemplates(bench);
     bench.HScroll1.Value = c.h;
     bench.VScroll1.Value = c.v;
     bench.Picture17.Cls();
@@ -41,7 +40,6 @@ TEST(Playlist, EveryCallStartsFromAFreshSheet) {
   Workbench bench;
   const PicturePtr pic = test::PatternPicture(480, 460);
   test::PrepareBench(bench, pic);
-  test::LoadTitleEqPlaylistTemplates(bench);
   bench.HScroll1.Value = 9;
   bench.VScroll1.Value = 4;
   const test::RefImage want = test::RefPlaylist(*pic, 9, 4);

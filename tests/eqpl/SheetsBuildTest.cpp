@@ -24,7 +24,6 @@ struct SheetsFixture : ::testing::Test {
 
   void Prepare(Workbench& bench, const PicturePtr& pic) {
     test::PrepareBench(bench, pic);
-    test::LoadTitleEqPlaylistTemplates(bench);
     bench.SkinsDir = skins.Path().string();
   }
 };

@@ -17,7 +17,6 @@ struct TitleFixture : ::testing::Test {
 
   void Prepare(int h, int v, const std::string& name) {
     test::PrepareBench(bench, pic);
-    test::LoadTitleEqPlaylistTemplates(bench);
     bench.HScroll1.Value = h;
     bench.VScroll1.Value = v;
     bench.Text1 = name;
