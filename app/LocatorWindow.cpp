@@ -1,0 +1,171 @@
+#include "app/LocatorWindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QTreeView>
+
+#include <algorithm>
+
+#include "app/Application.h"
+#include "app/SkinsFolder.h"
+#include "core/Workbench.h"
+
+namespace tarvel {
+
+namespace {
+
+bool IsOpenableFolder(const QString& path) {
+  const QFileInfo info(path);
+  return !path.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+}  // namespace
+
+LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
+    : QWidget(parent, Qt::Window), bench_(bench) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("定位Skins目录"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(267, 419);
+
+  ctrl_Panel = new QFrame(this);
+  ctrl_Panel->setObjectName(QStringLiteral("ctrl_Panel"));
+  ctrl_Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  ctrl_Panel->setGeometry(16, 64, 233, 39);
+
+  ctrl_Panel1 = new QFrame(this);
+  ctrl_Panel1->setObjectName(QStringLiteral("ctrl_Panel1"));
+  ctrl_Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  ctrl_Panel1->setGeometry(16, 112, 233, 249);
+
+  Drive1 = new QComboBox(this);
+  Drive1->setObjectName(QStringLiteral("Drive1"));
+  Drive1->setGeometry(24, 73, 217, 20);
+
+  model_ = new QFileSystemModel(this);
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  model_->setRootPath(QDir::rootPath());
+
+  Dir1 = new QTreeView(this);
+  Dir1->setObjectName(QStringLiteral("Dir1"));
+  Dir1->setGeometry(24, 120, 217, 230);
+  Dir1->setModel(model_);
+  Dir1->setHeaderHidden(true);
+  for (int column = 1; column < model_->columnCount(); ++column) Dir1->hideColumn(column);
+  Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+  Command1 = new QPushButton(QStringLiteral("关闭"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setGeometry(88, 376, 89, 25);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+  // The lists start at the process's working place: the remembered folder when it exists,
+  // otherwise the program's folder.
+  FillDrives();
+  const QString remembered = FromNative(bench_.SkinsDir);
+  const QString start = IsOpenableFolder(remembered) ? remembered : ProgramFolder();
+  {
+    const QSignalBlocker blockDrives(Drive1);
+    SetDirPath(start);
+    ShowDriveOf(dirPath_);
+  }
+
+  connect(Drive1, &QComboBox::currentIndexChanged, this, &LocatorWindow::DriveChanged);
+  connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) {
+            if (!current.isValid()) return;
+            const QString path = model_->filePath(current);
+            if (path == dirPath_) return;
+            dirPath_ = path;
+            FolderChanged();
+          });
+
+  // Select the remembered drive and open the remembered folder; when either fails, take
+  // what the lists show.
+  const bool driveOk = SelectDrive(FromNative(bench_.SkinsDrive));
+  const bool folderOk = driveOk && OpenFolder(FromNative(bench_.SkinsDir));
+  if (!driveOk || !folderOk) {
+    bench_.SkinsDrive = ToNative(SelectedDrive());
+    bench_.SkinsDir = ToNative(dirPath_);
+  }
+}
+
+void LocatorWindow::FillDrives() {
+  QStringList roots;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir()) {
+      roots << volume.rootPath();
+    }
+  }
+  if (!roots.contains(QDir::rootPath())) roots << QDir::rootPath();
+  std::sort(roots.begin(), roots.end());
+  roots.removeDuplicates();
+  for (const QString& root : roots) {
+    const QString name = QStorageInfo(root).name();
+    Drive1->addItem(name.isEmpty() ? root : root + QStringLiteral(" [") + name + QLatin1Char(']'), root);
+  }
+}
+
+QString LocatorWindow::SelectedDrive() const { return Drive1->currentData().toString(); }
+
+bool LocatorWindow::SelectDrive(const QString& root) {
+  const int index = root.isEmpty() ? -1 : Drive1->findData(root);
+  if (index < 0) return false;
+  Drive1->setCurrentIndex(index);  // runs DriveChanged when the drive changes
+  return SelectedDrive() == root;
+}
+
+bool LocatorWindow::OpenFolder(const QString& path) {
+  if (!SetDirPath(path)) return false;
+  FolderChanged();
+  return true;
+}
+
+void LocatorWindow::DriveChanged(int index) {
+  const QString root = Drive1->itemData(index).toString();
+  // Opening the drive's root fails when the drive cannot be read; the drive list then returns
+  // to the drive of the folder still open and SkinsDrive keeps its value.
+  if (OpenFolder(root)) bench_.SkinsDrive = ToNative(root);
+  ShowDriveOf(dirPath_);
+}
+
+void LocatorWindow::FolderChanged() { bench_.SkinsDir = ToNative(dirPath_); }
+
+bool LocatorWindow::SetDirPath(const QString& path) {
+  if (!IsOpenableFolder(path)) return false;
+  dirPath_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const QModelIndex index = model_->index(dirPath_);
+  if (index.isValid()) {
+    const QSignalBlocker block(Dir1->selectionModel());
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) Dir1->expand(up);
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index);
+  }
+  return true;
+}
+
+void LocatorWindow::ShowDriveOf(const QString& path) {
+  // The deepest drive root that holds the path.
+  int best = -1;
+  qsizetype bestLength = -1;
+  for (int i = 0; i < Drive1->count(); ++i) {
+    const QString root = Drive1->itemData(i).toString();
+    const bool holds = path == root || root == QDir::rootPath() ||
+                       path.startsWith(root + QLatin1Char('/'));
+    if (holds && root.size() > bestLength) {
+      best = i;
+      bestLength = root.size();
+    }
+  }
+  const QSignalBlocker block(Drive1);
+  Drive1->setCurrentIndex(best);
+}
+
+}  // namespace tarvel
