@@ -77,7 +77,8 @@ LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
     ShowDriveOf(dirPath_);
   }
 
-  connect(Drive1, &QComboBox::currentIndexChanged, this, &LocatorWindow::DriveChanged);
+  // A drive chosen in the list opens its root folder, even when it is the drive shown.
+  connect(Drive1, &QComboBox::activated, this, &LocatorWindow::DriveChanged);
   connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
             if (!current.isValid()) return;
@@ -118,7 +119,7 @@ QString LocatorWindow::SelectedDrive() const { return Drive1->currentData().toSt
 bool LocatorWindow::SelectDrive(const QString& root) {
   const int index = root.isEmpty() ? -1 : Drive1->findData(root);
   if (index < 0) return false;
-  Drive1->setCurrentIndex(index);  // runs DriveChanged when the drive changes
+  if (index != Drive1->currentIndex()) DriveChanged(index);
   return SelectedDrive() == root;
 }
 
@@ -129,7 +130,7 @@ bool LocatorWindow::OpenFolder(const QString& path) {
 }
 
 void LocatorWindow::DriveChanged(int index) {
-  const QString root = Drive1->itemData(index).toString();
+  const QString root = index >= 0 ? Drive1->itemData(index).toString() : QString();
   // Opening the drive's root fails when the drive cannot be read; the drive list then returns
   // to the drive of the folder still open and SkinsDrive keeps its value.
   if (OpenFolder(root)) bench_.SkinsDrive = ToNative(root);

@@ -36,7 +36,8 @@ class LocatorWindow : public QWidget {
   // Opens a folder in Dir1 as if the user had opened it; false when it is not a readable
   // folder (nothing changes then).
   bool OpenFolder(const QString& path);
-  // Selects a drive in Drive1 as if the user had chosen it; false when no drive has that root.
+  // Selects a drive in Drive1; when it is not the drive shown, it is opened as if the user had
+  // chosen it. False when no drive has that root or it cannot be opened.
   bool SelectDrive(const QString& root);
 
   QFrame* ctrl_Panel;
