@@ -1,8 +1,10 @@
 #include "uikit/ListObject.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -106,6 +108,7 @@ void ListObject::Refresh() { LayoutStrips(false, kTileXRefresh); }
 void ListObject::LayoutStrips(bool clear, int tileX) {
   const int w = width();
   const int h = height();
+  laidOutSize_ = size();
 
   TakeSize(upBorder_, w, kBandHeight, kSurfaceBack);
   if (clear) Clear(upBorder_, kSurfaceBack);
@@ -141,8 +144,10 @@ void ListObject::DrawBar(int bandY) {
   DrawStrip(bar_, 0, source_, bandY, width(), kTileXDrawMenu);
 }
 
+int ListObject::ViewportHeight() const { return std::max(height() - 2 * kBandHeight, 0); }
+
 int ListObject::LabelAt(QPoint pos) const {
-  if (pos.x() < 0 || pos.x() >= width() || pos.y() < 0 || pos.y() >= viewport_.height()) return -1;
+  if (pos.x() < 0 || pos.x() >= width() || pos.y() < 0 || pos.y() >= ViewportHeight()) return -1;
   // Labels are one row apart and never overlap, so at most one holds the point.
   const int k = (pos.y() - kLabelTop) / kBandHeight;
   if (pos.y() < kLabelTop || k >= ItemCount()) return -1;
@@ -154,7 +159,7 @@ bool ListObject::OnBarLabel(QPoint pos) const {
   if (!barVisible_) return false;
   const int top = kBandHeight * hoverIndex_ + kLabelTop;
   return pos.x() >= 0 && pos.x() < width() && pos.y() >= top && pos.y() < top + kLabelHeight &&
-         pos.y() < viewport_.height();
+         pos.y() < ViewportHeight();
 }
 
 namespace {
@@ -174,7 +179,7 @@ void ListObject::mouseMoveEvent(QMouseEvent* event) {
   // The bar covers the item under it: movement inside the bar raises nothing.
   if (barVisible_) {
     const int barTop = kBandHeight * hoverIndex_;
-    if (pos.y() >= barTop && pos.y() < barTop + kBandHeight && pos.y() < viewport_.height() &&
+    if (pos.y() >= barTop && pos.y() < barTop + kBandHeight && pos.y() < ViewportHeight() &&
         pos.x() >= 0 && pos.x() < width()) {
       return;
     }
@@ -210,7 +215,11 @@ void ListObject::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit Click(hoverIndex_);
 }
 
-void ListObject::resizeEvent(QResizeEvent*) { Refresh(); }
+void ListObject::resizeEvent(QResizeEvent* event) {
+  // Qt delivers the resize of a widget that was sized before it was shown only when it is
+  // shown, possibly after DrawMenu has drawn at that very size; only a real change redraws.
+  if (event->size() != laidOutSize_) Refresh();
+}
 
 void ListObject::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -218,7 +227,7 @@ void ListObject::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, upBorder_);
   p.drawImage(0, downTop_, downBorder_);
 
-  const QRect area(0, ViewportTop(), width(), viewport_.height());
+  const QRect area(0, ViewportTop(), width(), ViewportHeight());
   p.save();
   p.setClipRect(area);
   p.translate(area.topLeft());

@@ -87,7 +87,8 @@ class ListObject : public QWidget {
   // The item label under a point of the item area, or -1.
   int LabelAt(QPoint viewportPos) const;
   bool OnBarLabel(QPoint viewportPos) const;
-  int ViewportTop() const { return upBorder_.height(); }
+  int ViewportTop() const { return kBandHeight; }
+  int ViewportHeight() const;
 
   Color foreColor_ = 0;
   Color mouseMoveColor_ = 0;
@@ -104,6 +105,7 @@ class ListObject : public QWidget {
   QImage downBorder_;  // pic_DownBorder
   QImage bar_;         // pic_MouseMove
   int downTop_ = 0;
+  QSize laidOutSize_{-1, -1};  // the size the strips were last drawn at
 
   int hoverIndex_ = -1;
   bool barVisible_ = false;
