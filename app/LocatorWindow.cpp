@@ -2,13 +2,16 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -60,6 +63,19 @@ LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
   Dir1->setHeaderHidden(true);
   for (int column = 1; column < model_->columnCount(); ++column) Dir1->hideColumn(column);
   Dir1->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The model lists and sorts folders in the background; as folders on the way to the opened
+  // one arrive, open them in the tree and keep the opened folder in view.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (loaded != dirPath_ && !dirPath_.startsWith(loaded == QDir::rootPath() ? loaded : loaded + QLatin1Char('/'))) return;
+    const QModelIndex index = model_->index(dirPath_);
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) Dir1->expand(up);
+    ScrollToOpened();
+  });
+  connect(model_, &QFileSystemModel::layoutChanged, this, &LocatorWindow::ScrollToOpened);
+  // Once the user browses the tree, it is left where the user puts it.
+  Dir1->viewport()->installEventFilter(this);
+  Dir1->installEventFilter(this);
+  connect(Dir1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { following_ = false; });
 
   Command1 = new QPushButton(QStringLiteral("关闭"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
@@ -96,6 +112,25 @@ LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
     bench_.SkinsDrive = ToNative(SelectedDrive());
     bench_.SkinsDir = ToNative(dirPath_);
   }
+}
+
+void LocatorWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ScrollToOpened();
+}
+
+void LocatorWindow::ScrollToOpened() {
+  if (!following_) return;
+  // After the tree has laid out what just changed.
+  QTimer::singleShot(0, this, [this] {
+    if (following_) Dir1->scrollTo(model_->index(dirPath_), QAbstractItemView::PositionAtCenter);
+  });
+}
+
+bool LocatorWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress) following_ = false;
+  return QWidget::eventFilter(watched, event);
 }
 
 void LocatorWindow::FillDrives() {
@@ -141,6 +176,7 @@ void LocatorWindow::FolderChanged() { bench_.SkinsDir = ToNative(dirPath_); }
 
 bool LocatorWindow::SetDirPath(const QString& path) {
   if (!IsOpenableFolder(path)) return false;
+  following_ = true;
   dirPath_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
   const QModelIndex index = model_->index(dirPath_);
   if (index.isValid()) {

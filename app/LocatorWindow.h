@@ -46,16 +46,22 @@ class LocatorWindow : public QWidget {
   QTreeView* Dir1;
   QPushButton* Command1;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void DriveChanged(int index);
   void FolderChanged();
   bool SetDirPath(const QString& path);
   void ShowDriveOf(const QString& path);
   void FillDrives();
+  void ScrollToOpened();
 
   Workbench& bench_;
   QFileSystemModel* model_;
   QString dirPath_;
+  bool following_ = true;  // keep the opened folder in view while the tree fills
 };
 
 }  // namespace tarvel
