@@ -9,7 +9,7 @@
 namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
-  return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest()};
+  return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest()};
 }
 
 QWidget* VisibleWindow(const QString& name) {

@@ -21,6 +21,7 @@ QObject* NewMainWindowTest();
 QObject* NewBuildTest();
 QObject* NewLocatorTest();
 QObject* NewLinksTest();
+QObject* NewAppArtTest();
 
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);

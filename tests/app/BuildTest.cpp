@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <set>
 
+#include "app/CanvasView.h"
 #include "app/MainWindow.h"
 #include "app/ProgressWindow.h"
+#include "core/PictureFile.h"
 #include "core/SkinMain.h"
 #include "tests/app/AppTests.h"
 
@@ -104,7 +106,12 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   }
   QCOMPARE(recorder.values.back(), 180);
   // The preview shows the built main background, the same pixels as main.bmp.
-  QCOMPARE(window.Bench().Picture3.Point(5, 5), window.Bench().Picture3.GetPicture()->At(5, 5));
+  const PicturePtr main = LoadPicture(folder / "main.bmp");
+  const QImage preview = window.Picture3->grab().toImage();
+  for (const QPoint p : {QPoint(0, 0), QPoint(5, 5), QPoint(140, 30), QPoint(274, 115)}) {
+    const QRgb shown = preview.pixel(p.x() + 2, p.y() + 2);
+    QCOMPARE(ColorOf(qRed(shown), qGreen(shown), qBlue(shown)), main->At(p.x(), p.y()));
+  }
 
   progressWindow->Tick();
   QVERIFY(progressWindow->isVisible());
