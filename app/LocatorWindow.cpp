@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "app/Application.h"
+#include "app/Controls.h"
 #include "app/SkinsFolder.h"
 #include "core/Workbench.h"
 
@@ -33,20 +34,9 @@ bool IsOpenableFolder(const QString& path) {
 
 LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
     : QWidget(parent, Qt::Window), bench_(bench) {
-  setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("定位Skins目录"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  resize(267, 419);
-
-  ctrl_Panel = new QFrame(this);
-  ctrl_Panel->setObjectName(QStringLiteral("ctrl_Panel"));
-  ctrl_Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  ctrl_Panel->setGeometry(16, 64, 233, 39);
-
-  ctrl_Panel1 = new QFrame(this);
-  ctrl_Panel1->setObjectName(QStringLiteral("ctrl_Panel1"));
-  ctrl_Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  ctrl_Panel1->setGeometry(16, 112, 233, 249);
+  SetUpWindow(this, "Form2", QStringLiteral("定位Skins目录"), 267, 419);
+  ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 64, 233, 39});
+  ctrl_Panel1 = MakePanel(this, "ctrl_Panel1", {16, 112, 233, 249});
 
   Drive1 = new QComboBox(this);
   Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -77,10 +67,7 @@ LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
   Dir1->installEventFilter(this);
   connect(Dir1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { following_ = false; });
 
-  Command1 = new QPushButton(QStringLiteral("关闭"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(88, 376, 89, 25);
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  Command1 = MakeCloseButton(this, {88, 376, 89, 25});
 
   // The lists start at the process's working place: the remembered folder when it exists,
   // otherwise the program's folder.

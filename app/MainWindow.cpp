@@ -16,6 +16,7 @@
 #include "app/AboutWindow.h"
 #include "app/Application.h"
 #include "app/CanvasView.h"
+#include "app/Controls.h"
 #include "app/Dialogs.h"
 #include "app/LinkBox.h"
 #include "app/LocatorWindow.h"
@@ -60,21 +61,6 @@ void Step(F&& step) {
   } catch (...) {
     // A start-up step that fails is abandoned without a message; the next one runs.
   }
-}
-
-QFrame* MakePanel(QWidget* parent, const char* name, int x, int y, int w, int h) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  panel->setGeometry(x, y, w, h);
-  return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(x, y, w, h);
-  return label;
 }
 
 QString PlainLines(const char* text) {
@@ -130,14 +116,14 @@ MainWindow::~MainWindow() { bench_.Observer = nullptr; }
 
 void MainWindow::CreateControls() {
   // Panels first, so that the controls they surround lie above them.
-  ctrl_Panel1 = MakePanel(this, "ctrl_Panel1", 10, 56, 315, 385);
-  ctrl_Panel2 = MakePanel(this, "ctrl_Panel2", 328, 56, 297, 137);
-  ctrl_Panel4 = MakePanel(this, "ctrl_Panel4", 328, 216, 297, 33);
-  ctrl_Panel5 = MakePanel(this, "ctrl_Panel5", 328, 288, 297, 33);
-  ctrl_Panel7 = MakePanel(this, "ctrl_Panel7", 326, 350, 145, 89);
-  ctrl_Panel3 = MakePanel(this, "ctrl_Panel3", 478, 350, 145, 89);
-  ctrl_Panel9 = MakePanel(this, "ctrl_Panel9", 630, 350, 145, 89);
-  ctrl_Panel8 = MakePanel(this, "ctrl_Panel8", 10, 456, 765, 81);
+  ctrl_Panel1 = MakePanel(this, "ctrl_Panel1", {10, 56, 315, 385});
+  ctrl_Panel2 = MakePanel(this, "ctrl_Panel2", {328, 56, 297, 137});
+  ctrl_Panel4 = MakePanel(this, "ctrl_Panel4", {328, 216, 297, 33});
+  ctrl_Panel5 = MakePanel(this, "ctrl_Panel5", {328, 288, 297, 33});
+  ctrl_Panel7 = MakePanel(this, "ctrl_Panel7", {326, 350, 145, 89});
+  ctrl_Panel3 = MakePanel(this, "ctrl_Panel3", {478, 350, 145, 89});
+  ctrl_Panel9 = MakePanel(this, "ctrl_Panel9", {630, 350, 145, 89});
+  ctrl_Panel8 = MakePanel(this, "ctrl_Panel8", {10, 456, 765, 81});
 
   // Picture positioning: the frame, the picture inside its interior, the two scroll bars.
   Picture1 = new CanvasView(bench_.Picture1, this);
@@ -166,11 +152,11 @@ void MainWindow::CreateControls() {
   Picture3->setObjectName(QStringLiteral("Picture3"));
   Picture3->move(337, 64);
 
-  Label3 = MakeLabel(this, "Label3", "皮肤名称：", 336, 200, 185, 17);
+  Label3 = MakeLabel(this, "Label3", QStringLiteral("皮肤名称："), {336, 200, 185, 17});
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setGeometry(344, 224, 273, 21);
-  Label4 = MakeLabel(this, "Label4", "Winamp皮肤目录下文件夹名称：", 336, 272, 225, 17);
+  Label4 = MakeLabel(this, "Label4", QStringLiteral("Winamp皮肤目录下文件夹名称："), {336, 272, 225, 17});
   Text2 = new QLineEdit(this);
   Text2->setObjectName(QStringLiteral("Text2"));
   Text2->setGeometry(344, 296, 273, 21);
@@ -181,26 +167,52 @@ void MainWindow::CreateControls() {
   connect(Text2, &QLineEdit::textChanged, this,
           [this](const QString& text) { bench_.Text2 = text.toStdString(); });
 
-  Label8 = MakeLabel(this, "Label8", "重复播放等按钮样式：", 336, 336, 129, 17);
-  Frame1 = new QWidget(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(336, 352, 127, 78);
-  Option1 = AddOption(Frame1, "Option1", 24, Label6, "Label6", "样式1");
-  Option2 = AddOption(Frame1, "Option2", 48, Label7, "Label7", "样式2");
-
-  Label5 = MakeLabel(this, "Label5", "进度条样式：", 486, 336, 81, 17);
-  Frame2 = new QWidget(this);
-  Frame2->setObjectName(QStringLiteral("Frame2"));
-  Frame2->setGeometry(488, 352, 127, 78);
-  Option3 = AddOption(Frame2, "Option3", 24, Label1, "Label1", "平面进度条");
-  Option4 = AddOption(Frame2, "Option4", 48, Label2, "Label2", "立体进度条");
-
-  Label11 = MakeLabel(this, "Label11", "均衡器拖放条：", 640, 336, 121, 17);
-  Frame3 = new QWidget(this);
-  Frame3->setObjectName(QStringLiteral("Frame3"));
-  Frame3->setGeometry(640, 352, 127, 78);
-  Option5 = AddOption(Frame3, "Option5", 24, Label10, "Label10", "显  示");
-  Option6 = AddOption(Frame3, "Option6", 48, Label9, "Label9", "不显示");
+  // The three style groups: a heading, a frame without caption, and two option buttons, each
+  // with its text in a label beside it.
+  struct Choice {
+    QRadioButton* MainWindow::*option;
+    const char* optionName;
+    QLabel* MainWindow::*label;
+    const char* labelName;
+    const char* text;
+  };
+  struct StyleGroup {
+    QLabel* MainWindow::*heading;
+    const char* headingName;
+    const char* headingText;
+    int headingX, headingWidth;
+    QWidget* MainWindow::*frame;
+    const char* frameName;
+    int frameX;
+    Choice choices[2];
+  };
+  static const StyleGroup kGroups[] = {
+      {&MainWindow::Label8, "Label8", "重复播放等按钮样式：", 336, 129, &MainWindow::Frame1, "Frame1", 336,
+       {{&MainWindow::Option1, "Option1", &MainWindow::Label6, "Label6", "样式1"},
+        {&MainWindow::Option2, "Option2", &MainWindow::Label7, "Label7", "样式2"}}},
+      {&MainWindow::Label5, "Label5", "进度条样式：", 486, 81, &MainWindow::Frame2, "Frame2", 488,
+       {{&MainWindow::Option3, "Option3", &MainWindow::Label1, "Label1", "平面进度条"},
+        {&MainWindow::Option4, "Option4", &MainWindow::Label2, "Label2", "立体进度条"}}},
+      {&MainWindow::Label11, "Label11", "均衡器拖放条：", 640, 121, &MainWindow::Frame3, "Frame3", 640,
+       {{&MainWindow::Option5, "Option5", &MainWindow::Label10, "Label10", "显  示"},
+        {&MainWindow::Option6, "Option6", &MainWindow::Label9, "Label9", "不显示"}}},
+  };
+  for (const StyleGroup& g : kGroups) {
+    this->*g.heading = MakeLabel(this, g.headingName, QString::fromUtf8(g.headingText), {g.headingX, 336, g.headingWidth, 17});
+    QWidget* frame = new QWidget(this);
+    frame->setObjectName(QString::fromLatin1(g.frameName));
+    frame->setGeometry(g.frameX, 352, 127, 78);
+    this->*g.frame = frame;
+    for (int i = 0; i < 2; ++i) {
+      const Choice& c = g.choices[i];
+      const int top = 24 + 24 * i;
+      auto* option = new QRadioButton(frame);
+      option->setObjectName(QString::fromLatin1(c.optionName));
+      option->setGeometry(24, top, 17, 17);
+      this->*c.option = option;
+      this->*c.label = MakeLabel(frame, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
+    }
+  }
   {
     // Option5 is selected by design; its effect is the equalizer canvas's initial size.
     const QSignalBlocker block(Option5);
@@ -229,7 +241,7 @@ void MainWindow::CreateControls() {
   connect(ctrl_ListObject, &ListObject::Click, this, &MainWindow::RunMenuItem);
 
   // The quick help covers the preview and the name boxes while it is shown.
-  ctrl_Panel6 = MakePanel(this, "ctrl_Panel6", 328, 56, 297, 265);
+  ctrl_Panel6 = MakePanel(this, "ctrl_Panel6", {328, 56, 297, 265});
   qhelp = new QPlainTextEdit(this);
   qhelp->setObjectName(QStringLiteral("qhelp"));
   qhelp->setGeometry(344, 72, 265, 233);
@@ -239,15 +251,6 @@ void MainWindow::CreateControls() {
   qhelp->viewport()->installEventFilter(this);
   ctrl_Panel6->hide();
   qhelp->hide();
-}
-
-QRadioButton* MainWindow::AddOption(QWidget* frame, const char* name, int top, QLabel*& label,
-                                    const char* labelName, const char* text) {
-  auto* option = new QRadioButton(frame);
-  option->setObjectName(QString::fromLatin1(name));
-  option->setGeometry(24, top, 17, 17);
-  label = MakeLabel(frame, labelName, text, 48, top, 73, 17);
-  return option;
 }
 
 void MainWindow::StartUp() {

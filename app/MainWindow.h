@@ -120,8 +120,6 @@ class MainWindow : public QWidget {
   class BuildView;
 
   void CreateControls();
-  QRadioButton* AddOption(QWidget* frame, const char* name, int top, QLabel*& label,
-                          const char* labelName, const char* text);
   void StartUp();
   // Applies the interface skin to the menu: its skin folder and the drawing of its strips.
   void ApplyInterfaceSkin();

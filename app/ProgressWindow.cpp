@@ -5,23 +5,14 @@
 #include <QProgressBar>
 
 #include "app/Application.h"
+#include "app/Controls.h"
 
 namespace tarvel {
 
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("正在生成皮肤"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  resize(443, 160);
-
-  ctrl_Panel = new QFrame(this);
-  ctrl_Panel->setObjectName(QStringLiteral("ctrl_Panel"));
-  ctrl_Panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  ctrl_Panel->setGeometry(16, 88, 407, 49);
-
-  Label1 = new QLabel(QStringLiteral("正在生成皮肤，请稍候！"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(56, 58, 339, 21);
+  SetUpWindow(this, "Form3", QStringLiteral("正在生成皮肤"), 443, 160);
+  ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 88, 407, 49});
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("正在生成皮肤，请稍候！"), {56, 58, 339, 21});
   Label1->setAlignment(Qt::AlignCenter);
   QFont bold = InterfaceFont(16);  // 12 points
   bold.setBold(true);
