@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kHelp = R"(Usage:
   tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
                    [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
+                   [--complete] [--wsz FILE]
   tarvel-cli --help
 
 Builds a classic Winamp skin from one picture into DIR/NAME.
@@ -32,6 +33,15 @@ Builds a classic Winamp skin from one picture into DIR/NAME.
   --shufrep 1|2          shuffle/repeat button style (default 1)
   --posbar flat|3d       flat or sunken position-bar groove (default flat)
   --eq-sliders show|hide equalizer sheet with or without slider sprites (default show)
+  --complete             also write text.bmp (the scrolling-title font), pledit.txt
+                         (playlist colours) and viscolor.txt (visualiser colours), all
+                         taken from the picture; Audacious loads no skin without text.bmp,
+                         and qmmp and Webamp use their own colours without the two text
+                         files. Without it the folder holds exactly the thirteen sheets.
+  --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
+                         holding exactly the files of the skin folder; an existing FILE is
+                         replaced. The archive is checked after writing; if it cannot be
+                         written the build fails and leaves neither folder nor archive.
 
 On success the skin folder's path is printed and the status is 0. On failure the message is
 printed to standard error and the status is 75 (the folder exists or the name is empty),
@@ -48,6 +58,8 @@ struct Options {
   int shufrep = 1;
   bool posbar3d = false;
   bool eqSliders = true;
+  bool complete = false;
+  std::optional<std::string> wsz;
 };
 
 struct UsageError {
@@ -66,6 +78,10 @@ Options Parse(const std::vector<std::string>& args) {
   bool haveSkinsDir = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& key = args[i];
+    if (key == "--complete") {
+      o.complete = true;
+      continue;
+    }
     if (i + 1 >= args.size()) throw UsageError{"missing value after " + key};
     const std::string& value = args[++i];
     if (key == "--skins-dir") {
@@ -92,6 +108,9 @@ Options Parse(const std::vector<std::string>& args) {
     } else if (key == "--eq-sliders") {
       if (value != "show" && value != "hide") throw UsageError{"--eq-sliders takes show or hide"};
       o.eqSliders = value == "show";
+    } else if (key == "--wsz") {
+      if (value.empty()) throw UsageError{"--wsz takes a file name"};
+      o.wsz = value;
     } else {
       throw UsageError{"unknown option " + key};
     }
@@ -166,6 +185,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   std::error_code ec;
   const std::filesystem::path skins = std::filesystem::absolute(std::filesystem::path(o.skinsDir), ec);
   bench.SkinsDir = (ec ? std::filesystem::path(o.skinsDir) : skins).string();
+  bench.CompleteSkin = o.complete;
+  if (o.wsz) {
+    const std::filesystem::path archive = std::filesystem::absolute(std::filesystem::path(*o.wsz), ec);
+    bench.ArchiveFile = (ec ? std::filesystem::path(*o.wsz) : archive).string();
+  }
 
   CliObserver observer(err);
   bench.Observer = &observer;

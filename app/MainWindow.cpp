@@ -21,6 +21,7 @@
 #include "app/LinkBox.h"
 #include "app/LocatorWindow.h"
 #include "app/ModUrl.h"
+#include "app/PlayerSkinFolders.h"
 #include "app/ProgressWindow.h"
 #include "app/SkinsFolder.h"
 #include "core/Errors.h"
@@ -349,6 +350,8 @@ void MainWindow::Preview() {
 void MainWindow::BuildSkin() {
   if (building_) return;
   building_ = true;
+  // Players other than the classic one need the further files of a complete skin.
+  bench_.CompleteSkin = WantsCompleteSkin(bench_.SkinsDir, CompleteSkinsSetting());
   BuildView view(*this);
   bench_.Observer = &view;
   tarvel::BuildSkin(bench_);

@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
+#include "core/SkinArchive.h"
 #include "core/Workbench.h"
 
 namespace tarvel {
@@ -83,6 +85,7 @@ BuildOutcome BuildSkin(Workbench& bench, const Generators& gen) {
 
   const std::string folderName = TrimSpaces(bench.Text2);
   Cleanup cleanup;
+  std::string archiveFailure;
   int code = 0;
   try {
     std::error_code ec;
@@ -131,13 +134,37 @@ BuildOutcome BuildSkin(Workbench& bench, const Generators& gen) {
     Run(gen.DrawNumbers, bench);
     bench.SetProgress(150);
     Run(gen.DrawEqualizerShade, bench);
+    std::vector<SkinFile> extras;
+    if (bench.CompleteSkin && gen.DrawCompleteSkin != nullptr) extras = gen.DrawCompleteSkin(bench);
 
-    int saved = 0;
+    std::vector<std::string> written;
     for (const SheetFile& sheet : kSheets) {
       const fs::path file = folder / sheet.name;
       cleanup.files.push_back(file);
       SavePicture(*(bench.*sheet.canvas).Image(), file);
-      if (++saved == 6) bench.SetProgress(160);
+      written.push_back(sheet.name);
+      if (written.size() == 6) bench.SetProgress(160);
+    }
+    for (const SkinFile& extra : extras) {
+      if (!IsSingleComponent(extra.name)) throw std::logic_error("a skin file outside the folder");
+      const fs::path file = folder / extra.name;
+      cleanup.files.push_back(file);
+      WriteFileBytes(extra.bytes, file);
+      written.push_back(extra.name);
+    }
+    // The archive comes last, so nothing after it can fail and leave it behind.
+    if (!bench.ArchiveFile.empty()) {
+      try {
+        const fs::path archive = fs::path(bench.ArchiveFile);
+        std::error_code ec;
+        if (fs::equivalent(fs::absolute(archive, ec).parent_path(), folder, ec)) {
+          throw BuildError(kErrDeviceIo, "the archive would lie inside the skin folder");
+        }
+        WriteSkinArchive(folder, written, archive);
+      } catch (const BuildError& e) {
+        archiveFailure = msg::ArchiveFailed(bench.ArchiveFile, e.what());
+        throw;
+      }
     }
     bench.SetProgress(180);
     ui.BuildSucceeded(msg::kSaved);
@@ -152,7 +179,9 @@ BuildOutcome BuildSkin(Workbench& bench, const Generators& gen) {
 
   cleanup.Undo();
   ui.CloseProgressWindow();
-  if (code == kErrPathNotFound) {
+  if (!archiveFailure.empty()) {
+    ui.ShowMessage({archiveFailure, MessageIcon::Error, msg::kErrorTitle});
+  } else if (code == kErrPathNotFound) {
     ui.ShowMessage({msg::kLocateSkins, MessageIcon::Warning, ""});
   } else if (code == kErrPathFileAccess && folderName.empty()) {
     ui.ShowMessage({msg::kEnterName, MessageIcon::Warning, ""});

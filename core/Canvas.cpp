@@ -26,9 +26,19 @@ void Canvas::SetPicture(PicturePtr picture) {
   Rebuild();
 }
 
-PicturePtr Canvas::Image() const { return std::make_shared<const Picture>(width_, height_, pixels_); }
+PicturePtr Canvas::Image() const {
+  if (shared_) return picture_;  // pictures never change, so the snapshot can be shared
+  return std::make_shared<const Picture>(width_, height_, pixels_);
+}
 
-void Canvas::Commit() { picture_ = Image(); }
+void Canvas::Commit() {
+  picture_ = Image();
+  if (!shared_) {
+    shared_ = true;
+    view_ = picture_->Pixels().data();
+    Pixels().swap(pixels_);
+  }
+}
 
 void Canvas::Cls() {
   Rebuild();
@@ -36,8 +46,23 @@ void Canvas::Cls() {
   currentY_ = 0;
 }
 
+void Canvas::Own() {
+  const std::size_t n = static_cast<std::size_t>(width_) * height_;
+  pixels_.assign(view_, view_ + n);
+  view_ = pixels_.data();
+  shared_ = false;
+}
+
 void Canvas::Rebuild() {
+  if (picture_ && picture_->Width() == width_ && picture_->Height() == height_) {
+    Pixels().swap(pixels_);
+    view_ = picture_->Pixels().data();
+    shared_ = true;
+    return;
+  }
+  shared_ = false;
   pixels_.assign(static_cast<std::size_t>(width_) * height_, backColor_);
+  view_ = pixels_.data();
   if (!picture_) return;
   const int w = std::min(width_, picture_->Width());
   const int h = std::min(height_, picture_->Height());
@@ -56,6 +81,7 @@ void Canvas::PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h
   i1 = std::min({i1, width_ - dx, source->Width() - sx});
   j1 = std::min({j1, height_ - dy, source->Height() - sy});
   if (i0 >= i1 || j0 >= j1) return;
+  if (shared_) Own();
   const Color* src = source->Pixels().data();
   for (int j = j0; j < j1; ++j) {
     const Color* from = src + static_cast<std::size_t>(sy + j) * source->Width() + (sx + i0);

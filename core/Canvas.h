@@ -4,6 +4,10 @@
 // layer is what Point reads and PSet, PaintPicture and Print write. Point outside the interior
 // returns kNoColor and PSet there does nothing, so template loops that run one column and one
 // row past the template stay harmless.
+//
+// While the drawing layer is exactly the picture layer (a picture of the canvas's own size,
+// nothing drawn yet) the two share one buffer; the first write gives the drawing layer a
+// copy of its own. A large source picture is therefore held once, not twice.
 #pragma once
 
 #include <cstddef>
@@ -46,10 +50,11 @@ class Canvas {
 
   Color Point(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNoColor;
-    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    return view_[static_cast<std::size_t>(y) * width_ + x];
   }
   void PSet(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (shared_) Own();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
   }
 
@@ -73,6 +78,7 @@ class Canvas {
 
  private:
   void Rebuild();
+  void Own();  // gives the drawing layer a buffer of its own
 
   std::string name_;
   int width_;
@@ -80,7 +86,9 @@ class Canvas {
   Color backColor_;
   bool autoSize_;
   PicturePtr picture_;
-  std::vector<Color> pixels_;
+  Pixels pixels_;              // the drawing layer when it has its own buffer
+  const Color* view_ = nullptr;  // what Point reads: pixels_ or the picture's pixels
+  bool shared_ = false;
   int left_ = 0;
   int top_ = 0;
   Color foreColor_ = kBlack;

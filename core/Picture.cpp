@@ -5,7 +5,10 @@
 
 namespace tarvel {
 
-Picture::Picture(int width, int height, std::vector<Color> pixels)
+Picture::Picture(int width, int height, const std::vector<Color>& pixels)
+    : Picture(width, height, tarvel::Pixels(pixels.begin(), pixels.end())) {}
+
+Picture::Picture(int width, int height, tarvel::Pixels pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
   if (width < 0 || height < 0 ||
       pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
@@ -15,7 +18,7 @@ Picture::Picture(int width, int height, std::vector<Color> pixels)
 
 PicturePtr SolidPicture(int width, int height, Color color) {
   return std::make_shared<const Picture>(
-      width, height, std::vector<Color>(static_cast<std::size_t>(width) * height, color));
+      width, height, Pixels(static_cast<std::size_t>(width) * height, color));
 }
 
 }  // namespace tarvel

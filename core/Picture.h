@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/PixelBuffer.h"
 
 namespace tarvel {
 
 class Picture {
  public:
   // pixels holds width * height colour values, row by row from the top.
-  Picture(int width, int height, std::vector<Color> pixels);
+  Picture(int width, int height, Pixels pixels);
+  Picture(int width, int height, const std::vector<Color>& pixels);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -21,12 +23,12 @@ class Picture {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNoColor;
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
   }
-  const std::vector<Color>& Pixels() const { return pixels_; }
+  const tarvel::Pixels& Pixels() const { return pixels_; }
 
  private:
   int width_;
   int height_;
-  std::vector<Color> pixels_;
+  tarvel::Pixels pixels_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include <memory>
 
 #include "core/Errors.h"
+#include "core/JpegDecode.h"
 
 namespace tarvel {
 
@@ -73,53 +73,54 @@ void CheckBmpHeader(const unsigned char* head, std::size_t headLen, long long fi
   }
 }
 
-// Walks the marker segments of a JPEG file to its end-of-image marker. A file cut short, or
-// one whose segments run past its end, never reaches it.
-bool JpegIsComplete(const QByteArray& data) {
-  const auto* p = reinterpret_cast<const unsigned char*>(data.constData());
-  const std::size_t n = static_cast<std::size_t>(data.size());
-  std::size_t i = 2;  // after SOI
-  while (i + 1 < n) {
-    if (p[i] != 0xFF) return false;
-    unsigned char marker = p[i + 1];
-    if (marker == 0xFF) { ++i; continue; }  // fill byte
-    i += 2;
-    if (marker == 0xD9) return true;
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-    if (i + 1 >= n) return false;
-    const std::size_t length = (p[i] << 8) | p[i + 1];
-    if (length < 2 || i + length > n) return false;
-    i += length;
-    if (marker == 0xDA) {
-      // Entropy-coded data: runs to the next marker that is neither a stuffed 0xFF00 nor a
-      // restart marker.
-      while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 &&
-                            !(p[i + 1] >= 0xD0 && p[i + 1] <= 0xD7))) {
-        ++i;
-      }
-      if (i + 1 >= n) return false;
-    }
+// 16-bit BMP files: Qt widens a 5-bit channel by shifting (31 becomes 248); full scale has to
+// stay full scale, so each channel is scaled to 0..255 and rounded instead.
+int MaskShift(std::uint32_t mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1u) == 0) {
+    mask >>= 1;
+    ++shift;
   }
-  return false;
+  return shift;
 }
 
-// libjpeg reports damaged data as warnings and goes on with grey pixels; a picture decoded
-// with such warnings is refused instead of being half loaded.
-int jpegWarnings = 0;
-QtMessageHandler previousHandler = nullptr;
-void CountJpegWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (context.category != nullptr && std::strstr(context.category, "jpeg") != nullptr) {
-    ++jpegWarnings;
-    return;
+PicturePtr Decode16BitBmp(const QByteArray& file) {
+  const auto* p = reinterpret_cast<const unsigned char*>(file.constData());
+  const std::uint32_t dataOffset = U32(p + 10);
+  const std::uint32_t infoSize = U32(p + 14);
+  const int width = static_cast<std::int32_t>(U32(p + 18));
+  const int signedHeight = static_cast<std::int32_t>(U32(p + 22));
+  const int height = signedHeight < 0 ? -signedHeight : signedHeight;
+  std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
+  if (U32(p + 30) == 3) {
+    // Bit fields follow a 40-byte header, or sit inside a larger one.
+    for (int i = 0; i < 3; ++i) masks[i] = U32(p + 14 + 40 + 4 * i);
+    (void)infoSize;
   }
-  if (previousHandler) previousHandler(type, context, text);
+  const std::size_t rowBytes = ((static_cast<std::size_t>(width) * 16 + 31) / 32) * 4;
+  Pixels pixels(static_cast<std::size_t>(width) * height);
+  for (int row = 0; row < height; ++row) {
+    const int y = signedHeight < 0 ? row : height - 1 - row;
+    const unsigned char* in = p + dataOffset + static_cast<std::size_t>(row) * rowBytes;
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t v = in[2 * x] | (in[2 * x + 1] << 8);
+      int channel[3];
+      for (int i = 0; i < 3; ++i) {
+        const std::uint32_t max = masks[i] >> MaskShift(masks[i]);
+        const std::uint32_t raw = (v & masks[i]) >> MaskShift(masks[i]);
+        channel[i] = max == 0 ? 0 : static_cast<int>((raw * 255 * 2 + max) / (2 * max));
+      }
+      pixels[static_cast<std::size_t>(y) * width + x] = ColorOf(channel[0], channel[1], channel[2]);
+    }
+  }
+  return std::make_shared<const Picture>(width, height, std::move(pixels));
 }
 
 PicturePtr ToPicture(const QImage& decoded) {
   const QImage image = decoded.convertToFormat(QImage::Format_RGB32);
   const int w = image.width();
   const int h = image.height();
-  std::vector<Color> pixels(static_cast<std::size_t>(w) * h);
+  Pixels pixels(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     Color* out = pixels.data() + static_cast<std::size_t>(y) * w;
@@ -136,32 +137,30 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
   QByteArray format;
   if (headLen >= 2 && head[0] == 'B' && head[1] == 'M') {
     CheckBmpHeader(head, headLen, size, name);
+    const std::uint32_t compression = headLen >= 34 && U32(head + 14) >= 40 ? U32(head + 30) : 0;
+    if (U32(head + 14) >= 40 && U16(head + 28) == 16 && (compression == 0 || compression == 3)) {
+      if (compression == 3 && 14 + 40 + 12 > U32(head + 10)) Fail(name, "文件已损坏");
+      return Decode16BitBmp(device.readAll());
+    }
     format = "bmp";
-  } else if (headLen >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) {
-    format = "jpeg";
   } else {
     Fail(name, "不是BMP或JPEG图片");
   }
 
   QImageReader::setAllocationLimit(kAllocationLimitMb);
-  if (format == "jpeg") {
-    const QByteArray all = device.peek(size);
-    if (all.size() != size || !JpegIsComplete(all)) Fail(name, "文件已截断或已损坏");
-  }
   QImageReader reader(&device, format);
   reader.setAutoTransform(false);
   const QSize claimed = reader.size();
   if (claimed.isValid()) CheckSize(claimed.width(), claimed.height(), name);
 
-  jpegWarnings = 0;
-  previousHandler = qInstallMessageHandler(CountJpegWarnings);
   QImage image = reader.read();
-  qInstallMessageHandler(previousHandler);
-  previousHandler = nullptr;
   if (image.isNull()) Fail(name, "文件已损坏（" + reader.errorString().toStdString() + "）");
-  if (jpegWarnings > 0) Fail(name, "文件已截断或已损坏");
   CheckSize(image.width(), image.height(), name);
   return ToPicture(image);
+}
+
+bool IsJpeg(const unsigned char* head, std::size_t len) {
+  return len >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF;
 }
 
 }  // namespace
@@ -172,10 +171,19 @@ PicturePtr LoadPicture(const std::filesystem::path& file) {
   if (!f.open(QIODevice::ReadOnly)) {
     Fail(name, f.exists() ? "无法打开文件" : "文件不存在");
   }
+  unsigned char head[3] = {};
+  if (IsJpeg(head, static_cast<std::size_t>(f.peek(reinterpret_cast<char*>(head), 3)))) {
+    f.close();
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream) Fail(name, "无法打开文件");
+    return DecodeJpegFile(stream.get(), name, &CheckSize);
+  }
   return Decode(f, f.size(), name);
 }
 
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {
+  if (bytes.empty()) Fail(name, "文件为空");
+  if (IsJpeg(bytes.data(), bytes.size())) return DecodeJpegBytes(bytes, name, &CheckSize);
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
@@ -223,8 +231,7 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture) {
   return out;
 }
 
-void SavePicture(const Picture& picture, const std::filesystem::path& file) {
-  const std::vector<unsigned char> bytes = EncodeBmp(picture);
+void WriteFileBytes(std::span<const unsigned char> bytes, const std::filesystem::path& file) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "wb"), &std::fclose);
   auto fail = [&](int err) {
     throw BuildError(err == ENOSPC ? kErrDiskFull : kErrDeviceIo,
@@ -235,6 +242,10 @@ void SavePicture(const Picture& picture, const std::filesystem::path& file) {
   if (std::fflush(f.get()) != 0) fail(errno);
   FILE* raw = f.release();
   if (std::fclose(raw) != 0) fail(errno);
+}
+
+void SavePicture(const Picture& picture, const std::filesystem::path& file) {
+  WriteFileBytes(EncodeBmp(picture), file);
 }
 
 }  // namespace tarvel

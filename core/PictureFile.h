@@ -33,5 +33,7 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture);
 // Writes the picture as a BMP file, replacing any file of that name. Throws BuildError with
 // kErrDiskFull or kErrDeviceIo when the file cannot be written.
 void SavePicture(const Picture& picture, const std::filesystem::path& file);
+// Writes bytes as the file, replacing any file of that name, with the failures of SavePicture.
+void WriteFileBytes(std::span<const unsigned char> bytes, const std::filesystem::path& file);
 
 }  // namespace tarvel

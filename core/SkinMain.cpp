@@ -74,6 +74,10 @@ std::string BadFolderName(const std::string& folder) {
          "\"无效：名称不能包含路径分隔符或盘符，也不能是\".\"或\"..\"！";
 }
 
+std::string ArchiveFailed(const std::string& file, const std::string& reason) {
+  return "无法写入皮肤包\"" + file + "\"：" + reason + "。皮肤没有生成。";
+}
+
 }  // namespace msg
 
 }  // namespace tarvel

@@ -37,6 +37,7 @@ inline constexpr const char* kErrorTitle = "错误";
 std::string FolderExists(const std::string& folder);
 std::string BuildFailed(int code);
 std::string BadFolderName(const std::string& folder);
+std::string ArchiveFailed(const std::string& file, const std::string& reason);
 }  // namespace msg
 
 }  // namespace tarvel

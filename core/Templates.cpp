@@ -33,7 +33,7 @@ void LoadTemplates(Workbench& bench) {
       {101, &Workbench::Picture7},  {102, &Workbench::Picture9},  {103, &Workbench::Picture11},
       {104, &Workbench::Picture13}, {105, &Workbench::Picture16}, {106, &Workbench::Picture18},
       {107, &Workbench::Picture19}, {108, &Workbench::Picture21}, {109, &Workbench::Picture24},
-      {111, &Workbench::Picture25},
+      {111, &Workbench::Picture25}, {112, &Workbench::TextTemplate},
   };
   for (const Slot& slot : kSlots) (bench.*slot.canvas).SetPicture(LoadResPicture(slot.number));
 }

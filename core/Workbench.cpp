@@ -33,6 +33,8 @@ Workbench::Workbench()
       Picture24("Picture24", 209, 129, kControlFace, true),
       Picture25("Picture25", 275, 82, kControlFace, true),
       Picture26("Picture26", 275, 82, kControlFace, true),
+      TextTemplate("TextTemplate", 155, 18, kControlFace, true),
+      TextSheet("TextSheet", 155, 18, kControlFace, true),
       byNumber_{&Picture1,  &Picture2,  &Picture3,  &Picture4,  &Picture5,  &Picture6,  &Picture7,
                 &Picture8,  &Picture9,  &Picture10, &Picture11, &Picture12, &Picture13, &Picture14,
                 &Picture15, &Picture16, &Picture17, &Picture18, &Picture19, &Picture20, &Picture21,

@@ -54,6 +54,9 @@ class Workbench {
       Picture17, Picture18, Picture19, Picture20, Picture21, Picture22, Picture23, Picture24,
       Picture25, Picture26;
 
+  // The scrolling-title font of complete skins: template 112 and the finished text.bmp.
+  Canvas TextTemplate, TextSheet;
+
   ScrollBar HScroll1;
   ScrollBar VScroll1;
 
@@ -72,6 +75,12 @@ class Workbench {
   std::string Text2;  // folder name (UTF-8)
   std::string SkinsDrive;
   std::string SkinsDir;
+
+  // A complete skin also holds text.bmp, pledit.txt and viscolor.txt, which players other
+  // than the classic one need (Audacious refuses a skin without text.bmp).
+  bool CompleteSkin = false;
+  // When not empty, the finished skin is also written to this path as a zip archive (.wsz).
+  std::string ArchiveFile;
 
   BuildObserver* Observer = nullptr;
   // Sets the progress window's bar (0..180).

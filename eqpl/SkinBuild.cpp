@@ -1,6 +1,11 @@
 #include "eqpl/SkinBuild.h"
 
+#include "eqpl/CompleteSkin.h"
+#include "sprites/balance.h"
 #include "sprites/cbuttons.h"
+#include "sprites/monost.h"
+#include "sprites/number.h"
+#include "sprites/shufrep.h"
 
 namespace tarvel {
 
@@ -8,6 +13,11 @@ const Generators& StandardGenerators() {
   static const Generators generators = [] {
     Generators g;
     g.DrawControlButtons = &DrawControlButtons;
+    g.DrawShuffleRepeat = &DrawShuffleRepeat;
+    g.DrawMonoStereo = &DrawMonoStereo;
+    g.DrawBalance = &DrawBalance;
+    g.DrawNumbers = &DrawNumbers;
+    g.DrawCompleteSkin = &DrawCompleteSkin;
     return g;
   }();
   return generators;

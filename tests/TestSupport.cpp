@@ -1,6 +1,8 @@
 #include "tests/TestSupport.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "core/SkinMain.h"
@@ -36,11 +38,61 @@ TempDir::~TempDir() {
 }
 
 void PrepareBench(Workbench& bench, PicturePtr picture) {
-  LoadTemplates(bench);
-  bench.SelectOption1();
+  // Tolerant like the start-up: a template that cannot be loaded leaves its canvas empty.
+  try {
+    LoadTemplates(bench);
+    bench.SelectOption1();
+  } catch (const std::exception&) {
+  }
   bench.SelectOption3();
   bench.Picture2.SetPicture(std::move(picture));
   LayoutSource(bench);
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void RefBevel(std::vector<Color>& px, int w, int h, int x1, int y1, int x2, int y2, int delta) {
+  auto at = [&](int x, int y, int d) {
+    if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<std::size_t>(y) * w + x] = RefShade(px[static_cast<std::size_t>(y) * w + x], d);
+  };
+  for (int x = x1; x <= x2; ++x) at(x, y1, delta);
+  for (int y = y1 + 1; y < y2; ++y) at(x1, y, delta);
+  for (int x = x1; x <= x2; ++x) at(x, y2, -delta);
+  for (int y = y1 + 1; y < y2; ++y) at(x2, y, -delta);
+}
+
+std::vector<Color> RefMainBackground(const Picture& pic, int h, int v, bool groove) {
+  std::vector<Color> px(275 * 116);
+  for (int y = 0; y < 116; ++y)
+    for (int x = 0; x < 275; ++x) px[y * 275 + x] = pic.At(h + x, v + y);
+  RefBevel(px, 275, 116, 0, 0, 274, 115, 64);
+  RefBevel(px, 275, 116, 1, 1, 273, 114, 64);
+  RefBevel(px, 275, 116, 110, 25, 265, 34, 64);
+  RefBevel(px, 275, 116, 23, 42, 100, 59, -64);
+  if (groove) RefBevel(px, 275, 116, 15, 71, 264, 82, -64);
+  return px;
+}
+
+void RefEmboss(const Picture& tmpl, std::vector<Color>& px, int w, int h, int dx, int dy, int strength) {
+  for (int y = 0; y < tmpl.Height(); ++y) {
+    for (int x = 0; x < tmpl.Width(); ++x) {
+      const int tx = x + dx, ty = y + dy;
+      if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+      Color& p = px[static_cast<std::size_t>(ty) * w + tx];
+      if (tmpl.At(x, y) == 0xFFFFFF) p = RefShade(p, strength);
+      if (tmpl.At(x, y) == 0) p = RefShade(p, -strength);
+    }
+  }
+}
+
+std::vector<unsigned char> ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 Color RefShade(Color c, int delta) {

@@ -1,0 +1,37 @@
+// Storage for pixel buffers. Pictures can be tens of megapixels; on virtual machines the cost
+// of faulting in such a buffer page by page is several times the cost of decoding a JPEG
+// into it. Large buffers are therefore mapped on their own and backed by huge pages where
+// the kernel offers them; small ones come from the ordinary heap.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "core/Color.h"
+
+namespace tarvel {
+
+void* AllocatePixels(std::size_t bytes);
+void FreePixels(void* p, std::size_t bytes);
+
+template <typename T>
+struct PixelAllocator {
+  using value_type = T;
+  PixelAllocator() = default;
+  template <typename U>
+  PixelAllocator(const PixelAllocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) { FreePixels(p, n * sizeof(T)); }
+  friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+};
+
+using Pixels = std::vector<Color, PixelAllocator<Color>>;
+
+// Pixel buffers compare with plain vectors of colours by content.
+inline bool operator==(const Pixels& a, const std::vector<Color>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+}  // namespace tarvel

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/CliBuild.h"
+#include "core/PictureFile.h"
+#include "core/Templates.h"
+#include "tests/TestSupport.h"
+#include "tests/app/CliRun.h"
+
+namespace tarvel {
+namespace {
+
+using test::Cli;
+using test::CliRun;
+
+struct CliFixture : ::testing::Test {
+  test::TempDir dir;
+  std::filesystem::path picture;
+  PicturePtr pic = test::PatternPicture(500, 470);
+  void SetUp() override {
+    picture = dir.Path() / "picture.bmp";
+    SavePicture(*pic, picture);
+    std::filesystem::create_directory(dir.Path() / "skins");
+  }
+  std::string Skins() const { return (dir.Path() / "skins").string(); }
+};
+
+bool IsColonPixel(int x, int y) { return (x == 73 || x == 74) && (y == 30 || y == 34); }
+
+// main.bmp and cbuttons.bmp are what the main background and the control buttons make of the
+// picture at the offset, for both position-bar styles.
+TEST_F(CliFixture, BuildsMainAndButtonSheetsFromThePictureAtTheOffset) {
+  struct Case {
+    std::string posbar;
+    int h, v;
+  } cases[] = {{"flat", 0, 0}, {"3d", 17, 9}, {"flat", 223, 124}, {"3d", 223, 124}};
+  const PicturePtr buttons = LoadResPicture(101);
+  for (const Case& c : cases) {
+    const std::string folder = c.posbar + std::to_string(c.h) + "_" + std::to_string(c.v);
+    SCOPED_TRACE(folder);
+    const CliRun r = Cli({"build", "--picture", picture.string(), "--skins-dir", Skins(), "--folder", folder,
+                       "--name", "", "--offset", std::to_string(c.h) + "," + std::to_string(c.v),
+                       "--posbar", c.posbar});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto skin = dir.Path() / "skins" / folder;
+    EXPECT_EQ(r.out, skin.string() + "\n");
+    EXPECT_EQ(test::FileNames(skin).size(), 13u);
+
+    const std::vector<Color> main = test::RefMainBackground(*pic, c.h, c.v, c.posbar == "3d");
+    const PicturePtr gotMain = LoadPicture(skin / "main.bmp");
+    for (int y = 0; y < 116; ++y) {
+      for (int x = 0; x < 275; ++x) {
+        if (!IsColonPixel(x, y)) {
+          ASSERT_EQ(gotMain->At(x, y), main[y * 275 + x]) << x << "," << y;
+        }
+      }
+    }
+
+    std::vector<Color> cb(136 * 36, kControlFace);
+    auto copy = [&](int sx, int sy, int w, int h, int dx, int dy) {
+      for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) cb[(dy + j) * 136 + dx + i] = main[(sy + j) * 275 + sx + i];
+    };
+    copy(16, 88, 114, 18, 0, 0);
+    copy(16, 88, 114, 18, 0, 18);
+    copy(136, 89, 22, 16, 114, 0);
+    copy(136, 89, 22, 16, 114, 16);
+    test::RefEmboss(*buttons, cb, 136, 36, 0, 0, 96);
+    EXPECT_EQ(LoadPicture(skin / "cbuttons.bmp")->Pixels(), cb);
+  }
+}
+
+TEST_F(CliFixture, FailuresExitWithTheirStatusAndMessage) {
+  ASSERT_EQ(Cli({"build", "--skins-dir", Skins(), "--name", "Taken"}).status, 0);
+  SavePicture(*test::PatternPicture(277, 400), dir.Path() / "narrow.bmp");
+  std::ofstream(dir.Path() / "broken.jpg") << "not a picture";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // a part of the error output
+  } cases[] = {
+      {{"build", "--skins-dir", Skins(), "--name", "Taken"}, 75, "已经有一个名为\"Taken\" 的皮肤存在！"},
+      {{"build", "--skins-dir", Skins()}, 75, "请输入皮肤名称！"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--folder", "   "}, 75, "请输入皮肤名称！"},
+      {{"build", "--skins-dir", Skins() + "/missing", "--name", "X"}, 76, "请先定位Winamp的皮肤目录！"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "narrow.bmp").string()},
+       3, "您调入的图片太小，图片尺寸必须大于275*330像素！"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "broken.jpg").string()},
+       2, "broken.jpg"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "none.bmp").string()},
+       2, "none.bmp"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--folder", "../out"}, 1, "../out"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--offset", "193,0"}, 2, "--offset"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--offset", "-1,0"}, 2, "--offset"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--offset", "1;2"}, 2, "--offset"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--shufrep", "3"}, 2, "--shufrep"},
+      {{"build", "--name", "X"}, 2, "--skins-dir"},
+      {{"build", "--skins-dir", Skins(), "--bogus", "1"}, 2, "--bogus"},
+      {{"frobnicate"}, 2, "build"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, c.status) << c.err << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(test::FileNames(dir.Path() / "skins"), std::vector<std::string>{"Taken"});
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "out"));
+}
+
+TEST_F(CliFixture, HelpDocumentsTheContract) {
+  const CliRun r = Cli({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* word : {"--skins-dir", "--picture", "--name", "--folder", "--offset", "--shufrep",
+                           "--posbar", "--eq-sliders", "75", "76"}) {
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  }
+}
+
+TEST_F(CliFixture, OptionsReachTheSheets) {
+  ASSERT_EQ(Cli({"build", "--skins-dir", Skins(), "--name", "Short", "--eq-sliders", "hide"}).status, 0);
+  EXPECT_EQ(LoadPicture(dir.Path() / "skins" / "Short" / "eqmain.bmp")->Height(), 163);
+  ASSERT_EQ(Cli({"build", "--skins-dir", Skins(), "--name", "我的皮肤"}).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "skins" / "我的皮肤" / "main.bmp"));
+}
+
+}  // namespace
+}  // namespace tarvel

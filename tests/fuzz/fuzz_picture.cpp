@@ -1,0 +1,29 @@
+// libFuzzer driver for picture decoding: any input must either decode to a picture of the
+// size its header claims or be refused with PictureError, never crash or hang.
+//   clang++ -std=c++20 -fsanitize=fuzzer,address -I. tests/fuzz/fuzz_picture.cpp \
+//     build/core/libtarvel_core.a $(pkg-config --cflags --libs Qt6Gui) -ljpeg -o fuzz_picture
+//   ./fuzz_picture -max_len=4096 corpus/
+#include <QGuiApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/Errors.h"
+#include "core/PictureFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static int argc = 1;
+  static char arg0[] = "fuzz";
+  static char* argv[] = {arg0, nullptr};
+  static QGuiApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QGuiApplication(argc, argv);
+  }();
+  (void)app;
+  try {
+    const tarvel::PicturePtr p = tarvel::DecodePicture({data, size}, "fuzz");
+    if (p->Pixels().size() != static_cast<std::size_t>(p->Width()) * p->Height()) __builtin_trap();
+  } catch (const tarvel::PictureError&) {
+  }
+  return 0;
+}
