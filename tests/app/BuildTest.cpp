@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSettings>
 #include <QScrollBar>
 #include <QTest>
 
@@ -67,6 +68,8 @@ class BuildTest : public QObject {
   void failuresShowTheirMessages();
   void overflowingOffsetShowsTheGenericError();
   void nextBuildStartsWithAFreshProgressWindow();
+  void completeSkinForPlayerFoldersOrOnRequest_data();
+  void completeSkinForPlayerFoldersOrOnRequest();
 };
 
 void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
@@ -98,11 +101,12 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QCOMPARE(progressWindow->ProgressBar->value(), 180);
   QVERIFY(progressWindow->Timer1.isActive());
   QCOMPARE(progressWindow->Timer1.interval(), 1000);
-  // The build's own steps, in order; the generators may add values between them.
-  QVERIFY(!recorder.values.empty());
-  QVERIFY(std::is_sorted(recorder.values.begin(), recorder.values.end()));
-  for (int step : {10, 30, 40, 60, 80, 90, 140, 150, 160, 180}) {
-    QVERIFY2(std::count(recorder.values.begin(), recorder.values.end(), step) >= 1, qPrintable(QString::number(step)));
+  // The build's own steps reach the bar in order; the generators may set values between them.
+  const std::vector<int> steps = {10, 30, 40, 60, 80, 90, 140, 150, 160, 180};
+  auto next = recorder.values.begin();
+  for (int step : steps) {
+    next = std::find(next, recorder.values.end(), step);
+    QVERIFY2(next != recorder.values.end(), qPrintable(QStringLiteral("progress %1 missing or out of order").arg(step)));
   }
   QCOMPARE(recorder.values.back(), 180);
   // The preview shows the built main background, the same pixels as main.bmp.
@@ -230,6 +234,37 @@ void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
   second->Tick();
   QVERIFY(!second->isVisible());
   QCOMPARE(FilesIn(skins.Path()), (std::set<std::string>{"one", "two"}));
+}
+
+void BuildTest::completeSkinForPlayerFoldersOrOnRequest_data() {
+  QTest::addColumn<bool>("setting");
+  QTest::addColumn<bool>("playerFolder");
+  QTest::addColumn<bool>("complete");
+  QTest::newRow("plain folder") << false << false << false;
+  QTest::newRow("plain folder, setting on") << true << false << true;
+  QTest::newRow("Audacious's skins folder") << false << true << true;
+}
+
+void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
+  QFETCH(bool, setting);
+  QFETCH(bool, playerFolder);
+  QFETCH(bool, complete);
+  Seams seams;
+  TempDir plain;
+  // The tests run with a temporary home folder; Audacious reads skins below it.
+  const fs::path audacious = fs::path(qgetenv("HOME").toStdString()) / ".local/share/audacious/Skins";
+  fs::create_directories(audacious);
+  const fs::path skins = playerFolder ? audacious : plain.Path();
+  QSettings().setValue("build/complete", setting);
+  MainWindow window;
+  window.Bench().SkinsDir = skins.string();
+  window.Text1->setText(QStringLiteral("full"));
+  window.RunMenuItem(3);
+  QVERIFY(seams.presenter.shown.empty());
+  const std::set<std::string> files = FilesIn(skins / "full");
+  QCOMPARE(files.size(), std::size_t{complete ? 16u : 13u});
+  for (const char* extra : {"text.bmp", "pledit.txt", "viscolor.txt"}) QCOMPARE(files.count(extra) == 1, complete);
+  fs::remove_all(skins / "full");
 }
 
 QObject* NewBuildTest() { return new BuildTest; }
