@@ -145,18 +145,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitUsage;
   }
 
-  // The same preparation as the main window's start-up, tolerant in the same places: a
-  // template that cannot be loaded leaves its canvas empty.
   Workbench bench;
-  try {
-    LoadTemplates(bench);
-  } catch (const std::exception&) {
-  }
-  try {
-    bench.SelectOption1();
-  } catch (const std::exception&) {
-  }
-  bench.SelectOption3();
+  PrepareTemplatesAndOptions(bench);
   try {
     bench.Picture2.SetPicture(o.picture ? LoadPicture(std::filesystem::path(*o.picture)) : SamplePicture());
     LayoutSource(bench);

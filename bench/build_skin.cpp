@@ -16,12 +16,7 @@ void BM_BuildSkin(benchmark::State& state) {
   const fs::path skins = fs::temp_directory_path() / ("tarvel-bench-" + std::to_string(std::random_device{}()));
   fs::create_directories(skins);
   tarvel::Workbench bench;
-  try {
-    tarvel::LoadTemplates(bench);
-    bench.SelectOption1();
-  } catch (const std::exception&) {
-  }
-  bench.SelectOption3();
+  tarvel::PrepareTemplatesAndOptions(bench);
   bench.Picture2.SetPicture(tarvel::SamplePicture());
   tarvel::LayoutSource(bench);
   bench.SkinsDir = skins.string();

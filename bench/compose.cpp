@@ -10,12 +10,7 @@
 namespace {
 
 void PrepareBench(tarvel::Workbench& bench) {
-  try {
-    tarvel::LoadTemplates(bench);
-    bench.SelectOption1();
-  } catch (const std::exception&) {
-  }
-  bench.SelectOption3();
+  tarvel::PrepareTemplatesAndOptions(bench);
   bench.Picture2.SetPicture(tarvel::SamplePicture());
   tarvel::LayoutSource(bench);
   bench.HScroll1.Value = 40;

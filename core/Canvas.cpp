@@ -97,7 +97,8 @@ void Canvas::SetOuterSize(int width, int height) {
 }
 
 void Canvas::Print(std::string_view text) {
-  const TextMask mask = RenderText(text);
+  // Only the columns that can land on the canvas are rendered.
+  const TextMask mask = RenderText(text, width_ - currentX_);
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       if (mask.on[static_cast<std::size_t>(y) * mask.width + x]) {

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Shade.h"
+#include "core/Templates.h"
 #include "core/Workbench.h"
 
 namespace tarvel {
@@ -20,6 +21,18 @@ int To16(int value) {
 }
 
 }  // namespace
+
+void PrepareTemplatesAndOptions(Workbench& bench) {
+  try {
+    LoadTemplates(bench);
+  } catch (const std::exception&) {
+  }
+  try {
+    bench.SelectOption1();
+  } catch (const std::exception&) {
+  }
+  bench.SelectOption3();
+}
 
 void LayoutSource(Workbench& bench) {
   Canvas& frame = bench.Picture1;

@@ -8,6 +8,11 @@ namespace tarvel {
 
 class Workbench;
 
+// The composition part of the main window's start-up: the templates onto their canvases,
+// shuffle/repeat style 1 and the flat position bar selected. Tolerant like the start-up: a
+// template that cannot be loaded leaves its canvas, and those loaded after it, empty.
+void PrepareTemplatesAndOptions(Workbench& bench);
+
 // Places the frame, the picture and the two scroll bars after a picture has been set on
 // Picture2, and puts both scroll values back to 0. Throws BuildError(kErrOverflow) when a
 // scroll maximum does not fit 16 bits.

@@ -1,6 +1,10 @@
 #include "core/TextRender.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,7 +27,22 @@ void EnsureGuiApplication() {
   (void)app;
 }
 
+// Where the font configuration rejects bitmap fonts (some systems do), the 12-pixel strike
+// is registered from its file for this program alone.
+void EnsureBitmapFont() {
+  static const bool done = [] {
+    if (!QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Bitmap Song"))) {
+      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/X11/misc/wenquanyi_9pt.pcf"));
+    }
+    return true;
+  }();
+  (void)done;
+}
+
+// The bitmap font has a 12-pixel strike of its own, so nothing is scaled. Characters it
+// lacks come from WenQuanYi Zen Hei, also without smoothing.
 QFont PrintFont() {
+  EnsureBitmapFont();
   QFont font(QStringLiteral("WenQuanYi Bitmap Song"));
   font.setFamilies({QStringLiteral("WenQuanYi Bitmap Song"), QStringLiteral("WenQuanYi Zen Hei")});
   font.setPixelSize(12);
@@ -34,17 +53,16 @@ QFont PrintFont() {
 
 }  // namespace
 
-TextMask RenderText(std::string_view utf8) {
-  TextMask mask;
-  if (utf8.empty()) return mask;
+TextMask RenderText(std::string_view utf8, int maxWidth) {
+  if (utf8.empty() || maxWidth <= 0) return {};
   EnsureGuiApplication();
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
   const QFont font = PrintFont();
   const QFontMetrics metrics(font);
-  mask.width = metrics.horizontalAdvance(text) + 2;
-  mask.height = metrics.height();
-  if (mask.width <= 0 || mask.height <= 0) return {};
-  QImage image(mask.width, mask.height, QImage::Format_RGB32);
+  // Two spare columns for glyphs whose ink reaches past their advance.
+  const int width = std::min(metrics.horizontalAdvance(text) + 2, maxWidth);
+  if (width <= 0) return {};
+  QImage image(width, kTextCellHeight, QImage::Format_RGB32);
   image.fill(Qt::black);
   {
     QPainter painter(&image);
@@ -52,16 +70,25 @@ TextMask RenderText(std::string_view utf8) {
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(0, metrics.ascent(), text);
+    painter.drawText(0, kTextBaseline, text);
   }
-  mask.on.resize(static_cast<std::size_t>(mask.width) * mask.height);
-  for (int y = 0; y < mask.height; ++y) {
+  TextMask mask;
+  mask.width = width;
+  mask.height = kTextCellHeight;
+  mask.on.resize(static_cast<std::size_t>(width) * kTextCellHeight);
+  for (int y = 0; y < kTextCellHeight; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < mask.width; ++x) {
-      mask.on[static_cast<std::size_t>(y) * mask.width + x] = (line[x] & 0xFFFFFF) == 0xFFFFFF;
+    for (int x = 0; x < width; ++x) {
+      // Only fully set pixels count; a smoothed edge pixel (from a fallback font) is not ink.
+      mask.on[static_cast<std::size_t>(y) * width + x] = (line[x] & 0xFFFFFF) == 0xFFFFFF;
     }
   }
   return mask;
+}
+
+std::string TextFontFamily() {
+  EnsureGuiApplication();
+  return QFontInfo(PrintFont()).family().toStdString();
 }
 
 }  // namespace tarvel

@@ -12,7 +12,9 @@ Workbench::Workbench()
       Picture3("Picture3", 275, 116),
       Picture4("Picture4", 275, 315, kLightGrey),
       Picture5("Picture5", 307, 10, kControlFace, true),
-      Picture6("Picture6", 68, 418, kControlFace, true),
+      // volume.bmp: 28 frames in rows 0..417 and the two knobs in rows 422..432, where
+      // players read them.
+      Picture6("Picture6", 68, 433, kControlFace, true),
       Picture7("Picture7", 136, 36, kControlFace, true),
       Picture8("Picture8", 136, 36, kControlFace, true),
       Picture9("Picture9", 92, 85, kControlFace, true),

@@ -38,13 +38,7 @@ TempDir::~TempDir() {
 }
 
 void PrepareBench(Workbench& bench, PicturePtr picture) {
-  // Tolerant like the start-up: a template that cannot be loaded leaves its canvas empty.
-  try {
-    LoadTemplates(bench);
-    bench.SelectOption1();
-  } catch (const std::exception&) {
-  }
-  bench.SelectOption3();
+  PrepareTemplatesAndOptions(bench);
   bench.Picture2.SetPicture(std::move(picture));
   LayoutSource(bench);
 }

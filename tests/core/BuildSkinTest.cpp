@@ -66,14 +66,10 @@ TEST_F(BuildFixture, WritesExactlyTheThirteenSheetsAtTheirSizes) {
 
 TEST_F(BuildFixture, ReportsProgressInOrder) {
   ASSERT_EQ(Build("p").kind, BuildOutcome::Kind::Built);
-  // The driver's own values, in order; generators add theirs in between.
-  const std::vector<int> driver = {10, 30, 40, 60, 80, 90, 140, 150, 160, 180};
-  std::size_t next = 0;
-  for (int v : ui.progress)
-    if (next < driver.size() && v == driver[next]) ++next;
-  EXPECT_EQ(next, driver.size());
-  EXPECT_EQ(ui.progress.front(), 10);
-  EXPECT_EQ(ui.progress.back(), 180);
+  // The driver's values with those the equalizer (20), playlist (100, 110, 120) and digits
+  // (130, a step back) generators set themselves.
+  const std::vector<int> expected = {10, 20, 30, 40, 60, 80, 90, 100, 110, 120, 140, 130, 150, 160, 180};
+  EXPECT_EQ(ui.progress, expected);
 }
 
 TEST_F(BuildFixture, FailuresShowTheirMessageAndLeaveNothingBehind) {
