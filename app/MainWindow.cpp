@@ -199,7 +199,8 @@ void MainWindow::CreateControls() {
         {&MainWindow::Option6, "Option6", &MainWindow::Label9, "Label9", "不显示"}}},
   };
   for (const StyleGroup& g : kGroups) {
-    this->*g.heading = MakeLabel(this, g.headingName, QString::fromUtf8(g.headingText), {g.headingX, 336, g.headingWidth, 17});
+    this->*g.heading =
+        MakeLabel(this, g.headingName, QString::fromUtf8(g.headingText), {g.headingX, 336, g.headingWidth, 17});
     QWidget* frame = new QWidget(this);
     frame->setObjectName(QString::fromLatin1(g.frameName));
     frame->setGeometry(g.frameX, 352, 127, 78);
