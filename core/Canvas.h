@@ -58,6 +58,13 @@ class Canvas {
     pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
   }
 
+  // The drawing layer's pixels, row by row, for passes over whole templates.
+  const Color* DrawingData() const { return view_; }
+  Color* MutableDrawingData() {
+    if (shared_) Own();
+    return pixels_.data();
+  }
+
   // Outer size (interior + the 2-pixel frame on each side). The drawing layer is rebuilt.
   void SetOuterSize(int width, int height);
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "core/Color.h"
@@ -23,6 +25,16 @@ struct PixelAllocator {
   template <typename U>
   PixelAllocator(const PixelAllocator<U>&) {}
   T* allocate(std::size_t n) { return static_cast<T*>(AllocatePixels(n * sizeof(T))); }
+  // A buffer sized without a value is left uninitialised: its users (decoders) write every
+  // pixel, and clearing tens of megabytes first would cost as much as decoding them.
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
   void deallocate(T* p, std::size_t n) { FreePixels(p, n * sizeof(T)); }
   friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
 };

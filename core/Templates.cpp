@@ -1,5 +1,6 @@
 #include "core/Templates.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -42,18 +43,31 @@ void CopyRects(const PicturePtr& source, Canvas& dest, std::span<const CopyRect>
   for (const CopyRect& r : rects) dest.PaintPicture(source, r.dx, r.dy, r.w, r.h, r.sx, r.sy);
 }
 
+// Every template pixel acts on its own destination pixel, so the pass may run row by row over
+// the part of the template that lands inside the destination: the column and row past the
+// template and the positions outside the destination change nothing.
 void Emboss(const Canvas& tmpl, Canvas& dest, int strength, int dx, int dy, EmbossExtra extra) {
-  const int w = tmpl.ScaleWidth();
-  const int h = tmpl.ScaleHeight();
-  for (int x = 0; x <= w; ++x) {
-    for (int y = 0; y <= h; ++y) {
-      const Color t = tmpl.Point(x, y);
-      if (t == kWhite) {
-        dest.PSet(x + dx, y + dy, ShadeColor(dest.Point(x + dx, y + dy), strength));
-      } else if (t == kBlack) {
-        dest.PSet(x + dx, y + dy, ShadeColor(dest.Point(x + dx, y + dy), -strength));
-      } else if (t == extra.key && t != kNoColor) {
-        dest.PSet(x + dx, y + dy, extra.paint);
+  const int x0 = std::max(0, -dx);
+  const int x1 = std::min(tmpl.ScaleWidth(), dest.ScaleWidth() - dx);
+  const int y0 = std::max(0, -dy);
+  const int y1 = std::min(tmpl.ScaleHeight(), dest.ScaleHeight() - dy);
+  if (x0 >= x1 || y0 >= y1) return;
+  const Color* t = tmpl.DrawingData();
+  Color* d = dest.MutableDrawingData();
+  const std::size_t tw = static_cast<std::size_t>(tmpl.ScaleWidth());
+  const std::size_t dw = static_cast<std::size_t>(dest.ScaleWidth());
+  const bool hasExtra = extra.key != kNoColor;
+  for (int y = y0; y < y1; ++y) {
+    const Color* trow = t + static_cast<std::size_t>(y) * tw;
+    Color* drow = d + static_cast<std::size_t>(y + dy) * dw + dx;
+    for (int x = x0; x < x1; ++x) {
+      const Color c = trow[x];
+      if (c == kWhite) {
+        drow[x] = ShadeColor(drow[x], strength);
+      } else if (c == kBlack) {
+        drow[x] = ShadeColor(drow[x], -strength);
+      } else if (hasExtra && c == extra.key) {
+        drow[x] = extra.paint;
       }
     }
   }

@@ -11,6 +11,10 @@
 #include <QPainter>
 #include <QString>
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace tarvel {
 
 namespace {
@@ -53,11 +57,11 @@ QFont PrintFont() {
 
 }  // namespace
 
-TextMask RenderText(std::string_view utf8, int maxWidth) {
-  if (utf8.empty() || maxWidth <= 0) return {};
-  EnsureGuiApplication();
+namespace {
+
+TextMask Render(std::string_view utf8, int maxWidth) {
   const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  const QFont font = PrintFont();
+  static const QFont font = PrintFont();
   const QFontMetrics metrics(font);
   // Two spare columns for glyphs whose ink reaches past their advance.
   const int width = std::min(metrics.horizontalAdvance(text) + 2, maxWidth);
@@ -83,6 +87,22 @@ TextMask RenderText(std::string_view utf8, int maxWidth) {
       mask.on[static_cast<std::size_t>(y) * width + x] = (line[x] & 0xFFFFFF) == 0xFFFFFF;
     }
   }
+  return mask;
+}
+
+}  // namespace
+
+// A build prints the same name twice, and every build of a session prints it again; the few
+// most recent masks are kept so that the font is rasterised once per name.
+TextMask RenderText(std::string_view utf8, int maxWidth) {
+  if (utf8.empty() || maxWidth <= 0) return {};
+  EnsureGuiApplication();
+  static std::map<std::pair<std::string, int>, TextMask> cache;
+  auto key = std::make_pair(std::string(utf8), maxWidth);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() >= 8) cache.clear();
+  TextMask mask = Render(utf8, maxWidth);
+  cache.emplace(std::move(key), mask);
   return mask;
 }
 

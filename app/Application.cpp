@@ -1,0 +1,56 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QWidget>
+
+namespace tarvel {
+
+namespace {
+
+QString& ProgramFolderOverride() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+void ConfigureApplication(QApplication& app) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
+  QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
+  QApplication::setFont(InterfaceFont());
+  (void)app;
+}
+
+QFont InterfaceFont(int pixelSize) {
+  QFont font(QStringLiteral("WenQuanYi Zen Hei"));
+  font.setFamilies({QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("WenQuanYi Bitmap Song"),
+                    QStringLiteral("Noto Sans CJK SC")});
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+QString ProgramFolder() {
+  const QString& folder = ProgramFolderOverride();
+  return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void SetProgramFolder(const QString& folder) { ProgramFolderOverride() = folder; }
+
+QString InterfaceSkinPath() {
+  const QString beside = ProgramFolder() + QStringLiteral("/Skins/Titanium");
+  if (QFileInfo(beside).isDir()) return beside;
+  return QStringLiteral(":/Skins/Titanium");
+}
+
+void CentreOnScreen(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+}  // namespace tarvel

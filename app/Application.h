@@ -1,0 +1,32 @@
+// Process-wide set-up of the desktop tool: the names the settings store is addressed by, the
+// interface font, and the folders beside the program.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace tarvel {
+
+// Organisation and application name "Tarvel" (the settings store's address) and the
+// interface font. Called once, right after the application object is made.
+void ConfigureApplication(QApplication& app);
+
+// A font that covers Chinese, picked by name so that no text falls back to empty boxes:
+// WenQuanYi Zen Hei, then WenQuanYi Bitmap Song. pixelSize 12 is the 9-point size at 96 dpi.
+QFont InterfaceFont(int pixelSize = 12);
+
+// The folder holding the program file. Tests point it at a temporary folder.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);  // empty: the program file's folder again
+
+// The interface skin folder: program folder + "/Skins/Titanium" when it exists there,
+// otherwise the copy built into the program.
+QString InterfaceSkinPath();
+
+// Centres a window on the screen it is on.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace tarvel

@@ -1,0 +1,138 @@
+// frm_Main, the main window: the picture under its positioning frame, the main-background
+// preview, the skin and folder names, the three style options, the item list menu and the
+// links strip. It owns the one workbench of the program and mirrors its state in the controls.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+#include "core/Workbench.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace tarvel {
+
+class AboutWindow;
+class CanvasView;
+class LinkBox;
+class ListObject;
+class LocatorWindow;
+class ProgressWindow;
+
+// The menu items in the order they are added; a click reports the index.
+inline constexpr const char* kMenuItems[] = {"定位Skins目录", "调入图片", "预览",   "生成皮肤",
+                                             "快速帮助",      "关于...",  "作者主页", "服务邮箱"};
+
+// The filter of the picture-opening dialog: description, a bar, then the patterns.
+inline constexpr const char* kPictureFilter = "Pictures (*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg";
+
+// The quick-help text, lines separated by CR LF and ended by one.
+extern const char* const kQuickHelpText;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Opens the window: runs the start-up sequence, each step abandoned silently on failure.
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Workbench& Bench() { return bench_; }
+
+  // The menu dispatcher; any other index does nothing.
+  void RunMenuItem(int index);
+  // Fills the menu and applies the interface skin to it.
+  void BuildMenu();
+  // Asks for a picture, loads it onto Picture2 and lays the frame out again. A picture that
+  // cannot be read keeps the previous one and is reported by name. Both scroll positions
+  // return to 0 in every case.
+  void OpenPicture();
+  void HideQuickHelp();
+  void ShowQuickHelp();
+  // Preview: the main background at the present crop offset.
+  void Preview();
+  // Builds the skin with every generator, driving the progress window and the messages.
+  void BuildSkin();
+  // Fills Link(1) .. Link(6) from the program folder and the settings store.
+  void LoadLinks();
+  void ShowLocator();
+  void ShowAbout();
+
+  // Controls, by their names.
+  QFrame* ctrl_Panel1;
+  QFrame* ctrl_Panel2;
+  QFrame* ctrl_Panel3;
+  QFrame* ctrl_Panel4;
+  QFrame* ctrl_Panel5;
+  QFrame* ctrl_Panel6;
+  QFrame* ctrl_Panel7;
+  QFrame* ctrl_Panel8;
+  QFrame* ctrl_Panel9;
+  CanvasView* Picture1;
+  CanvasView* Picture2;
+  CanvasView* Picture3;
+  QScrollBar* HScroll1;
+  QScrollBar* VScroll1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QLabel* Label10;
+  QLabel* Label11;
+  QLineEdit* Text1;
+  QLineEdit* Text2;
+  QPlainTextEdit* qhelp;
+  ListObject* ctrl_ListObject;
+  QWidget* Frame1;
+  QWidget* Frame2;
+  QWidget* Frame3;
+  QRadioButton* Option1;
+  QRadioButton* Option2;
+  QRadioButton* Option3;
+  QRadioButton* Option4;
+  QRadioButton* Option5;
+  QRadioButton* Option6;
+  std::array<LinkBox*, 7> Link{};
+
+  // The secondary windows while they are open.
+  QPointer<LocatorWindow> Form2;
+  QPointer<AboutWindow> frmAbout;
+  QPointer<ProgressWindow> Form3;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class BuildView;
+
+  void CreateControls();
+  void StartUp();
+  // Applies the interface skin to the menu: its skin folder and the drawing of its strips.
+  void ApplyInterfaceSkin();
+  // Runs an option button's effect on the workbench.
+  void ApplyOption(int n);
+  void OptionSelected(int n);
+  // Mirrors the layout of the workbench (scroll bars, picture position) in the controls.
+  void ShowLayout();
+  void ScrollChanged();
+  void LinkClicked(int n);
+
+  Workbench bench_;
+  bool building_ = false;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,55 @@
+#include "app/ProgressWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "app/Application.h"
+#include "app/Controls.h"
+
+namespace tarvel {
+
+ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  SetUpWindow(this, "Form3", QStringLiteral("正在生成皮肤"), 443, 160);
+  ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 88, 407, 49});
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("正在生成皮肤，请稍候！"), {56, 58, 339, 21});
+  Label1->setAlignment(Qt::AlignCenter);
+  QFont bold = InterfaceFont(16);  // 12 points
+  bold.setBold(true);
+  Label1->setFont(bold);
+  Label1->setAttribute(Qt::WA_TranslucentBackground);
+
+  ProgressBar = new QProgressBar(this);
+  ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+  ProgressBar->setGeometry(25, 97, 390, 31);
+  ProgressBar->setRange(0, 180);
+  ProgressBar->setValue(0);
+  ProgressBar->setTextVisible(false);
+
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+  Timer1.setInterval(1000);
+  connect(&Timer1, &QTimer::timeout, this, &ProgressWindow::Tick);
+}
+
+void ProgressWindow::SetProgress(int value) {
+  ProgressBar->setValue(value);
+  // The build holds the event loop; draw the bar now so that its progress shows.
+  ProgressBar->repaint();
+}
+
+void ProgressWindow::Succeeded(const QString& text) {
+  Label1->setText(text);
+  Label1->repaint();
+  Timer1.start();
+}
+
+void ProgressWindow::Tick() {
+  ++counter_;
+  if (counter_ == 2) {
+    counter_ = 0;
+    Timer1.stop();
+    close();
+  }
+}
+
+}  // namespace tarvel

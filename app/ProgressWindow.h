@@ -1,0 +1,39 @@
+// Form3, the progress window of a build: a message, a progress bar from 0 to 180 and a closing
+// timer of 1000 milliseconds that closes the window on its second tick after a success.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+
+namespace tarvel {
+
+class ProgressWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProgressWindow(QWidget* parent = nullptr);
+
+  void SetProgress(int value);
+  // The message becomes text and the closing timer starts.
+  void Succeeded(const QString& text);
+
+  QLabel* Label1;
+  QFrame* ctrl_Panel;
+  QProgressBar* ProgressBar;
+  QTimer Timer1;
+
+ public slots:
+  // Timer1's tick: the second tick closes the window.
+  void Tick();
+
+ private:
+  std::uint8_t counter_ = 0;
+};
+
+}  // namespace tarvel

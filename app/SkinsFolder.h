@@ -1,0 +1,33 @@
+// The remembered skins folder: "skinsdoc.skn", two lines ended by carriage return and line
+// feed, the drive (SkinsDrive) and the folder (SkinsDir). On this platform the drive is the
+// root of the volume that holds the folder; only the folder decides where skins are written.
+//
+// The file lives in the program's folder. Where that folder is not writable (an installed
+// program), it lives in the per-user configuration folder instead; reading tries the program
+// folder first, except when that folder is not writable, so that a stale copy there cannot
+// hide the file that is being kept up to date.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvel {
+
+class Workbench;
+
+inline constexpr const char* kSkinsDocFile = "skinsdoc.skn";
+
+// Reads the file into bench.SkinsDrive and bench.SkinsDir. A missing or unreadable file, or
+// one with fewer lines, leaves the missing values as they are. Never fails.
+void LoadSkinsFolder(Workbench& bench);
+// Writes the two values; skipped silently when no place can be written.
+void SaveSkinsFolder(const Workbench& bench);
+
+// The places the file is read from, in order.
+QStringList SkinsDocCandidates();
+
+// Conversions between the workbench's native (UTF-8) paths and Qt's.
+QString FromNative(const std::string& path);
+std::string ToNative(const QString& path);
+
+}  // namespace tarvel

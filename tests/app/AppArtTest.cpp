@@ -1,0 +1,47 @@
+// The committed logos are what mkappart draws.
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/PictureFile.h"
+#include "tests/app/AppTests.h"
+#include "tools/appart/AppArt.h"
+
+namespace tarvel::test {
+
+namespace {
+
+std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+class AppArtTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void committedBitmapsAreTheDrawings() {
+    const std::filesystem::path resources = std::filesystem::path(TARVEL_SOURCE_DIR) / "resources";
+    struct Drawing {
+      const char* file;
+      PicturePtr picture;
+    };
+    std::vector<Drawing> drawings = {{"logo.bmp", art::DrawMakerLogo()}};
+    static const char* const kLogos[] = {"link/logo1.bmp", "link/logo2.bmp", "link/logo3.bmp",
+                                         "link/logo4.bmp", "link/logo5.bmp", "link/logo6.bmp"};
+    for (int n = 1; n <= 6; ++n) drawings.push_back({kLogos[n - 1], art::DrawPartnerLogo(n)});
+    for (const Drawing& d : drawings) {
+      QVERIFY2(ReadFile(resources / d.file) == EncodeBmp(*d.picture),
+               qPrintable(QStringLiteral("%1 differs from its drawing: run mkappart").arg(d.file)));
+    }
+  }
+};
+
+QObject* NewAppArtTest() { return new AppArtTest; }
+
+}  // namespace tarvel::test
+
+#include "AppArtTest.moc"

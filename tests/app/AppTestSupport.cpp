@@ -1,0 +1,53 @@
+#include <QApplication>
+#include <QSettings>
+
+#include "app/Application.h"
+#include "app/ModUrl.h"
+#include "core/PictureFile.h"
+#include "tests/app/AppTests.h"
+
+namespace tarvel::test {
+
+std::vector<QObject*> AppTests() {
+  return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest()};
+}
+
+QWidget* VisibleWindow(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name && w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
+void RecordingPresenter::Show(QWidget*, const Message& message) {
+  shown.push_back({message, VisibleWindow(QStringLiteral("Form3")) != nullptr});
+}
+
+Seams::Seams() {
+  SetProgramFolder(QString::fromStdString(program_.Path().string()));
+  SetMessagePresenter(&presenter);
+  SetOpenFileDialog([this](QWidget*, const QString& filter) {
+    dialogFilters << filter;
+    return nextOpenFile;
+  });
+  SetShellOpen([this](const QString& target) { opened << target; });
+  QSettings().clear();
+}
+
+Seams::~Seams() {
+  QSettings().clear();
+  SetShellOpen({});
+  SetOpenFileDialog({});
+  SetMessagePresenter(nullptr);
+  SetProgramFolder(QString());
+  // Windows closed by a test are deleted later; let that happen while the test's objects live.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString Seams::ProgramFolder() const { return QString::fromStdString(program_.Path().string()); }
+
+void WriteBmp(const PicturePtr& picture, const std::filesystem::path& file) {
+  SavePicture(*picture, file);
+}
+
+}  // namespace tarvel::test

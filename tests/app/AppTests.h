@@ -1,0 +1,64 @@
+// Shared pieces of the desktop tool's widget tests: the test classes, and stand-ins for the
+// dialogs, the message boxes and the desktop's link handler.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/Dialogs.h"
+#include "core/Workbench.h"
+#include "tests/TestSupport.h"
+
+namespace tarvel::test {
+
+std::vector<QObject*> AppTests();
+QObject* NewMainWindowTest();
+QObject* NewBuildTest();
+QObject* NewLocatorTest();
+QObject* NewLinksTest();
+QObject* NewAppArtTest();
+
+// A visible top-level window with that object name, or nullptr.
+QWidget* VisibleWindow(const QString& name);
+
+// Records every message instead of showing it, with whether a progress window was visible.
+class RecordingPresenter : public MessagePresenter {
+ public:
+  struct Shown {
+    Message message;
+    bool progressVisible;
+  };
+  void Show(QWidget* parent, const Message& message) override;
+  std::vector<Shown> shown;
+};
+
+// Replaces the dialogs, the message boxes and the link handler for one test, and points the
+// program folder at a fresh temporary folder. Everything is put back by the destructor.
+class Seams {
+ public:
+  Seams();
+  ~Seams();
+  Seams(const Seams&) = delete;
+  Seams& operator=(const Seams&) = delete;
+
+  std::filesystem::path ProgramDir() const { return program_.Path(); }
+  QString ProgramFolder() const;
+
+  RecordingPresenter presenter;
+  QString nextOpenFile;        // what the open dialog answers
+  QStringList dialogFilters;   // the filter of every open dialog shown
+  QStringList opened;          // every target handed to the desktop
+
+ private:
+  TempDir program_;
+};
+
+// Writes a picture as a BMP file.
+void WriteBmp(const PicturePtr& picture, const std::filesystem::path& file);
+
+}  // namespace tarvel::test

@@ -1,0 +1,274 @@
+// Building from the main window: the progress window, its closing timer, and every message a
+// build can show.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSettings>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+
+#include "app/CanvasView.h"
+#include "app/MainWindow.h"
+#include "app/ProgressWindow.h"
+#include "core/PictureFile.h"
+#include "core/SkinMain.h"
+#include "tests/app/AppTests.h"
+
+namespace tarvel::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Loads a picture through the open command.
+void Load(MainWindow& window, Seams& seams, const PicturePtr& picture, const std::string& name) {
+  const fs::path file = seams.ProgramDir() / name;
+  WriteBmp(picture, file);
+  seams.nextOpenFile = QString::fromStdString(file.string());
+  window.RunMenuItem(1);
+}
+
+// Records the values of every progress bar named "ProgressBar" shown while it lives.
+class ProgressRecorder : public QObject {
+ public:
+  ProgressRecorder() { qApp->installEventFilter(this); }
+  ~ProgressRecorder() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("ProgressBar")) {
+      if (auto* bar = qobject_cast<QProgressBar*>(watched)) {
+        connect(bar, &QProgressBar::valueChanged, this, [this](int v) { values.push_back(v); });
+      }
+    }
+    return false;
+  }
+  std::vector<int> values;
+};
+
+}  // namespace
+
+class BuildTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks();
+  void tooSmallPictureIsRefusedButPreviewed();
+  void failuresShowTheirMessages_data();
+  void failuresShowTheirMessages();
+  void overflowingOffsetShowsTheGenericError();
+  void nextBuildStartsWithAFreshProgressWindow();
+  void completeSkinForPlayerFoldersOrOnRequest_data();
+  void completeSkinForPlayerFoldersOrOnRequest();
+};
+
+void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
+  Seams seams;
+  TempDir skins;
+  MainWindow window;
+  window.show();
+  window.Bench().SkinsDir = skins.Path().string();
+  window.Text1->setText(QStringLiteral("测试皮肤"));
+  window.RunMenuItem(4);
+
+  ProgressRecorder recorder;
+  window.RunMenuItem(3);
+
+  QVERIFY(window.qhelp->isHidden());
+  const fs::path folder = skins.Path() / "测试皮肤";
+  const std::set<std::string> expected = {"main.bmp",     "eqmain.bmp",  "posbar.bmp",  "volume.bmp",
+                                          "cbuttons.bmp", "shufrep.bmp", "titlebar.bmp", "monoster.bmp",
+                                          "balance.bmp",  "pledit.bmp",  "numbers.bmp", "playpaus.bmp",
+                                          "eq_ex.bmp"};
+  QCOMPARE(FilesIn(folder), expected);
+  QVERIFY(seams.presenter.shown.empty());
+
+  auto* progressWindow = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("Form3")));
+  QVERIFY(progressWindow != nullptr);
+  QCOMPARE(progressWindow->windowTitle(), QStringLiteral("正在生成皮肤"));
+  QCOMPARE(progressWindow->Label1->text(), QStringLiteral("保存皮肤成功！"));
+  QCOMPARE(progressWindow->ProgressBar->maximum(), 180);
+  QCOMPARE(progressWindow->ProgressBar->value(), 180);
+  QVERIFY(progressWindow->Timer1.isActive());
+  QCOMPARE(progressWindow->Timer1.interval(), 1000);
+  // The build's own steps reach the bar in order; the generators may set values between them.
+  const std::vector<int> steps = {10, 30, 40, 60, 80, 90, 140, 150, 160, 180};
+  auto next = recorder.values.begin();
+  for (int step : steps) {
+    next = std::find(next, recorder.values.end(), step);
+    QVERIFY2(next != recorder.values.end(), qPrintable(QStringLiteral("progress %1 missing or out of order").arg(step)));
+  }
+  QCOMPARE(recorder.values.back(), 180);
+  // The preview shows the built main background, the same pixels as main.bmp.
+  const PicturePtr main = LoadPicture(folder / "main.bmp");
+  const QImage preview = window.Picture3->grab().toImage();
+  for (const QPoint p : {QPoint(0, 0), QPoint(5, 5), QPoint(140, 30), QPoint(274, 115)}) {
+    const QRgb shown = preview.pixel(p.x() + 2, p.y() + 2);
+    QCOMPARE(ColorOf(qRed(shown), qGreen(shown), qBlue(shown)), main->At(p.x(), p.y()));
+  }
+
+  progressWindow->Tick();
+  QVERIFY(progressWindow->isVisible());
+  progressWindow->Tick();
+  QVERIFY(!progressWindow->isVisible());
+  QVERIFY(!progressWindow->Timer1.isActive());
+  QVERIFY(window.isVisible());
+}
+
+void BuildTest::tooSmallPictureIsRefusedButPreviewed() {
+  Seams seams;
+  TempDir skins;
+  MainWindow window;
+  window.Bench().SkinsDir = skins.Path().string();
+  window.Text1->setText(QStringLiteral("small"));
+  // 300 x 200: wide enough for the horizontal bar, too low for the vertical one.
+  Load(window, seams, PatternPicture(300, 200), "small.bmp");
+  QVERIFY(window.VScroll1->isHidden());
+  window.RunMenuItem(3);
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
+  QCOMPARE(seams.presenter.shown[0].message.text, std::string("您调入的图片太小，图片尺寸必须大于275*330像素！"));
+  QVERIFY(!seams.presenter.shown[0].progressVisible);
+  QVERIFY(FilesIn(skins.Path()).empty());
+  QCOMPARE(VisibleWindow(QStringLiteral("Form3")), nullptr);
+
+  window.RunMenuItem(2);
+  QCOMPARE(window.Bench().Picture3.Point(10, 10), PatternColor(10, 10));
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
+}
+
+void BuildTest::failuresShowTheirMessages_data() {
+  QTest::addColumn<int>("skins");  // 0 none located, 1 a folder that was removed, 2 present
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("existing");  // a folder of that name is already there
+  QTest::addColumn<QString>("message");
+  QTest::newRow("skins folder never located") << 0 << "a" << false << "请先定位Winamp的皮肤目录！";
+  QTest::newRow("skins folder removed") << 1 << "a" << false << "请先定位Winamp的皮肤目录！";
+  QTest::newRow("empty name") << 2 << "" << false << "请输入皮肤名称！";
+  QTest::newRow("name of spaces") << 2 << "   " << false << "请输入皮肤名称！";
+  QTest::newRow("existing skin") << 2 << " 旧皮肤 " << true << "已经有一个名为\"旧皮肤\" 的皮肤存在！";
+  QTest::newRow("name with a separator")
+      << 2 << "../x" << false
+      << QString::fromStdString(msg::BadFolderName("../x"));
+}
+
+void BuildTest::failuresShowTheirMessages() {
+  QFETCH(int, skins);
+  QFETCH(QString, name);
+  QFETCH(bool, existing);
+  QFETCH(QString, message);
+  Seams seams;
+  TempDir root;
+  const fs::path skinsDir = root.Path() / "Skins";
+  fs::create_directory(skinsDir);
+  if (existing) fs::create_directory(skinsDir / name.trimmed().toStdString());
+  const std::set<std::string> before = FilesIn(skinsDir);
+  MainWindow window;
+  window.show();
+  if (skins == 1) window.Bench().SkinsDir = (root.Path() / "gone").string();
+  if (skins == 2) window.Bench().SkinsDir = skinsDir.string();
+  window.Text1->setText(name);
+  window.RunMenuItem(3);
+
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
+  const RecordingPresenter::Shown& shown = seams.presenter.shown[0];
+  QCOMPARE(QString::fromStdString(shown.message.text), message);
+  QCOMPARE(shown.message.icon, MessageIcon::Warning);
+  QCOMPARE(shown.message.title, std::string());
+  // The progress window is gone before the message shows, and nothing new is left behind.
+  QVERIFY(!shown.progressVisible);
+  QCOMPARE(VisibleWindow(QStringLiteral("Form3")), nullptr);
+  QCOMPARE(FilesIn(skinsDir), before);
+  QVERIFY(!fs::exists(root.Path() / "x"));
+}
+
+void BuildTest::overflowingOffsetShowsTheGenericError() {
+  Seams seams;
+  TempDir skins;
+  MainWindow window;
+  window.Bench().SkinsDir = skins.Path().string();
+  window.Text1->setText(QStringLiteral("tall"));
+  // 278 x 33000: the equalizer rows start at v + 116, which passes 32767 when v > 32651.
+  Load(window, seams, MakePicture(278, 33000, [](int x, int y) { return ColorOf(x & 255, y & 255, 9); }), "tall.bmp");
+  QCOMPARE(window.VScroll1->maximum(), 33000 - 346);
+  window.VScroll1->setValue(32652);
+  window.RunMenuItem(3);
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
+  const RecordingPresenter::Shown& shown = seams.presenter.shown[0];
+  QCOMPARE(shown.message.text, std::string("在生成皮肤时产生错误 6 !"));
+  QCOMPARE(shown.message.icon, MessageIcon::Error);
+  QCOMPARE(shown.message.title, std::string("错误"));
+  QVERIFY(!shown.progressVisible);
+  QVERIFY(FilesIn(skins.Path()).empty());
+}
+
+void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
+  Seams seams;
+  TempDir skins;
+  MainWindow window;
+  window.show();
+  window.Bench().SkinsDir = skins.Path().string();
+  window.Text1->setText(QStringLiteral("one"));
+  window.RunMenuItem(3);
+  QPointer<ProgressWindow> first = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("Form3")));
+  QVERIFY(first != nullptr);
+  first->Tick();  // one tick of the first window's countdown has passed
+  window.Text1->setText(QStringLiteral("two"));
+  window.RunMenuItem(3);
+  auto* second = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("Form3")));
+  QVERIFY(second != nullptr && second != first.data());
+  QVERIFY(first == nullptr || !first->isVisible());
+  QCOMPARE(second->Label1->text(), QStringLiteral("保存皮肤成功！"));
+  // The new window waits its own two ticks.
+  second->Tick();
+  QVERIFY(second->isVisible());
+  second->Tick();
+  QVERIFY(!second->isVisible());
+  QCOMPARE(FilesIn(skins.Path()), (std::set<std::string>{"one", "two"}));
+}
+
+void BuildTest::completeSkinForPlayerFoldersOrOnRequest_data() {
+  QTest::addColumn<bool>("setting");
+  QTest::addColumn<bool>("playerFolder");
+  QTest::addColumn<bool>("complete");
+  QTest::newRow("plain folder") << false << false << false;
+  QTest::newRow("plain folder, setting on") << true << false << true;
+  QTest::newRow("Audacious's skins folder") << false << true << true;
+}
+
+void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
+  QFETCH(bool, setting);
+  QFETCH(bool, playerFolder);
+  QFETCH(bool, complete);
+  Seams seams;
+  TempDir plain;
+  // The tests run with a temporary home folder; Audacious reads skins below it.
+  const fs::path audacious = fs::path(qgetenv("HOME").toStdString()) / ".local/share/audacious/Skins";
+  fs::create_directories(audacious);
+  const fs::path skins = playerFolder ? audacious : plain.Path();
+  QSettings().setValue("build/complete", setting);
+  MainWindow window;
+  window.Bench().SkinsDir = skins.string();
+  window.Text1->setText(QStringLiteral("full"));
+  window.RunMenuItem(3);
+  QVERIFY(seams.presenter.shown.empty());
+  const std::set<std::string> files = FilesIn(skins / "full");
+  QCOMPARE(files.size(), std::size_t{complete ? 16u : 13u});
+  for (const char* extra : {"text.bmp", "pledit.txt", "viscolor.txt"}) QCOMPARE(files.count(extra) == 1, complete);
+  fs::remove_all(skins / "full");
+}
+
+QObject* NewBuildTest() { return new BuildTest; }
+
+}  // namespace tarvel::test
+
+#include "BuildTest.moc"

@@ -1,0 +1,220 @@
+// The skins-folder locator and the remembered skins folder in skinsdoc.skn.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTest>
+#include <QTreeView>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Application.h"
+#include "app/LocatorWindow.h"
+#include "app/MainWindow.h"
+#include "app/SkinsFolder.h"
+#include "tests/app/AppTests.h"
+
+namespace tarvel::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// The root of the mounted volume that holds a folder, as the drive list reports it.
+std::string VolumeOf(const fs::path& folder) {
+  return QStorageInfo(QString::fromStdString(folder.string())).rootPath().toStdString();
+}
+
+fs::path ConfigFile() {
+  return fs::path(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
+         "skinsdoc.skn";
+}
+
+}  // namespace
+
+class LocatorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fileHoldsTwoCrLfLines();
+  void fileIsReadBack_data();
+  void fileIsReadBack();
+  void unwritableProgramFolderUsesTheConfigFolder();
+  void roundTripThroughTheWindows();
+  void firstRunTakesWhatTheListsShow();
+  void removedFolderFallsBackToTheProgramFolder();
+  void choosingADriveOpensItsRoot();
+  void closeButtonClosesOnlyTheLocator();
+};
+
+void LocatorTest::fileHoldsTwoCrLfLines() {
+  Seams seams;
+  Workbench bench;
+  bench.SkinsDrive = "/";
+  bench.SkinsDir = "/opt/播放器/Skins";
+  SaveSkinsFolder(bench);
+  QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"), std::string("/\r\n/opt/播放器/Skins\r\n"));
+  bench.SkinsDrive.clear();
+  bench.SkinsDir.clear();
+  SaveSkinsFolder(bench);
+  QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"), std::string("\r\n\r\n"));
+}
+
+void LocatorTest::fileIsReadBack_data() {
+  QTest::addColumn<QByteArray>("content");  // null: no file
+  QTest::addColumn<QString>("drive");
+  QTest::addColumn<QString>("dir");
+  QTest::newRow("no file") << QByteArray() << "" << "";
+  QTest::newRow("two lines") << QByteArray("/media/x\r\n/media/x/Skins\r\n") << "/media/x" << "/media/x/Skins";
+  QTest::newRow("extra lines ignored") << QByteArray("/\r\n/s\r\nmore\r\n") << "/" << "/s";
+  QTest::newRow("one line") << QByteArray("/\r\n") << "/" << "";
+  QTest::newRow("no final line end") << QByteArray("/\r\n/s") << "/" << "/s";
+  QTest::newRow("bare line feeds") << QByteArray("/\n/s\n") << "/" << "/s";
+  QTest::newRow("empty file") << QByteArray("") << "" << "";
+}
+
+void LocatorTest::fileIsReadBack() {
+  QFETCH(QByteArray, content);
+  QFETCH(QString, drive);
+  QFETCH(QString, dir);
+  Seams seams;
+  if (!content.isNull()) WriteAll(seams.ProgramDir() / "skinsdoc.skn", content.toStdString());
+  Workbench bench;
+  LoadSkinsFolder(bench);
+  QCOMPARE(QString::fromStdString(bench.SkinsDrive), drive);
+  QCOMPARE(QString::fromStdString(bench.SkinsDir), dir);
+}
+
+void LocatorTest::unwritableProgramFolderUsesTheConfigFolder() {
+  Seams seams;
+  // A program folder that cannot be written to (here: one that does not exist).
+  SetProgramFolder(seams.ProgramFolder() + QStringLiteral("/read-only"));
+  fs::remove(ConfigFile());
+  Workbench bench;
+  bench.SkinsDrive = "/";
+  bench.SkinsDir = "/srv/Skins";
+  SaveSkinsFolder(bench);
+  QCOMPARE(ReadAll(ConfigFile()), std::string("/\r\n/srv/Skins\r\n"));
+  Workbench next;
+  LoadSkinsFolder(next);
+  QCOMPARE(next.SkinsDir, std::string("/srv/Skins"));
+  // With a writable program folder the file there comes first.
+  SetProgramFolder(seams.ProgramFolder());
+  WriteAll(seams.ProgramDir() / "skinsdoc.skn", "/\r\n/beside\r\n");
+  Workbench third;
+  LoadSkinsFolder(third);
+  QCOMPARE(third.SkinsDir, std::string("/beside"));
+  fs::remove(ConfigFile());
+}
+
+void LocatorTest::roundTripThroughTheWindows() {
+  Seams seams;
+  TempDir skins;
+  const std::string skinsDir = fs::canonical(skins.Path()).string();
+  {
+    MainWindow window;
+    window.show();
+    window.RunMenuItem(0);
+    auto* locator = qobject_cast<LocatorWindow*>(VisibleWindow(QStringLiteral("Form2")));
+    QVERIFY(locator != nullptr);
+    // Opening a folder in the tree makes it the skins folder at once.
+    auto* model = qobject_cast<QFileSystemModel*>(locator->Dir1->model());
+    locator->Dir1->setCurrentIndex(model->index(QString::fromStdString(skinsDir)));
+    QCOMPARE(window.Bench().SkinsDir, skinsDir);
+    QCOMPARE(locator->DirPath(), QString::fromStdString(skinsDir));
+    // A build uses it before the main window has ever been closed.
+    window.Text1->setText(QStringLiteral("first"));
+    window.RunMenuItem(3);
+    QVERIFY(fs::is_directory(skins.Path() / "first"));
+    window.close();
+    QVERIFY(!locator->isVisible());
+  }
+  QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"),
+           VolumeOf(skinsDir) + "\r\n" + skinsDir + "\r\n");
+  MainWindow next;
+  QCOMPARE(next.Bench().SkinsDir, skinsDir);
+  QCOMPARE(next.Bench().SkinsDrive, VolumeOf(skinsDir));
+  next.RunMenuItem(0);
+  auto* locator = qobject_cast<LocatorWindow*>(next.Form2.data());
+  QVERIFY(locator != nullptr);
+  QCOMPARE(locator->DirPath(), QString::fromStdString(skinsDir));
+  QCOMPARE(locator->SelectedDrive().toStdString(), VolumeOf(skinsDir));
+  QCOMPARE(next.Bench().SkinsDir, skinsDir);
+}
+
+void LocatorTest::firstRunTakesWhatTheListsShow() {
+  Seams seams;
+  MainWindow window;
+  QCOMPARE(window.Bench().SkinsDir, std::string());
+  window.RunMenuItem(0);
+  const std::string program = fs::canonical(seams.ProgramDir()).string();
+  QCOMPARE(window.Bench().SkinsDir, program);
+  QCOMPARE(window.Bench().SkinsDrive, VolumeOf(program));
+  QCOMPARE(window.Form2->objectName(), QStringLiteral("Form2"));
+  QCOMPARE(window.Form2->size(), QSize(267, 419));
+  auto* locator = qobject_cast<LocatorWindow*>(window.Form2.data());
+  QCOMPARE(locator->Drive1->geometry(), QRect(24, 73, 217, 20));
+  QCOMPARE(locator->Dir1->geometry(), QRect(24, 120, 217, 230));
+  QCOMPARE(locator->Command1->geometry(), QRect(88, 376, 89, 25));
+  QCOMPARE(locator->Command1->text(), QStringLiteral("关闭"));
+}
+
+void LocatorTest::removedFolderFallsBackToTheProgramFolder() {
+  Seams seams;
+  const fs::path gone = seams.ProgramDir() / "removed";
+  WriteAll(seams.ProgramDir() / "skinsdoc.skn", VolumeOf(seams.ProgramDir()) + "\r\n" + gone.string() + "\r\n");
+  MainWindow window;
+  QCOMPARE(window.Bench().SkinsDir, gone.string());
+  window.RunMenuItem(0);
+  QCOMPARE(window.Bench().SkinsDir, fs::canonical(seams.ProgramDir()).string());
+}
+
+void LocatorTest::choosingADriveOpensItsRoot() {
+  Seams seams;
+  MainWindow window;
+  window.RunMenuItem(0);
+  auto* locator = qobject_cast<LocatorWindow*>(window.Form2.data());
+  QVERIFY(locator->Drive1->count() >= 1);
+  const int rootIndex = locator->Drive1->findData(QDir::rootPath());
+  QVERIFY(rootIndex >= 0);
+  // Choosing a drive in the list opens its root folder.
+  emit locator->Drive1->activated(rootIndex);
+  QCOMPARE(locator->Drive1->currentIndex(), rootIndex);
+  QCOMPARE(locator->DirPath(), QDir::rootPath());
+  QCOMPARE(window.Bench().SkinsDir, QDir::rootPath().toStdString());
+  QCOMPARE(window.Bench().SkinsDrive, QDir::rootPath().toStdString());
+  QVERIFY(!locator->SelectDrive(QStringLiteral("/no/such/volume")));
+}
+
+void LocatorTest::closeButtonClosesOnlyTheLocator() {
+  Seams seams;
+  MainWindow window;
+  window.show();
+  window.RunMenuItem(0);
+  QWidget* locator = VisibleWindow(QStringLiteral("Form2"));
+  QVERIFY(locator != nullptr);
+  QTest::mouseClick(qobject_cast<LocatorWindow*>(locator)->Command1, Qt::LeftButton);
+  QCOMPARE(VisibleWindow(QStringLiteral("Form2")), nullptr);
+  QVERIFY(window.isVisible());
+}
+
+QObject* NewLocatorTest() { return new LocatorTest; }
+
+}  // namespace tarvel::test
+
+#include "LocatorTest.moc"

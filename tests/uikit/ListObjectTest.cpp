@@ -1,0 +1,236 @@
+// The item list menu: strips cut from the skin image, item rows, hover, press and click.
+//
+// The synthetic skin image codes every pixel by where it comes from: red is the source
+// column, green 50 * band + the row within the band, blue 99. A drawn pixel therefore tells
+// which column of which band was copied to it.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "uikit/ListObject.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kBands = 5;
+
+QRgb Coded(int column, int band, int row) { return qRgb(column, 50 * band + row, 99); }
+
+QString WriteSkin(const QTemporaryDir& dir) {
+  QImage image(67, 24 * kBands, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, Coded(x, y / 24, y % 24));
+  image.save(dir.path() + "/img_ListObject.bmp", "BMP");
+  return dir.path();
+}
+
+// The source column expected at destination column x of a strip of width w: the left piece,
+// round-half-even(w / 20) tiles of 20 from tileX, then the right piece at w - 23.
+int ExpectedColumn(int x, int w, int tileX) {
+  if (x >= w - 23) return 44 + (x - (w - 23));
+  if (x < 20) return x;
+  const int tiles = (w % 40 == 10) ? w / 20 : (w + 10) / 20;  // halves go to the even count
+  if (x < 20 * (tiles + 1)) return tileX + (x % 20);
+  return -1;  // nothing drawn there
+}
+
+QImage Render(ListObject& list) { return list.grab().toImage(); }
+
+void Hover(ListObject& list, int item, int dy = 8) {
+  const QPoint pos(list.width() / 2, 24 + 24 * item + dy);
+  QMouseEvent move(QEvent::MouseMove, pos, list.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&list, &move);
+}
+
+QPoint BarLabelPoint(const ListObject& list, int item) { return QPoint(list.width() / 2, 24 + 24 * item + 8); }
+
+}  // namespace
+
+class ListObjectTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void stripsAreCutFromTheirBands_data();
+  void stripsAreCutFromTheirBands();
+  void refreshTakesTilesFromColumn20();
+  void missingImageFailsBeforeDrawing();
+  void itemsAreAddedUpTo91();
+  void hoverPressAndClick();
+  void movementInsideTheBarRaisesNothing();
+  void noItemsNoHover();
+  void foreColorReachesExistingLabelsOnly();
+};
+
+void ListObjectTest::stripsAreCutFromTheirBands_data() {
+  QTest::addColumn<int>("width");
+  QTest::newRow("145: 7.25 -> 7 tiles") << 145;
+  QTest::newRow("150: 7.5 -> 8 tiles") << 150;
+  QTest::newRow("170: 8.5 -> 8 tiles") << 170;
+  QTest::newRow("67") << 67;
+}
+
+void ListObjectTest::stripsAreCutFromTheirBands() {
+  QFETCH(int, width);
+  QTemporaryDir dir;
+  ListObject list;
+  list.resize(width, 265);
+  list.SkinPath = WriteSkin(dir);
+  list.DrawMenu();
+  const QImage shown = Render(list);
+  // Top strip from band 0, bottom strip from band 4, item rows from band 1: rows 24 + 24 k,
+  // cut at the top of the bottom strip (265 - 24 = 241; the row at 240 keeps one line).
+  struct Row {
+    int y;
+    int band;
+    int bandRow;
+  };
+  const Row rows[] = {{0, 0, 0}, {23, 0, 23}, {24, 1, 0}, {24 + 24 * 3 + 7, 1, 7}, {240, 1, 0},
+                      {241, 4, 0}, {264, 4, 23}};
+  for (const Row& r : rows) {
+    for (int x = 0; x < width; ++x) {
+      const int column = ExpectedColumn(x, width, 23);
+      if (column < 0) continue;
+      QCOMPARE(shown.pixel(x, r.y), Coded(column, r.band, r.bandRow));
+    }
+  }
+}
+
+void ListObjectTest::refreshTakesTilesFromColumn20() {
+  QTemporaryDir dir;
+  ListObject list;
+  list.resize(145, 265);
+  list.SkinPath = WriteSkin(dir);
+  list.DrawMenu();
+  list.resize(150, 265);  // a resize runs Refresh
+  const QImage shown = Render(list);
+  for (int x = 0; x < 150; ++x) {
+    const int column = ExpectedColumn(x, 150, 20);
+    if (column >= 0) QCOMPARE(shown.pixel(x, 5), Coded(column, 0, 5));
+  }
+}
+
+void ListObjectTest::missingImageFailsBeforeDrawing() {
+  QTemporaryDir dir;
+  ListObject list;
+  list.resize(145, 265);
+  list.SkinPath = dir.path();
+  const QImage before = Render(list);
+  QVERIFY_THROWS_EXCEPTION(std::runtime_error, list.DrawMenu());
+  QCOMPARE(Render(list), before);
+}
+
+void ListObjectTest::itemsAreAddedUpTo91() {
+  ListObject list;
+  for (int i = 0; i < ListObject::kMaxItems; ++i) list.AddItem(QString::number(i));
+  QCOMPARE(list.ItemCount(), 91);
+  QCOMPARE(list.ItemText(90), QStringLiteral("90"));
+  QVERIFY_THROWS_EXCEPTION(std::overflow_error, list.AddItem(QStringLiteral("91")));
+  QCOMPARE(list.ItemCount(), 91);
+}
+
+void ListObjectTest::hoverPressAndClick() {
+  QTemporaryDir dir;
+  ListObject list;
+  list.resize(145, 265);
+  list.SkinPath = WriteSkin(dir);
+  list.DrawMenu();
+  for (const char* item : {"zero", "one", "two", "three"}) list.AddItem(QString::fromLatin1(item));
+  list.SetMouseMoveColor(0x0000FF);
+  list.SetMouseDownColor(0x00FF00);
+  QSignalSpy moves(&list, &ListObject::MouseMove);
+  QSignalSpy clicks(&list, &ListObject::Click);
+
+  Hover(list, 2);
+  QCOMPARE(moves.count(), 1);
+  QCOMPARE(moves[0][0].toInt(), 2);
+  QCOMPARE(moves[0][4].toFloat(), 3.0f * 15);  // 3 pixels below the label's top, in twips
+  QCOMPARE(list.HoverIndex(), 2);
+  QVERIFY(list.BarVisible() && !list.BarPressed());
+  // The bar covers row 2 of the item area exactly, drawn from band 2.
+  QImage shown = Render(list);
+  QCOMPARE(shown.pixel(3, 24 + 48), Coded(3, 2, 0));
+  QCOMPARE(shown.pixel(3, 24 + 48 + 23), Coded(3, 2, 23));
+  QCOMPARE(shown.pixel(3, 24 + 47), Coded(3, 1, 23));
+
+  QTest::mousePress(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 2));
+  QVERIFY(list.BarPressed());
+  QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 3, 0));
+  QCOMPARE(clicks.count(), 0);
+  QTest::mouseRelease(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 2));
+  QCOMPARE(clicks.count(), 1);
+  QCOMPARE(clicks[0][0].toInt(), 2);
+  // The bar stays pressed on the last item until another is hovered.
+  QVERIFY(list.BarPressed());
+  Hover(list, 0);
+  QCOMPARE(list.HoverIndex(), 0);
+  QVERIFY(!list.BarPressed());
+  QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 1, 0));
+  // A press outside the bar's text, on a row's margin, clicks nothing.
+  QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, QPoint(70, 24 + 24 * 3 + 1));
+  QCOMPARE(clicks.count(), 1);
+}
+
+void ListObjectTest::movementInsideTheBarRaisesNothing() {
+  ListObject list;
+  list.resize(145, 265);
+  list.AddItem(QStringLiteral("a"));
+  list.AddItem(QStringLiteral("b"));
+  QSignalSpy moves(&list, &ListObject::MouseMove);
+  Hover(list, 1);
+  Hover(list, 1, 10);
+  Hover(list, 1, 1);  // still inside the bar, above the label
+  QCOMPARE(moves.count(), 1);
+  // Between labels (row margins) nothing is hovered.
+  Hover(list, 0, 20);
+  QCOMPARE(moves.count(), 1);
+  Hover(list, 0, 6);
+  QCOMPARE(moves.count(), 2);
+  QCOMPARE(list.HoverIndex(), 0);
+}
+
+void ListObjectTest::noItemsNoHover() {
+  ListObject list;
+  list.resize(145, 265);
+  QSignalSpy clicks(&list, &ListObject::Click);
+  Hover(list, 0);
+  QVERIFY(!list.BarVisible());
+  QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 0));
+  QCOMPARE(clicks.count(), 0);
+}
+
+void ListObjectTest::foreColorReachesExistingLabelsOnly() {
+  // Items are drawn in their label's colour; read it back from the rendering of a white skin.
+  QTemporaryDir dir;
+  QImage white(67, 120, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  white.save(dir.path() + "/img_ListObject.bmp", "BMP");
+  auto textColours = [](ListObject& list, int item) {
+    const QImage shown = list.grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 24 + 24 * item + 5; y < 24 + 24 * item + 18; ++y)
+      for (int x = 0; x < list.width(); ++x) colours.insert(shown.pixel(x, y));
+    return colours;
+  };
+  ListObject list;
+  list.resize(145, 265);
+  list.SkinPath = dir.path();
+  list.DrawMenu();
+  list.SetForeColor(0x0000FF);  // red, with no items: no label changes
+  list.AddItem(QStringLiteral("MMMM"));
+  QVERIFY(!textColours(list, 0).contains(qRgb(255, 0, 0)));
+  QVERIFY(textColours(list, 0).contains(qRgb(0, 0, 0)));
+  list.SetForeColor(0xFF0000);  // blue, given to the existing label and to later ones
+  list.AddItem(QStringLiteral("MMMM"));
+  QVERIFY(textColours(list, 0).contains(qRgb(0, 0, 255)));
+  QVERIFY(textColours(list, 1).contains(qRgb(0, 0, 255)));
+}
+
+}  // namespace tarvel
+
+QTEST_MAIN(tarvel::ListObjectTest)
+#include "ListObjectTest.moc"

@@ -1,0 +1,15 @@
+// Drawings of the desktop tool's own bitmaps: the logos of the links strip. Drawn by mkappart
+// into resources/. (The list menu's image belongs to the interface skin: tools/uiskin.)
+#pragma once
+
+#include "core/Picture.h"
+
+namespace tarvel::art {
+
+// "logo.bmp": the tool's own 100 x 65 logo shown first in the links strip.
+PicturePtr DrawMakerLogo();
+
+// "link/logo<n>.bmp", n = 1..6: neutral 100 x 65 partner placeholders.
+PicturePtr DrawPartnerLogo(int n);
+
+}  // namespace tarvel::art

@@ -1,0 +1,91 @@
+// The logos of the links strip: the tool's own (a picture under a positioning frame, the
+// tool's name beside it) and six neutral partner placeholders, each a coloured emblem.
+#include <cmath>
+#include <string>
+
+#include "core/Canvas.h"
+#include "core/TextRender.h"
+#include "tools/appart/AppArt.h"
+#include "tools/art/Art.h"
+
+namespace tarvel::art {
+
+namespace {
+
+constexpr int kWidth = 100;
+constexpr int kHeight = 65;
+
+// A vertical two-colour gradient with a one-pixel darker border.
+void Backdrop(Canvas& c, Color top, Color bottom, Color border) {
+  for (int y = 0; y < kHeight; ++y) {
+    const int t = y * 255 / (kHeight - 1);
+    auto mix = [&](int a, int b) { return a + (b - a) * t / 255; };
+    HLine(c, 0, kWidth - 1, y, ColorOf(mix(Red(top), Red(bottom)), mix(Green(top), Green(bottom)),
+                                       mix(Blue(top), Blue(bottom))));
+  }
+  HLine(c, 0, kWidth - 1, 0, border);
+  HLine(c, 0, kWidth - 1, kHeight - 1, border);
+  VLine(c, 0, 0, kHeight - 1, border);
+  VLine(c, kWidth - 1, 0, kHeight - 1, border);
+}
+
+void PrintCentred(Canvas& c, const std::string& text, int y, Color color) {
+  const int width = RenderText(text).width;
+  c.SetForeColor(color);
+  c.SetCurrentX((kWidth - width) / 2);
+  c.SetCurrentY(y);
+  c.Print(text);
+}
+
+}  // namespace
+
+PicturePtr DrawMakerLogo() {
+  Canvas c("logo", kWidth, kHeight);
+  Backdrop(c, ColorOf(58, 74, 98), ColorOf(28, 36, 50), ColorOf(16, 20, 28));
+  // A small landscape under a frame, the tool's subject.
+  const int fx = 34, fy = 8, fw = 32, fh = 24;
+  FillRect(c, fx, fy, fw, fh, ColorOf(250, 180, 90));
+  for (int x = 0; x < fw; ++x) {
+    const int ridge = fh - 6 - static_cast<int>(6 * std::fabs(std::sin(x * 0.21)));
+    for (int y = ridge; y < fh; ++y) c.PSet(fx + x, fy + y, ColorOf(60, 90, 120));
+  }
+  for (int x = -1; x <= fw; ++x) {
+    c.PSet(fx + x, fy - 1, kWhite);
+    c.PSet(fx + x, fy + fh, ColorOf(150, 160, 175));
+  }
+  for (int y = -1; y <= fh; ++y) {
+    c.PSet(fx - 1, fy + y, kWhite);
+    c.PSet(fx + fw, fy + y, ColorOf(150, 160, 175));
+  }
+  PrintCentred(c, "Tarvel", 40, kWhite);
+  return c.Image();
+}
+
+PicturePtr DrawPartnerLogo(int n) {
+  static constexpr Color kHues[6][2] = {
+      {ColorOf(96, 150, 200), ColorOf(40, 80, 130)},  {ColorOf(120, 180, 110), ColorOf(50, 100, 60)},
+      {ColorOf(210, 150, 90), ColorOf(130, 70, 30)},  {ColorOf(170, 120, 190), ColorOf(90, 50, 120)},
+      {ColorOf(200, 110, 110), ColorOf(120, 40, 50)}, {ColorOf(110, 180, 180), ColorOf(40, 100, 110)},
+  };
+  const int i = (n - 1) % 6;
+  Canvas c("logo" + std::to_string(n), kWidth, kHeight);
+  Backdrop(c, kHues[i][0], kHues[i][1], ColorOf(30, 30, 30));
+  // An emblem of n dots round a ring, so the six are told apart at a glance.
+  const double cx = 50, cy = 24, ring = 12;
+  for (int y = 8; y < 41; ++y)
+    for (int x = 34; x < 67; ++x) {
+      const double d = std::hypot(x - cx, y - cy);
+      if (d >= ring - 1.5 && d <= ring + 1.5) c.PSet(x, y, kWhite);
+    }
+  for (int k = 0; k < n; ++k) {
+    const double a = 2 * 3.14159265358979 * k / n - 3.14159265358979 / 2;
+    const int px = static_cast<int>(std::lround(cx + ring * std::cos(a)));
+    const int py = static_cast<int>(std::lround(cy + ring * std::sin(a)));
+    FillRect(c, px - 3, py - 3, 7, 7, kWhite);
+  }
+  const std::string label = "Link " + std::to_string(n);
+  PrintCentred(c, label, 44, kWhite);
+  return c.Image();
+}
+
+}  // namespace tarvel::art
