@@ -3,11 +3,15 @@
 
 #include <QWidget>
 
-class QFrame;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace tarvel {
+
+namespace uikit {
+class ctrl_Panel;
+class ctrl_SkinableButton;
+class ctrl_SkinableForm;
+}  // namespace uikit
 
 inline constexpr const char* kAboutText = "Tarvel\r\n\r\n版本：0.2\r\n功能：Winamp皮肤制作";
 
@@ -17,9 +21,10 @@ class AboutWindow : public QWidget {
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
-  QFrame* ctrl_Panel;
+  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
+  uikit::ctrl_Panel* ctrl_Panel;
   QPlainTextEdit* Text1;
-  QPushButton* Command1;
+  uikit::ctrl_SkinableButton* Command1;
 };
 
 }  // namespace tarvel

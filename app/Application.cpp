@@ -1,10 +1,10 @@
 #include "app/Application.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QScreen>
 #include <QWidget>
+
+#include "uikit/SkinFiles.h"
 
 namespace tarvel {
 
@@ -37,12 +37,10 @@ QString ProgramFolder() {
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
-void SetProgramFolder(const QString& folder) { ProgramFolderOverride() = folder; }
-
-QString InterfaceSkinPath() {
-  const QString beside = ProgramFolder() + QStringLiteral("/Skins/Titanium");
-  if (QFileInfo(beside).isDir()) return beside;
-  return QStringLiteral(":/Skins/Titanium");
+void SetProgramFolder(const QString& folder) {
+  ProgramFolderOverride() = folder;
+  // The interface skin is looked up beside the program too.
+  uikit::SetInterfaceSkinsRoot(folder.isEmpty() ? QString() : folder + QStringLiteral("/Skins"));
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -18,13 +18,10 @@ void ConfigureApplication(QApplication& app);
 // WenQuanYi Zen Hei, then WenQuanYi Bitmap Song. pixelSize 12 is the 9-point size at 96 dpi.
 QFont InterfaceFont(int pixelSize = 12);
 
-// The folder holding the program file. Tests point it at a temporary folder.
+// The folder holding the program file. Tests point it at a temporary folder; the interface
+// skin is then looked up there too.
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);  // empty: the program file's folder again
-
-// The interface skin folder: program folder + "/Skins/Titanium" when it exists there,
-// otherwise the copy built into the program.
-QString InterfaceSkinPath();
 
 // Centres a window on the screen it is on.
 void CentreOnScreen(QWidget* window);

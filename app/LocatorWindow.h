@@ -11,11 +11,15 @@
 
 class QComboBox;
 class QFileSystemModel;
-class QFrame;
-class QPushButton;
 class QTreeView;
 
 namespace tarvel {
+
+namespace uikit {
+class ctrl_Panel;
+class ctrl_SkinableButton;
+class ctrl_SkinableForm;
+}  // namespace uikit
 
 class Workbench;
 
@@ -40,11 +44,12 @@ class LocatorWindow : public QWidget {
   // chosen it. False when no drive has that root or it cannot be opened.
   bool SelectDrive(const QString& root);
 
-  QFrame* ctrl_Panel;
+  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
+  uikit::ctrl_Panel* ctrl_Panel;
   QComboBox* Drive1;
-  QFrame* ctrl_Panel1;
+  uikit::ctrl_Panel* ctrl_Panel1;
   QTreeView* Dir1;
-  QPushButton* Command1;
+  uikit::ctrl_SkinableButton* Command1;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +29,10 @@
 #include "core/Templates.h"
 #include "eqpl/SkinBuild.h"
 #include "uikit/ListObject.h"
+#include "uikit/ctrl_Panel.h"
+#include "uikit/ctrl_SkinableForm.h"
+#include "uikit/ctrl_TransparetForm.h"
+#include "uikit/mdul_Main.h"
 
 namespace tarvel {
 
@@ -108,6 +111,7 @@ class MainWindow::BuildView : public BuildObserver {
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frm_Main"));
   setWindowTitle(QStringLiteral("Tarvel"));
+  setWindowFlag(Qt::FramelessWindowHint);  // ctrl_SkinableForm draws the frame
   resize(788, 555);
   CreateControls();
   StartUp();
@@ -116,7 +120,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 MainWindow::~MainWindow() { bench_.Observer = nullptr; }
 
 void MainWindow::CreateControls() {
-  // Panels first, so that the controls they surround lie above them.
+  // The frame first and the panels next, so that the controls they surround lie above them.
+  ctrl_SkinableForm = MakeFrame(this, windowTitle(), true);
   ctrl_Panel1 = MakePanel(this, "ctrl_Panel1", {10, 56, 315, 385});
   ctrl_Panel2 = MakePanel(this, "ctrl_Panel2", {328, 56, 297, 137});
   ctrl_Panel4 = MakePanel(this, "ctrl_Panel4", {328, 216, 297, 33});
@@ -237,10 +242,10 @@ void MainWindow::CreateControls() {
   Link[0]->SetPicture(QImage(QStringLiteral(":/logo.bmp")));
   Link[0]->setToolTip(QString::fromUtf8(kLinkTipPrefix) + MakerName());
 
-  ctrl_ListObject = new ListObject(this);
+  ctrl_ListObject = new tarvel::ctrl_ListObject(this);
   ctrl_ListObject->setObjectName(QStringLiteral("ctrl_ListObject"));
   ctrl_ListObject->setGeometry(632, 56, 145, 265);
-  connect(ctrl_ListObject, &ListObject::Click, this, &MainWindow::RunMenuItem);
+  connect(ctrl_ListObject, &tarvel::ctrl_ListObject::Click, this, &MainWindow::RunMenuItem);
 
   // The quick help covers the preview and the name boxes while it is shown.
   ctrl_Panel6 = MakePanel(this, "ctrl_Panel6", {328, 56, 297, 265});
@@ -253,6 +258,9 @@ void MainWindow::CreateControls() {
   qhelp->viewport()->installEventFilter(this);
   ctrl_Panel6->hide();
   qhelp->hide();
+
+  // The window's outline control; it draws nothing of its own.
+  ctrl_TransparetForm = new uikit::ctrl_TransparetForm(this);
 }
 
 void MainWindow::StartUp() {
@@ -277,13 +285,12 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::BuildMenu() {
+  // The frame is drawn once from its own folder before the skin's settings are applied. A
+  // frame that cannot load its images does not cost the window its menu: the items are added
+  // all the same.
+  (void)ctrl_SkinableForm->LoadSkin(this);
   for (const char* item : kMenuItems) ctrl_ListObject->AddItem(QString::fromUtf8(item));
-  ApplyInterfaceSkin();
-}
-
-void MainWindow::ApplyInterfaceSkin() {
-  ctrl_ListObject->SkinPath = InterfaceSkinPath();
-  ctrl_ListObject->DrawMenu();
+  uikit::ApplyInterfaceSkin(this);
 }
 
 void MainWindow::RunMenuItem(int index) {
@@ -447,6 +454,11 @@ void MainWindow::ScrollChanged() {
   bench_.VScroll1.Value = VScroll1->value();
   ScrollMoved(bench_);
   Picture2->move(bench_.Picture2.Left(), bench_.Picture2.Top());
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!uikit::ShapeSkinPath().isEmpty()) ctrl_TransparetForm->ShapeForm(this, uikit::ShapeSkinPath(), true);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

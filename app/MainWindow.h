@@ -11,7 +11,6 @@
 
 #include "core/Workbench.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,7 +22,13 @@ namespace tarvel {
 class AboutWindow;
 class CanvasView;
 class LinkBox;
-class ListObject;
+class ctrl_ListObject;
+
+namespace uikit {
+class ctrl_Panel;
+class ctrl_SkinableForm;
+class ctrl_TransparetForm;
+}  // namespace uikit
 class LocatorWindow;
 class ProgressWindow;
 
@@ -49,7 +54,7 @@ class MainWindow : public QWidget {
 
   // The menu dispatcher; any other index does nothing.
   void RunMenuItem(int index);
-  // Fills the menu and applies the interface skin to it.
+  // Draws the frame, fills the menu and applies the interface skin to the window.
   void BuildMenu();
   // Asks for a picture, loads it onto Picture2 and lays the frame out again. A picture that
   // cannot be read keeps the previous one and is reported by name. Both scroll positions
@@ -67,15 +72,16 @@ class MainWindow : public QWidget {
   void ShowAbout();
 
   // Controls, by their names.
-  QFrame* ctrl_Panel1;
-  QFrame* ctrl_Panel2;
-  QFrame* ctrl_Panel3;
-  QFrame* ctrl_Panel4;
-  QFrame* ctrl_Panel5;
-  QFrame* ctrl_Panel6;
-  QFrame* ctrl_Panel7;
-  QFrame* ctrl_Panel8;
-  QFrame* ctrl_Panel9;
+  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
+  uikit::ctrl_Panel* ctrl_Panel1;
+  uikit::ctrl_Panel* ctrl_Panel2;
+  uikit::ctrl_Panel* ctrl_Panel3;
+  uikit::ctrl_Panel* ctrl_Panel4;
+  uikit::ctrl_Panel* ctrl_Panel5;
+  uikit::ctrl_Panel* ctrl_Panel6;
+  uikit::ctrl_Panel* ctrl_Panel7;
+  uikit::ctrl_Panel* ctrl_Panel8;
+  uikit::ctrl_Panel* ctrl_Panel9;
   CanvasView* Picture1;
   CanvasView* Picture2;
   CanvasView* Picture3;
@@ -95,7 +101,7 @@ class MainWindow : public QWidget {
   QLineEdit* Text1;
   QLineEdit* Text2;
   QPlainTextEdit* qhelp;
-  ListObject* ctrl_ListObject;
+  tarvel::ctrl_ListObject* ctrl_ListObject;
   QWidget* Frame1;
   QWidget* Frame2;
   QWidget* Frame3;
@@ -106,6 +112,7 @@ class MainWindow : public QWidget {
   QRadioButton* Option5;
   QRadioButton* Option6;
   std::array<LinkBox*, 7> Link{};
+  uikit::ctrl_TransparetForm* ctrl_TransparetForm;
 
   // The secondary windows while they are open.
   QPointer<LocatorWindow> Form2;
@@ -114,6 +121,8 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Reshapes the window from the shape folder while there is one (start-up empties it).
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -121,8 +130,6 @@ class MainWindow : public QWidget {
 
   void CreateControls();
   void StartUp();
-  // Applies the interface skin to the menu: its skin folder and the drawing of its strips.
-  void ApplyInterfaceSkin();
   // Runs an option button's effect on the workbench.
   void ApplyOption(int n);
   void OptionSelected(int n);

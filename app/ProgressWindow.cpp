@@ -1,6 +1,5 @@
 #include "app/ProgressWindow.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -11,6 +10,7 @@ namespace tarvel {
 
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "Form3", QStringLiteral("正在生成皮肤"), 443, 160);
+  ctrl_SkinableForm = MakeFrame(this, windowTitle(), false);
   ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 88, 407, 49});
   Label1 = MakeLabel(this, "Label1", QStringLiteral("正在生成皮肤，请稍候！"), {56, 58, 339, 21});
   Label1->setAlignment(Qt::AlignCenter);
@@ -29,6 +29,8 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Timer1.setObjectName(QStringLiteral("Timer1"));
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, &ProgressWindow::Tick);
+
+  ApplyFormSkin(this, ctrl_SkinableForm, {ctrl_Panel}, nullptr);
 }
 
 void ProgressWindow::SetProgress(int value) {

@@ -7,11 +7,15 @@
 
 #include <cstdint>
 
-class QFrame;
 class QLabel;
 class QProgressBar;
 
 namespace tarvel {
+
+namespace uikit {
+class ctrl_Panel;
+class ctrl_SkinableForm;
+}  // namespace uikit
 
 class ProgressWindow : public QWidget {
   Q_OBJECT
@@ -23,8 +27,9 @@ class ProgressWindow : public QWidget {
   // The message becomes text and the closing timer starts.
   void Succeeded(const QString& text);
 
+  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
   QLabel* Label1;
-  QFrame* ctrl_Panel;
+  uikit::ctrl_Panel* ctrl_Panel;
   QProgressBar* ProgressBar;
   QTimer Timer1;
 

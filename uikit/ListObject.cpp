@@ -13,7 +13,7 @@ namespace tarvel {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-constexpr int kRows = ListObject::kBandHeight;
+constexpr int kRows = ctrl_ListObject::kBandHeight;
 
 // Band tops in the skin image.
 constexpr int kBandTop = 0;
@@ -33,7 +33,7 @@ constexpr int kRightWidth = 23;
 const QColor kViewportBack(128, 128, 128);
 const QColor kSurfaceBack(240, 240, 240);
 
-QColor ToQColor(ListObject::Color c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+QColor ToQColor(ctrl_ListObject::Color c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
 
 // A plain pixel copy of (sx, sy, w, h) of source to (dx, dy) of dest. Pixels whose source lies
 // outside the source image stay as they are; an empty source copies nothing.
@@ -76,13 +76,13 @@ void Clear(QImage& surface, const QColor& back) {
 
 }  // namespace
 
-ListObject::ListObject(QWidget* parent) : QWidget(parent) {
+ctrl_ListObject::ctrl_ListObject(QWidget* parent) : QWidget(parent) {
   designLabel_.caption = QStringLiteral("Item");
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ListObject::SetForeColor(Color m_ForeColor) {
+void ctrl_ListObject::SetForeColor(Color m_ForeColor) {
   foreColor_ = m_ForeColor;
   // Label element 0 is the first item once one exists; with no items it keeps its colour.
   if (!items_.empty()) designLabel_.color = m_ForeColor;
@@ -90,12 +90,12 @@ void ListObject::SetForeColor(Color m_ForeColor) {
   update();
 }
 
-QString ListObject::ItemText(int index) const {
+QString ctrl_ListObject::ItemText(int index) const {
   if (index < 0 || index >= ItemCount()) return {};
   return items_[static_cast<std::size_t>(index)].caption;
 }
 
-void ListObject::DrawMenu() {
+void ctrl_ListObject::DrawMenu() {
   const QString file = SkinPath + QStringLiteral("/img_ListObject.bmp");
   QImage image(file);
   if (image.isNull()) throw std::runtime_error("cannot load " + file.toStdString());
@@ -103,9 +103,9 @@ void ListObject::DrawMenu() {
   LayoutStrips(true, kTileXDrawMenu);
 }
 
-void ListObject::Refresh() { LayoutStrips(false, kTileXRefresh); }
+void ctrl_ListObject::Refresh() { LayoutStrips(false, kTileXRefresh); }
 
-void ListObject::LayoutStrips(bool clear, int tileX) {
+void ctrl_ListObject::LayoutStrips(bool clear, int tileX) {
   const int w = width();
   const int h = height();
   laidOutSize_ = size();
@@ -129,7 +129,7 @@ void ListObject::LayoutStrips(bool clear, int tileX) {
   update();
 }
 
-void ListObject::AddItem(const QString& m_Item) {
+void ctrl_ListObject::AddItem(const QString& m_Item) {
   const int k = ItemCount();
   if (k >= kMaxItems) throw std::overflow_error("ctrl_ListObject: too many items");
   // Element 0 is the design label itself; later elements copy its properties.
@@ -138,15 +138,15 @@ void ListObject::AddItem(const QString& m_Item) {
   update();
 }
 
-void ListObject::DrawBar(int bandY) {
+void ctrl_ListObject::DrawBar(int bandY) {
   bar_ = QImage(width(), kBandHeight, QImage::Format_RGB32);
   bar_.fill(kSurfaceBack);
   DrawStrip(bar_, 0, source_, bandY, width(), kTileXDrawMenu);
 }
 
-int ListObject::ViewportHeight() const { return std::max(height() - 2 * kBandHeight, 0); }
+int ctrl_ListObject::ViewportHeight() const { return std::max(height() - 2 * kBandHeight, 0); }
 
-int ListObject::LabelAt(QPoint pos) const {
+int ctrl_ListObject::LabelAt(QPoint pos) const {
   if (pos.x() < 0 || pos.x() >= width() || pos.y() < 0 || pos.y() >= ViewportHeight()) return -1;
   // Labels are one row apart and never overlap, so at most one holds the point.
   const int k = (pos.y() - kLabelTop) / kBandHeight;
@@ -155,7 +155,7 @@ int ListObject::LabelAt(QPoint pos) const {
   return pos.y() < top + kLabelHeight ? k : -1;
 }
 
-bool ListObject::OnBarLabel(QPoint pos) const {
+bool ctrl_ListObject::OnBarLabel(QPoint pos) const {
   if (!barVisible_) return false;
   const int top = kBandHeight * hoverIndex_ + kLabelTop;
   return pos.x() >= 0 && pos.x() < width() && pos.y() >= top && pos.y() < top + kLabelHeight &&
@@ -174,7 +174,7 @@ int ShiftMask(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
-void ListObject::mouseMoveEvent(QMouseEvent* event) {
+void ctrl_ListObject::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint() - QPoint(0, ViewportTop());
   // The bar covers the item under it: movement inside the bar raises nothing.
   if (barVisible_) {
@@ -198,7 +198,7 @@ void ListObject::mouseMoveEvent(QMouseEvent* event) {
   update();
 }
 
-void ListObject::mousePressEvent(QMouseEvent* event) {
+void ctrl_ListObject::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint() - QPoint(0, ViewportTop());
   pressStartedOnBar_ = OnBarLabel(pos);
   if (!pressStartedOnBar_) return;
@@ -208,20 +208,20 @@ void ListObject::mousePressEvent(QMouseEvent* event) {
   update();
 }
 
-void ListObject::mouseReleaseEvent(QMouseEvent* event) {
+void ctrl_ListObject::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint() - QPoint(0, ViewportTop());
   const bool click = pressStartedOnBar_ && event->button() == Qt::LeftButton && OnBarLabel(pos);
   pressStartedOnBar_ = false;
   if (click) emit Click(hoverIndex_);
 }
 
-void ListObject::resizeEvent(QResizeEvent* event) {
+void ctrl_ListObject::resizeEvent(QResizeEvent* event) {
   // Qt delivers the resize of a widget that was sized before it was shown only when it is
   // shown, possibly after DrawMenu has drawn at that very size; only a real change redraws.
   if (event->size() != laidOutSize_) Refresh();
 }
 
-void ListObject::paintEvent(QPaintEvent*) {
+void ctrl_ListObject::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kSurfaceBack);
   p.drawImage(0, 0, upBorder_);

@@ -22,8 +22,13 @@
 
 namespace tarvel {
 
-class ListObject : public QWidget {
+class ctrl_ListObject : public QWidget {
   Q_OBJECT
+  // The members the interface skin's applier sets by name.
+  Q_PROPERTY(QString SkinPath MEMBER SkinPath)
+  Q_PROPERTY(int ForeColor READ ForeColor WRITE SetForeColor)
+  Q_PROPERTY(int MouseDownColor READ MouseDownColor WRITE SetMouseDownColor)
+  Q_PROPERTY(int MouseMoveColor READ MouseMoveColor WRITE SetMouseMoveColor)
 
  public:
   using Color = std::int32_t;  // red + 256 * green + 65536 * blue
@@ -33,7 +38,7 @@ class ListObject : public QWidget {
   static constexpr int kLabelHeight = 13;
   static constexpr int kMaxItems = 91;     // the label top of item 91 no longer fits 16 bits
 
-  explicit ListObject(QWidget* parent = nullptr);
+  explicit ctrl_ListObject(QWidget* parent = nullptr);
 
   // Folder of the interface skin, without a trailing separator.
   QString SkinPath;

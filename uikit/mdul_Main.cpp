@@ -4,9 +4,11 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <exception>
 #include <span>
 
 #include "uikit/IniFile.h"
+#include "uikit/ListObject.h"
 #include "uikit/Numbers.h"
 #include "uikit/SkinFiles.h"
 #include "uikit/ctrl_TransparetForm.h"
@@ -200,8 +202,12 @@ bool SkinFormControls(const QString& skinName, QWidget* window) {
 void ApplyInterfaceSkin(QWidget* window) {
   if (window == nullptr) return;
   if (!SkinFormControls(QString::fromUtf16(kDefaultSkinName), window)) return;
-  if (QWidget* menu = FindControl(window, QStringLiteral("ctrl_ListObject"))) {
-    if (!Invoke(menu, "DrawMenu", nullptr)) return;
+  if (auto* menu = qobject_cast<ctrl_ListObject*>(FindControl(window, QStringLiteral("ctrl_ListObject")))) {
+    try {
+      menu->DrawMenu();
+    } catch (const std::exception&) {
+      return;  // the list menu's image is missing or unreadable
+    }
   }
   // Any outline on the main window is removed.
   if (auto* shape = qobject_cast<ctrl_TransparetForm*>(FindControl(window, QStringLiteral("ctrl_TransparetForm"))))

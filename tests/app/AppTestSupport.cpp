@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QSettings>
+#include <QTest>
 
 #include "app/Application.h"
 #include "app/ModUrl.h"
@@ -17,6 +18,10 @@ QWidget* VisibleWindow(const QString& name) {
     if (w->objectName() == name && w->isVisible()) return w;
   }
   return nullptr;
+}
+
+void ClickButton(QWidget* skinnableButton) {
+  QTest::mouseClick(skinnableButton->findChild<QWidget*>(QStringLiteral("lbl_Caption")), Qt::LeftButton);
 }
 
 void RecordingPresenter::Show(QWidget*, const Message& message) {

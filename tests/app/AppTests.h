@@ -26,6 +26,9 @@ QObject* NewAppArtTest();
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);
 
+// Clicks a skinnable button where it takes clicks: on its caption.
+void ClickButton(QWidget* skinnableButton);
+
 // Records every message instead of showing it, with whether a progress window was visible.
 class RecordingPresenter : public MessagePresenter {
  public:

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QFileSystemModel>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
 #include "app/SkinsFolder.h"
+#include "uikit/ctrl_SkinableButton.h"
 #include "tests/app/AppTests.h"
 
 namespace tarvel::test {
@@ -171,7 +171,7 @@ void LocatorTest::firstRunTakesWhatTheListsShow() {
   QCOMPARE(locator->Drive1->geometry(), QRect(24, 73, 217, 20));
   QCOMPARE(locator->Dir1->geometry(), QRect(24, 120, 217, 230));
   QCOMPARE(locator->Command1->geometry(), QRect(88, 376, 89, 25));
-  QCOMPARE(locator->Command1->text(), QStringLiteral("关闭"));
+  QCOMPARE(locator->Command1->Caption(), QStringLiteral("关闭"));
 }
 
 void LocatorTest::removedFolderFallsBackToTheProgramFolder() {
@@ -208,7 +208,7 @@ void LocatorTest::closeButtonClosesOnlyTheLocator() {
   window.RunMenuItem(0);
   QWidget* locator = VisibleWindow(QStringLiteral("Form2"));
   QVERIFY(locator != nullptr);
-  QTest::mouseClick(qobject_cast<LocatorWindow*>(locator)->Command1, Qt::LeftButton);
+  ClickButton(qobject_cast<LocatorWindow*>(locator)->Command1);
   QCOMPARE(VisibleWindow(QStringLiteral("Form2")), nullptr);
   QVERIFY(window.isVisible());
 }

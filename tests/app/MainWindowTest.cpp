@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -21,6 +20,8 @@
 #include "core/SkinMain.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ListObject.h"
+#include "uikit/ctrl_Panel.h"
+#include "uikit/ctrl_SkinableButton.h"
 
 namespace tarvel::test {
 
@@ -43,8 +44,8 @@ Color GrabPixel(QWidget* widget, int x, int y) {
   return ColorOf(qRed(p), qGreen(p), qBlue(p));
 }
 
-void HoverAndClick(ListObject* list, int item) {
-  const QPoint pos(list->width() / 2, ListObject::kBandHeight + ListObject::kBandHeight * item + 10);
+void HoverAndClick(ctrl_ListObject* list, int item) {
+  const QPoint pos(list->width() / 2, ctrl_ListObject::kBandHeight + ctrl_ListObject::kBandHeight * item + 10);
   QMouseEvent move(QEvent::MouseMove, pos, list->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(list, &move);
@@ -223,7 +224,7 @@ void MainWindowTest::optionButtonsChangeTheWorkbench() {
 void MainWindowTest::menuListsItsItemsAndReportsClicks() {
   Seams seams;
   MainWindow window;
-  ListObject* list = window.ctrl_ListObject;
+  ctrl_ListObject* list = window.ctrl_ListObject;
   QCOMPARE(list->ItemCount(), 8);
   for (int i = 0; i < 8; ++i) QCOMPARE(list->ItemText(i), QString::fromUtf8(kMenuItems[i]));
   // A click on the fifth item through the menu itself shows the quick help.
@@ -299,11 +300,11 @@ void MainWindowTest::menuItemAbout() {
   QCOMPARE(about->size(), QSize(339, 302));
   QCOMPARE(about->Text1->toPlainText(), QStringLiteral("Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作"));
   QVERIFY(about->Text1->isReadOnly());
-  QCOMPARE(about->Command1->text(), QStringLiteral("关闭"));
+  QCOMPARE(about->Command1->Caption(), QStringLiteral("关闭"));
   QCOMPARE(about->Command1->geometry(), QRect(128, 264, 81, 25));
   window.RunMenuItem(5);
   QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), about);
-  QTest::mouseClick(about->Command1, Qt::LeftButton);
+  ClickButton(about->Command1);
   QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), nullptr);
   QVERIFY(window.isVisible());
 }

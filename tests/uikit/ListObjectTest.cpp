@@ -39,15 +39,15 @@ int ExpectedColumn(int x, int w, int tileX) {
   return -1;  // nothing drawn there
 }
 
-QImage Render(ListObject& list) { return list.grab().toImage(); }
+QImage Render(ctrl_ListObject& list) { return list.grab().toImage(); }
 
-void Hover(ListObject& list, int item, int dy = 8) {
+void Hover(ctrl_ListObject& list, int item, int dy = 8) {
   const QPoint pos(list.width() / 2, 24 + 24 * item + dy);
   QMouseEvent move(QEvent::MouseMove, pos, list.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&list, &move);
 }
 
-QPoint BarLabelPoint(const ListObject& list, int item) { return QPoint(list.width() / 2, 24 + 24 * item + 8); }
+QPoint BarLabelPoint(const ctrl_ListObject& list, int item) { return QPoint(list.width() / 2, 24 + 24 * item + 8); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void ListObjectTest::stripsAreCutFromTheirBands_data() {
 void ListObjectTest::stripsAreCutFromTheirBands() {
   QFETCH(int, width);
   QTemporaryDir dir;
-  ListObject list;
+  ctrl_ListObject list;
   list.resize(width, 265);
   list.SkinPath = WriteSkin(dir);
   list.DrawMenu();
@@ -102,7 +102,7 @@ void ListObjectTest::stripsAreCutFromTheirBands() {
 
 void ListObjectTest::refreshTakesTilesFromColumn20() {
   QTemporaryDir dir;
-  ListObject list;
+  ctrl_ListObject list;
   list.resize(145, 265);
   list.SkinPath = WriteSkin(dir);
   list.DrawMenu();
@@ -116,7 +116,7 @@ void ListObjectTest::refreshTakesTilesFromColumn20() {
 
 void ListObjectTest::missingImageFailsBeforeDrawing() {
   QTemporaryDir dir;
-  ListObject list;
+  ctrl_ListObject list;
   list.resize(145, 265);
   list.SkinPath = dir.path();
   const QImage before = Render(list);
@@ -125,8 +125,8 @@ void ListObjectTest::missingImageFailsBeforeDrawing() {
 }
 
 void ListObjectTest::itemsAreAddedUpTo91() {
-  ListObject list;
-  for (int i = 0; i < ListObject::kMaxItems; ++i) list.AddItem(QString::number(i));
+  ctrl_ListObject list;
+  for (int i = 0; i < ctrl_ListObject::kMaxItems; ++i) list.AddItem(QString::number(i));
   QCOMPARE(list.ItemCount(), 91);
   QCOMPARE(list.ItemText(90), QStringLiteral("90"));
   QVERIFY_THROWS_EXCEPTION(std::overflow_error, list.AddItem(QStringLiteral("91")));
@@ -135,15 +135,15 @@ void ListObjectTest::itemsAreAddedUpTo91() {
 
 void ListObjectTest::hoverPressAndClick() {
   QTemporaryDir dir;
-  ListObject list;
+  ctrl_ListObject list;
   list.resize(145, 265);
   list.SkinPath = WriteSkin(dir);
   list.DrawMenu();
   for (const char* item : {"zero", "one", "two", "three"}) list.AddItem(QString::fromLatin1(item));
   list.SetMouseMoveColor(0x0000FF);
   list.SetMouseDownColor(0x00FF00);
-  QSignalSpy moves(&list, &ListObject::MouseMove);
-  QSignalSpy clicks(&list, &ListObject::Click);
+  QSignalSpy moves(&list, &ctrl_ListObject::MouseMove);
+  QSignalSpy clicks(&list, &ctrl_ListObject::Click);
 
   Hover(list, 2);
   QCOMPARE(moves.count(), 1);
@@ -176,11 +176,11 @@ void ListObjectTest::hoverPressAndClick() {
 }
 
 void ListObjectTest::movementInsideTheBarRaisesNothing() {
-  ListObject list;
+  ctrl_ListObject list;
   list.resize(145, 265);
   list.AddItem(QStringLiteral("a"));
   list.AddItem(QStringLiteral("b"));
-  QSignalSpy moves(&list, &ListObject::MouseMove);
+  QSignalSpy moves(&list, &ctrl_ListObject::MouseMove);
   Hover(list, 1);
   Hover(list, 1, 10);
   Hover(list, 1, 1);  // still inside the bar, above the label
@@ -194,9 +194,9 @@ void ListObjectTest::movementInsideTheBarRaisesNothing() {
 }
 
 void ListObjectTest::noItemsNoHover() {
-  ListObject list;
+  ctrl_ListObject list;
   list.resize(145, 265);
-  QSignalSpy clicks(&list, &ListObject::Click);
+  QSignalSpy clicks(&list, &ctrl_ListObject::Click);
   Hover(list, 0);
   QVERIFY(!list.BarVisible());
   QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 0));
@@ -209,14 +209,14 @@ void ListObjectTest::foreColorReachesExistingLabelsOnly() {
   QImage white(67, 120, QImage::Format_RGB32);
   white.fill(Qt::white);
   white.save(dir.path() + "/img_ListObject.bmp", "BMP");
-  auto textColours = [](ListObject& list, int item) {
+  auto textColours = [](ctrl_ListObject& list, int item) {
     const QImage shown = list.grab().toImage();
     QSet<QRgb> colours;
     for (int y = 24 + 24 * item + 5; y < 24 + 24 * item + 18; ++y)
       for (int x = 0; x < list.width(); ++x) colours.insert(shown.pixel(x, y));
     return colours;
   };
-  ListObject list;
+  ctrl_ListObject list;
   list.resize(145, 265);
   list.SkinPath = dir.path();
   list.DrawMenu();

@@ -7,6 +7,7 @@
 #include "tests/uikit/KitTestSupport.h"
 #include "uikit/KitColor.h"
 #include "uikit/KitLabel.h"
+#include "uikit/ListObject.h"
 #include "uikit/SkinFiles.h"
 #include "uikit/ctrl_Panel.h"
 #include "uikit/ctrl_SkinableButton.h"
@@ -25,21 +26,6 @@ QStringList gLog;  // what the stand-in controls were given, in order
 #define RECORDED(Type, Name) \
   void Set##Name(const QVariant& v) { gLog << QStringLiteral(#Type "." #Name "=") + v.toString(); } \
   QVariant Name() const { return {}; }
-
-class ctrl_ListObject : public QWidget {
-  Q_OBJECT
-  Q_PROPERTY(QVariant SkinPath READ SkinPath WRITE SetSkinPath)
-  Q_PROPERTY(QVariant ForeColor READ ForeColor WRITE SetForeColor)
-  Q_PROPERTY(QVariant MouseDownColor READ MouseDownColor WRITE SetMouseDownColor)
-  Q_PROPERTY(QVariant MouseMoveColor READ MouseMoveColor WRITE SetMouseMoveColor)
- public:
-  using QWidget::QWidget;
-  RECORDED(List, SkinPath)
-  RECORDED(List, ForeColor)
-  RECORDED(List, MouseDownColor)
-  RECORDED(List, MouseMoveColor)
-  Q_INVOKABLE void DrawMenu() { gLog << QStringLiteral("List.DrawMenu"); }
-};
 
 class ctrl_Toolbar : public QWidget {
   Q_OBJECT
@@ -127,7 +113,7 @@ struct MainWindow {
   ctrl_SkinableForm* frame = new ctrl_SkinableForm(window.get());
   ctrl_Panel* panel = new ctrl_Panel(window.get());
   ctrl_SkinableButton* button = new ctrl_SkinableButton(window.get());
-  ctrl_ListObject* list = new ctrl_ListObject(window.get());
+  tarvel::ctrl_ListObject* list = new tarvel::ctrl_ListObject(window.get());
   ctrl_TransparetForm* shape = new ctrl_TransparetForm(window.get());
 
   MainWindow() {
@@ -135,7 +121,10 @@ struct MainWindow {
     frame->ReadProperties({});
     panel->setGeometry(10, 60, 100, 60);
     button->setGeometry(20, 150, 80, 25);
+    list->setGeometry(150, 60, 145, 120);
   }
+  // The list menu's top strip, once DrawMenu has drawn it from the synthetic image.
+  bool MenuDrawn() const { return Decode(list->grab().toImage().pixel(5, 5)).tag == kListSheet; }
 };
 
 }  // namespace
@@ -232,9 +221,12 @@ class SkinLoaderTest : public QObject {
     m.window->setMask(QRegion(0, 0, 50, 50));
     QVERIFY(SkinFormControls("Titanium", m.window.get()));
     const QString path = skin_->Path();
-    QCOMPARE(gLog, QStringList({
-                       "List.SkinPath=" + path, "List.ForeColor=21", "List.MouseDownColor=22",
-                       "List.MouseMoveColor=23", "Toolbar.SkinPath=" + path, "Toolbar.BackColor=65280",
+    QCOMPARE(m.list->SkinPath, path);
+    QCOMPARE(m.list->ForeColor(), 21);
+    QCOMPARE(m.list->MouseDownColor(), 22);
+    QCOMPARE(m.list->MouseMoveColor(), 23);
+    QVERIFY(!m.MenuDrawn());  // the list menu has no call of its own here
+    QCOMPARE(gLog, QStringList({"Toolbar.SkinPath=" + path, "Toolbar.BackColor=65280",
                        "Toolbar.DrawToolbar", "Menu.BackColor=65280", "Menu.ForeColor=11", "Menu.Refresh",
                        "Channel.SkinPath=" + path, "Channel.MouseDownColor=32", "Channel.MouseMoveColor=33",
                        "Channel.SubMouseDownColor=34", "Channel.SubMouseMoveColor=35",
@@ -271,9 +263,9 @@ class SkinLoaderTest : public QObject {
     QCOMPARE(m.button->ForeColor(), 0);
     m.button->Refresh();
     QCOMPARE(m.button->findChild<KitLabel*>("lbl_Caption")->Color(), QColor(0, 0, 0));
-    QVERIFY(gLog.contains("List.ForeColor=0"));
-    QVERIFY(gLog.contains("List.MouseDownColor=0"));
-    QVERIFY(gLog.contains("List.MouseMoveColor=0"));
+    QCOMPARE(m.list->ForeColor(), 0);
+    QCOMPARE(m.list->MouseDownColor(), 0);
+    QCOMPARE(m.list->MouseMoveColor(), 0);
   }
 
   void startUpStep() {
@@ -282,7 +274,7 @@ class SkinLoaderTest : public QObject {
     m.window->setMask(QRegion(0, 0, 50, 50));
     SetShapeSkinPath(QStringLiteral("/somewhere"));
     ApplyInterfaceSkin(m.window.get());
-    QCOMPARE(gLog.last(), QString("List.DrawMenu"));
+    QVERIFY(m.MenuDrawn());
     QVERIFY(m.window->mask().isEmpty());  // any outline removed
     QVERIFY(ShapeSkinPath().isEmpty());   // so resizing never reshapes
   }
@@ -299,7 +291,23 @@ class SkinLoaderTest : public QObject {
     QCOMPARE(m.frame->HostWindow(), m.window.get());  // reached before the panel
     QCOMPARE(m.panel->SkinPath(), skin_->Path());
     QCOMPARE(m.button->SkinPath(), QString());        // never reached
-    QVERIFY(gLog.isEmpty());
+    QCOMPARE(m.list->SkinPath, QString());
+    QVERIFY(!m.MenuDrawn());
+    QCOMPARE(m.window->mask(), QRegion(0, 0, 50, 50));
+    QCOMPARE(ShapeSkinPath(), QString("/somewhere"));
+  }
+
+  // The same when the list menu's own image is missing: every control is skinned, but the
+  // menu is not drawn and the outline is not reset.
+  void aMissingMenuImageAbandonsTheRest() {
+    skin_->WriteText("Settings.ini", kSettings);
+    skin_->Remove("img_ListObject.bmp");
+    MainWindow m;
+    m.window->setMask(QRegion(0, 0, 50, 50));
+    SetShapeSkinPath(QStringLiteral("/somewhere"));
+    ApplyInterfaceSkin(m.window.get());
+    QCOMPARE(m.list->SkinPath, skin_->Path());
+    QVERIFY(!m.MenuDrawn());
     QCOMPARE(m.window->mask(), QRegion(0, 0, 50, 50));
     QCOMPARE(ShapeSkinPath(), QString("/somewhere"));
   }
@@ -309,8 +317,7 @@ class SkinLoaderTest : public QObject {
     new broken::ctrl_Toolbar(m.window.get());
     auto* later = new ctrl_ProgressBar(m.window.get());
     QVERIFY(!SkinFormControls("Titanium", m.window.get()));
-    QCOMPARE(gLog, QStringList({"List.SkinPath=" + skin_->Path(), "List.ForeColor=0", "List.MouseDownColor=0",
-                                "List.MouseMoveColor=0", "BrokenToolbar.SkinPath=" + skin_->Path()}));
+    QCOMPARE(gLog, QStringList({"BrokenToolbar.SkinPath=" + skin_->Path()}));
     Q_UNUSED(later);
   }
 
