@@ -10,7 +10,8 @@
 namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
-  return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest()};
+  return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
+          NewSkinnedWindowsTest()};
 }
 
 QWidget* VisibleWindow(const QString& name) {

@@ -22,6 +22,7 @@ QObject* NewBuildTest();
 QObject* NewLocatorTest();
 QObject* NewLinksTest();
 QObject* NewAppArtTest();
+QObject* NewSkinnedWindowsTest();
 
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);
