@@ -102,7 +102,7 @@ class SkinableButtonTest : public QObject {
     if (Look(look) == Look::Pressed) Release(label, QPoint(2, 2));
   }
 
-  // The spec's own figures for 75 px: middle tiles at 15..75, the right cap over them at 59.
+  // The worked figures for 75 px: middle tiles at 15..75, the right cap over them at 59.
   void seventyFivePixelsWide() {
     SyntheticSkin skin;
     Button b = MakeButton(75, skin.Path());
