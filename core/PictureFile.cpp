@@ -38,10 +38,39 @@ void CheckSize(long long width, long long height, const std::string& name) {
   }
 }
 
+// Walks a run-length encoded pixel stream without decoding it and tells whether it reaches
+// the picture's last row. A stream that stops early (cut off, or ended after a few rows)
+// would leave most of the picture undefined: a few bytes could otherwise claim a picture of
+// hundreds of megapixels.
+bool RleReachesLastRow(const unsigned char* p, std::size_t n, long long height, bool fourBit) {
+  long long y = 0;
+  std::size_t i = 0;
+  while (i + 1 < n) {
+    const unsigned count = p[i], value = p[i + 1];
+    i += 2;
+    if (count > 0) continue;            // a run of count pixels
+    if (value == 0) {                   // end of line
+      ++y;
+    } else if (value == 1) {            // end of bitmap
+      return y >= height - 1;
+    } else if (value == 2) {            // delta: skip right and down
+      if (i + 1 >= n) return false;
+      y += p[i + 1];
+      i += 2;
+    } else {                            // absolute run of value pixels, padded to 16 bits
+      std::size_t bytes = fourBit ? (value + 1) / 2 : value;
+      bytes += bytes & 1;
+      if (i + bytes > n) return false;
+      i += bytes;
+    }
+  }
+  return y >= height - 1 && i == n;
+}
+
 // Checks a BMP header against the file before anything is decoded: dimensions, bit depth,
 // compression, and that an uncompressed file really holds the rows its header claims.
-void CheckBmpHeader(const unsigned char* head, std::size_t headLen, long long fileSize,
-                    const std::string& name) {
+void CheckBmpHeader(QIODevice& device, const unsigned char* head, std::size_t headLen,
+                    long long fileSize, const std::string& name) {
   if (headLen < 26) Fail(name, "文件已截断");
   const std::uint32_t dataOffset = U32(head + 10);
   const std::uint32_t infoSize = U32(head + 14);
@@ -70,6 +99,13 @@ void CheckBmpHeader(const unsigned char* head, std::size_t headLen, long long fi
   if (!rle) {
     const long long rowBytes = ((width * bits + 31) / 32) * 4;
     if (dataOffset + rowBytes * height > fileSize) Fail(name, "文件已截断");
+  } else {
+    const QByteArray all = device.peek(fileSize);
+    if (all.size() != fileSize ||
+        !RleReachesLastRow(reinterpret_cast<const unsigned char*>(all.constData()) + dataOffset,
+                           static_cast<std::size_t>(fileSize - dataOffset), height, compression == 2)) {
+      Fail(name, "文件已截断或已损坏");
+    }
   }
 }
 
@@ -136,7 +172,7 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
   const std::size_t headLen = got > 0 ? static_cast<std::size_t>(got) : 0;
   QByteArray format;
   if (headLen >= 2 && head[0] == 'B' && head[1] == 'M') {
-    CheckBmpHeader(head, headLen, size, name);
+    CheckBmpHeader(device, head, headLen, size, name);
     const std::uint32_t compression = headLen >= 34 && U32(head + 14) >= 40 ? U32(head + 30) : 0;
     if (U32(head + 14) >= 40 && U16(head + 28) == 16 && (compression == 0 || compression == 3)) {
       if (compression == 3 && 14 + 40 + 12 > U32(head + 10)) Fail(name, "文件已损坏");

@@ -165,6 +165,10 @@ TEST(LoadPicture, RefusesBadFilesWithAMessageNamingThem) {
   // A header claiming 30000 x 30000 pixels in a file of a few bytes: refused from the header.
   Bytes huge = BmpFile(30000, 30000, 24, 0, {}, Bytes(24, 7));
   Bytes hugeRle = BmpFile(30000, 30000, 8, 1, Palette(), {0, 1});
+  // Run-length streams that stop before the last row: a few bytes must not stand for a
+  // picture of 196 megapixels, and a cut stream is no picture either.
+  Bytes earlyEndRle = BmpFile(14000, 14000, 8, 1, Palette(), {0, 1});
+  Bytes cutRle = BmpFile(3, 2, 8, 1, Palette(), {0, 3, 3, 4, 5, 0, 0, 0, 0, 3});
   Bytes tooWide = BmpFile(kMaxPictureWidth + 1, 1, 24, 0, {}, Bytes(24, 7));
   Bytes badDepth = BmpFile(3, 2, 7, 0, {}, Bytes(24, 7));
   QImage img(64, 64, QImage::Format_RGB32);
@@ -182,6 +186,8 @@ TEST(LoadPicture, RefusesBadFilesWithAMessageNamingThem) {
       {"zero width", zeroWidth},
       {"huge header", huge},
       {"huge rle header", hugeRle},
+      {"rle ending at once", earlyEndRle},
+      {"rle cut short", cutRle},
       {"too wide", tooWide},
       {"bad depth", badDepth},
       {"jpeg cut", jpegCut},
