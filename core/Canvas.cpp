@@ -8,6 +8,18 @@
 
 namespace tarvel {
 
+namespace {
+
+// A copy made with a plain memory copy; the buffer is created uninitialised first (see
+// PixelAllocator), which a range construction through the allocator would not allow.
+Pixels CopyOf(const Color* from, std::size_t n) {
+  Pixels copy(n);
+  std::copy(from, from + n, copy.data());
+  return copy;
+}
+
+}  // namespace
+
 Canvas::Canvas(std::string name, int width, int height, Color backColor, bool autoSize)
     : name_(std::move(name)),
       width_(std::max(width, 0)),
@@ -28,7 +40,7 @@ void Canvas::SetPicture(PicturePtr picture) {
 
 PicturePtr Canvas::Image() const {
   if (shared_) return picture_;  // pictures never change, so the snapshot can be shared
-  return std::make_shared<const Picture>(width_, height_, pixels_);
+  return std::make_shared<const Picture>(width_, height_, CopyOf(pixels_.data(), pixels_.size()));
 }
 
 void Canvas::Commit() {
@@ -48,7 +60,7 @@ void Canvas::Cls() {
 
 void Canvas::Own() {
   const std::size_t n = static_cast<std::size_t>(width_) * height_;
-  pixels_.assign(view_, view_ + n);
+  pixels_ = CopyOf(view_, n);
   view_ = pixels_.data();
   shared_ = false;
 }
@@ -61,7 +73,9 @@ void Canvas::Rebuild() {
     return;
   }
   shared_ = false;
-  pixels_.assign(static_cast<std::size_t>(width_) * height_, backColor_);
+  const std::size_t n = static_cast<std::size_t>(width_) * height_;
+  if (pixels_.size() != n) Pixels(n).swap(pixels_);
+  std::fill(pixels_.begin(), pixels_.end(), backColor_);
   view_ = pixels_.data();
   if (!picture_) return;
   const int w = std::min(width_, picture_->Width());
