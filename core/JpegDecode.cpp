@@ -37,55 +37,76 @@ Color FromInvertedCmyk(const unsigned char* p) {
   return ColorOf(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
 }
 
+// libjpeg's state and error jump point. Its errors long-jump back to the Guarded call that is
+// running, so no object with a destructor may live between the two.
+struct Decoder {
+  jpeg_decompress_struct cinfo{};
+  ErrorManager err{};
+  Decoder() {
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = OnMessage;
+  }
+  ~Decoder() { jpeg_destroy_decompress(&cinfo); }  // safe on a never-created decoder
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+};
+
+// Runs one libjpeg step; false when libjpeg reported an error (or damaged data).
+template <typename Step>
+bool Guarded(Decoder& d, Step step) {
+  if (setjmp(d.err.jump) != 0) return false;
+  step();
+  return true;
+}
+
+void ReadRows(j_decompress_ptr cinfo, Color* pixels, bool cmyk, unsigned char* cmykRow) {
+  const std::size_t width = cinfo->output_width;
+  while (cinfo->output_scanline < cinfo->output_height) {
+    Color* out = pixels + static_cast<std::size_t>(cinfo->output_scanline) * width;
+    JSAMPROW row = cmyk ? cmykRow : reinterpret_cast<JSAMPROW>(out);
+    jpeg_read_scanlines(cinfo, &row, 1);
+    if (cmyk) {
+      for (std::size_t x = 0; x < width; ++x) out[x] = FromInvertedCmyk(cmykRow + 4 * x);
+    } else {
+      for (std::size_t x = 0; x < width; ++x) out[x] &= 0x00FFFFFF;
+    }
+  }
+}
+
 template <typename SetSource>
 PicturePtr Decode(SetSource setSource, const std::string& name,
                   void (*checkSize)(long long, long long, const std::string&)) {
-  jpeg_decompress_struct cinfo{};
-  ErrorManager err{};
-  cinfo.err = jpeg_std_error(&err.pub);
-  err.pub.error_exit = OnError;
-  err.pub.emit_message = OnMessage;
-  // Everything that must be released after a longjmp lives outside this frame's locals that
-  // are changed after setjmp.
-  Pixels pixels;
-  std::vector<unsigned char> cmykRow;
-  std::string reason;
-  if (setjmp(err.jump) != 0) {
-    reason = err.message;
-    jpeg_destroy_decompress(&cinfo);
-    throw PictureError("无法读取图片文件 \"" + name + "\"：文件已截断或已损坏（" + reason + "）");
+  Decoder d;
+  auto fail = [&] {
+    throw PictureError("无法读取图片文件 \"" + name + "\"：文件已截断或已损坏（" +
+                       std::string(d.err.message) + "）");
+  };
+  j_decompress_ptr cinfo = &d.cinfo;
+  if (!Guarded(d, [&] {
+        jpeg_create_decompress(cinfo);
+        setSource(cinfo);
+        jpeg_read_header(cinfo, TRUE);
+      })) {
+    fail();
   }
-  jpeg_create_decompress(&cinfo);
-  setSource(&cinfo);
-  jpeg_read_header(&cinfo, TRUE);
-  try {
-    checkSize(cinfo.image_width, cinfo.image_height, name);
-  } catch (...) {
-    jpeg_destroy_decompress(&cinfo);
-    throw;
-  }
-  const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  checkSize(cinfo->image_width, cinfo->image_height, name);
+  const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   // The picture's colour values are red, green, blue and a zero byte in memory order, so
   // libjpeg writes RGBX rows straight into them and only the X byte is cleared afterwards.
-  cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
-  jpeg_start_decompress(&cinfo);
-  const int width = static_cast<int>(cinfo.output_width);
-  const int height = static_cast<int>(cinfo.output_height);
-  pixels.resize(static_cast<std::size_t>(width) * height);
-  if (cmyk) cmykRow.resize(static_cast<std::size_t>(width) * 4);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    const int y = static_cast<int>(cinfo.output_scanline);
-    Color* out = pixels.data() + static_cast<std::size_t>(y) * width;
-    JSAMPROW row = cmyk ? cmykRow.data() : reinterpret_cast<JSAMPROW>(out);
-    jpeg_read_scanlines(&cinfo, &row, 1);
-    if (cmyk) {
-      for (int x = 0; x < width; ++x) out[x] = FromInvertedCmyk(cmykRow.data() + 4 * x);
-    } else {
-      for (int x = 0; x < width; ++x) out[x] &= 0x00FFFFFF;
-    }
+  cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+  if (!Guarded(d, [&] { jpeg_start_decompress(cinfo); })) fail();
+  const int width = static_cast<int>(cinfo->output_width);
+  const int height = static_cast<int>(cinfo->output_height);
+  Pixels pixels(static_cast<std::size_t>(width) * height);
+  std::vector<unsigned char> cmykRow(cmyk ? static_cast<std::size_t>(width) * 4 : 0);
+  bool rowsRead = false;
+  {
+    // The pages of a large picture are faulted in on a second core while the rows are decoded.
+    const Prefault prefault(pixels.data(), pixels.size() * sizeof(Color));
+    rowsRead = Guarded(d, [&] { ReadRows(cinfo, pixels.data(), cmyk, cmykRow.data()); });
   }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
+  if (!rowsRead || !Guarded(d, [&] { jpeg_finish_decompress(cinfo); })) fail();
   return std::make_shared<const Picture>(width, height, std::move(pixels));
 }
 

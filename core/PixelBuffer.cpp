@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <new>
 
 namespace tarvel {
@@ -16,6 +17,24 @@ void* AllocatePixels(std::size_t bytes) {
   if (p == MAP_FAILED) throw std::bad_alloc();
   madvise(p, bytes, MADV_HUGEPAGE);  // a hint: without huge pages the buffer still works
   return p;
+}
+
+Prefault::Prefault(void* p, std::size_t bytes) {
+#ifndef MADV_POPULATE_WRITE
+  constexpr int MADV_POPULATE_WRITE = 23;  // Linux 5.14
+#endif
+  if (bytes < kLargeBuffer || p == nullptr) return;
+  thread_ = std::thread([p, bytes] {
+    constexpr std::size_t kChunk = 2u << 20;
+    auto* base = static_cast<char*>(p);
+    for (std::size_t at = 0; at < bytes; at += kChunk) {
+      if (madvise(base + at, std::min(kChunk, bytes - at), MADV_POPULATE_WRITE) != 0) return;
+    }
+  });
+}
+
+Prefault::~Prefault() {
+  if (thread_.joinable()) thread_.join();
 }
 
 void FreePixels(void* p, std::size_t bytes) {

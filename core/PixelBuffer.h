@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,20 @@ namespace tarvel {
 
 void* AllocatePixels(std::size_t bytes);
 void FreePixels(void* p, std::size_t bytes);
+
+// Faults in the pages of a large buffer on a second thread while the caller fills it from the
+// start, without touching the contents; joined when it goes out of scope. Does nothing for
+// small buffers or where the kernel cannot populate pages on request.
+class Prefault {
+ public:
+  Prefault(void* p, std::size_t bytes);
+  ~Prefault();
+  Prefault(const Prefault&) = delete;
+  Prefault& operator=(const Prefault&) = delete;
+
+ private:
+  std::thread thread_;
+};
 
 template <typename T>
 struct PixelAllocator {

@@ -1,7 +1,8 @@
 // libFuzzer driver for picture decoding: any input must either decode to a picture of the
 // size its header claims or be refused with PictureError, never crash or hang.
 //   clang++ -std=c++20 -fsanitize=fuzzer,address -I. tests/fuzz/fuzz_picture.cpp \
-//     build/core/libtarvel_core.a $(pkg-config --cflags --libs Qt6Gui) -ljpeg -o fuzz_picture
+//     core/PictureFile.cpp core/JpegDecode.cpp core/PixelBuffer.cpp core/Picture.cpp \
+//     $(pkg-config --cflags --libs Qt6Gui) -ljpeg -lpthread -o fuzz_picture
 //   ./fuzz_picture -max_len=4096 corpus/
 #include <QGuiApplication>
 
