@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QWidget>
 
@@ -21,7 +22,8 @@ void ConfigureApplication(QApplication& app) {
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
   QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
   QApplication::setFont(InterfaceFont());
-  (void)app;
+  // The tool's logo fills the icon box of every skinned caption and the task bar entry.
+  app.setWindowIcon(QIcon(QStringLiteral(":/logo.bmp")));
 }
 
 QFont InterfaceFont(int pixelSize) {
