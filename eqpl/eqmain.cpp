@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Rounding.h"
 #include "core/Shade.h"
 #include "core/Templates.h"
 #include "core/Workbench.h"
@@ -87,7 +88,7 @@ void DrawEqualizer(Workbench& bench) {
   // rounded to the nearest integer, ties to even: 0, 2, 4, 6, 8, 9, 11, ... 51.
   float p = 0.0f;
   for (int i = 0; i < kVolumeFrames; ++i) {
-    const int left = static_cast<int>(std::nearbyint(p));
+    const int left = static_cast<int>(RoundHalfEven(p));
     DrawBevel(volume, left, 15 * i, left + 15, 15 * i + 12, shade);
     p = static_cast<float>(static_cast<double>(p) + 1.89);
   }

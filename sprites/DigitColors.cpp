@@ -1,5 +1,7 @@
 #include "sprites/DigitColors.h"
 
+#include "core/Rounding.h"
+
 #include <cmath>
 #include <climits>
 #include <cstdint>
@@ -9,15 +11,7 @@ namespace tarvel {
 
 namespace {
 
-// Nearest integer, an exact half going to the even neighbour, whatever the floating-point
-// rounding mode of the thread.
-int RoundHalfEven(double v) {
-  const double down = std::floor(v);
-  const double rest = v - down;
-  double r = down;
-  if (rest > 0.5 || (rest == 0.5 && std::fmod(down, 2.0) != 0.0)) r = down + 1.0;
-  return static_cast<int>(r);
-}
+int Round(double v) { return static_cast<int>(RoundHalfEven(v)); }
 
 bool OutOfRange(int channel) { return channel < 20 || channel > 235; }
 
@@ -32,7 +26,7 @@ SheetColors ContrastColors(int red, int green, int blue) {
   float k = 1.0f;
   Color foreground = kWhite;  // all averages at 127: the loop below never ends by itself
   for (int step = 0; step < kMaxSpreadSteps; ++step) {
-    for (int i = 0; i < 3; ++i) c[i] = RoundHalfEven((127 - base[i]) * static_cast<double>(k) + base[i]);
+    for (int i = 0; i < 3; ++i) c[i] = Round((127 - base[i]) * static_cast<double>(k) + base[i]);
     k = static_cast<float>(static_cast<double>(k) + 0.05);
     if (OutOfRange(c[0]) || OutOfRange(c[1]) || OutOfRange(c[2])) {
       foreground = ColorOf(c[0], c[1], c[2]);
@@ -59,7 +53,7 @@ Color AverageColor(const Canvas& canvas, int x1, int y1, int x2, int y2) {
     }
   }
   const double count = static_cast<double>(x2 - x1 + 1) * (y2 - y1 + 1);
-  return ColorOf(RoundHalfEven(sum[0] / count), RoundHalfEven(sum[1] / count), RoundHalfEven(sum[2] / count));
+  return ColorOf(Round(sum[0] / count), Round(sum[1] / count), Round(sum[2] / count));
 }
 
 SheetColors SheetColorsOf(const Canvas& canvas, int x1, int y1, int x2, int y2) {

@@ -4,6 +4,8 @@
 #include <QResizeEvent>
 #include <QPainter>
 
+#include "core/Rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -50,7 +52,7 @@ void Blit(QImage& dest, int dx, int dy, const QImage& source, int sx, int sy, in
 // middle tiles at 20, 40, ..., then the right piece at w - 23, drawn last.
 void DrawStrip(QImage& dest, int y, const QImage& source, int bandY, int w, int tileX) {
   Blit(dest, 0, y, source, 0, bandY, kLeftWidth, kRows);
-  const int tiles = static_cast<int>(std::nearbyint(static_cast<double>(w) / kTileWidth));
+  const int tiles = static_cast<int>(RoundHalfEven(static_cast<double>(w) / kTileWidth));
   for (int i = 1; i <= tiles; ++i) Blit(dest, kTileWidth * i, y, source, tileX, bandY, kTileWidth, kRows);
   Blit(dest, w - kRightWidth, y, source, kRightX, bandY, kRightWidth, kRows);
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 
-#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -50,15 +49,6 @@ double LeadingNumber(QStringView text) {
     if (j > expStart) end = j;
   }
   return ParseC(s.left(end));
-}
-
-double RoundHalfEven(double value) {
-  // nearbyint rounds in the current mode; the default mode is to nearest, ties to even.
-  const int mode = std::fegetround();
-  if (mode != FE_TONEAREST) std::fesetround(FE_TONEAREST);
-  const double r = std::nearbyint(value);
-  if (mode != FE_TONEAREST) std::fesetround(mode);
-  return r;
 }
 
 std::optional<std::int16_t> FitInt16(double value) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Rounding.h"
+
 namespace tarvel::uikit {
 
 // Layout lengths of the kit are given in twips, 15 to a pixel.
@@ -19,9 +21,6 @@ constexpr int kTwipsPerPixel = 15;
 // The number the text begins with, as described above. A number too large for a double reads
 // as an infinity of its sign.
 double LeadingNumber(QStringView text);
-
-// Nearest integer, halves to the even neighbour.
-double RoundHalfEven(double value);
 
 // The nearest integer when it fits the field, nothing otherwise (also for infinities and NaN).
 std::optional<std::int16_t> FitInt16(double value);

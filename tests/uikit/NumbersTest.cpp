@@ -66,7 +66,7 @@ class NumbersTest : public QObject {
   void roundHalfEven() {
     QFETCH(double, value);
     QFETCH(double, expected);
-    QCOMPARE(RoundHalfEven(value), expected);
+    QCOMPARE(tarvel::RoundHalfEven(value), expected);
   }
 
   void fitInt16() {
