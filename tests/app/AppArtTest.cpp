@@ -1,4 +1,4 @@
-// The committed logos are what mkappart draws.
+// The committed logos are what tarvel-art draws.
 #include <QTest>
 
 #include <fstream>
@@ -35,7 +35,7 @@ class AppArtTest : public QObject {
     for (int n = 1; n <= 6; ++n) drawings.push_back({kLogos[n - 1], art::DrawPartnerLogo(n)});
     for (const Drawing& d : drawings) {
       QVERIFY2(ReadFile(resources / d.file) == EncodeBmp(*d.picture),
-               qPrintable(QStringLiteral("%1 differs from its drawing: run mkappart").arg(d.file)));
+               qPrintable(QStringLiteral("%1 differs from its drawing: run tarvel-art logos resources").arg(d.file)));
     }
   }
 };
