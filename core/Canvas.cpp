@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Errors.h"
+#include <stdexcept>
 #include "core/TextRender.h"
 
 namespace tarvel {
@@ -87,7 +87,7 @@ void Canvas::Rebuild() {
 }
 
 void Canvas::PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy) {
-  if (!source) throw BuildError(kErrInvalidPicture, "copy from a canvas without a picture");
+  if (!source) throw std::invalid_argument("a copy from a canvas without a picture");
   // Clip the rectangle against the destination interior and the source picture at once.
   int i0 = 0, j0 = 0, i1 = w, j1 = h;
   i0 = std::max({i0, -dx, -sx});

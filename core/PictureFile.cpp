@@ -270,8 +270,8 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture) {
 void WriteFileBytes(std::span<const unsigned char> bytes, const std::filesystem::path& file) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "wb"), &std::fclose);
   auto fail = [&](int err) {
-    throw BuildError(err == ENOSPC ? kErrDiskFull : kErrDeviceIo,
-                     "cannot write " + file.string() + ": " + std::strerror(err));
+    throw BuildError(BuildFailure::CannotWrite, file.parent_path().string(),
+                     file.filename().string() + ": " + std::strerror(err));
   };
   if (!f) fail(errno);
   if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) fail(errno);

@@ -5,10 +5,8 @@
 #include <string>
 
 #include "core/Embedded.h"
-#include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "core/Shade.h"
-#include "core/Workbench.h"
 
 namespace tarvel {
 
@@ -23,20 +21,6 @@ PicturePtr SamplePicture() {
   const EmbeddedFile* file = FindEmbedded("sample.bmp");
   if (file == nullptr) throw std::runtime_error("no sample picture");
   return DecodePicture({file->data, file->size}, "sample.bmp");
-}
-
-void LoadTemplates(Workbench& bench) {
-  struct Slot {
-    int number;
-    Canvas Workbench::*canvas;
-  };
-  static constexpr Slot kSlots[] = {
-      {101, &Workbench::Picture7},  {102, &Workbench::Picture9},  {103, &Workbench::Picture11},
-      {104, &Workbench::Picture13}, {105, &Workbench::Picture16}, {106, &Workbench::Picture18},
-      {107, &Workbench::Picture19}, {108, &Workbench::Picture21}, {109, &Workbench::Picture24},
-      {111, &Workbench::Picture25}, {112, &Workbench::TextTemplate},
-  };
-  for (const Slot& slot : kSlots) (bench.*slot.canvas).SetPicture(LoadResPicture(slot.number));
 }
 
 void CopyRects(const PicturePtr& source, Canvas& dest, std::span<const CopyRect> rects) {
