@@ -80,6 +80,11 @@ inline constexpr int kEqualizerRowsWithoutSliders = 163;
 class SkinSheets {
  public:
   explicit SkinSheets(EqualizerSliders sliders = EqualizerSliders::Shown);
+  // A canvas may point into its own buffers, so sheets move as a whole and are never copied.
+  SkinSheets(const SkinSheets&) = delete;
+  SkinSheets& operator=(const SkinSheets&) = delete;
+  SkinSheets(SkinSheets&&) = default;
+  SkinSheets& operator=(SkinSheets&&) = default;
   Canvas& operator[](SheetId id) { return sheets_[static_cast<std::size_t>(id)]; }
   const Canvas& operator[](SheetId id) const { return sheets_[static_cast<std::size_t>(id)]; }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sprites/ColorSteps.h"
+#include "skin/ColorSteps.h"
 
 namespace tarvel {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "sprites/DigitColors.h"
+#include "skin/DigitColors.h"
 #include "tests/TestSupport.h"
-#include "tests/sprites/SpriteSupport.h"
+#include "tests/skin/SpriteSupport.h"
 
 namespace tarvel {
 namespace {

@@ -1,37 +1,35 @@
 #include <gtest/gtest.h>
 
-#include "core/SkinMain.h"
-#include "core/Workbench.h"
-#include "eqpl/eqmain.h"
+#include "core/SkinSheets.h"
+#include "skin/Generators.h"
 #include "tests/RefCompose.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
 namespace {
 
-Color Before(int x, int y) { return ColorOf((x * 13) % 256, (y * 5) % 256, (x + y) % 256); }
-
-// The workbench as BuildSkin hands it to DrawEqualizer. The position and volume canvases
-// hold leftovers, which the parts no copy paints must keep.
+// Fresh sheets as a build hands them to the equalizer generators: the main background
+// drawn. The equalizer background, the name and the three sheets are drawn by Draw.
 struct EqualizerFixture : ::testing::Test {
-  Workbench bench;
-  test::RecordingObserver ui;
+  SkinRequest request;
+  SkinSheets sheets;
+  std::vector<BuildStep> steps;
 
   void Prepare(const PicturePtr& pic, int h, int v, bool tall, bool groove, const std::string& name) {
-    test::PrepareBench(bench, pic);
-    tall ? bench.SelectOption5() : bench.SelectOption6();
-    groove ? bench.SelectOption4() : bench.SelectOption3();
-    bench.HScroll1.Value = h;
-    bench.VScroll1.Value = v;
-    bench.Text1 = name;
-    bench.Observer = &ui;
-    bench.Picture5.SetPicture(test::MakePicture(307, 10, Before));
-    bench.Picture6.SetPicture(test::MakePicture(68, 433, Before));
-    bench.Picture3.Cls();
-    DrawMainBackground(bench);
-    for (Canvas* c : {&bench.Picture23, &bench.Picture12, &bench.Picture4, &bench.Picture16, &bench.Picture17}) c->Cls();
-    bench.Picture4.PaintPicture(pic, 0, 0, 275, 116, h, v + 116);
+    request = test::RequestFor(pic, h, v);
+    request.equalizerSliders = tall ? EqualizerSliders::Shown : EqualizerSliders::Hidden;
+    request.positionBarStyle = groove ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
+    request.name = name;
+    sheets = SkinSheets(request.equalizerSliders);
+    DrawMainBackground(request, sheets);
+    steps.clear();
   }
+  void Draw() {
+    DrawEqualizerBackground(request, sheets);
+    DrawTitleBar(request, sheets, StandardTemplates());
+    DrawEqualizer(request, sheets, StandardTemplates(), [this](BuildStep s) { steps.push_back(s); });
+  }
+  const Canvas& Sheet(SheetId id) const { return sheets[id]; }
 };
 
 // eqmain.bmp (both heights), posbar.bmp and volume.bmp with its knobs, and the name in the
@@ -54,17 +52,16 @@ TEST_F(EqualizerFixture, ComposesTheThreeSheets) {
                  "," + std::to_string(c.v) + (c.tall ? " tall " : " short ") + c.name);
     const PicturePtr pic = test::PatternPicture(c.width, c.height);
     Prepare(pic, c.h, c.v, c.tall, c.groove, c.name);
-    ui.progress.clear();
-    DrawEqualizer(bench);
+    Draw();
     const test::RefEqualizerResult want =
-        test::RefEqualizer(*pic, c.h, c.v, c.tall, c.groove, c.name, test::RefImage(*test::MakePicture(307, 10, Before)),
-                           test::RefImage(*test::MakePicture(68, 433, Before)));
-    EXPECT_EQ(test::FirstDifference(*bench.Picture4.Image(), want.eqmain), "");
-    EXPECT_EQ(test::FirstDifference(*bench.Picture5.Image(), want.posbar), "");
-    EXPECT_EQ(test::FirstDifference(*bench.Picture6.Image(), want.volume), "");
-    EXPECT_EQ(test::FirstDifference(*bench.Picture3.Image(), want.main), "");
-    EXPECT_EQ(test::FirstDifference(*bench.Picture12.Image(), want.titlebar), "");
-    EXPECT_EQ(ui.progress, std::vector<int>{20});
+        test::RefEqualizer(*pic, c.h, c.v, c.tall, c.groove, c.name, test::RefImage(307, 10, kControlFace),
+                           test::RefImage(68, 433, kControlFace));
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Equalizer).Image(), want.eqmain), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::PositionBar).Image(), want.posbar), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Volume).Image(), want.volume), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Main).Image(), want.main), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::TitleBar).Image(), want.titlebar), "");
+    EXPECT_EQ(steps, std::vector<BuildStep>{BuildStep::EqualizerSprites});
   }
 }
 
@@ -75,8 +72,8 @@ TEST_F(EqualizerFixture, ComposesTheThreeSheets) {
 TEST_F(EqualizerFixture, VolumeFramesAndKnobsWherePlayersReadThem) {
   const PicturePtr pic = test::PatternPicture(480, 460);
   Prepare(pic, 50, 60, true, false, "");
-  DrawEqualizer(bench);
-  const PicturePtr vol = bench.Picture6.Image();
+  Draw();
+  const PicturePtr vol = Sheet(SheetId::Volume).Image();
   ASSERT_EQ(vol->Width(), 68);
   ASSERT_EQ(vol->Height(), 433);
   const std::vector<Color> main = test::RefMainBackground(*pic, 50, 60, false);
@@ -90,14 +87,14 @@ TEST_F(EqualizerFixture, VolumeFramesAndKnobsWherePlayersReadThem) {
       EXPECT_EQ(vol->At(left - 1, 15 * i + 5), bg(107 + left - 1, 57 + 5));
     }
     if (i < 27) {
-      EXPECT_EQ(vol->At(3, 15 * i + 14), Before(3, 15 * i + 14)) << "gap row painted";
+      EXPECT_EQ(vol->At(3, 15 * i + 14), kControlFace) << "gap row painted";
     }
   }
   for (int y = 418; y < 433; ++y) {
     for (int x = 0; x < 68; ++x) {
       const bool pressed = y >= 422 && x <= 13, released = y >= 422 && x >= 15 && x <= 28;
       if (!pressed && !released) {
-        ASSERT_EQ(vol->At(x, y), Before(x, y)) << x << "," << y;
+        ASSERT_EQ(vol->At(x, y), kControlFace) << x << "," << y;
         continue;
       }
       const int kx = pressed ? x : x - 15, ky = y - 422;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 
-#include "eqpl/pleditcolors.h"
+#include "skin/pleditcolors.h"
 #include "tests/TestSupport.h"
-#include "tests/sprites/SpriteSupport.h"
+#include "tests/skin/SpriteSupport.h"
 
 namespace tarvel {
 namespace {
@@ -29,11 +29,7 @@ TEST(PlaylistColors, WorkedExamples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     for (auto [h, v] : {std::pair{0, 0}, std::pair{43, 74}}) {
-      Workbench bench;
-      test::PrepareBench(bench, ListAreaPicture(c.list, kWhite - c.list, h, v));
-      bench.HScroll1.Value = h;
-      bench.VScroll1.Value = v;
-      const PlaylistColors got = PlaylistColorsOf(bench);
+      const PlaylistColors got = PlaylistColorsOf(test::RequestFor(ListAreaPicture(c.list, kWhite - c.list, h, v), h, v));
       EXPECT_EQ(got.normalBG, c.list);
       EXPECT_EQ(got.normal, c.normal);
       EXPECT_EQ(got.current, c.current);
@@ -47,13 +43,10 @@ TEST(PlaylistColors, WorkedExamples) {
 TEST(PlaylistColors, BackgroundIsTheAverageOfTheListArea) {
   for (unsigned seed : {4u, 5u}) {
     const PicturePtr pic = test::NoisePicture(seed, 400, 420);
-    Workbench bench;
-    test::PrepareBench(bench, pic);
-    bench.HScroll1.Value = 17;
-    bench.VScroll1.Value = 60;
+    const SkinRequest request = test::RequestFor(pic, 17, 60);
     const test::RefColors want =
         test::RefSheetColors([&](int x, int y) { return pic->At(x, y); }, 17 + 12, 60 + 252, 17 + 254, 60 + 309);
-    const PlaylistColors got = PlaylistColorsOf(bench);
+    const PlaylistColors got = PlaylistColorsOf(request);
     EXPECT_EQ(got.normalBG, want.background);
     EXPECT_EQ(got.normal, want.foreground);
   }

@@ -6,8 +6,7 @@
 #include <iterator>
 
 #include "core/PictureFile.h"
-#include "core/Workbench.h"
-#include "eqpl/SkinBuild.h"
+#include "skin/BuildSkin.h"
 #include "tests/RefCompose.h"
 #include "tests/TestSupport.h"
 
@@ -21,15 +20,17 @@ std::string Bytes(const std::filesystem::path& file) {
 
 struct SheetsFixture : ::testing::Test {
   test::TempDir skins;
+  test::RecordingObserver ui;
 
-  void Prepare(Workbench& bench, const PicturePtr& pic) {
-    test::PrepareBench(bench, pic);
-    bench.SkinsDir = skins.Path().string();
+  SkinRequest Request(const PicturePtr& pic, int h, int v) {
+    SkinRequest request = test::RequestFor(pic, h, v);
+    request.skinsFolder = skins.Path().string();
+    return request;
   }
 };
 
-// A fresh workbench per build, as the command line runs it: the six sheets and the name
-// strip of main.bmp, at both ends of the offset ranges, with both equalizer heights.
+// The six sheets and the name strip of main.bmp, at both ends of the offset ranges, with
+// both equalizer heights.
 TEST_F(SheetsFixture, TheSixSheetsAreWhatTheLayoutsDefine) {
   struct Case {
     int width, height, h, v;
@@ -46,18 +47,14 @@ TEST_F(SheetsFixture, TheSixSheetsAreWhatTheLayoutsDefine) {
   for (const Case& c : cases) {
     const std::string folder = "skin" + std::to_string(n++);
     SCOPED_TRACE(folder + " " + c.name);
-    Workbench bench;
     const PicturePtr pic = test::PatternPicture(c.width, c.height);
-    Prepare(bench, pic);
-    c.tall ? bench.SelectOption5() : bench.SelectOption6();
-    if (c.groove) bench.SelectOption4();
-    bench.HScroll1.Value = c.h;
-    bench.VScroll1.Value = c.v;
-    bench.Text1 = c.name;
-    bench.Text2 = folder;
-    ASSERT_EQ(BuildSkin(bench).kind, BuildOutcome::Kind::Built);
+    SkinRequest request = Request(pic, c.h, c.v);
+    request.equalizerSliders = c.tall ? EqualizerSliders::Shown : EqualizerSliders::Hidden;
+    if (c.groove) request.positionBarStyle = PositionBarStyle::Sunken;
+    request.name = c.name;
+    request.folderName = folder;
+    ASSERT_TRUE(BuildSkin(request, ui).Built());
     const auto dir = skins.Path() / folder;
-
     const test::RefEqualizerResult eq =
         test::RefEqualizer(*pic, c.h, c.v, c.tall, c.groove, c.name, test::RefImage(307, 10, kControlFace),
                            test::RefImage(68, 433, kControlFace));
@@ -75,44 +72,18 @@ TEST_F(SheetsFixture, TheSixSheetsAreWhatTheLayoutsDefine) {
   }
 }
 
-// Repeated builds in one workbench (as in the window) write the same sheets, byte for byte;
-// only eq_ex.bmp, whose uncovered parts are shaded again on every build, may differ.
-TEST_F(SheetsFixture, RepeatedBuildsWriteTheSameSheets) {
-  Workbench bench;
-  Prepare(bench, test::PatternPicture(480, 460));
-  bench.HScroll1.Value = 120;
-  bench.VScroll1.Value = 100;
-  bench.Text1 = "同名 Name";
-  for (const char* folder : {"first", "second", "third"}) {
-    bench.Text2 = folder;
-    ASSERT_EQ(BuildSkin(bench).kind, BuildOutcome::Kind::Built);
-  }
-  for (const char* file : {"main.bmp", "titlebar.bmp", "eqmain.bmp", "posbar.bmp", "volume.bmp", "pledit.bmp"}) {
-    SCOPED_TRACE(file);
-    const std::string first = Bytes(skins.Path() / "first" / file);
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, Bytes(skins.Path() / "second" / file));
-    EXPECT_EQ(first, Bytes(skins.Path() / "third" / file));
-  }
-}
-
-// The progress values of the generators sit between those of the build driver.
-TEST_F(SheetsFixture, GeneratorsReportTheirProgressInPlace) {
-  Workbench bench;
-  test::RecordingObserver ui;
-  Prepare(bench, test::PatternPicture(480, 460));
-  bench.Observer = &ui;
-  bench.Text1 = bench.Text2 = "progress";
-  ASSERT_EQ(BuildSkin(bench).kind, BuildOutcome::Kind::Built);
-  auto index = [&](int value) {
-    const auto it = std::find(ui.progress.begin(), ui.progress.end(), value);
-    return it == ui.progress.end() ? -1 : static_cast<int>(it - ui.progress.begin());
-  };
-  for (auto [before, mine, after] : {std::tuple{10, 20, 30}, {90, 100, 110}, {100, 110, 120}, {110, 120, 140}}) {
-    ASSERT_NE(index(mine), -1) << mine;
-    EXPECT_LT(index(before), index(mine)) << mine;
-    EXPECT_LT(index(mine), index(after)) << mine;
-  }
+// The steps of the generators sit between those of the build driver, in the order the
+// progress bar has always moved.
+TEST_F(SheetsFixture, StepsAreReportedInOrder) {
+  SkinRequest request = Request(test::PatternPicture(480, 460), 0, 0);
+  request.name = request.folderName = "steps";
+  ASSERT_TRUE(BuildSkin(request, ui).Built());
+  using S = BuildStep;
+  const std::vector<BuildStep> expected = {
+      S::MainBackground, S::EqualizerSprites, S::Equalizer,     S::ControlButtons, S::ShuffleRepeat,
+      S::MonoStereo,     S::Balance,          S::PlaylistFrame, S::PlaylistTiles,  S::PlaylistMenus,
+      S::Playlist,       S::Numbers,          S::PlayPause,     S::FirstSheetsSaved, S::Finished};
+  EXPECT_EQ(ui.steps, expected);
 }
 
 }  // namespace

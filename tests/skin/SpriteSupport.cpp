@@ -1,26 +1,20 @@
-#include "tests/sprites/SpriteSupport.h"
+#include "tests/skin/SpriteSupport.h"
 
 #include <cmath>
 #include <random>
 #include <string>
 
-#include "core/SkinMain.h"
 #include "core/Templates.h"
+#include "skin/Generators.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel::test {
 
-void PrepareSprites(Workbench& bench, PicturePtr picture, int h, int v, Style style) {
-  PrepareBench(bench, std::move(picture));
-  // Loaded one by one, so that these tests do not depend on the other templates.
-  bench.Picture9.SetPicture(LoadResPicture(static_cast<int>(style)));
-  bench.Picture13.SetPicture(LoadResPicture(104));
-  bench.Picture19.SetPicture(LoadResPicture(107));
-  bench.Picture21.SetPicture(LoadResPicture(108));
-  bench.HScroll1.Value = h;
-  bench.VScroll1.Value = v;
-  ScrollMoved(bench);
-  DrawMainBackground(bench);
+Prepared PrepareSprites(PicturePtr picture, int h, int v, Style style) {
+  Prepared p{RequestFor(std::move(picture), h, v), SkinSheets()};
+  p.request.shuffleStyle = style == Style::One ? ShuffleStyle::One : ShuffleStyle::Two;
+  DrawMainBackground(p.request, p.sheets);
+  return p;
 }
 
 PicturePtr NoisePicture(unsigned seed, int width, int height) {

@@ -1,21 +1,26 @@
-// Shared by the sprite-sheet tests: a workbench ready for the main-window generators, and the
-// expected sheets written from the sheet layouts, independently of the generators.
+// Shared by the sheet tests: a request and fresh sheets ready for the main-window generators,
+// and the expected sheets written from the sheet layouts, independently of the generators.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "core/Picture.h"
-#include "core/Workbench.h"
+#include "core/SkinRequest.h"
+#include "core/SkinSheets.h"
 
 namespace tarvel::test {
 
 // The shuffle/repeat style: template 102 or 110.
 enum class Style { One = 102, Two = 110 };
 
-// Start-up preparation with the templates of the main-window sheets on their canvases, the
-// picture laid out, the crop offset (h, v) set and the main background drawn.
-void PrepareSprites(Workbench& bench, PicturePtr picture, int h, int v, Style style = Style::One);
+// A request for the picture at the crop offset (h, v) and fresh sheets with the main
+// background drawn, as a build hands them to the main-window generators.
+struct Prepared {
+  SkinRequest request;
+  SkinSheets sheets;
+};
+Prepared PrepareSprites(PicturePtr picture, int h, int v, Style style = Style::One);
 
 // A picture of random colours (fixed seed), large enough for every offset the tests use.
 PicturePtr NoisePicture(unsigned seed, int width = 420, int height = 400);

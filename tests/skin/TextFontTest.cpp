@@ -3,9 +3,9 @@
 #include <set>
 
 #include "core/Templates.h"
-#include "sprites/text.h"
+#include "skin/Generators.h"
 #include "tests/TestSupport.h"
-#include "tests/sprites/SpriteSupport.h"
+#include "tests/skin/SpriteSupport.h"
 
 namespace tarvel {
 namespace {
@@ -72,26 +72,25 @@ TEST(TextFont, TwoColoursFromTheSongTitleDisplay) {
       {test::NoisePicture(8), 101, 37},
   };
   for (const Case& c : cases) {
-    Workbench bench;
-    test::PrepareSprites(bench, c.picture, c.h, c.v);
-    bench.TextTemplate.SetPicture(nullptr);  // the build loads the font when start-up did not
-    DrawTextFont(bench);
+    test::Prepared p = test::PrepareSprites(c.picture, c.h, c.v);
+    DrawTextFont(p.request, p.sheets, StandardTemplates());
+    const Canvas& sheet = p.sheets[SheetId::Text];
     const test::RefColors want = test::RefSheetColors(test::MainBackground(*c.picture, c.h, c.v), 111, 26, 264, 33);
     test::Sheet expected(155, 18, want.background);
     for (int y = 0; y < 18; ++y)
       for (int x = 0; x < 155; ++x)
         if (font->At(x, y) != kKeyGreen) expected.At(x, y) = want.foreground;
-    EXPECT_EQ(test::FirstDifference(*bench.TextSheet.Image(), expected), "");
+    EXPECT_EQ(test::FirstDifference(*sheet.Image(), expected), "");
     // Where Audacious and qmmp read the text background.
-    EXPECT_EQ(bench.TextSheet.Point(152, 3), want.background);
-    EXPECT_EQ(bench.TextSheet.Point(144, 3), want.background);
+    EXPECT_EQ(sheet.Point(152, 3), want.background);
+    EXPECT_EQ(sheet.Point(144, 3), want.background);
   }
   // The plain colour's worked example of the digits' rule.
-  Workbench bench;
-  test::PrepareSprites(bench, SolidPicture(300, 360, ColorOf(200, 100, 50)), 0, 0);
-  DrawTextFont(bench);
-  EXPECT_EQ(bench.TextSheet.Point(152, 3), ColorOf(200, 100, 50));
-  EXPECT_EQ(bench.TextSheet.Point(1, 0), ColorOf(21, 166, 239));  // the top of the A
+  test::Prepared p = test::PrepareSprites(SolidPicture(300, 360, ColorOf(200, 100, 50)), 0, 0);
+  DrawTextFont(p.request, p.sheets, StandardTemplates());
+  const Canvas& sheet = p.sheets[SheetId::Text];
+  EXPECT_EQ(sheet.Point(152, 3), ColorOf(200, 100, 50));
+  EXPECT_EQ(sheet.Point(1, 0), ColorOf(21, 166, 239));  // the top of the A
 }
 
 }  // namespace

@@ -1,33 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "core/SkinMain.h"
-#include "core/Workbench.h"
-#include "sprites/title.h"
+#include "core/SkinSheets.h"
+#include "skin/Generators.h"
 #include "tests/RefCompose.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
 namespace {
 
-// A workbench in the state DrawEqualizer hands to DrawTitleBar: main background drawn, the
-// scratch canvas and the sheet cleared, the equalizer background bevelled and committed.
+// Fresh sheets in the state a build hands them to DrawTitleBar: the main background drawn,
+// the equalizer background cut (here without its frame) and committed.
 struct TitleFixture : ::testing::Test {
-  Workbench bench;
+  SkinRequest request;
+  SkinSheets sheets;
   PicturePtr pic = test::PatternPicture(480, 460);
 
   void Prepare(int h, int v, const std::string& name) {
-    test::PrepareBench(bench, pic);
-    bench.HScroll1.Value = h;
-    bench.VScroll1.Value = v;
-    bench.Text1 = name;
-    bench.Picture3.Cls();
-    DrawMainBackground(bench);
-    bench.Picture23.Cls();
-    bench.Picture12.Cls();
-    bench.Picture4.Cls();
-    bench.Picture4.PaintPicture(pic, 0, 0, 275, 116, h, v + 116);
-    bench.Picture4.Commit();
+    request = test::RequestFor(pic, h, v);
+    request.name = name;
+    sheets = SkinSheets();
+    DrawMainBackground(request, sheets);
+    Canvas& eq = sheets[SheetId::Equalizer];
+    eq.PaintPicture(pic, 0, 0, 275, 116, h, v + 116);
+    eq.Commit();
   }
+  void Draw() { DrawTitleBar(request, sheets, StandardTemplates()); }
+  const Canvas& Sheet(SheetId id) const { return sheets[id]; }
   test::RefTitleResult Expected(int h, int v, const std::string& name) {
     test::RefImage main(275, 116, 0);
     main.px = test::RefMainBackground(*pic, h, v, false);
@@ -53,14 +51,14 @@ TEST_F(TitleFixture, EmbossesTheNameAndComposesTheSheet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Prepare(c.h, c.v, c.name);
-    DrawTitleBar(bench);
+    Draw();
     const test::RefTitleResult want = Expected(c.h, c.v, c.name);
-    EXPECT_EQ(test::FirstDifference(*bench.Picture23.Image(), test::RefNameMask(c.name)), "");
-    EXPECT_EQ(test::FirstDifference(*bench.Picture3.Image(), want.main), "");
-    EXPECT_EQ(test::FirstDifference(*bench.Picture3.GetPicture(), want.main), "") << "not committed";
-    EXPECT_EQ(test::FirstDifference(*bench.Picture4.Image(), want.eq), "");
-    EXPECT_EQ(test::FirstDifference(*bench.Picture4.GetPicture(), want.eq), "") << "not committed";
-    EXPECT_EQ(test::FirstDifference(*bench.Picture12.Image(), want.sheet), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::NameMask).Image(), test::RefNameMask(c.name)), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Main).Image(), want.main), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Main).GetPicture(), want.main), "") << "not committed";
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Equalizer).Image(), want.eq), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Equalizer).GetPicture(), want.eq), "") << "not committed";
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::TitleBar).Image(), want.sheet), "");
   }
 }
 
@@ -68,15 +66,15 @@ TEST_F(TitleFixture, EmbossesTheNameAndComposesTheSheet) {
 // two shade-mode bars, and (for a long name) the last column of the strip.
 TEST_F(TitleFixture, NameReachesTheTitleBarsButNotTheShadeBars) {
   Prepare(30, 20, "");
-  DrawTitleBar(bench);
-  const PicturePtr plainSheet = bench.Picture12.Image();
-  const PicturePtr plainMain = bench.Picture3.Image();
+  Draw();
+  const PicturePtr plainSheet = Sheet(SheetId::TitleBar).Image();
+  const PicturePtr plainMain = Sheet(SheetId::Main).Image();
 
   const std::string longName = "我的皮肤我的皮肤我的皮肤我的皮肤我的皮肤我的皮肤我的皮肤";
   Prepare(30, 20, longName);
-  DrawTitleBar(bench);
-  const PicturePtr sheet = bench.Picture12.Image();
-  const PicturePtr main = bench.Picture3.Image();
+  Draw();
+  const PicturePtr sheet = Sheet(SheetId::TitleBar).Image();
+  const PicturePtr main = Sheet(SheetId::Main).Image();
 
   auto rowsDiffer = [](const Picture& a, const Picture& b, int x1, int x2, int y1, int y2) {
     for (int y = y1; y <= y2; ++y)

@@ -3,9 +3,9 @@
 #include <regex>
 #include <sstream>
 
-#include "sprites/viscolor.h"
+#include "skin/viscolor.h"
 #include "tests/TestSupport.h"
-#include "tests/sprites/SpriteSupport.h"
+#include "tests/skin/SpriteSupport.h"
 
 namespace tarvel {
 namespace {
@@ -39,9 +39,8 @@ TEST(VisColors, WorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
-    Workbench bench;
-    test::PrepareSprites(bench, VisAreaPicture(c.area, kWhite - c.area, 13, 21), 13, 21);
-    const VisColorTable t = VisColors(bench);
+    const test::Prepared p = test::PrepareSprites(VisAreaPicture(c.area, kWhite - c.area, 13, 21), 13, 21);
+    const VisColorTable t = VisColors(p.sheets[SheetId::Main]);
     EXPECT_EQ(t[0], c.bg);
     EXPECT_EQ(t[1], c.grid);
     EXPECT_EQ(t[2], c.top);
@@ -57,9 +56,8 @@ TEST(VisColors, WorkedExamples) {
 TEST(VisColors, RampsStandOutAndPeaksAreStrongest) {
   for (unsigned seed : {1u, 2u, 3u}) {
     const PicturePtr pic = test::NoisePicture(seed);
-    Workbench bench;
-    test::PrepareSprites(bench, pic, 40, 30);
-    const VisColorTable t = VisColors(bench);
+    const test::Prepared p = test::PrepareSprites(pic, 40, 30);
+    const VisColorTable t = VisColors(p.sheets[SheetId::Main]);
     const Color bg = t[0];
     EXPECT_EQ(bg, test::RefSheetColors(test::MainBackground(*pic, 40, 30), 24, 43, 99, 58).background);
     const int peak = Distance(t[23], bg);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 
-#include "core/BuildSkin.h"
 #include "core/Errors.h"
 #include "core/SkinArchive.h"
-#include "core/Workbench.h"
+#include "skin/BuildSkin.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
@@ -18,52 +18,60 @@ const std::vector<std::string> kThirteen = {
     "shufrep.bmp",  "titlebar.bmp", "volume.bmp",
 };
 
-// Two further files whose contents tell the builds apart.
-std::vector<SkinFile> TwoExtras(Workbench& bench) {
-  return {{"a.txt", {'a', static_cast<unsigned char>(bench.Text2.size())}}, {"b.bmp", {'b'}}};
+std::vector<std::string> Sixteen() {
+  std::vector<std::string> names = kThirteen;
+  for (const char* extra : {"pledit.txt", "text.bmp", "viscolor.txt"}) names.push_back(extra);
+  std::sort(names.begin(), names.end());
+  return names;
 }
+
+// Runs an action once a step has been reported, to disturb a build midway.
+struct DisturbingObserver : test::RecordingObserver {
+  BuildStep when = BuildStep::Finished;
+  std::function<void()> action;
+  void StepDone(BuildStep step) override {
+    RecordingObserver::StepDone(step);
+    if (step == when && action) action();
+  }
+};
 
 struct CompleteFixture : ::testing::Test {
   test::TempDir dir;
-  Workbench bench;
-  test::RecordingObserver ui;
-  Generators gens;
+  DisturbingObserver ui;
+  SkinRequest request = test::RequestFor(test::PatternPicture());
 
   void SetUp() override {
-    test::PrepareBench(bench, test::PatternPicture());
     fs::create_directory(dir.Path() / "skins");
     fs::create_directory(dir.Path() / "out");
-    bench.SkinsDir = (dir.Path() / "skins").string();
-    bench.Observer = &ui;
-    gens.DrawCompleteSkin = &TwoExtras;
+    request.skinsFolder = (dir.Path() / "skins").string();
   }
   BuildOutcome Build(const std::string& folder) {
-    bench.Text2 = folder;
-    ui = {};
-    return BuildSkin(bench, gens);
+    request.folderName = folder;
+    ui.messages.clear();
+    ui.steps.clear();
+    ui.abandoned = 0;
+    ui.success.clear();
+    return BuildSkin(request, ui);
   }
 };
 
 TEST_F(CompleteFixture, TheFurtherFilesAreWrittenOnlyForACompleteSkin) {
-  ASSERT_EQ(Build("plain").kind, BuildOutcome::Kind::Built);
+  ASSERT_TRUE(Build("plain").Built());
   EXPECT_EQ(test::FileNames(dir.Path() / "skins" / "plain"), kThirteen);
 
-  bench.CompleteSkin = true;
-  ASSERT_EQ(Build("whole").kind, BuildOutcome::Kind::Built);
-  std::vector<std::string> fifteen = kThirteen;
-  fifteen.insert(fifteen.begin(), {"a.txt", "b.bmp"});
-  EXPECT_EQ(test::FileNames(dir.Path() / "skins" / "whole"), fifteen);
-  EXPECT_EQ(test::ReadBytes(dir.Path() / "skins" / "whole" / "a.txt"), (std::vector<unsigned char>{'a', 5}));
-  EXPECT_EQ(ui.progress.back(), 180);
+  request.completeSkin = true;
+  ASSERT_TRUE(Build("whole").Built());
+  EXPECT_EQ(test::FileNames(dir.Path() / "skins" / "whole"), Sixteen());
+  EXPECT_EQ(ui.steps.back(), BuildStep::Finished);
 }
 
 TEST_F(CompleteFixture, TheArchiveHoldsExactlyTheFilesOfTheFolder) {
   for (bool complete : {false, true}) {
-    bench.CompleteSkin = complete;
+    request.completeSkin = complete;
     const std::string name = complete ? "whole" : "plain";
     const fs::path archive = dir.Path() / "out" / (name + ".wsz");
-    bench.ArchiveFile = archive.string();
-    ASSERT_EQ(Build(name).kind, BuildOutcome::Kind::Built);
+    request.archivePath = archive.string();
+    ASSERT_TRUE(Build(name).Built());
     const fs::path folder = dir.Path() / "skins" / name;
     const std::vector<ArchiveEntry> entries = ReadSkinArchive(archive);
     std::vector<std::string> names;
@@ -73,32 +81,29 @@ TEST_F(CompleteFixture, TheArchiveHoldsExactlyTheFilesOfTheFolder) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, test::FileNames(folder));
-    EXPECT_EQ(names.size(), complete ? 15u : 13u);
+    EXPECT_EQ(names.size(), complete ? 16u : 13u);
   }
 }
 
 TEST_F(CompleteFixture, AnArchiveThatCannotBeWrittenFailsTheBuildAndLeavesNothing) {
-  bench.CompleteSkin = true;
+  request.completeSkin = true;
   fs::create_directory(dir.Path() / "out" / "busy.wsz");
-  struct Case {
-    fs::path archive;
-  } cases[] = {
-      {dir.Path() / "missing" / "x.wsz"},
-      {dir.Path() / "out" / "busy.wsz"},
-      {dir.Path() / "skins" / "Inside" / "x.wsz"},  // inside the skin folder being built
+  const fs::path cases[] = {
+      dir.Path() / "missing" / "x.wsz",
+      dir.Path() / "out" / "busy.wsz",
+      dir.Path() / "skins" / "Inside" / "x.wsz",  // inside the skin folder being built
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.archive.string());
-    bench.ArchiveFile = c.archive.string();
+  for (const fs::path& archive : cases) {
+    SCOPED_TRACE(archive.string());
+    request.archivePath = archive.string();
     const BuildOutcome out = Build("Inside");
-    EXPECT_EQ(out.kind, BuildOutcome::Kind::Failed);
-    EXPECT_EQ(out.code, kErrDeviceIo);
+    EXPECT_EQ(out.failure, BuildFailure::ArchiveFailed);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.rfind("无法写入皮肤包\"" + c.archive.string() + "\"：", 0), 0u) << ui.messages[0].text;
+    EXPECT_EQ(ui.messages[0].text.rfind("无法写入皮肤包\"" + archive.string() + "\"：", 0), 0u) << ui.messages[0].text;
     EXPECT_NE(ui.messages[0].text.find("皮肤没有生成"), std::string::npos);
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].title, "错误");
-    EXPECT_EQ(ui.closed, 1);
+    EXPECT_EQ(ui.abandoned, 1);
     EXPECT_TRUE(ui.success.empty());
     EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
     EXPECT_EQ(test::FileNames(dir.Path() / "out"), std::vector<std::string>{"busy.wsz"});
@@ -107,16 +112,16 @@ TEST_F(CompleteFixture, AnArchiveThatCannotBeWrittenFailsTheBuildAndLeavesNothin
 }
 
 TEST_F(CompleteFixture, AFurtherFileThatCannotBeWrittenRemovesTheWholeSkin) {
-  bench.CompleteSkin = true;
-  gens.DrawCompleteSkin = [](Workbench& b) {
-    fs::create_directory(fs::path(b.SkinsDir) / "Blocked" / "b.bmp");  // a folder in the way
-    return TwoExtras(b);
-  };
+  request.completeSkin = true;
+  const fs::path folder = dir.Path() / "skins" / "Blocked";
+  ui.when = BuildStep::FirstSheetsSaved;
+  ui.action = [&] { fs::create_directory(folder / "text.bmp"); };  // a folder in the way
   const BuildOutcome out = Build("Blocked");
-  EXPECT_EQ(out.code, kErrDeviceIo);
+  EXPECT_EQ(out.failure, BuildFailure::CannotWrite);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "在生成皮肤时产生错误 57 !");
-  fs::remove(dir.Path() / "skins" / "Blocked" / "b.bmp");
+  EXPECT_EQ(ui.messages[0].text.rfind("无法在\"" + folder.string() + "\"中创建或写入皮肤：text.bmp: ", 0), 0u)
+      << ui.messages[0].text;
+  fs::remove(folder / "text.bmp");
   EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
 }
 
