@@ -44,12 +44,12 @@ PicturePtr Canvas::Image() const {
 }
 
 void Canvas::Commit() {
-  picture_ = Image();
-  if (!shared_) {
-    shared_ = true;
-    view_ = picture_->Pixels().data();
-    Pixels().swap(pixels_);
-  }
+  if (shared_) return;  // the drawing layer already is the picture layer
+  // The drawing buffer becomes the picture as it is, without a copy.
+  picture_ = std::make_shared<const Picture>(width_, height_, std::move(pixels_));
+  Pixels().swap(pixels_);
+  shared_ = true;
+  view_ = picture_->Pixels().data();
 }
 
 void Canvas::Cls() {

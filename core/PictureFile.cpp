@@ -257,8 +257,9 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture) {
   put32(42, 2835);
   for (std::uint32_t y = 0; y < h; ++y) {
     unsigned char* row = out.data() + offset + static_cast<std::size_t>(h - 1 - y) * rowBytes;
+    const Color* src = picture.Pixels().data() + static_cast<std::size_t>(y) * w;
     for (std::uint32_t x = 0; x < w; ++x) {
-      const Color c = picture.At(static_cast<int>(x), static_cast<int>(y));
+      const Color c = src[x];
       row[x * 3 + 0] = static_cast<unsigned char>(Blue(c));
       row[x * 3 + 1] = static_cast<unsigned char>(Green(c));
       row[x * 3 + 2] = static_cast<unsigned char>(Red(c));
