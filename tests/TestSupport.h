@@ -49,6 +49,16 @@ struct RecordingObserver : BuildObserver {
   void ShowMessage(const Message& m) override { messages.push_back(m); }
 };
 
+// Runs an action once a step has been reported, to disturb a build midway.
+struct DisturbingObserver : RecordingObserver {
+  BuildStep when = BuildStep::Finished;
+  std::function<void()> action;
+  void StepDone(BuildStep step) override {
+    RecordingObserver::StepDone(step);
+    if (step == when && action) action();
+  }
+};
+
 // The file names of a folder, sorted.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
 

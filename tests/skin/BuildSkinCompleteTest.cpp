@@ -25,19 +25,9 @@ std::vector<std::string> Sixteen() {
   return names;
 }
 
-// Runs an action once a step has been reported, to disturb a build midway.
-struct DisturbingObserver : test::RecordingObserver {
-  BuildStep when = BuildStep::Finished;
-  std::function<void()> action;
-  void StepDone(BuildStep step) override {
-    RecordingObserver::StepDone(step);
-    if (step == when && action) action();
-  }
-};
-
 struct CompleteFixture : ::testing::Test {
   test::TempDir dir;
-  DisturbingObserver ui;
+  test::DisturbingObserver ui;
   SkinRequest request = test::RequestFor(test::PatternPicture());
 
   void SetUp() override {

@@ -22,19 +22,9 @@ const std::vector<std::string> kThirteen = {
     "shufrep.bmp",  "titlebar.bmp", "volume.bmp",
 };
 
-// Runs an action once a step has been reported, to disturb a build midway.
-struct DisturbingObserver : test::RecordingObserver {
-  BuildStep when = BuildStep::Finished;
-  std::function<void()> action;
-  void StepDone(BuildStep step) override {
-    RecordingObserver::StepDone(step);
-    if (step == when && action) action();
-  }
-};
-
 struct BuildFixture : ::testing::Test {
   test::TempDir skins;
-  DisturbingObserver ui;
+  test::DisturbingObserver ui;
   SkinRequest request = test::RequestFor(test::PatternPicture());
 
   void SetUp() override { request.skinsFolder = skins.Path().string(); }
