@@ -6,10 +6,9 @@
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
-#include "core/SkinMain.h"
+#include "core/SkinRequest.h"
 #include "core/Templates.h"
-#include "core/Workbench.h"
-#include "eqpl/SkinBuild.h"
+#include "skin/BuildSkin.h"
 
 namespace tarvel {
 
@@ -119,7 +118,9 @@ Options Parse(const std::vector<std::string>& args) {
   return o;
 }
 
-bool InRange(int value, const ScrollBar& bar) { return value == 0 || (value >= 0 && value <= bar.Max); }
+// 0 is always accepted, so that a picture that does not fill the frame is refused as too
+// small by the build rather than as a bad offset.
+bool InRange(int value, int max) { return value == 0 || (value >= 0 && value <= max); }
 
 class CliObserver : public BuildObserver {
  public:
@@ -145,56 +146,60 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitUsage;
   }
 
-  Workbench bench;
-  PrepareTemplatesAndOptions(bench);
+  SkinRequest request;
+  const std::string pictureName = o.picture.value_or("sample.bmp");
   try {
-    bench.Picture2.SetPicture(o.picture ? LoadPicture(std::filesystem::path(*o.picture)) : SamplePicture());
-    LayoutSource(bench);
+    request.picture = o.picture ? LoadPicture(std::filesystem::path(*o.picture)) : SamplePicture();
   } catch (const PictureError& e) {
     err << e.what() << '\n';
     return kExitUsage;
   } catch (const std::exception& e) {
-    err << "无法读取图片文件 \"" << o.picture.value_or("sample.bmp") << "\"：" << e.what() << '\n';
+    err << "无法读取图片文件 \"" << pictureName << "\"：" << e.what() << '\n';
     return kExitUsage;
   }
-
-  if (!InRange(o.h, bench.HScroll1) || !InRange(o.v, bench.VScroll1)) {
-    err << "tarvel-cli: --offset " << o.h << ',' << o.v << " is outside 0.." << bench.HScroll1.Max
-        << ",0.." << bench.VScroll1.Max << " for this picture\n";
+  const CropRange range = CropRangeOf(request.picture->Width(), request.picture->Height());
+  if (!range.fits16Bits) {
+    err << "无法读取图片文件 \"" << pictureName << "\"：图片尺寸超出可裁剪的范围\n";
     return kExitUsage;
   }
-  bench.HScroll1.Value = o.h;
-  bench.VScroll1.Value = o.v;
-  ScrollMoved(bench);
-  if (o.shufrep == 2) bench.SelectOption2();
-  if (o.posbar3d) bench.SelectOption4();
-  if (!o.eqSliders) bench.SelectOption6();
-
-  bench.Text1 = o.name;
-  bench.Text2 = o.folder.value_or(o.name);
+  if (!InRange(o.h, range.maxX) || !InRange(o.v, range.maxY)) {
+    err << "tarvel-cli: --offset " << o.h << ',' << o.v << " is outside 0.." << range.maxX << ",0.."
+        << range.maxY << " for this picture\n";
+    return kExitUsage;
+  }
+  request.cropX = o.h;
+  request.cropY = o.v;
+  request.shuffleStyle = o.shufrep == 2 ? ShuffleStyle::Two : ShuffleStyle::One;
+  request.positionBarStyle = o.posbar3d ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
+  request.equalizerSliders = o.eqSliders ? EqualizerSliders::Shown : EqualizerSliders::Hidden;
+  request.name = o.name;
+  request.folderName = o.folder.value_or(o.name);
   std::error_code ec;
   const std::filesystem::path skins = std::filesystem::absolute(std::filesystem::path(o.skinsDir), ec);
-  bench.SkinsDir = (ec ? std::filesystem::path(o.skinsDir) : skins).string();
-  bench.CompleteSkin = o.complete;
+  request.skinsFolder = (ec ? std::filesystem::path(o.skinsDir) : skins).string();
+  request.completeSkin = o.complete;
   if (o.wsz) {
     const std::filesystem::path archive = std::filesystem::absolute(std::filesystem::path(*o.wsz), ec);
-    bench.ArchiveFile = (ec ? std::filesystem::path(*o.wsz) : archive).string();
+    request.archivePath = (ec ? std::filesystem::path(*o.wsz) : archive).string();
   }
 
   CliObserver observer(err);
-  bench.Observer = &observer;
-  const BuildOutcome outcome = BuildSkin(bench);
-  switch (outcome.kind) {
-    case BuildOutcome::Kind::Built:
-      out << outcome.folder.string() << '\n';
-      return kExitOk;
-    case BuildOutcome::Kind::TooSmall:
-      return kExitTooSmall;
-    case BuildOutcome::Kind::Failed:
-      break;
+  const BuildOutcome outcome = BuildSkin(request, observer);
+  if (outcome.Built()) {
+    out << outcome.folder.string() << '\n';
+    return kExitOk;
   }
-  if (outcome.code == kErrPathFileAccess || outcome.code == kErrPathNotFound) return outcome.code;
-  return kExitFailed;
+  return ExitStatusOf(*outcome.failure);
+}
+
+int ExitStatusOf(BuildFailure failure) {
+  switch (failure) {
+    case BuildFailure::TooSmall: return kExitTooSmall;
+    case BuildFailure::FolderExists:
+    case BuildFailure::EmptyName: return kExitFolderTaken;
+    case BuildFailure::NoSkinsFolder: return kExitNoSkinsFolder;
+    default: return kExitFailed;
+  }
 }
 
 }  // namespace tarvel

@@ -1,11 +1,12 @@
-// The command-line front end: parses the arguments of `tarvel-cli build`, prepares a
-// workbench as the main window does at start-up, runs one build and maps its outcome to an
-// exit status.
+// The command-line front end: parses the arguments of `tarvel-cli build`, assembles one skin
+// request, runs one build and maps its outcome to an exit status.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "core/Errors.h"
 
 namespace tarvel {
 
@@ -15,7 +16,12 @@ enum CliStatus : int {
   kExitFailed = 1,      // any other build failure
   kExitUsage = 2,       // bad arguments or an unreadable picture
   kExitTooSmall = 3,    // the picture does not fill the frame
+  kExitFolderTaken = 75,    // the folder exists, or the name is empty
+  kExitNoSkinsFolder = 76,  // the skins folder does not exist
 };
+
+// The exit status of a failed build.
+int ExitStatusOf(BuildFailure failure);
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

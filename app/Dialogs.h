@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "core/Workbench.h"
+#include "core/BuildObserver.h"
 
 class QWidget;
 

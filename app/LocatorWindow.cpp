@@ -17,7 +17,6 @@
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/SkinsFolder.h"
-#include "core/Workbench.h"
 
 namespace tarvel {
 
@@ -30,8 +29,8 @@ bool IsOpenableFolder(const QString& path) {
 
 }  // namespace
 
-LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
-    : QWidget(parent, Qt::Window), bench_(bench) {
+LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
+    : QWidget(parent, Qt::Window), skins_(skins) {
   SetUpWindow(this, "Form2", QStringLiteral("定位Skins目录"), 267, 419);
   ctrl_SkinableForm = MakeFrame(this, windowTitle(), false);
   ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 64, 233, 39});
@@ -72,7 +71,7 @@ LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
   // The lists start at the process's working place: the remembered folder when it exists,
   // otherwise the program's folder.
   FillDrives();
-  const QString remembered = FromNative(bench_.SkinsDir);
+  const QString remembered = FromNative(skins_.folder);
   const QString start = IsOpenableFolder(remembered) ? remembered : ProgramFolder();
   {
     const QSignalBlocker blockDrives(Drive1);
@@ -93,11 +92,11 @@ LocatorWindow::LocatorWindow(Workbench& bench, QWidget* parent)
 
   // Select the remembered drive and open the remembered folder; when either fails, take
   // what the lists show.
-  const bool driveOk = SelectDrive(FromNative(bench_.SkinsDrive));
-  const bool folderOk = driveOk && OpenFolder(FromNative(bench_.SkinsDir));
+  const bool driveOk = SelectDrive(FromNative(skins_.drive));
+  const bool folderOk = driveOk && OpenFolder(FromNative(skins_.folder));
   if (!driveOk || !folderOk) {
-    bench_.SkinsDrive = ToNative(SelectedDrive());
-    bench_.SkinsDir = ToNative(dirPath_);
+    skins_.drive = ToNative(SelectedDrive());
+    skins_.folder = ToNative(dirPath_);
   }
 }
 
@@ -154,12 +153,12 @@ bool LocatorWindow::OpenFolder(const QString& path) {
 void LocatorWindow::DriveChanged(int index) {
   const QString root = index >= 0 ? Drive1->itemData(index).toString() : QString();
   // Opening the drive's root fails when the drive cannot be read; the drive list then returns
-  // to the drive of the folder still open and SkinsDrive keeps its value.
-  if (OpenFolder(root)) bench_.SkinsDrive = ToNative(root);
+  // to the drive of the folder still open and the location's drive keeps its value.
+  if (OpenFolder(root)) skins_.drive = ToNative(root);
   ShowDriveOf(dirPath_);
 }
 
-void LocatorWindow::FolderChanged() { bench_.SkinsDir = ToNative(dirPath_); }
+void LocatorWindow::FolderChanged() { skins_.folder = ToNative(dirPath_); }
 
 bool LocatorWindow::SetDirPath(const QString& path) {
   if (!IsOpenableFolder(path)) return false;

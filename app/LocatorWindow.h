@@ -1,8 +1,8 @@
 // Form2, the skins-folder locator: a drive list and a folder tree. There is no OK button: the
 // folder opened in the tree is the skins folder from the moment it is opened, and it goes
-// straight into the workbench's SkinsDrive and SkinsDir.
+// straight into the chosen skins location (drive and folder).
 //
-// The drives are the mounted volumes (their root folders); SkinsDrive holds the root of the
+// The drives are the mounted volumes (their root folders); the location's drive is the root of the
 // selected volume. Choosing a drive opens its root folder.
 #pragma once
 
@@ -21,16 +21,16 @@ class ctrl_SkinableButton;
 class ctrl_SkinableForm;
 }  // namespace uikit
 
-class Workbench;
+struct SkinsLocation;
 
 class LocatorWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Loading: selects SkinsDrive and opens SkinsDir; when either fails, the workbench takes
+  // Loading: selects the drive and opens the folder; when either fails, the location takes
   // whatever the lists show, which is the remembered folder's volume and folder when they
   // still exist, otherwise the program's folder.
-  LocatorWindow(Workbench& bench, QWidget* parent = nullptr);
+  LocatorWindow(SkinsLocation& skins, QWidget* parent = nullptr);
 
   // The folder opened in Dir1, without a trailing separator.
   QString DirPath() const { return dirPath_; }
@@ -63,7 +63,7 @@ class LocatorWindow : public QWidget {
   void FillDrives();
   void ScrollToOpened();
 
-  Workbench& bench_;
+  SkinsLocation& skins_;
   QFileSystemModel* model_;
   QString dirPath_;
   bool following_ = true;  // keep the opened folder in view while the tree fills

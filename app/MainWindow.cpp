@@ -25,9 +25,10 @@
 #include "app/SkinsFolder.h"
 #include "core/Errors.h"
 #include "core/PictureFile.h"
-#include "core/SkinMain.h"
+#include "core/SkinSheets.h"
 #include "core/Templates.h"
-#include "eqpl/SkinBuild.h"
+#include "skin/BuildSkin.h"
+#include "skin/MainBackground.h"
 #include "uikit/ListObject.h"
 #include "uikit/ctrl_Panel.h"
 #include "uikit/ctrl_SkinableForm.h"
@@ -58,12 +59,15 @@ namespace {
 // The viewport frame's interior starts 2 pixels inside its border.
 constexpr int kFrameBorder = 2;
 
+// A start-up step that fails is abandoned and logged; the next one runs.
 template <typename F>
-void Step(F&& step) {
+void Step(const char* what, F&& step) {
   try {
     step();
+  } catch (const std::exception& e) {
+    qWarning("tarvel: start-up step \"%s\" failed: %s", what, e.what());
   } catch (...) {
-    // A start-up step that fails is abandoned without a message; the next one runs.
+    qWarning("tarvel: start-up step \"%s\" failed", what);
   }
 }
 
@@ -78,7 +82,7 @@ class MainWindow::BuildView : public BuildObserver {
  public:
   explicit BuildView(MainWindow& window) : window_(window) {}
 
-  void ShowProgressWindow() override {
+  void Started() override {
     // Every build starts with a fresh window: the starting message, the value 0, the timer off.
     if (window_.Form3) {
       window_.Form3->Timer1.stop();
@@ -87,19 +91,17 @@ class MainWindow::BuildView : public BuildObserver {
     window_.Form3 = new ProgressWindow(&window_);
     CentreOnScreen(window_.Form3);
     window_.Form3->show();
-  }
-  void ProcessEvents() override {
     // Once, so that the window is drawn; input waits until the build has ended.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (window_.Form3) window_.Form3->repaint();
   }
-  void SetProgress(int value) override {
-    if (window_.Form3) window_.Form3->SetProgress(value);
+  void StepDone(BuildStep step) override {
+    if (window_.Form3) window_.Form3->SetProgress(ProgressValue(step));
   }
-  void BuildSucceeded(const std::string& text) override {
+  void Succeeded(const std::string& text) override {
     if (window_.Form3) window_.Form3->Succeeded(QString::fromStdString(text));
   }
-  void CloseProgressWindow() override {
+  void Abandoned() override {
     if (window_.Form3) window_.Form3->close();
   }
   void ShowMessage(const Message& message) override { tarvel::ShowMessage(&window_, message); }
@@ -108,7 +110,11 @@ class MainWindow::BuildView : public BuildObserver {
   MainWindow& window_;
 };
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent),
+      frame_("frame", kFrameWidth, kFrameHeight),
+      picture_("picture", 0, 0, kControlFace, true),
+      mainBackground_("main background", SpecOf(SheetId::Main).width, SpecOf(SheetId::Main).height) {
   setObjectName(QStringLiteral("frm_Main"));
   setWindowTitle(QStringLiteral("Tarvel"));
   setWindowFlag(Qt::FramelessWindowHint);  // ctrl_SkinableForm draws the frame
@@ -117,7 +123,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   StartUp();
 }
 
-MainWindow::~MainWindow() { bench_.Observer = nullptr; }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls() {
   // The frame first and the panels next, so that the controls they surround lie above them.
@@ -132,13 +138,12 @@ void MainWindow::CreateControls() {
   ctrl_Panel8 = MakePanel(this, "ctrl_Panel8", {10, 456, 765, 81});
 
   // Picture positioning: the frame, the picture inside its interior, the two scroll bars.
-  Picture1 = new CanvasView(bench_.Picture1, this);
+  Picture1 = new CanvasView(frame_, this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->move(18, 64);
   auto* interior = new QWidget(Picture1);  // clips the picture to the frame's interior
-  interior->setGeometry(kFrameBorder, kFrameBorder, bench_.Picture1.ScaleWidth(),
-                        bench_.Picture1.ScaleHeight());
-  Picture2 = new CanvasView(bench_.Picture2, interior);
+  interior->setGeometry(kFrameBorder, kFrameBorder, frame_.ScaleWidth(), frame_.ScaleHeight());
+  Picture2 = new CanvasView(picture_, interior);
   Picture2->setObjectName(QStringLiteral("Picture2"));
 
   HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -154,7 +159,7 @@ void MainWindow::CreateControls() {
     connect(bar, &QScrollBar::valueChanged, this, &MainWindow::ScrollChanged);
   }
 
-  Picture3 = new CanvasView(bench_.Picture3, this);
+  Picture3 = new CanvasView(mainBackground_, this);
   Picture3->setObjectName(QStringLiteral("Picture3"));
   Picture3->move(337, 64);
 
@@ -167,11 +172,8 @@ void MainWindow::CreateControls() {
   Text2->setObjectName(QStringLiteral("Text2"));
   Text2->setGeometry(344, 296, 273, 21);
   connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-    bench_.Text1 = text.toStdString();
     Text2->setText(text);  // the folder name follows the skin name on every change
   });
-  connect(Text2, &QLineEdit::textChanged, this,
-          [this](const QString& text) { bench_.Text2 = text.toStdString(); });
 
   // The three style groups: a heading, a frame without caption, and two option buttons, each
   // with its text in a label beside it.
@@ -220,17 +222,8 @@ void MainWindow::CreateControls() {
       this->*c.label = MakeLabel(frame, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
     }
   }
-  {
-    // Option5 is selected by design; its effect is the equalizer canvas's initial size.
-    const QSignalBlocker block(Option5);
-    Option5->setChecked(bench_.Option5);
-  }
-  const std::array<QRadioButton*, 6> options{Option1, Option2, Option3, Option4, Option5, Option6};
-  for (int n = 1; n <= 6; ++n) {
-    connect(options[n - 1], &QRadioButton::toggled, this, [this, n](bool on) {
-      if (on) OptionSelected(n);
-    });
-  }
+  // The equalizer sliders are shown by design.
+  Option5->setChecked(true);
 
   for (int n = 0; n < 7; ++n) {
     Link[n] = new LinkBox(this);
@@ -264,24 +257,16 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::StartUp() {
-  // The sample picture is the design-time picture of Picture2.
-  Step([&] { bench_.Picture2.SetPicture(SamplePicture()); });
-  Step([&] { BuildMenu(); });
-  Step([&] { LoadTemplates(bench_); });
-  Step([&] { LoadSkinsFolder(bench_); });
-  Step([&] {
-    const QSignalBlocker block(Option1);
-    Option1->setChecked(true);
-    ApplyOption(1);
-  });
-  Step([&] {
-    const QSignalBlocker block(Option3);
-    Option3->setChecked(true);
-    ApplyOption(3);
-  });
-  Step([&] { LayoutSource(bench_); });
-  ShowLayout();
-  Step([&] { LoadLinks(); });
+  // The sample picture is the design-time picture of the picture view.
+  Step("sample picture", [&] { picture_.SetPicture(SamplePicture()); });
+  Step("menu", [&] { BuildMenu(); });
+  // Templates that cannot be loaded are reported by name as they are loaded.
+  Step("templates", [&] { StandardTemplates(); });
+  Step("skins folder", [&] { LoadSkinsFolder(skins_); });
+  Option1->setChecked(true);
+  Option3->setChecked(true);
+  LayOutPicture();
+  Step("links", [&] { LoadLinks(); });
 }
 
 void MainWindow::BuildMenu() {
@@ -310,28 +295,22 @@ void MainWindow::RunMenuItem(int index) {
 void MainWindow::OpenPicture() {
   const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)));
   if (!file.isEmpty()) {
-    const PicturePtr previous = bench_.Picture2.GetPicture();
-    auto refuse = [&](const std::string& text) {
-      bench_.Picture2.SetPicture(previous);
-      ShowMessage(this, {text, MessageIcon::Warning, ""});
-    };
+    auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
     try {
-      bench_.Picture2.SetPicture(LoadPicture(std::filesystem::path(ToNative(file))));
-      LayoutSource(bench_);  // fails when the size does not fit the scroll ranges
+      const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));
+      if (CropRangeOf(picture->Width(), picture->Height()).fits16Bits) {
+        picture_.SetPicture(picture);
+      } else {
+        refuse("无法读取图片文件 \"" + ToNative(file) + "\"：图片尺寸超出滚动条的范围");
+      }
     } catch (const PictureError& e) {
       refuse(e.what());
-    } catch (const BuildError&) {
-      refuse("无法读取图片文件 \"" + ToNative(file) + "\"：图片尺寸超出滚动条的范围");
     } catch (const std::bad_alloc&) {
       refuse("无法读取图片文件 \"" + ToNative(file) + "\"：内存不足");
     }
   }
   // In every case the frame is laid out again and both scroll positions return to 0.
-  try {
-    LayoutSource(bench_);
-  } catch (const BuildError&) {
-  }
-  ShowLayout();
+  LayOutPicture();
 }
 
 void MainWindow::HideQuickHelp() {
@@ -346,11 +325,27 @@ void MainWindow::ShowQuickHelp() {
   qhelp->raise();
 }
 
+SkinRequest MainWindow::Request() const {
+  SkinRequest request;
+  request.picture = picture_.GetPicture();
+  request.cropX = HScroll1->value();
+  request.cropY = VScroll1->value();
+  request.name = ToNative(Text1->text());
+  request.folderName = ToNative(Text2->text());
+  request.shuffleStyle = Option2->isChecked() ? ShuffleStyle::Two : ShuffleStyle::One;
+  request.positionBarStyle = Option4->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
+  request.equalizerSliders = Option6->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
+  request.skinsFolder = skins_.folder;
+  return request;
+}
+
 void MainWindow::Preview() {
+  const SkinRequest request = Request();
   try {
-    DrawMainBackground(bench_);
-  } catch (const BuildError& e) {
-    ShowMessage(this, {msg::BuildFailed(e.Code()), MessageIcon::Error, msg::kErrorTitle});
+    mainBackground_.SetPicture(
+        ComposeMainBackground(request.picture, request.cropX, request.cropY, request.positionBarStyle));
+  } catch (const std::exception& e) {
+    ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::kErrorTitle});
   }
   Picture3->update();
 }
@@ -358,12 +353,13 @@ void MainWindow::Preview() {
 void MainWindow::BuildSkin() {
   if (building_) return;
   building_ = true;
+  SkinRequest request = Request();
   // Players other than the classic one need the further files of a complete skin.
-  bench_.CompleteSkin = WantsCompleteSkin(bench_.SkinsDir, CompleteSkinsSetting());
+  request.completeSkin = WantsCompleteSkin(skins_.folder, CompleteSkinsSetting());
   BuildView view(*this);
-  bench_.Observer = &view;
-  tarvel::BuildSkin(bench_);
-  bench_.Observer = nullptr;
+  const BuildOutcome outcome = tarvel::BuildSkin(request, view);
+  // The preview shows the finished main background, with the name and the time colon.
+  if (outcome.Built()) mainBackground_.SetPicture(outcome.mainBackground);
   building_ = false;
   Picture3->update();
 }
@@ -389,7 +385,7 @@ void MainWindow::LinkClicked(int n) {
 
 void MainWindow::ShowLocator() {
   if (!Form2) {
-    Form2 = new LocatorWindow(bench_, this);
+    Form2 = new LocatorWindow(skins_, this);
     CentreOnScreen(Form2);
   }
   Form2->show();
@@ -407,54 +403,27 @@ void MainWindow::ShowAbout() {
   frmAbout->activateWindow();
 }
 
-void MainWindow::ApplyOption(int n) {
-  switch (n) {
-    case 1: bench_.SelectOption1(); break;
-    case 2: bench_.SelectOption2(); break;
-    case 3: bench_.SelectOption3(); break;
-    case 4: bench_.SelectOption4(); break;
-    case 5: bench_.SelectOption5(); break;
-    case 6: bench_.SelectOption6(); break;
-    default: break;
-  }
-}
-
-void MainWindow::OptionSelected(int n) {
-  try {
-    ApplyOption(n);
-  } catch (const std::exception& e) {
-    // Only a template missing from the program can make a style unavailable.
-    ShowMessage(this, {std::string("无法切换样式：") + e.what(), MessageIcon::Warning, ""});
-  }
-}
-
-void MainWindow::ShowLayout() {
-  const QRect frame(bench_.Picture1.Left(), bench_.Picture1.Top(), Picture1->width(), Picture1->height());
-  Picture1->move(frame.topLeft());
+void MainWindow::LayOutPicture() {
+  const CropRange range = CropRangeOf(picture_.ScaleWidth(), picture_.ScaleHeight());
   Picture2->FitCanvas();
-  Picture2->move(bench_.Picture2.Left(), bench_.Picture2.Top());
-  Picture2->update();
-
   struct Bar {
     QScrollBar* widget;
-    const ScrollBar& state;
+    int max;
   };
-  for (const Bar& bar : {Bar{HScroll1, bench_.HScroll1}, Bar{VScroll1, bench_.VScroll1}}) {
+  for (const Bar& bar : {Bar{HScroll1, range.maxX}, Bar{VScroll1, range.maxY}}) {
     const QSignalBlocker block(bar.widget);
-    bar.widget->setRange(0, std::max(bar.state.Max, 0));  // a negative maximum hides the bar
-    bar.widget->setValue(bar.state.Value);
-    bar.widget->setVisible(bar.state.Visible);
+    bar.widget->setRange(0, std::max(bar.max, 0));
+    bar.widget->setValue(0);
+    bar.widget->setVisible(bar.max > 0);  // a picture no larger than the frame has nothing to scroll
   }
+  const QRect frame = Picture1->geometry();
   HScroll1->setGeometry(frame.left(), frame.bottom() + 1, frame.width(), 17);
   VScroll1->setGeometry(frame.right() + 1, frame.top(), 17, frame.height());
+  ScrollChanged();
+  Picture2->update();
 }
 
-void MainWindow::ScrollChanged() {
-  bench_.HScroll1.Value = HScroll1->value();
-  bench_.VScroll1.Value = VScroll1->value();
-  ScrollMoved(bench_);
-  Picture2->move(bench_.Picture2.Left(), bench_.Picture2.Top());
-}
+void MainWindow::ScrollChanged() { Picture2->move(-HScroll1->value(), -VScroll1->value()); }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -468,7 +437,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  SaveSkinsFolder(bench_);
+  SaveSkinsFolder(skins_);
   // Closing the main window ends the program with every other window.
   for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(frmAbout),
                           static_cast<QWidget*>(Form3)}) {

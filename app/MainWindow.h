@@ -1,6 +1,7 @@
 // frm_Main, the main window: the picture under its positioning frame, the main-background
 // preview, the skin and folder names, the three style options, the item list menu and the
-// links strip. It owns the one workbench of the program and mirrors its state in the controls.
+// links strip. The controls hold the window's state (crop offset, styles, names); every build
+// and preview assembles a fresh SkinRequest from them.
 #pragma once
 
 #include <QPointer>
@@ -9,7 +10,9 @@
 
 #include <array>
 
-#include "core/Workbench.h"
+#include "app/SkinsFolder.h"
+#include "core/Canvas.h"
+#include "core/SkinRequest.h"
 
 class QLabel;
 class QLineEdit;
@@ -50,13 +53,21 @@ class MainWindow : public QWidget {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  Workbench& Bench() { return bench_; }
+  // The chosen skins folder.
+  SkinsLocation& Skins() { return skins_; }
+  // The loaded picture, and the main background shown beside it (the preview, or the last
+  // build's main.bmp).
+  const Canvas& PictureCanvas() const { return picture_; }
+  const Canvas& MainBackgroundCanvas() const { return mainBackground_; }
+  // The request the controls describe now (without the complete-skin choice, which is made
+  // at build time from the skins folder).
+  SkinRequest Request() const;
 
   // The menu dispatcher; any other index does nothing.
   void RunMenuItem(int index);
   // Draws the frame, fills the menu and applies the interface skin to the window.
   void BuildMenu();
-  // Asks for a picture, loads it onto Picture2 and lays the frame out again. A picture that
+  // Asks for a picture, loads it and lays the frame out again. A picture that
   // cannot be read keeps the previous one and is reported by name. Both scroll positions
   // return to 0 in every case.
   void OpenPicture();
@@ -130,15 +141,16 @@ class MainWindow : public QWidget {
 
   void CreateControls();
   void StartUp();
-  // Runs an option button's effect on the workbench.
-  void ApplyOption(int n);
-  void OptionSelected(int n);
-  // Mirrors the layout of the workbench (scroll bars, picture position) in the controls.
-  void ShowLayout();
+  // Fits the picture view to the picture and gives the scroll bars the picture's crop range,
+  // both back at 0.
+  void LayOutPicture();
   void ScrollChanged();
   void LinkClicked(int n);
 
-  Workbench bench_;
+  Canvas frame_;           // the positioning frame behind the picture
+  Canvas picture_;         // the loaded picture
+  Canvas mainBackground_;  // the preview of the main background
+  SkinsLocation skins_;
   bool building_ = false;
 };
 

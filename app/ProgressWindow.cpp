@@ -8,6 +8,27 @@
 
 namespace tarvel {
 
+int ProgressValue(BuildStep step) {
+  switch (step) {
+    case BuildStep::MainBackground: return 10;
+    case BuildStep::EqualizerSprites: return 20;
+    case BuildStep::Equalizer: return 30;
+    case BuildStep::ControlButtons: return 40;
+    case BuildStep::ShuffleRepeat: return 60;
+    case BuildStep::MonoStereo: return 80;
+    case BuildStep::Balance: return 90;
+    case BuildStep::PlaylistFrame: return 100;
+    case BuildStep::PlaylistTiles: return 110;
+    case BuildStep::PlaylistMenus: return 120;
+    case BuildStep::Playlist: return 140;
+    case BuildStep::Numbers: return 130;
+    case BuildStep::PlayPause: return 150;
+    case BuildStep::FirstSheetsSaved: return 160;
+    case BuildStep::Finished: return 180;
+  }
+  return 0;
+}
+
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "Form3", QStringLiteral("正在生成皮肤"), 443, 160);
   ctrl_SkinableForm = MakeFrame(this, windowTitle(), false);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "core/BuildObserver.h"
+
 class QLabel;
 class QProgressBar;
 
@@ -16,6 +18,11 @@ namespace uikit {
 class ctrl_Panel;
 class ctrl_SkinableForm;
 }  // namespace uikit
+
+// The bar's value (0..180) once a step of the build is done. The playlist's three groups
+// advance it in steps of ten; the time digits, drawn after the playlist, set it back to 130
+// for a moment.
+int ProgressValue(BuildStep step);
 
 class ProgressWindow : public QWidget {
   Q_OBJECT

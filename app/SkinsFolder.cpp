@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 
 #include "app/Application.h"
-#include "core/Workbench.h"
 
 namespace tarvel {
 
@@ -61,20 +60,20 @@ QStringList SkinsDocCandidates() {
   return {ConfigFile(), ProgramFile()};
 }
 
-void LoadSkinsFolder(Workbench& bench) {
+void LoadSkinsFolder(SkinsLocation& skins) {
   for (const QString& name : SkinsDocCandidates()) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) continue;
     const QStringList lines = Lines(file.readAll());
-    if (lines.size() >= 1) bench.SkinsDrive = ToNative(lines[0]);
-    if (lines.size() >= 2) bench.SkinsDir = ToNative(lines[1]);
+    if (lines.size() >= 1) skins.drive = ToNative(lines[0]);
+    if (lines.size() >= 2) skins.folder = ToNative(lines[1]);
     return;
   }
 }
 
-void SaveSkinsFolder(const Workbench& bench) {
-  const QByteArray bytes = QByteArray::fromStdString(bench.SkinsDrive) + "\r\n" +
-                           QByteArray::fromStdString(bench.SkinsDir) + "\r\n";
+void SaveSkinsFolder(const SkinsLocation& skins) {
+  const QByteArray bytes = QByteArray::fromStdString(skins.drive) + "\r\n" +
+                           QByteArray::fromStdString(skins.folder) + "\r\n";
   if (ProgramFolderWritable() && Write(ProgramFile(), bytes)) return;
   const QString config = ConfigFile();
   if (!QDir().mkpath(QFileInfo(config).absolutePath())) return;

@@ -1,5 +1,5 @@
 // The remembered skins folder: "skinsdoc.skn", two lines ended by carriage return and line
-// feed, the drive (SkinsDrive) and the folder (SkinsDir). On this platform the drive is the
+// feed, the drive and the folder. On this platform the drive is the
 // root of the volume that holds the folder; only the folder decides where skins are written.
 //
 // The file lives in the program's folder. Where that folder is not writable (an installed
@@ -11,22 +11,28 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace tarvel {
 
-class Workbench;
+// The skins folder the user has chosen (UTF-8 paths).
+struct SkinsLocation {
+  std::string drive;   // the root of the volume that holds the folder
+  std::string folder;  // the skins folder itself
+};
 
 inline constexpr const char* kSkinsDocFile = "skinsdoc.skn";
 
-// Reads the file into bench.SkinsDrive and bench.SkinsDir. A missing or unreadable file, or
-// one with fewer lines, leaves the missing values as they are. Never fails.
-void LoadSkinsFolder(Workbench& bench);
+// Reads the file into skins. A missing or unreadable file, or one with fewer lines, leaves
+// the missing values as they are. Never fails.
+void LoadSkinsFolder(SkinsLocation& skins);
 // Writes the two values; skipped silently when no place can be written.
-void SaveSkinsFolder(const Workbench& bench);
+void SaveSkinsFolder(const SkinsLocation& skins);
 
 // The places the file is read from, in order.
 QStringList SkinsDocCandidates();
 
-// Conversions between the workbench's native (UTF-8) paths and Qt's.
+// Conversions between the library's native (UTF-8) paths and Qt's.
 QString FromNative(const std::string& path);
 std::string ToNative(const QString& path);
 

@@ -4,10 +4,8 @@
 #include <filesystem>
 #include <random>
 
-#include "core/SkinMain.h"
 #include "core/Templates.h"
-#include "core/Workbench.h"
-#include "eqpl/SkinBuild.h"
+#include "skin/BuildSkin.h"
 
 namespace {
 
@@ -15,17 +13,15 @@ void BM_BuildSkin(benchmark::State& state) {
   namespace fs = std::filesystem;
   const fs::path skins = fs::temp_directory_path() / ("tarvel-bench-" + std::to_string(std::random_device{}()));
   fs::create_directories(skins);
-  tarvel::Workbench bench;
-  tarvel::PrepareTemplatesAndOptions(bench);
-  bench.Picture2.SetPicture(tarvel::SamplePicture());
-  tarvel::LayoutSource(bench);
-  bench.SkinsDir = skins.string();
-  bench.Text1 = "Benchmark";
+  tarvel::SkinRequest request;
+  request.picture = tarvel::SamplePicture();
+  request.skinsFolder = skins.string();
+  request.name = "Benchmark";
+  tarvel::BuildObserver quiet;
   int n = 0;
   for (auto _ : state) {
-    bench.Text2 = "skin" + std::to_string(n++);
-    const tarvel::BuildOutcome out = tarvel::BuildSkin(bench);
-    if (out.kind != tarvel::BuildOutcome::Kind::Built) state.SkipWithError("build failed");
+    request.folderName = "skin" + std::to_string(n++);
+    if (!tarvel::BuildSkin(request, quiet).Built()) state.SkipWithError("build failed");
   }
   fs::remove_all(skins);
 }

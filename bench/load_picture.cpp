@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/PictureFile.h"
-#include "core/SkinMain.h"
-#include "core/Workbench.h"
+#include "core/Canvas.h"
+#include "core/SkinRequest.h"
 
 namespace {
 
@@ -42,8 +42,8 @@ double PeakMemoryMb() {
   return 0;
 }
 
-// Loading the picture onto the source canvas and laying out the frame, as the main window
-// does. Reports the peak memory and the bound: 1.5 times the decoded RGBA size plus 80 MB.
+// Loading the picture onto the picture canvas and computing its crop range, as the main
+// window does. Reports the peak memory and the bound: 1.5 times the decoded RGBA size plus 80 MB.
 void BM_LoadJpeg24Mp(benchmark::State& state) {
   const auto file = MakeJpeg();
   double peak = 0;
@@ -52,10 +52,10 @@ void BM_LoadJpeg24Mp(benchmark::State& state) {
     ResetPeakMemory();
     state.ResumeTiming();
     {
-      tarvel::Workbench bench;
-      bench.Picture2.SetPicture(tarvel::LoadPicture(file));
-      tarvel::LayoutSource(bench);
-      benchmark::DoNotOptimize(bench.Picture2.Point(0, 0));
+      tarvel::Canvas picture("picture", 0, 0, tarvel::kControlFace, true);
+      picture.SetPicture(tarvel::LoadPicture(file));
+      benchmark::DoNotOptimize(tarvel::CropRangeOf(picture.ScaleWidth(), picture.ScaleHeight()));
+      benchmark::DoNotOptimize(picture.Point(0, 0));
       state.PauseTiming();
       peak = std::max(peak, PeakMemoryMb());
       state.ResumeTiming();

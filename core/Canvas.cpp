@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Errors.h"
+#include <stdexcept>
 #include "core/TextRender.h"
 
 namespace tarvel {
@@ -44,12 +44,12 @@ PicturePtr Canvas::Image() const {
 }
 
 void Canvas::Commit() {
-  picture_ = Image();
-  if (!shared_) {
-    shared_ = true;
-    view_ = picture_->Pixels().data();
-    Pixels().swap(pixels_);
-  }
+  if (shared_) return;  // the drawing layer already is the picture layer
+  // The drawing buffer becomes the picture as it is, without a copy.
+  picture_ = std::make_shared<const Picture>(width_, height_, std::move(pixels_));
+  Pixels().swap(pixels_);
+  shared_ = true;
+  view_ = picture_->Pixels().data();
 }
 
 void Canvas::Cls() {
@@ -87,7 +87,7 @@ void Canvas::Rebuild() {
 }
 
 void Canvas::PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy) {
-  if (!source) throw BuildError(kErrInvalidPicture, "copy from a canvas without a picture");
+  if (!source) throw std::invalid_argument("a copy from a canvas without a picture");
   // Clip the rectangle against the destination interior and the source picture at once.
   int i0 = 0, j0 = 0, i1 = w, j1 = h;
   i0 = std::max({i0, -dx, -sx});

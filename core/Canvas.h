@@ -45,7 +45,7 @@ class Canvas {
 
   // Copies the rectangle (sx, sy, w, h) of source to (dx, dy); destination pixels outside the
   // interior are dropped, and so are those whose source lies outside the source picture.
-  // An empty source raises kErrInvalidPicture.
+  // An empty source throws std::invalid_argument.
   void PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy);
 
   Color Point(int x, int y) const {

@@ -1,6 +1,6 @@
-// Failures of a build carry a numeric code. 75 and 76 have messages of their own; every
-// other code is shown in the generic error message with its number. The other codes follow
-// the numbering of classic BASIC run-time errors so that a reported number means something.
+// The failures of the library: a picture that cannot be read, and a build that cannot be
+// completed. A build failure is a typed value with its message; it is raised where it happens
+// and caught once, in the build driver.
 #pragma once
 
 #include <stdexcept>
@@ -8,37 +8,58 @@
 
 namespace tarvel {
 
-enum ErrorCode : int {
-  kErrOverflow = 6,           // a 16-bit value stepped out of range
-  kErrBadFileName = 52,       // a folder name that is not a single path component
-  kErrDeviceIo = 57,          // a file could not be written
-  kErrDiskFull = 61,          // the disk filled up while writing
-  kErrPathFileAccess = 75,    // the folder exists or cannot be created
-  kErrPathNotFound = 76,      // the skins folder or a parent folder does not exist
-  kErrInvalidPicture = 481,   // a copy from a canvas that holds no picture
-};
-
-class BuildError : public std::runtime_error {
- public:
-  BuildError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
-  int Code() const { return code_; }
-
- private:
-  int code_;
-};
-
 // A picture file that cannot be read or decoded; the message names the file.
 class PictureError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Adds two 16-bit signed values the way the build's scroll arithmetic does: a sum that does
-// not fit raises an overflow failure.
-inline int Add16(int a, int b) {
-  const int sum = a + b;
-  if (sum < -32768 || sum > 32767) throw BuildError(kErrOverflow, "overflow");
-  return sum;
+enum class BuildFailure {
+  TooSmall,       // the picture does not fill the frame of the main window
+  NoSkinsFolder,  // no skins folder chosen, or it does not exist
+  EmptyName,      // the folder name is empty after trimming
+  FolderExists,   // a file or folder of that name is already in the skins folder
+  BadFolderName,  // the folder name is not one path component
+  CannotWrite,    // a folder or file cannot be created or written (the system's reason)
+  ArchiveFailed,  // the .wsz archive cannot be written (the reason)
+  OutOfMemory,
+  Unexpected,     // an internal failure; the reason is its description
+};
+
+// A build failure: what failed, the file or folder it concerns, and the reason where the
+// operating system or a library gave one.
+class BuildError : public std::runtime_error {
+ public:
+  explicit BuildError(BuildFailure failure, std::string subject = {}, std::string reason = {});
+  BuildFailure Failure() const { return failure_; }
+  const std::string& Subject() const { return subject_; }
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  BuildFailure failure_;
+  std::string subject_;
+  std::string reason_;
+};
+
+// The message shown to the user for a failure.
+std::string FailureMessage(BuildFailure failure, const std::string& subject, const std::string& reason);
+inline std::string FailureMessage(const BuildError& e) {
+  return FailureMessage(e.Failure(), e.Subject(), e.Reason());
 }
+
+// The message texts of the build.
+namespace msg {
+inline constexpr const char* kTooSmall = "您调入的图片太小，图片尺寸必须大于275*330像素！";
+inline constexpr const char* kLocateSkins = "请先定位Winamp的皮肤目录！";
+inline constexpr const char* kEnterName = "请输入皮肤名称！";
+inline constexpr const char* kSaved = "保存皮肤成功！";
+inline constexpr const char* kErrorTitle = "错误";
+inline constexpr const char* kOutOfMemory = "内存不足，皮肤没有生成。";
+std::string FolderExists(const std::string& folder);
+std::string BadFolderName(const std::string& folder);
+std::string CannotWrite(const std::string& folder, const std::string& reason);
+std::string ArchiveFailed(const std::string& file, const std::string& reason);
+std::string Unexpected(const std::string& reason);
+}  // namespace msg
 
 }  // namespace tarvel

@@ -257,8 +257,9 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture) {
   put32(42, 2835);
   for (std::uint32_t y = 0; y < h; ++y) {
     unsigned char* row = out.data() + offset + static_cast<std::size_t>(h - 1 - y) * rowBytes;
+    const Color* src = picture.Pixels().data() + static_cast<std::size_t>(y) * w;
     for (std::uint32_t x = 0; x < w; ++x) {
-      const Color c = picture.At(static_cast<int>(x), static_cast<int>(y));
+      const Color c = src[x];
       row[x * 3 + 0] = static_cast<unsigned char>(Blue(c));
       row[x * 3 + 1] = static_cast<unsigned char>(Green(c));
       row[x * 3 + 2] = static_cast<unsigned char>(Red(c));
@@ -270,8 +271,8 @@ std::vector<unsigned char> EncodeBmp(const Picture& picture) {
 void WriteFileBytes(std::span<const unsigned char> bytes, const std::filesystem::path& file) {
   std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "wb"), &std::fclose);
   auto fail = [&](int err) {
-    throw BuildError(err == ENOSPC ? kErrDiskFull : kErrDeviceIo,
-                     "cannot write " + file.string() + ": " + std::strerror(err));
+    throw BuildError(BuildFailure::CannotWrite, file.parent_path().string(),
+                     file.filename().string() + ": " + std::strerror(err));
   };
   if (!f) fail(errno);
   if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) fail(errno);

@@ -30,8 +30,9 @@ PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string
 
 // The 24-bit BMP file image of a picture.
 std::vector<unsigned char> EncodeBmp(const Picture& picture);
-// Writes the picture as a BMP file, replacing any file of that name. Throws BuildError with
-// kErrDiskFull or kErrDeviceIo when the file cannot be written.
+// Writes the picture as a BMP file, replacing any file of that name. Throws
+// BuildError(CannotWrite) naming the folder, with the file and the system's reason, when the
+// file cannot be written.
 void SavePicture(const Picture& picture, const std::filesystem::path& file);
 // Writes bytes as the file, replacing any file of that name, with the failures of SavePicture.
 void WriteFileBytes(std::span<const unsigned char> bytes, const std::filesystem::path& file);

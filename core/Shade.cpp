@@ -1,14 +1,14 @@
 #include "core/Shade.h"
 
-#include "core/Errors.h"
+#include <stdexcept>
 
 namespace tarvel {
 
 void DrawBevel(Canvas& canvas, int x1, int y1, int x2, int y2, int delta) {
   // The counters are 16-bit: a loop that would step past 32767, or a row bound that does not
-  // fit, is an overflow.
+  // fit, is refused.
   if ((x1 <= x2 && x2 >= 32767) || y1 >= 32767 || y2 <= -32768) {
-    throw BuildError(kErrOverflow, "overflow");
+    throw std::out_of_range("bevel outside the 16-bit range");
   }
   auto shade = [&](int x, int y, int d) { canvas.PSet(x, y, ShadeColor(canvas.Point(x, y), d)); };
   for (int x = x1; x <= x2; ++x) shade(x, y1, delta);

@@ -25,18 +25,17 @@ constexpr int kTempNameAttempts = 16;
 struct ZipDiscard {
   void operator()(zip_t* z) const { zip_discard(z); }
 };
+BuildError ArchiveError(const std::string& reason) { return BuildError(BuildFailure::ArchiveFailed, {}, reason); }
+
 using ZipPtr = std::unique_ptr<zip_t, ZipDiscard>;
 
 struct ZipFileClose {
   void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
 
-// A libzip error as a build failure: a full disk keeps its own code.
-[[noreturn]] void Fail(zip_error_t* error) {
-  const bool diskFull =
-      zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) == ENOSPC;
-  throw BuildError(diskFull ? kErrDiskFull : kErrDeviceIo, zip_error_strerror(error));
-}
+// A libzip error as a build failure whose reason is libzip's description (with the system's
+// reason where there is one).
+[[noreturn]] void Fail(zip_error_t* error) { throw ArchiveError(zip_error_strerror(error)); }
 
 // Opens an archive through a file source, so that a failure keeps its system error. Returns
 // null with existed set when ZIP_EXCL found the file present; throws on any other failure.
@@ -58,9 +57,9 @@ ZipPtr OpenArchive(const fs::path& file, int flags, bool* existed = nullptr) {
 
 std::vector<unsigned char> ReadFileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw BuildError(kErrDeviceIo, "cannot read " + file.string());
+  if (!in) throw ArchiveError("cannot read " + file.string());
   std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw BuildError(kErrDeviceIo, "cannot read " + file.string());
+  if (in.bad()) throw ArchiveError("cannot read " + file.string());
   return bytes;
 }
 
@@ -75,7 +74,7 @@ ZipPtr CreateTemporary(const fs::path& file, fs::path& temp) {
     ZipPtr archive = OpenArchive(temp, ZIP_CREATE | ZIP_EXCL, &existed);
     if (archive) return archive;
   }
-  throw BuildError(kErrDeviceIo, "no free temporary name beside " + file.string());
+  throw ArchiveError("no free temporary name beside " + file.string());
 }
 
 void WriteArchive(const fs::path& folder, std::span<const std::string> names, const fs::path& file,
@@ -97,11 +96,11 @@ void WriteArchive(const fs::path& folder, std::span<const std::string> names, co
   for (std::size_t i = 0; same && i < names.size(); ++i) {
     same = back[i].name == names[i] && back[i].bytes == contents[i];
   }
-  if (!same) throw BuildError(kErrDeviceIo, "the archive read back differs from " + folder.string());
+  if (!same) throw ArchiveError("the archive read back differs from " + folder.string());
 
   std::error_code ec;
   fs::rename(temp, file, ec);
-  if (ec) throw BuildError(ec.value() == ENOSPC ? kErrDiskFull : kErrDeviceIo, ec.message());
+  if (ec) throw ArchiveError(ec.message());
 }
 
 }  // namespace
@@ -132,7 +131,7 @@ std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) {
       Fail(zip_get_error(archive.get()));
     }
     if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes) {
-      throw BuildError(kErrDeviceIo, "an archive entry without a name or size, or too large");
+      throw ArchiveError("an archive entry without a name or size, or too large");
     }
     std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
     if (!entry) Fail(zip_get_error(archive.get()));
@@ -142,7 +141,7 @@ std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) {
     const zip_int64_t got = st.size == 0 ? 0 : zip_fread(entry.get(), e.bytes.data(), st.size);
     const zip_int64_t more = zip_fread(entry.get(), extra.data(), 1);
     if (got < 0 || static_cast<zip_uint64_t>(got) != st.size || more != 0) {
-      throw BuildError(kErrDeviceIo, "cannot read " + e.name + " from the archive");
+      throw ArchiveError("cannot read " + e.name + " from the archive");
     }
     entries.push_back(std::move(e));
   }

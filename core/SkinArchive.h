@@ -18,13 +18,13 @@ struct ArchiveEntry {
 // Writes the named files of folder, in that order, as the archive file. The archive is
 // written under a temporary name beside file, read back and compared with the folder's
 // files, and only then renamed to file (replacing a file of that name). On any failure
-// nothing is left at the temporary name and file is untouched; throws BuildError with
-// kErrDiskFull or kErrDeviceIo, whose text is the reason.
+// nothing is left at the temporary name and file is untouched; throws
+// BuildError(ArchiveFailed) with the reason.
 void WriteSkinArchive(const std::filesystem::path& folder, std::span<const std::string> names,
                       const std::filesystem::path& file);
 
 // Every entry of a zip archive in archive order, after a consistency check of the archive.
-// Throws BuildError(kErrDeviceIo) when the archive cannot be opened or read.
+// Throws BuildError(ArchiveFailed) when the archive cannot be opened or read.
 std::vector<ArchiveEntry> ReadSkinArchive(const std::filesystem::path& file);
 
 }  // namespace tarvel

@@ -13,18 +13,12 @@
 
 namespace tarvel {
 
-class Workbench;
-
 // The template with that number (101..112), decoded from the embedded resource. Throws
 // std::runtime_error when there is none.
 PicturePtr LoadResPicture(int number);
 
 // The built-in 469 x 450 sample picture shown and used before the user loads one.
 PicturePtr SamplePicture();
-
-// Gives each template canvas its template, 101 first; the first failure ends the step and is
-// thrown on, so the canvases from the failing template on keep no picture.
-void LoadTemplates(Workbench& bench);
 
 // A rectangle copied from a source picture: (sx, sy, w, h) to (dx, dy).
 struct CopyRect {

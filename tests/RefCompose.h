@@ -1,6 +1,6 @@
 // Expected sheets of the title-bar, equalizer, shade-mode and playlist generators, composed
 // from the sheet layouts on plain pixel buffers, independently of the generators and of the
-// canvas code. Header-only so that tests/sprites and tests/eqpl can both use it.
+// canvas code. Header-only.
 #pragma once
 
 #include <sstream>
@@ -11,7 +11,6 @@
 #include "core/Picture.h"
 #include "core/Templates.h"
 #include "core/TextRender.h"
-#include "core/Workbench.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel::test {

@@ -5,8 +5,6 @@
 #include <iterator>
 #include <random>
 
-#include "core/SkinMain.h"
-#include "core/Templates.h"
 
 namespace tarvel::test {
 
@@ -37,10 +35,12 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-void PrepareBench(Workbench& bench, PicturePtr picture) {
-  PrepareTemplatesAndOptions(bench);
-  bench.Picture2.SetPicture(std::move(picture));
-  LayoutSource(bench);
+SkinRequest RequestFor(PicturePtr picture, int x, int y) {
+  SkinRequest request;
+  request.picture = std::move(picture);
+  request.cropX = x;
+  request.cropY = y;
+  return request;
 }
 
 std::vector<std::string> FileNames(const std::filesystem::path& folder) {

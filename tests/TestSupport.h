@@ -1,5 +1,5 @@
-// Helpers shared by the tests: small synthetic pictures, temporary folders, and a workbench
-// prepared as the main window prepares it at start-up.
+// Helpers shared by the tests: small synthetic pictures, temporary folders, requests and a
+// recording observer.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BuildObserver.h"
 #include "core/Picture.h"
-#include "core/Workbench.h"
+#include "core/SkinRequest.h"
 
 namespace tarvel::test {
 
@@ -32,20 +33,30 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// As the main window's start-up: templates loaded, style 1, flat position bar, the given picture laid out.
-void PrepareBench(Workbench& bench, PicturePtr picture);
+// A request for the picture at the crop offset (x, y), with the default styles.
+SkinRequest RequestFor(PicturePtr picture, int x = 0, int y = 0);
 
 // Records what a build shows.
 struct RecordingObserver : BuildObserver {
-  std::vector<int> progress;
+  std::vector<BuildStep> steps;
   std::vector<Message> messages;
-  int shown = 0, closed = 0;
+  int started = 0, abandoned = 0;
   std::string success;
-  void ShowProgressWindow() override { ++shown; }
-  void SetProgress(int v) override { progress.push_back(v); }
-  void BuildSucceeded(const std::string& text) override { success = text; }
-  void CloseProgressWindow() override { ++closed; }
+  void Started() override { ++started; }
+  void StepDone(BuildStep step) override { steps.push_back(step); }
+  void Succeeded(const std::string& text) override { success = text; }
+  void Abandoned() override { ++abandoned; }
   void ShowMessage(const Message& m) override { messages.push_back(m); }
+};
+
+// Runs an action once a step has been reported, to disturb a build midway.
+struct DisturbingObserver : RecordingObserver {
+  BuildStep when = BuildStep::Finished;
+  std::function<void()> action;
+  void StepDone(BuildStep step) override {
+    RecordingObserver::StepDone(step);
+    if (step == when && action) action();
+  }
 };
 
 // The file names of a folder, sorted.

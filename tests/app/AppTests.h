@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "app/Dialogs.h"
-#include "core/Workbench.h"
+#include "core/BuildObserver.h"
+#include "core/SkinRequest.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel::test {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSettings>
 #include <QScrollBar>
 #include <QTest>
@@ -17,7 +18,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgressWindow.h"
 #include "core/PictureFile.h"
-#include "core/SkinMain.h"
+#include "core/Errors.h"
 #include "tests/app/AppTests.h"
 
 namespace tarvel::test {
@@ -66,7 +67,8 @@ class BuildTest : public QObject {
   void tooSmallPictureIsRefusedButPreviewed();
   void failuresShowTheirMessages_data();
   void failuresShowTheirMessages();
-  void overflowingOffsetShowsTheGenericError();
+  void offsetsBeyond16BitsBuild();
+  void buildsInARowGiveTheSameFilesAsEachAlone();
   void nextBuildStartsWithAFreshProgressWindow();
   void completeSkinForPlayerFoldersOrOnRequest_data();
   void completeSkinForPlayerFoldersOrOnRequest();
@@ -77,7 +79,7 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   TempDir skins;
   MainWindow window;
   window.show();
-  window.Bench().SkinsDir = skins.Path().string();
+  window.Skins().folder = skins.Path().string();
   window.Text1->setText(QStringLiteral("测试皮肤"));
   window.RunMenuItem(4);
 
@@ -101,14 +103,10 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QCOMPARE(progressWindow->ProgressBar->value(), 180);
   QVERIFY(progressWindow->Timer1.isActive());
   QCOMPARE(progressWindow->Timer1.interval(), 1000);
-  // The build's own steps reach the bar in order; the generators may set values between them.
-  const std::vector<int> steps = {10, 30, 40, 60, 80, 90, 140, 150, 160, 180};
-  auto next = recorder.values.begin();
-  for (int step : steps) {
-    next = std::find(next, recorder.values.end(), step);
-    QVERIFY2(next != recorder.values.end(), qPrintable(QStringLiteral("progress %1 missing or out of order").arg(step)));
-  }
-  QCOMPARE(recorder.values.back(), 180);
+  // The named steps move the bar through the values it has always shown, the time digits'
+  // step back from 140 to 130 included.
+  const std::vector<int> values = {10, 20, 30, 40, 60, 80, 90, 100, 110, 120, 140, 130, 150, 160, 180};
+  QCOMPARE(recorder.values, values);
   // The preview shows the built main background, the same pixels as main.bmp.
   const PicturePtr main = LoadPicture(folder / "main.bmp");
   const QImage preview = window.Picture3->grab().toImage();
@@ -129,7 +127,7 @@ void BuildTest::tooSmallPictureIsRefusedButPreviewed() {
   Seams seams;
   TempDir skins;
   MainWindow window;
-  window.Bench().SkinsDir = skins.Path().string();
+  window.Skins().folder = skins.Path().string();
   window.Text1->setText(QStringLiteral("small"));
   // 300 x 200: wide enough for the horizontal bar, too low for the vertical one.
   Load(window, seams, PatternPicture(300, 200), "small.bmp");
@@ -142,7 +140,7 @@ void BuildTest::tooSmallPictureIsRefusedButPreviewed() {
   QCOMPARE(VisibleWindow(QStringLiteral("Form3")), nullptr);
 
   window.RunMenuItem(2);
-  QCOMPARE(window.Bench().Picture3.Point(10, 10), PatternColor(10, 10));
+  QCOMPARE(window.MainBackgroundCanvas().Point(10, 10), PatternColor(10, 10));
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
 }
 
@@ -174,8 +172,8 @@ void BuildTest::failuresShowTheirMessages() {
   const std::set<std::string> before = FilesIn(skinsDir);
   MainWindow window;
   window.show();
-  if (skins == 1) window.Bench().SkinsDir = (root.Path() / "gone").string();
-  if (skins == 2) window.Bench().SkinsDir = skinsDir.string();
+  if (skins == 1) window.Skins().folder = (root.Path() / "gone").string();
+  if (skins == 2) window.Skins().folder = skinsDir.string();
   window.Text1->setText(name);
   window.RunMenuItem(3);
 
@@ -191,24 +189,55 @@ void BuildTest::failuresShowTheirMessages() {
   QVERIFY(!fs::exists(root.Path() / "x"));
 }
 
-void BuildTest::overflowingOffsetShowsTheGenericError() {
+void BuildTest::offsetsBeyond16BitsBuild() {
   Seams seams;
   TempDir skins;
   MainWindow window;
-  window.Bench().SkinsDir = skins.Path().string();
+  window.Skins().folder = skins.Path().string();
   window.Text1->setText(QStringLiteral("tall"));
-  // 278 x 33000: the equalizer rows start at v + 116, which passes 32767 when v > 32651.
-  Load(window, seams, MakePicture(278, 33000, [](int x, int y) { return ColorOf(x & 255, y & 255, 9); }), "tall.bmp");
+  // 278 x 33000: the equalizer rows start at v + 116, past 32767 for v > 32651; the scroll
+  // bar still reaches v, and the build cuts there.
+  const PicturePtr picture = MakePicture(278, 33000, [](int x, int y) { return ColorOf(x & 255, y & 255, 9); });
+  Load(window, seams, picture, "tall.bmp");
   QCOMPARE(window.VScroll1->maximum(), 33000 - 346);
   window.VScroll1->setValue(32652);
   window.RunMenuItem(3);
-  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
-  const RecordingPresenter::Shown& shown = seams.presenter.shown[0];
-  QCOMPARE(shown.message.text, std::string("在生成皮肤时产生错误 6 !"));
-  QCOMPARE(shown.message.icon, MessageIcon::Error);
-  QCOMPARE(shown.message.title, std::string("错误"));
-  QVERIFY(!shown.progressVisible);
-  QVERIFY(FilesIn(skins.Path()).empty());
+  QVERIFY(seams.presenter.shown.empty());
+  const PicturePtr eq = LoadPicture(skins.Path() / "tall" / "eqmain.bmp");
+  QCOMPARE(eq->At(20, 50), picture->At(20, 32652 + 116 + 50));
+}
+
+void BuildTest::buildsInARowGiveTheSameFilesAsEachAlone() {
+  Seams seams;
+  TempDir skins;
+  MainWindow window;
+  window.Skins().folder = skins.Path().string();
+  auto build = [&](const char* name, const char* folder) {
+    window.Text1->setText(QString::fromUtf8(name));
+    window.Text2->setText(QString::fromUtf8(folder));
+    window.RunMenuItem(3);
+  };
+  build("同名", "first");
+  // A different build in between: other options, offset and name.
+  QTest::mouseClick(window.Option2, Qt::LeftButton);
+  QTest::mouseClick(window.Option4, Qt::LeftButton);
+  QTest::mouseClick(window.Option6, Qt::LeftButton);
+  window.HScroll1->setValue(100);
+  window.VScroll1->setValue(60);
+  build("other", "between");
+  QTest::mouseClick(window.Option1, Qt::LeftButton);
+  QTest::mouseClick(window.Option3, Qt::LeftButton);
+  QTest::mouseClick(window.Option5, Qt::LeftButton);
+  window.HScroll1->setValue(0);
+  window.VScroll1->setValue(0);
+  build("同名", "again");
+  QVERIFY(seams.presenter.shown.empty());
+  const std::set<std::string> files = FilesIn(skins.Path() / "first");
+  QCOMPARE(files.size(), std::size_t{13});
+  QCOMPARE(FilesIn(skins.Path() / "again"), files);
+  for (const std::string& file : files) {
+    QVERIFY2(ReadBytes(skins.Path() / "first" / file) == ReadBytes(skins.Path() / "again" / file), file.c_str());
+  }
 }
 
 void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
@@ -216,7 +245,7 @@ void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
   TempDir skins;
   MainWindow window;
   window.show();
-  window.Bench().SkinsDir = skins.Path().string();
+  window.Skins().folder = skins.Path().string();
   window.Text1->setText(QStringLiteral("one"));
   window.RunMenuItem(3);
   QPointer<ProgressWindow> first = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("Form3")));
@@ -257,7 +286,7 @@ void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
   const fs::path skins = playerFolder ? audacious : plain.Path();
   QSettings().setValue("build/complete", setting);
   MainWindow window;
-  window.Bench().SkinsDir = skins.string();
+  window.Skins().folder = skins.string();
   window.Text1->setText(QStringLiteral("full"));
   window.RunMenuItem(3);
   QVERIFY(seams.presenter.shown.empty());

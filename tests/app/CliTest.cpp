@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "app/CliBuild.h"
@@ -25,6 +28,30 @@ struct CliFixture : ::testing::Test {
   }
   std::string Skins() const { return (dir.Path() / "skins").string(); }
 };
+
+// A skins folder that cannot be written: exit status 1 and a message naming the folder and
+// the reason, not the one of an existing skin.
+TEST_F(CliFixture, AnUnwritableSkinsFolderFailsWithItsReason) {
+  std::filesystem::path folder = dir.Path() / "readonly";
+  std::filesystem::create_directory(folder);
+  ::chmod(folder.c_str(), 0555);
+  if (::access(folder.c_str(), W_OK) == 0) {
+    // As root the permission does not hold; the kernel's folder refuses root too.
+    folder = "/sys";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec) || std::filesystem::create_directory(folder / "tarvel-probe", ec) ||
+        !ec || ec == std::errc::no_such_file_or_directory) {
+      if (!ec) std::filesystem::remove(folder / "tarvel-probe", ec);
+      GTEST_SKIP() << "no folder that refuses writing is available to this user";
+    }
+  }
+  const CliRun r = Cli({"build", "--skins-dir", folder.string(), "--name", "X"});
+  ::chmod((dir.Path() / "readonly").c_str(), 0755);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("无法在\"" + folder.string() + "\"中创建或写入皮肤：", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find("已经有"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "X"));
+}
 
 bool IsColonPixel(int x, int y) { return (x == 73 || x == 74) && (y == 30 || y == 34); }
 

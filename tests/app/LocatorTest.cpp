@@ -64,14 +64,14 @@ class LocatorTest : public QObject {
 
 void LocatorTest::fileHoldsTwoCrLfLines() {
   Seams seams;
-  Workbench bench;
-  bench.SkinsDrive = "/";
-  bench.SkinsDir = "/opt/播放器/Skins";
-  SaveSkinsFolder(bench);
+  SkinsLocation skins;
+  skins.drive = "/";
+  skins.folder = "/opt/播放器/Skins";
+  SaveSkinsFolder(skins);
   QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"), std::string("/\r\n/opt/播放器/Skins\r\n"));
-  bench.SkinsDrive.clear();
-  bench.SkinsDir.clear();
-  SaveSkinsFolder(bench);
+  skins.drive.clear();
+  skins.folder.clear();
+  SaveSkinsFolder(skins);
   QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"), std::string("\r\n\r\n"));
 }
 
@@ -94,10 +94,10 @@ void LocatorTest::fileIsReadBack() {
   QFETCH(QString, dir);
   Seams seams;
   if (!content.isNull()) WriteAll(seams.ProgramDir() / "skinsdoc.skn", content.toStdString());
-  Workbench bench;
-  LoadSkinsFolder(bench);
-  QCOMPARE(QString::fromStdString(bench.SkinsDrive), drive);
-  QCOMPARE(QString::fromStdString(bench.SkinsDir), dir);
+  SkinsLocation skins;
+  LoadSkinsFolder(skins);
+  QCOMPARE(QString::fromStdString(skins.drive), drive);
+  QCOMPARE(QString::fromStdString(skins.folder), dir);
 }
 
 void LocatorTest::unwritableProgramFolderUsesTheConfigFolder() {
@@ -105,20 +105,20 @@ void LocatorTest::unwritableProgramFolderUsesTheConfigFolder() {
   // A program folder that cannot be written to (here: one that does not exist).
   SetProgramFolder(seams.ProgramFolder() + QStringLiteral("/read-only"));
   fs::remove(ConfigFile());
-  Workbench bench;
-  bench.SkinsDrive = "/";
-  bench.SkinsDir = "/srv/Skins";
-  SaveSkinsFolder(bench);
+  SkinsLocation skins;
+  skins.drive = "/";
+  skins.folder = "/srv/Skins";
+  SaveSkinsFolder(skins);
   QCOMPARE(ReadAll(ConfigFile()), std::string("/\r\n/srv/Skins\r\n"));
-  Workbench next;
+  SkinsLocation next;
   LoadSkinsFolder(next);
-  QCOMPARE(next.SkinsDir, std::string("/srv/Skins"));
+  QCOMPARE(next.folder, std::string("/srv/Skins"));
   // With a writable program folder the file there comes first.
   SetProgramFolder(seams.ProgramFolder());
   WriteAll(seams.ProgramDir() / "skinsdoc.skn", "/\r\n/beside\r\n");
-  Workbench third;
+  SkinsLocation third;
   LoadSkinsFolder(third);
-  QCOMPARE(third.SkinsDir, std::string("/beside"));
+  QCOMPARE(third.folder, std::string("/beside"));
   fs::remove(ConfigFile());
 }
 
@@ -135,7 +135,7 @@ void LocatorTest::roundTripThroughTheWindows() {
     // Opening a folder in the tree makes it the skins folder at once.
     auto* model = qobject_cast<QFileSystemModel*>(locator->Dir1->model());
     locator->Dir1->setCurrentIndex(model->index(QString::fromStdString(skinsDir)));
-    QCOMPARE(window.Bench().SkinsDir, skinsDir);
+    QCOMPARE(window.Skins().folder, skinsDir);
     QCOMPARE(locator->DirPath(), QString::fromStdString(skinsDir));
     // A build uses it before the main window has ever been closed.
     window.Text1->setText(QStringLiteral("first"));
@@ -147,24 +147,24 @@ void LocatorTest::roundTripThroughTheWindows() {
   QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"),
            VolumeOf(skinsDir) + "\r\n" + skinsDir + "\r\n");
   MainWindow next;
-  QCOMPARE(next.Bench().SkinsDir, skinsDir);
-  QCOMPARE(next.Bench().SkinsDrive, VolumeOf(skinsDir));
+  QCOMPARE(next.Skins().folder, skinsDir);
+  QCOMPARE(next.Skins().drive, VolumeOf(skinsDir));
   next.RunMenuItem(0);
   auto* locator = qobject_cast<LocatorWindow*>(next.Form2.data());
   QVERIFY(locator != nullptr);
   QCOMPARE(locator->DirPath(), QString::fromStdString(skinsDir));
   QCOMPARE(locator->SelectedDrive().toStdString(), VolumeOf(skinsDir));
-  QCOMPARE(next.Bench().SkinsDir, skinsDir);
+  QCOMPARE(next.Skins().folder, skinsDir);
 }
 
 void LocatorTest::firstRunTakesWhatTheListsShow() {
   Seams seams;
   MainWindow window;
-  QCOMPARE(window.Bench().SkinsDir, std::string());
+  QCOMPARE(window.Skins().folder, std::string());
   window.RunMenuItem(0);
   const std::string program = fs::canonical(seams.ProgramDir()).string();
-  QCOMPARE(window.Bench().SkinsDir, program);
-  QCOMPARE(window.Bench().SkinsDrive, VolumeOf(program));
+  QCOMPARE(window.Skins().folder, program);
+  QCOMPARE(window.Skins().drive, VolumeOf(program));
   QCOMPARE(window.Form2->objectName(), QStringLiteral("Form2"));
   QCOMPARE(window.Form2->size(), QSize(267, 419));
   auto* locator = qobject_cast<LocatorWindow*>(window.Form2.data());
@@ -179,9 +179,9 @@ void LocatorTest::removedFolderFallsBackToTheProgramFolder() {
   const fs::path gone = seams.ProgramDir() / "removed";
   WriteAll(seams.ProgramDir() / "skinsdoc.skn", VolumeOf(seams.ProgramDir()) + "\r\n" + gone.string() + "\r\n");
   MainWindow window;
-  QCOMPARE(window.Bench().SkinsDir, gone.string());
+  QCOMPARE(window.Skins().folder, gone.string());
   window.RunMenuItem(0);
-  QCOMPARE(window.Bench().SkinsDir, fs::canonical(seams.ProgramDir()).string());
+  QCOMPARE(window.Skins().folder, fs::canonical(seams.ProgramDir()).string());
 }
 
 void LocatorTest::choosingADriveOpensItsRoot() {
@@ -196,8 +196,8 @@ void LocatorTest::choosingADriveOpensItsRoot() {
   emit locator->Drive1->activated(rootIndex);
   QCOMPARE(locator->Drive1->currentIndex(), rootIndex);
   QCOMPARE(locator->DirPath(), QDir::rootPath());
-  QCOMPARE(window.Bench().SkinsDir, QDir::rootPath().toStdString());
-  QCOMPARE(window.Bench().SkinsDrive, QDir::rootPath().toStdString());
+  QCOMPARE(window.Skins().folder, QDir::rootPath().toStdString());
+  QCOMPARE(window.Skins().drive, QDir::rootPath().toStdString());
   QVERIFY(!locator->SelectDrive(QStringLiteral("/no/such/volume")));
 }
 

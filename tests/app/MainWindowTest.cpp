@@ -17,7 +17,7 @@
 #include "app/CanvasView.h"
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
-#include "core/SkinMain.h"
+#include "core/Errors.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ListObject.h"
 #include "uikit/ctrl_Panel.h"
@@ -63,7 +63,7 @@ class MainWindowTest : public QObject {
   void chineseTextsHaveGlyphs();
   void startUpSelections();
   void text1IsCopiedToText2();
-  void optionButtonsChangeTheWorkbench();
+  void optionButtonsChangeTheRequest();
   void menuListsItsItemsAndReportsClicks();
   void menuItemShowsLocatorOnce();
   void menuItemOpenPictureAsksWithTheFilter();
@@ -170,16 +170,19 @@ void MainWindowTest::chineseTextsHaveGlyphs() {
 void MainWindowTest::startUpSelections() {
   Seams seams;
   MainWindow window;
-  Workbench& bench = window.Bench();
   QVERIFY(window.Option1->isChecked() && window.Option3->isChecked() && window.Option5->isChecked());
   QVERIFY(!window.Option2->isChecked() && !window.Option4->isChecked() && !window.Option6->isChecked());
-  QVERIFY(bench.Option1 && bench.Option3 && bench.Option5);
+  const SkinRequest request = window.Request();
+  QVERIFY(request.shuffleStyle == ShuffleStyle::One);
+  QVERIFY(request.positionBarStyle == PositionBarStyle::Flat);
+  QVERIFY(request.equalizerSliders == EqualizerSliders::Shown);
   QVERIFY(window.qhelp->isHidden() && window.ctrl_Panel6->isHidden());
   QCOMPARE(window.Text1->text(), QString());
   QCOMPARE(window.Text2->text(), QString());
   // The 469 x 450 sample picture laid out under the 277 x 346 frame.
-  QCOMPARE(bench.Picture2.ScaleWidth(), 469);
-  QCOMPARE(bench.Picture2.ScaleHeight(), 450);
+  QCOMPARE(window.PictureCanvas().ScaleWidth(), 469);
+  QCOMPARE(window.PictureCanvas().ScaleHeight(), 450);
+  QCOMPARE(request.picture, window.PictureCanvas().GetPicture());
   QCOMPARE(window.HScroll1->maximum(), 469 - 277);
   QCOMPARE(window.VScroll1->maximum(), 450 - 346);
   QVERIFY(!window.HScroll1->isHidden() && !window.VScroll1->isHidden());
@@ -187,7 +190,8 @@ void MainWindowTest::startUpSelections() {
   QCOMPARE(window.Picture2->pos(), QPoint(0, 0));
   QCOMPARE(window.Picture2->size(), QSize(473, 454));
   // No skinsdoc.skn beside the program: the skins folder is still unknown.
-  QCOMPARE(bench.SkinsDir, std::string());
+  QCOMPARE(window.Skins().folder, std::string());
+  QCOMPARE(request.skinsFolder, std::string());
 }
 
 void MainWindowTest::text1IsCopiedToText2() {
@@ -197,28 +201,30 @@ void MainWindowTest::text1IsCopiedToText2() {
   QCOMPARE(window.Text2->text(), QStringLiteral("abc"));
   window.Text2->clear();
   QTest::keyClicks(window.Text2, QStringLiteral("xyz"));
-  QCOMPARE(window.Bench().Text2, std::string("xyz"));
+  QCOMPARE(window.Request().folderName, std::string("xyz"));
   QTest::keyClicks(window.Text1, QStringLiteral("d"));
   QCOMPARE(window.Text2->text(), QStringLiteral("abcd"));
-  QCOMPARE(window.Bench().Text1, std::string("abcd"));
-  QCOMPARE(window.Bench().Text2, std::string("abcd"));
+  QCOMPARE(window.Request().name, std::string("abcd"));
+  QCOMPARE(window.Request().folderName, std::string("abcd"));
   window.Text1->setText(QStringLiteral("皮肤"));
-  QCOMPARE(window.Bench().Text2, std::string("皮肤"));
+  QCOMPARE(window.Request().folderName, std::string("皮肤"));
 }
 
-void MainWindowTest::optionButtonsChangeTheWorkbench() {
+void MainWindowTest::optionButtonsChangeTheRequest() {
   Seams seams;
   MainWindow window;
-  Workbench& bench = window.Bench();
   QTest::mouseClick(window.Option4, Qt::LeftButton);
-  QVERIFY(bench.Option4 && !bench.Option3);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Sunken && !window.Option3->isChecked());
   QTest::mouseClick(window.Option6, Qt::LeftButton);
-  QVERIFY(bench.Option6 && !bench.Option5);
-  QCOMPARE(bench.Picture4.ScaleHeight(), 163);
+  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Hidden && !window.Option5->isChecked());
+  QTest::mouseClick(window.Option2, Qt::LeftButton);
+  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::Two && !window.Option1->isChecked());
   QTest::mouseClick(window.Option5, Qt::LeftButton);
-  QCOMPARE(bench.Picture4.ScaleHeight(), 315);
+  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Shown);
   QTest::mouseClick(window.Option3, Qt::LeftButton);
-  QVERIFY(bench.Option3 && !bench.Option4);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !window.Option4->isChecked());
+  QTest::mouseClick(window.Option1, Qt::LeftButton);
+  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::One);
 }
 
 void MainWindowTest::menuListsItsItemsAndReportsClicks() {
@@ -267,11 +273,11 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   // Interior pixel (x, y) of the preview, away from every bevel, is picture pixel
   // (7 + x, 3 + y); the view shows it 2 pixels in from its border.
   for (const QPoint p : {QPoint(5, 5), QPoint(60, 12), QPoint(200, 100)}) {
-    QCOMPARE(window.Bench().Picture3.Point(p.x(), p.y()), PatternColor(7 + p.x(), 3 + p.y()));
+    QCOMPARE(window.MainBackgroundCanvas().Point(p.x(), p.y()), PatternColor(7 + p.x(), 3 + p.y()));
     QCOMPARE(GrabPixel(window.Picture3, p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
   }
   // The outer ring is lightened at the top-left corner.
-  QCOMPARE(window.Bench().Picture3.Point(0, 0), RefShade(PatternColor(7, 3), 64));
+  QCOMPARE(window.MainBackgroundCanvas().Point(0, 0), RefShade(PatternColor(7, 3), 64));
 }
 
 void MainWindowTest::menuItemQuickHelp() {
@@ -341,17 +347,17 @@ void MainWindowTest::unknownMenuIndexDoesNothing() {
 void MainWindowTest::cancelledOpenKeepsPictureAndResetsScroll() {
   Seams seams;
   MainWindow window;
-  const PicturePtr sample = window.Bench().Picture2.GetPicture();
+  const PicturePtr sample = window.PictureCanvas().GetPicture();
   window.HScroll1->setValue(40);
   window.VScroll1->setValue(25);
-  QCOMPARE(window.Bench().HScroll1.Value, 40);
+  QCOMPARE(window.Request().cropX, 40);
   seams.nextOpenFile.clear();
   window.RunMenuItem(1);
-  QCOMPARE(window.Bench().Picture2.GetPicture(), sample);
+  QCOMPARE(window.PictureCanvas().GetPicture(), sample);
   QCOMPARE(window.HScroll1->value(), 0);
   QCOMPARE(window.VScroll1->value(), 0);
-  QCOMPARE(window.Bench().HScroll1.Value, 0);
-  QCOMPARE(window.Bench().VScroll1.Value, 0);
+  QCOMPARE(window.Request().cropX, 0);
+  QCOMPARE(window.Request().cropY, 0);
   QCOMPARE(window.Picture2->pos(), QPoint(0, 0));
   QVERIFY(seams.presenter.shown.empty());
 }
@@ -371,7 +377,7 @@ void MainWindowTest::loadedPictureIsLaidOut() {
     WriteBmp(PatternPicture(c.w, c.h), file);
     seams.nextOpenFile = QString::fromStdString(file.string());
     window.RunMenuItem(1);
-    QCOMPARE(window.Bench().Picture2.ScaleWidth(), c.w);
+    QCOMPARE(window.PictureCanvas().ScaleWidth(), c.w);
     QCOMPARE(window.Picture2->size(), QSize(c.w + 4, c.h + 4));
     QCOMPARE(!window.HScroll1->isHidden(), c.hVisible);
     QCOMPARE(!window.VScroll1->isHidden(), c.vVisible);
@@ -408,13 +414,13 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
   QFETCH(QByteArray, bytes);
   Seams seams;
   MainWindow window;
-  const PicturePtr sample = window.Bench().Picture2.GetPicture();
+  const PicturePtr sample = window.PictureCanvas().GetPicture();
   window.HScroll1->setValue(12);
   const std::filesystem::path file = seams.ProgramDir() / "坏图片.bmp";
   std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
-  QCOMPARE(window.Bench().Picture2.GetPicture(), sample);
+  QCOMPARE(window.PictureCanvas().GetPicture(), sample);
   QCOMPARE(window.Picture2->size(), QSize(473, 454));
   QCOMPARE(window.HScroll1->value(), 0);
   QCOMPARE(window.HScroll1->maximum(), 192);
@@ -431,8 +437,8 @@ void MainWindowTest::scrollBarsMoveThePicture() {
   QCOMPARE(window.Picture2->pos(), QPoint(-30, 0));
   window.VScroll1->setValue(104);
   QCOMPARE(window.Picture2->pos(), QPoint(-30, -104));
-  QCOMPARE(window.Bench().Picture2.Left(), -30);
-  QCOMPARE(window.Bench().VScroll1.Value, 104);
+  QCOMPARE(window.Request().cropX, 30);
+  QCOMPARE(window.Request().cropY, 104);
   // A thumb drag moves the picture only when it ends.
   QVERIFY(!window.HScroll1->hasTracking());
   window.HScroll1->setSliderDown(true);

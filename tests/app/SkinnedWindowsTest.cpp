@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/AboutWindow.h"
@@ -163,7 +164,7 @@ class SkinnedWindowsTest : public QObject {
     MainWindow window;
     QCOMPARE(window.ctrl_SkinableForm->SkinPath(), folder);
     QCOMPARE(window.ctrl_ListObject->ItemCount(), 8);      // the menu keeps its commands
-    QVERIFY(window.Bench().Picture9.GetPicture() != nullptr);  // later start-up steps ran
+    QCOMPARE(window.HScroll1->maximum(), 192);  // later start-up steps ran
     QCOMPARE(FrameDrawn(window.ctrl_SkinableForm, &window), frame);
     QCOMPARE(PanelDrawn(window.ctrl_Panel1), panels);
     QCOMPARE(MenuDrawn(window.ctrl_ListObject), menu);

@@ -34,14 +34,7 @@ TEST(Canvas, PaintPictureClipsAtTheDestinationAndTheSource) {
     for (int x = 0; x < 20; ++x) ASSERT_EQ(d.Point(x, y), y < 8 ? src->At(x + 5, y + 112) : kWhite);
 
   Canvas empty("e", 4, 4);
-  try {
-    d.PaintPicture(empty.GetPicture(), 0, 0, 4, 4, 0, 0);
-    FAIL() << "a copy from an empty picture must fail";
-  } catch (const BuildError& e) {
-    EXPECT_NE(e.Code(), 0);
-    EXPECT_NE(e.Code(), kErrPathFileAccess);
-    EXPECT_NE(e.Code(), kErrPathNotFound);
-  }
+  EXPECT_THROW(d.PaintPicture(empty.GetPicture(), 0, 0, 4, 4, 0, 0), std::invalid_argument);
 }
 
 TEST(Canvas, ClsReturnsToThePictureLayerAndCommitMovesIt) {

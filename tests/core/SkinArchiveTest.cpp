@@ -88,7 +88,7 @@ TEST_F(ArchiveFixture, FailuresThrowAndLeaveNoArchiveNorTemporaryFile) {
       WriteSkinArchive(skin, c.names, c.archive);
       ADD_FAILURE() << "no failure";
     } catch (const BuildError& e) {
-      EXPECT_EQ(e.Code(), kErrDeviceIo);
+      EXPECT_EQ(e.Failure(), BuildFailure::ArchiveFailed);
       EXPECT_STRNE(e.what(), "");
     }
     EXPECT_EQ(test::FileNames(dir.Path() / "out"), (std::vector<std::string>{"old.wsz", "taken.wsz"}));

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/Templates.h"
-#include "core/Workbench.h"
 #include "tests/TestSupport.h"
 #include "tools/art/Art.h"
 
@@ -36,23 +35,6 @@ TEST(Templates, EmbeddedFilesEqualTheDrawings) {
     }
   }
   EXPECT_THROW(LoadResPicture(113), std::exception);
-}
-
-TEST(Templates, ControlButtonTemplateKeepsOutsideItsGlyphColumns) {
-  const PicturePtr t = LoadResPicture(101);
-  const std::pair<int, int> glyphColumns[] = {{6, 15}, {29, 38}, {51, 61}, {75, 84}, {98, 107}, {119, 129}};
-  for (int y = 0; y < 36; ++y) {
-    for (int x = 0; x < 136; ++x) {
-      const bool corner = x >= 114 && y >= 32;
-      bool inGlyph = false;
-      for (auto [a, b] : glyphColumns) inGlyph = inGlyph || (x >= a && x <= b);
-      if (corner) {
-        ASSERT_EQ(t->At(x, y), kBlack) << x << "," << y;
-      } else if (!inGlyph) {
-        ASSERT_EQ(t->At(x, y), kKeyGreen) << x << "," << y;
-      }
-    }
-  }
 }
 
 TEST(Emboss, WhiteLightensBlackDarkensEverythingElseKeeps) {

@@ -1,0 +1,163 @@
+// The sheets a build composes and the templates it embosses them with, each named once in a
+// table. The last column of each table gives the numbered canvas that held it in the
+// description of the original tool, for readers who hold that description.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "core/Canvas.h"
+#include "core/SkinRequest.h"
+
+namespace tarvel {
+
+enum class SheetId {
+  Main,
+  Equalizer,
+  PositionBar,
+  Volume,
+  ControlButtons,
+  ShuffleRepeat,
+  TitleBar,
+  MonoStereo,
+  Balance,
+  Playlist,
+  Numbers,
+  PlayPause,
+  EqualizerShade,
+  Text,
+  NameMask,  // scratch: the skin name, printed to serve as an emboss template
+};
+
+struct SheetSpec {
+  SheetId id;
+  const char* file;  // nullptr for a scratch sheet
+  int width, height;
+  Color background;
+  bool autoSize;
+  const char* originalCanvas;
+};
+
+// The thirteen sheets of every skin in saving order, then text.bmp of a complete skin, then
+// the scratch sheet. volume.bmp holds 28 frames in rows 0..417 and the two knobs in rows
+// 422..432, where players read them.
+inline constexpr SheetSpec kSheetTable[] = {
+    {SheetId::Main, "main.bmp", 275, 116, kControlFace, false, "Picture3"},
+    {SheetId::Equalizer, "eqmain.bmp", 275, 315, kLightGrey, false, "Picture4"},
+    {SheetId::PositionBar, "posbar.bmp", 307, 10, kControlFace, true, "Picture5"},
+    {SheetId::Volume, "volume.bmp", 68, 433, kControlFace, true, "Picture6"},
+    {SheetId::ControlButtons, "cbuttons.bmp", 136, 36, kControlFace, true, "Picture8"},
+    {SheetId::ShuffleRepeat, "shufrep.bmp", 92, 85, kControlFace, true, "Picture10"},
+    {SheetId::TitleBar, "titlebar.bmp", 344, 87, kLightGrey, true, "Picture12"},
+    {SheetId::MonoStereo, "monoster.bmp", 58, 24, kControlFace, true, "Picture14"},
+    {SheetId::Balance, "balance.bmp", 47, 433, kControlFace, true, "Picture15"},
+    {SheetId::Playlist, "pledit.bmp", 280, 190, kLightGrey, true, "Picture17"},
+    {SheetId::Numbers, "numbers.bmp", 99, 13, kControlFace, true, "Picture20"},
+    {SheetId::PlayPause, "playpaus.bmp", 42, 9, kControlFace, true, "Picture22"},
+    {SheetId::EqualizerShade, "eq_ex.bmp", 275, 82, kControlFace, true, "Picture26"},
+    {SheetId::Text, "text.bmp", 155, 18, kControlFace, true, "TextSheet"},
+    {SheetId::NameMask, nullptr, 275, 14, kKeyGreen, true, "Picture23"},
+};
+inline constexpr std::size_t kSheetCount = std::size(kSheetTable);
+inline constexpr std::size_t kSkinSheetCount = 13;  // the sheets every skin holds
+
+constexpr bool SheetTableInEnumOrder() {
+  for (std::size_t i = 0; i < kSheetCount; ++i) {
+    if (static_cast<std::size_t>(kSheetTable[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(SheetTableInEnumOrder(), "kSheetTable rows follow SheetId");
+
+constexpr const SheetSpec& SpecOf(SheetId id) { return kSheetTable[static_cast<std::size_t>(id)]; }
+
+// The equalizer sheet ends after the second title bar (163 rows) when the slider sprites
+// are hidden.
+inline constexpr int kEqualizerRowsWithoutSliders = 163;
+
+// One fresh set of sheets, sized for a request.
+class SkinSheets {
+ public:
+  explicit SkinSheets(EqualizerSliders sliders = EqualizerSliders::Shown);
+  // A canvas may point into its own buffers, so sheets move as a whole and are never copied.
+  SkinSheets(const SkinSheets&) = delete;
+  SkinSheets& operator=(const SkinSheets&) = delete;
+  SkinSheets(SkinSheets&&) = default;
+  SkinSheets& operator=(SkinSheets&&) = default;
+  Canvas& operator[](SheetId id) { return sheets_[static_cast<std::size_t>(id)]; }
+  const Canvas& operator[](SheetId id) const { return sheets_[static_cast<std::size_t>(id)]; }
+
+ private:
+  std::vector<Canvas> sheets_;
+};
+
+enum class TemplateId {
+  ControlButtons = 101,
+  ShuffleRepeatOne = 102,
+  TitleBar = 103,
+  MonoStereo = 104,
+  Playlist = 105,
+  Equalizer = 106,
+  Numbers = 107,
+  PlayPause = 108,
+  EqualizerSliders = 109,  // full-colour slider bars, pasted rather than embossed
+  ShuffleRepeatTwo = 110,
+  EqualizerShade = 111,
+  TextFont = 112,
+};
+
+struct TemplateSpec {
+  TemplateId id;
+  int width, height;
+  const char* originalCanvas;
+};
+
+inline constexpr TemplateSpec kTemplateTable[] = {
+    {TemplateId::ControlButtons, 136, 36, "Picture7"},
+    {TemplateId::ShuffleRepeatOne, 92, 85, "Picture9 (style 1)"},
+    {TemplateId::TitleBar, 344, 87, "Picture11"},
+    {TemplateId::MonoStereo, 58, 24, "Picture13"},
+    {TemplateId::Playlist, 280, 190, "Picture16"},
+    {TemplateId::Equalizer, 275, 315, "Picture18"},
+    {TemplateId::Numbers, 99, 13, "Picture19"},
+    {TemplateId::PlayPause, 42, 9, "Picture21"},
+    {TemplateId::EqualizerSliders, 209, 129, "Picture24"},
+    {TemplateId::ShuffleRepeatTwo, 92, 85, "Picture9 (style 2)"},
+    {TemplateId::EqualizerShade, 275, 82, "Picture25"},
+    {TemplateId::TextFont, 155, 18, "TextTemplate"},
+};
+inline constexpr int kFirstTemplate = 101;
+inline constexpr std::size_t kTemplateCount = std::size(kTemplateTable);
+
+constexpr bool TemplateTableInOrder() {
+  for (std::size_t i = 0; i < kTemplateCount; ++i) {
+    if (static_cast<int>(kTemplateTable[i].id) != kFirstTemplate + static_cast<int>(i)) return false;
+  }
+  return true;
+}
+static_assert(TemplateTableInOrder(), "kTemplateTable rows follow the template numbers");
+
+// The templates, each on a canvas of its size. A template that cannot be loaded is reported
+// on standard error with its number and the reason and stays blank (the control-face
+// colour, which embosses nothing); Has tells whether it was loaded.
+class SkinTemplates {
+ public:
+  SkinTemplates();
+  const Canvas& operator[](TemplateId id) const { return canvases_[Index(id)]; }
+  bool Has(TemplateId id) const { return static_cast<bool>(canvases_[Index(id)].GetPicture()); }
+
+ private:
+  static std::size_t Index(TemplateId id) { return static_cast<std::size_t>(static_cast<int>(id) - kFirstTemplate); }
+  std::vector<Canvas> canvases_;
+};
+
+// The templates of the program, loaded once on first use and shared by every build.
+const SkinTemplates& StandardTemplates();
+
+// The shuffle/repeat template of a style.
+constexpr TemplateId ShuffleTemplate(ShuffleStyle style) {
+  return style == ShuffleStyle::One ? TemplateId::ShuffleRepeatOne : TemplateId::ShuffleRepeatTwo;
+}
+
+}  // namespace tarvel

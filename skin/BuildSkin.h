@@ -1,0 +1,29 @@
+// The build driver: checks the request, creates the skin folder, composes the sheets on a
+// fresh set and writes them, then the files of a complete skin, and last the archive when
+// one is asked for. Steps and messages go to the observer. A failed build removes what it
+// created (a failed archive leaves no archive either).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "core/BuildObserver.h"
+#include "core/Errors.h"
+#include "core/SkinRequest.h"
+#include "core/SkinSheets.h"
+
+namespace tarvel {
+
+struct BuildOutcome {
+  std::optional<BuildFailure> failure;  // empty when the skin was built
+  std::filesystem::path folder;         // the skin folder when built
+  // The finished main background (main.bmp's image, with the name and the time colon) when
+  // built.
+  PicturePtr mainBackground;
+  bool Built() const { return !failure.has_value(); }
+};
+
+BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer,
+                       const SkinTemplates& templates = StandardTemplates());
+
+}  // namespace tarvel

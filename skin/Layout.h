@@ -1,0 +1,45 @@
+// Places of the classic layout that several generators cut from or measure. Every sheet is
+// cut from the picture as the player's windows would lie over it: the main window at the crop
+// offset, the equalizer 116 rows below it and the playlist 232 rows below it, all 275 wide.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Templates.h"
+
+namespace tarvel::layout {
+
+inline constexpr int kWindowWidth = 275;
+inline constexpr int kMainHeight = 116;
+inline constexpr int kEqualizerTop = 116;  // rows below the crop offset
+inline constexpr int kPlaylistTop = 232;
+
+// A rectangle of a window: its top-left corner and size.
+struct Piece {
+  int x, y, w, h;
+};
+
+// The title strip along the top of the main window and the equalizer.
+inline constexpr Piece kTitleStrip = {0, 0, 275, 14};
+// The close button at the right end of the title strip.
+inline constexpr Piece kCloseButton = {264, 3, 9, 9};
+
+// The copy of a piece, taken rowOffset rows lower, to (dx, dy).
+constexpr CopyRect Cut(Piece p, int dx, int dy, int rowOffset = 0) {
+  return {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y + rowOffset),
+          static_cast<std::int16_t>(p.w), static_cast<std::int16_t>(p.h),
+          static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)};
+}
+
+// An area of the main background, both corners included.
+struct Area {
+  int x1, y1, x2, y2;
+};
+constexpr Area Inside(Area a) { return {a.x1 + 1, a.y1 + 1, a.x2 - 1, a.y2 - 1}; }
+
+// The bevelled displays of the main background.
+inline constexpr Area kSongTitleDisplay = {110, 25, 265, 34};  // raised
+inline constexpr Area kVisualisation = {23, 42, 100, 59};      // sunken
+inline constexpr Area kPositionGroove = {15, 71, 264, 82};     // sunken, in the sunken style
+
+}  // namespace tarvel::layout

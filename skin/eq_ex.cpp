@@ -1,0 +1,36 @@
+#include "core/Templates.h"
+#include "skin/Generators.h"
+#include "skin/Layout.h"
+
+namespace tarvel {
+
+namespace {
+
+using layout::Cut;
+using layout::kEqualizerTop;
+
+// Pieces of the picture relative to the crop offset: the equalizer's region starts 116 rows
+// below it. The button faces come from (255, 3), the piece left of the close button, and
+// from the close button itself.
+constexpr layout::Piece kMinimizeButton = {255, 3, 9, 9};
+constexpr CopyRect kPieces[] = {
+    Cut(layout::kTitleStrip, 0, 0, kEqualizerTop),   // title bar, active
+    Cut(layout::kTitleStrip, 0, 15, kEqualizerTop),  // title bar, inactive
+    Cut(kMinimizeButton, 1, 38, kEqualizerTop),
+    Cut(kMinimizeButton, 1, 47, kEqualizerTop),
+    Cut(layout::kCloseButton, 11, 38, kEqualizerTop),
+    Cut(layout::kCloseButton, 11, 47, kEqualizerTop),
+};
+
+}  // namespace
+
+void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
+  const int shade = 64;
+  Canvas& sheet = sheets[SheetId::EqualizerShade];
+  for (const CopyRect& r : kPieces) {
+    sheet.PaintPicture(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
+  }
+  Emboss(templates[TemplateId::EqualizerShade], sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
+}
+
+}  // namespace tarvel

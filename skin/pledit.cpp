@@ -1,0 +1,80 @@
+#include <span>
+
+#include "core/Templates.h"
+#include "skin/Generators.h"
+
+namespace tarvel {
+
+namespace {
+
+// Sources are relative to the crop offset; the playlist window's region starts 232 rows
+// below it. At the largest vertical offset the bottom-bar pieces (from V + 310, 38 rows)
+// reach two rows below the picture; those destination pixels are left as they are.
+constexpr CopyRect kFrame[] = {
+    {0, 310, 125, 38, 0, 72},     // bottom bar, left part
+    {126, 310, 150, 38, 126, 72},  // bottom bar, right part
+    {87, 232, 100, 20, 26, 0},    // title, active
+    {87, 232, 100, 20, 26, 21},   // title, inactive
+    {250, 232, 25, 20, 153, 0},   // right corner, active
+    {250, 232, 25, 20, 153, 21},  // right corner, inactive
+    {0, 232, 25, 20, 0, 0},       // left corner, active
+    {0, 232, 25, 20, 0, 21},      // left corner, inactive
+    {224, 232, 25, 20, 127, 0},   // filler, active
+    {224, 232, 25, 20, 127, 21},  // filler, inactive
+    {255, 252, 20, 29, 31, 42},   // right side tile with the scroll groove
+};
+
+// Copy 16 is 275 wide but only its first 75 columns land on the sheet. The shade-mode bar's
+// left parts come from two different places.
+constexpr CopyRect kTilesAndShade[] = {
+    {0, 252, 12, 29, 0, 42},      // left side tile
+    {260, 252, 8, 18, 52, 53},    // scroll thumb, normal
+    {260, 252, 8, 18, 61, 53},    // scroll thumb, pressed
+    {126, 310, 25, 38, 179, 0},   // bottom bar filler
+    {126, 310, 275, 38, 205, 0},  // bottom bar display part
+    {225, 232, 50, 14, 99, 42},   // shade-mode bar, right part, first state
+    {225, 232, 50, 14, 99, 57},   // shade-mode bar, right part, second state
+    {0, 232, 25, 14, 72, 42},     // shade-mode bar, left part, first state
+    {25, 232, 25, 14, 72, 57},    // shade-mode bar, left part, second state
+    {254, 235, 9, 9, 150, 42},    // small button, sunken box
+    {254, 235, 9, 9, 62, 42},     // small button, upward triangle
+};
+
+// The menus open above the bottom bar: items from the bottom up, one item height (18 rows)
+// apart, then the side bar. The remove menu's fourth item sits one item above its first,
+// and its side bar is 72 rows where the others are 54.
+constexpr CopyRect kMenus[] = {
+    {14, 318, 22, 18, 0, 149},   {14, 300, 22, 18, 0, 130},   {14, 282, 22, 18, 0, 111},
+    {11, 282, 3, 54, 48, 111},
+    {43, 318, 22, 18, 54, 149},  {43, 300, 22, 18, 54, 130},  {43, 282, 22, 18, 54, 111},
+    {43, 264, 22, 18, 54, 168},  {40, 264, 3, 72, 100, 111},
+    {72, 318, 22, 18, 104, 149}, {72, 300, 22, 18, 104, 130}, {72, 282, 22, 18, 104, 111},
+    {69, 282, 3, 54, 150, 111},
+    {101, 318, 22, 18, 154, 149}, {101, 300, 22, 18, 154, 130}, {101, 282, 22, 18, 154, 111},
+    {98, 282, 3, 54, 200, 111},
+    {231, 318, 22, 18, 204, 149}, {231, 300, 22, 18, 204, 130}, {231, 282, 22, 18, 204, 111},
+    {228, 282, 3, 54, 250, 111},
+};
+
+void CopyFromPicture(const SkinRequest& request, Canvas& sheet, std::span<const CopyRect> pieces) {
+  for (const CopyRect& r : pieces) {
+    sheet.PaintPicture(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
+  }
+}
+
+}  // namespace
+
+void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates,
+                  const StepReport& report) {
+  const int shade = 64;
+  Canvas& sheet = sheets[SheetId::Playlist];
+  CopyFromPicture(request, sheet, kFrame);
+  report(BuildStep::PlaylistFrame);
+  CopyFromPicture(request, sheet, kTilesAndShade);
+  report(BuildStep::PlaylistTiles);
+  CopyFromPicture(request, sheet, kMenus);
+  report(BuildStep::PlaylistMenus);
+  Emboss(templates[TemplateId::Playlist], sheet, shade);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,23 @@
+#include <stdexcept>
+
+#include "core/Templates.h"
+#include "skin/DigitColors.h"
+#include "skin/Generators.h"
+#include "skin/Layout.h"
+
+namespace tarvel {
+
+void DrawTextFont(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& templates) {
+  if (!templates.Has(TemplateId::TextFont)) throw std::runtime_error("template 112 (the text font) is missing");
+  const layout::Area title = layout::Inside(layout::kSongTitleDisplay);
+  const SheetColors colors = SheetColorsOf(sheets[SheetId::Main], title.x1, title.y1, title.x2, title.y2);
+  const Canvas& font = templates[TemplateId::TextFont];
+  Canvas& sheet = sheets[SheetId::Text];
+  for (int x = 0; x <= font.ScaleWidth(); ++x) {
+    for (int y = 0; y <= font.ScaleHeight(); ++y) {
+      sheet.PSet(x, y, font.Point(x, y) == kKeyGreen ? colors.background : colors.foreground);
+    }
+  }
+}
+
+}  // namespace tarvel

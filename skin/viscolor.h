@@ -1,0 +1,28 @@
+// viscolor.txt: the 24 colours players paint the visualiser with, taken from the main
+// background's visualisation area so that the bars and the scope stand out on it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/Canvas.h"
+#include "core/Color.h"
+
+namespace tarvel {
+
+// Index 0 the background, 1 the grid dots, 2..17 the spectrum bars from top to bottom,
+// 18..22 the oscilloscope from brightest to dimmest, 23 the peak dots.
+using VisColorTable = std::array<Color, 24>;
+
+// The background is the average colour of the visualisation area's interior on the main
+// background (x 24..99, y 43..58). Every other colour lies on the way from it to
+// a strong contrast: the digits' contrasting colour pushed 64 further from the background.
+// The grid dots go 15 % of that way, the spectrum from 90 % at the top down to 45 % at the
+// bottom, the oscilloscope from 95 % down to 55 %, and the peak dots all the way.
+VisColorTable VisColors(const Canvas& mainBackground);
+
+// The file: exactly 24 lines "r,g,b, // what", no blank or comment-only line, since players
+// count every line.
+std::string VisColorText(const VisColorTable& colors);
+
+}  // namespace tarvel

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "core/SkinRequest.h"
+#include "core/SkinSheets.h"
+#include "core/Templates.h"
+
+namespace tarvel {
+namespace {
+
+TEST(CropRange, FollowsThePictureSize) {
+  struct Case {
+    int w, h;
+    int maxX, maxY;
+    bool fits, fills;
+  } cases[] = {
+      {278, 347, 1, 1, true, true},
+      {277, 500, 0, 154, true, false},
+      {500, 346, 223, 0, true, false},
+      {469, 450, 192, 104, true, true},  // the sample picture
+      {100, 50, -177, -296, true, false},
+      {277 + 32767, 400, 32767, 54, true, true},
+      {277 + 32768, 400, 32768, 54, false, true},
+      {300, 346 + 32768, 23, 32768, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const CropRange r = CropRangeOf(c.w, c.h);
+    EXPECT_EQ(r.maxX, c.maxX);
+    EXPECT_EQ(r.maxY, c.maxY);
+    EXPECT_EQ(r.fits16Bits, c.fits);
+    EXPECT_EQ(FillsFrame(c.w, c.h), c.fills);
+  }
+  const PicturePtr sample = SamplePicture();
+  EXPECT_EQ(CropRangeOf(sample->Width(), sample->Height()).maxX, 192);
+}
+
+TEST(SkinSheets, FreshSheetsHaveTheirTableSizeAndColour) {
+  for (EqualizerSliders sliders : {EqualizerSliders::Shown, EqualizerSliders::Hidden}) {
+    const SkinSheets sheets(sliders);
+    for (const SheetSpec& spec : kSheetTable) {
+      const Canvas& c = sheets[spec.id];
+      const bool shortEq = spec.id == SheetId::Equalizer && sliders == EqualizerSliders::Hidden;
+      EXPECT_EQ(c.ScaleWidth(), spec.width);
+      EXPECT_EQ(c.ScaleHeight(), shortEq ? 163 : spec.height);
+      EXPECT_EQ(c.Point(0, 0), spec.background);
+      EXPECT_FALSE(c.GetPicture());
+    }
+  }
+}
+
+TEST(SkinTemplates, EveryTemplateLoadsAtItsTableSize) {
+  const SkinTemplates& t = StandardTemplates();
+  for (const TemplateSpec& spec : kTemplateTable) {
+    SCOPED_TRACE(static_cast<int>(spec.id));
+    ASSERT_TRUE(t.Has(spec.id));
+    EXPECT_EQ(t[spec.id].ScaleWidth(), spec.width);
+    EXPECT_EQ(t[spec.id].ScaleHeight(), spec.height);
+  }
+  EXPECT_EQ(&StandardTemplates(), &t);
+}
+
+}  // namespace
+}  // namespace tarvel

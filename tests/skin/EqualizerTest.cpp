@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "core/SkinSheets.h"
+#include "skin/Generators.h"
+#include "tests/RefCompose.h"
+#include "tests/TestSupport.h"
+
+namespace tarvel {
+namespace {
+
+// Fresh sheets as a build hands them to the equalizer generators: the main background
+// drawn. The equalizer background, the name and the three sheets are drawn by Draw.
+struct EqualizerFixture : ::testing::Test {
+  SkinRequest request;
+  SkinSheets sheets;
+  std::vector<BuildStep> steps;
+
+  void Prepare(const PicturePtr& pic, int h, int v, bool tall, bool groove, const std::string& name) {
+    request = test::RequestFor(pic, h, v);
+    request.equalizerSliders = tall ? EqualizerSliders::Shown : EqualizerSliders::Hidden;
+    request.positionBarStyle = groove ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
+    request.name = name;
+    sheets = SkinSheets(request.equalizerSliders);
+    DrawMainBackground(request, sheets);
+    steps.clear();
+  }
+  void Draw() {
+    DrawEqualizerBackground(request, sheets);
+    DrawTitleBar(request, sheets, StandardTemplates());
+    DrawEqualizer(request, sheets, StandardTemplates(), [this](BuildStep s) { steps.push_back(s); });
+  }
+  const Canvas& Sheet(SheetId id) const { return sheets[id]; }
+};
+
+// eqmain.bmp (both heights), posbar.bmp and volume.bmp with its knobs, and the name in the
+// backgrounds and titlebar.bmp, at the smallest, the largest and other offsets.
+TEST_F(EqualizerFixture, ComposesTheThreeSheets) {
+  struct Case {
+    int width, height, h, v;
+    bool tall, groove;
+    std::string name;
+  } cases[] = {
+      {480, 460, 0, 0, true, false, ""},
+      {480, 460, 203, 114, false, true, "Tarvel"},
+      {480, 460, 203, 114, true, false, ""},
+      {278, 347, 1, 1, true, true, "我的皮肤"},
+      {278, 347, 0, 1, false, false, ""},
+      {400, 420, 61, 37, false, false, "Gyp 皮肤"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.h) +
+                 "," + std::to_string(c.v) + (c.tall ? " tall " : " short ") + c.name);
+    const PicturePtr pic = test::PatternPicture(c.width, c.height);
+    Prepare(pic, c.h, c.v, c.tall, c.groove, c.name);
+    Draw();
+    const test::RefEqualizerResult want =
+        test::RefEqualizer(*pic, c.h, c.v, c.tall, c.groove, c.name, test::RefImage(307, 10, kControlFace),
+                           test::RefImage(68, 433, kControlFace));
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Equalizer).Image(), want.eqmain), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::PositionBar).Image(), want.posbar), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Volume).Image(), want.volume), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Main).Image(), want.main), "");
+    EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::TitleBar).Image(), want.titlebar), "");
+    EXPECT_EQ(steps, std::vector<BuildStep>{BuildStep::EqualizerSprites});
+  }
+}
+
+// The volume sheet, read as a player reads it: the box of frame i starts at the listed
+// column (lightened top row), frame rows are 15 apart, and the knobs are the middle of the
+// volume track, sunken at x = 0 and raised at x = 15, with the column between them and the
+// rest of rows 418 to 432 untouched.
+TEST_F(EqualizerFixture, VolumeFramesAndKnobsWherePlayersReadThem) {
+  const PicturePtr pic = test::PatternPicture(480, 460);
+  Prepare(pic, 50, 60, true, false, "");
+  Draw();
+  const PicturePtr vol = Sheet(SheetId::Volume).Image();
+  ASSERT_EQ(vol->Width(), 68);
+  ASSERT_EQ(vol->Height(), 433);
+  const std::vector<Color> main = test::RefMainBackground(*pic, 50, 60, false);
+  auto bg = [&](int x, int y) { return main[static_cast<std::size_t>(y) * 275 + x]; };
+  for (int i = 0; i < 28; ++i) {
+    const int left = test::kVolumeBoxLeft[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(vol->At(left, 15 * i), test::RefShade(bg(107 + left, 57), 64));
+    EXPECT_EQ(vol->At(left + 15, 15 * i + 12), test::RefShade(bg(107 + left + 15, 57 + 12), -64));
+    if (left > 0) {
+      EXPECT_EQ(vol->At(left - 1, 15 * i + 5), bg(107 + left - 1, 57 + 5));
+    }
+    if (i < 27) {
+      EXPECT_EQ(vol->At(3, 15 * i + 14), kControlFace) << "gap row painted";
+    }
+  }
+  for (int y = 418; y < 433; ++y) {
+    for (int x = 0; x < 68; ++x) {
+      const bool pressed = y >= 422 && x <= 13, released = y >= 422 && x >= 15 && x <= 28;
+      if (!pressed && !released) {
+        ASSERT_EQ(vol->At(x, y), kControlFace) << x << "," << y;
+        continue;
+      }
+      const int kx = pressed ? x : x - 15, ky = y - 422;
+      Color want = bg(134 + kx, 58 + ky);
+      const int edge = pressed ? -64 : 64;
+      if (ky == 0 || (kx == 0 && ky < 10)) want = test::RefShade(want, edge);
+      else if (ky == 10 || kx == 13) want = test::RefShade(want, -edge);
+      ASSERT_EQ(vol->At(x, y), want) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvel
