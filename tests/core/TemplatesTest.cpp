@@ -25,7 +25,7 @@ TEST(Templates, EmbeddedFilesEqualTheDrawings) {
     const PicturePtr stored = LoadResPicture(a.number);
     ASSERT_EQ(stored->Width(), drawn->Width());
     ASSERT_EQ(stored->Height(), drawn->Height());
-    EXPECT_EQ(stored->Pixels(), drawn->Pixels()) << "run: build/bin/mkresources resources";
+    EXPECT_EQ(stored->Pixels(), drawn->Pixels()) << "run: build/bin/tarvel-art templates resources";
     ASSERT_TRUE(sizes.count(a.number));
     EXPECT_EQ(drawn->Width(), sizes.at(a.number).first);
     EXPECT_EQ(drawn->Height(), sizes.at(a.number).second);

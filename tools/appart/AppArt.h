@@ -1,4 +1,4 @@
-// Drawings of the desktop tool's own bitmaps: the logos of the links strip. Drawn by mkappart
+// Drawings of the desktop tool's own bitmaps: the logos of the links strip. Drawn by tarvel-art
 // into resources/. (The list menu's image belongs to the interface skin: tools/uiskin.)
 #pragma once
 
