@@ -106,11 +106,11 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
 
     std::vector<std::string> written;
     for (std::size_t i = 0; i < kSkinSheetCount; ++i) {
-      const SheetSpec& spec = kSheetTable[i];
-      const fs::path file = folder / spec.file;
+      const SheetSpec& row = kSheetTable[i];
+      const fs::path file = folder / row.file;
       cleanup.files.push_back(file);
-      SavePicture(*skin.sheets[spec.id].Image(), file);
-      written.push_back(spec.file);
+      SavePicture(*skin.sheets[row.id].Image(), file);
+      written.push_back(row.file);
       if (written.size() == 6) observer.StepDone(BuildStep::FirstSheetsSaved);
     }
     for (const SkinFile& extra : skin.extraFiles) {

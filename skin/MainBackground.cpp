@@ -36,8 +36,8 @@ void DrawMainBackground(const SkinRequest& request, SkinSheets& sheets) {
 }
 
 PicturePtr ComposeMainBackground(const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style) {
-  const SheetSpec& spec = SpecOf(SheetId::Main);
-  Canvas main(spec.file, spec.width, spec.height, spec.background, spec.autoSize);
+  const SheetSpec& row = SpecOf(SheetId::Main);
+  Canvas main(row.file, row.width, row.height, row.background, row.autoSize);
   Draw(main, picture, cropX, cropY, style);
   return main.GetPicture();
 }

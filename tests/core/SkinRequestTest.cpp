@@ -37,12 +37,12 @@ TEST(CropRange, FollowsThePictureSize) {
 TEST(SkinSheets, FreshSheetsHaveTheirTableSizeAndColour) {
   for (EqualizerSliders sliders : {EqualizerSliders::Shown, EqualizerSliders::Hidden}) {
     const SkinSheets sheets(sliders);
-    for (const SheetSpec& spec : kSheetTable) {
-      const Canvas& c = sheets[spec.id];
-      const bool shortEq = spec.id == SheetId::Equalizer && sliders == EqualizerSliders::Hidden;
-      EXPECT_EQ(c.ScaleWidth(), spec.width);
-      EXPECT_EQ(c.ScaleHeight(), shortEq ? 163 : spec.height);
-      EXPECT_EQ(c.Point(0, 0), spec.background);
+    for (const SheetSpec& row : kSheetTable) {
+      const Canvas& c = sheets[row.id];
+      const bool shortEq = row.id == SheetId::Equalizer && sliders == EqualizerSliders::Hidden;
+      EXPECT_EQ(c.ScaleWidth(), row.width);
+      EXPECT_EQ(c.ScaleHeight(), shortEq ? 163 : row.height);
+      EXPECT_EQ(c.Point(0, 0), row.background);
       EXPECT_FALSE(c.GetPicture());
     }
   }
@@ -50,11 +50,11 @@ TEST(SkinSheets, FreshSheetsHaveTheirTableSizeAndColour) {
 
 TEST(SkinTemplates, EveryTemplateLoadsAtItsTableSize) {
   const SkinTemplates& t = StandardTemplates();
-  for (const TemplateSpec& spec : kTemplateTable) {
-    SCOPED_TRACE(static_cast<int>(spec.id));
-    ASSERT_TRUE(t.Has(spec.id));
-    EXPECT_EQ(t[spec.id].ScaleWidth(), spec.width);
-    EXPECT_EQ(t[spec.id].ScaleHeight(), spec.height);
+  for (const TemplateSpec& row : kTemplateTable) {
+    SCOPED_TRACE(static_cast<int>(row.id));
+    ASSERT_TRUE(t.Has(row.id));
+    EXPECT_EQ(t[row.id].ScaleWidth(), row.width);
+    EXPECT_EQ(t[row.id].ScaleHeight(), row.height);
   }
   EXPECT_EQ(&StandardTemplates(), &t);
 }

@@ -13,11 +13,6 @@
 namespace tarvel {
 namespace {
 
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct SheetsFixture : ::testing::Test {
   test::TempDir skins;
   test::RecordingObserver ui;
