@@ -1,9 +1,11 @@
-#include "uikit/ctrl_TransparetForm.h"
+#include "uikit/ShapedWindow.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWidget>
 
-#include "uikit/IniFile.h"
+#include "uikit/InterfaceSkin.h"
 #include "uikit/Numbers.h"
 
 namespace tarvel::uikit {
@@ -12,7 +14,7 @@ namespace {
 
 const QString kSection = QStringLiteral("TRANAPARENY");
 constexpr int kReadCapacity = 255;
-const QString kOutlineName = QStringLiteral("TransparetFormOutline");
+const QString kOutlineName = QStringLiteral("windowOutline");
 
 // The outline drawn on the window: a child covering the window, transparent to the mouse.
 class PolygonOutline : public QWidget {
@@ -43,27 +45,24 @@ void RemoveOutline(QWidget* window) {
 
 QString ReadValue(const IniFile& ini, const QString& key) {
   QString buffer = ReadProfileBuffer(ini, kSection, key, QString(), kReadCapacity);
-  return ctrl_TransparetForm::TrimString(buffer);
+  return TrimReadBuffer(buffer);
 }
 
 }  // namespace
 
-ctrl_TransparetForm::ctrl_TransparetForm(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("ctrl_TransparetForm"));
-  hide();  // it draws nothing of its own
+ShapedWindow::ShapedWindow(QWidget* window) : QObject(window), window_(window) {
+  setObjectName(QStringLiteral("shapedWindow"));
+  window->installEventFilter(this);
 }
 
-QString ctrl_TransparetForm::TrimString(QString& m_Str) { return TrimReadBuffer(m_Str); }
-
-double ctrl_TransparetForm::EvaluateCoordinate(QStringView text, QStringView letters, double extent) {
+double ShapedWindow::EvaluateCoordinate(QStringView text, QStringView letters, double extent) {
   if (!text.startsWith(letters)) return LeadingNumber(text);
   if (text.size() == letters.size()) return extent;
   const double number = LeadingNumber(text.mid(letters.size() + 1));
   return text[letters.size()] == u'-' ? extent - number : extent + number;
 }
 
-QPolygon ctrl_TransparetForm::ReadPolygon(const QString& file, QSize window) {
-  const IniFile ini = IniFile::Load(file);
+QPolygon ShapedWindow::ReadPolygon(const IniFile& ini, QSize window) {
   const int n = FitInt16(LeadingNumber(ReadValue(ini, QStringLiteral("PtsCount")))).value_or(0);
   QPolygon points;
   if (n < 1) return points;
@@ -77,20 +76,28 @@ QPolygon ctrl_TransparetForm::ReadPolygon(const QString& file, QSize window) {
   return points;
 }
 
-void ctrl_TransparetForm::ShapeForm(QWidget* m_Form, const QString& folder, bool m_Active) {
-  if (m_Form == nullptr) return;
-  if (!m_Active) {
-    m_Form->clearMask();
-    RemoveOutline(m_Form);
-    m_Form->update();
-    return;
-  }
-  const QPolygon points = ReadPolygon(folder + QStringLiteral("/Transparency.ini"), m_Form->size());
+void ShapedWindow::apply(const InterfaceSkin& skin) {
+  outline_ = skin.shape;
+  if (!window_) return;
+  window_->clearMask();
+  RemoveOutline(window_);
+  window_->update();
+  reshape();
+}
+
+void ShapedWindow::reshape() {
+  if (!window_ || !outline_) return;
+  const QPolygon points = ReadPolygon(*outline_, window_->size());
   if (points.isEmpty()) return;
   // An empty region (a polygon enclosing nothing) sets no mask: the whole window shows.
-  m_Form->setMask(QRegion(points, Qt::WindingFill));
-  RemoveOutline(m_Form);
-  new PolygonOutline(m_Form, points);
+  window_->setMask(QRegion(points, Qt::WindingFill));
+  RemoveOutline(window_);
+  new PolygonOutline(window_, points);
+}
+
+bool ShapedWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Resize) reshape();
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tarvel::uikit
