@@ -13,8 +13,8 @@ class QProgressBar;
 namespace tarvel {
 
 namespace uikit {
-class ctrl_Panel;
-class ctrl_SkinableForm;
+class SkinnedFrame;
+class SkinnedPanel;
 }  // namespace uikit
 
 class ProgressWindow : public QWidget {
@@ -27,9 +27,9 @@ class ProgressWindow : public QWidget {
   // The message becomes text and the closing timer starts.
   void Succeeded(const QString& text);
 
-  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
+  uikit::SkinnedFrame* frame;
   QLabel* Label1;
-  uikit::ctrl_Panel* ctrl_Panel;
+  uikit::SkinnedPanel* panel;
   QProgressBar* ProgressBar;
   QTimer Timer1;
 
