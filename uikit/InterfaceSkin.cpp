@@ -7,10 +7,8 @@
 #include <QImageReader>
 #include <QtDebug>
 
-#include <cstdint>
 #include <functional>
 
-#include "core/Color.h"
 #include "uikit/BuiltInFiles.h"
 #include "uikit/KitColor.h"
 #include "uikit/Numbers.h"

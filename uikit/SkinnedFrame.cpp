@@ -43,7 +43,7 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
       captionText_(new KitLabel(centerCaption_, Qt::AlignLeft)),
       rightCaption_(new PictureStrip(this)),
       minimizeButton_(new KitImage(rightCaption_)),
-      maximizeButtonImage_(new KitImage(rightCaption_)),
+      maximizeButton_(new KitImage(rightCaption_)),
       restoreButton_(new KitImage(rightCaption_)),
       closeButton_(new KitImage(rightCaption_)),
       leftBorder_(new PictureStrip(this)),
@@ -57,7 +57,7 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
       {leftCaption_, "leftCaption"},       {icon_, "icon"},
       {centerCaption_, "centerCaption"},   {captionText_, "captionText"},
       {rightCaption_, "rightCaption"},     {minimizeButton_, "minimizeButton"},
-      {maximizeButtonImage_, "maximizeButton"}, {restoreButton_, "restoreButton"},
+      {maximizeButton_, "maximizeButton"}, {restoreButton_, "restoreButton"},
       {closeButton_, "closeButton"},       {leftBorder_, "leftBorder"},
       {rightBorder_, "rightBorder"},       {bottomBorder_, "bottomBorder"},
       {borderTiles_, "borderTiles"},
@@ -78,7 +78,7 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
   rightCaption_->SetPicture(images_.rightCaption);
   closeButton_->SetPicture(images_.closeButton);
   restoreButton_->SetPicture(images_.restoreButton);
-  maximizeButtonImage_->SetPicture(images_.maximizeButton);
+  maximizeButton_->SetPicture(images_.maximizeButton);
   minimizeButton_->SetPicture(images_.minimizeButton);
   borderTiles_->SetPicture(images_.borders);
   captionText_->setGeometry(0, 0, centerCaption_->width(), kLabelHeight);
@@ -87,10 +87,10 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
   restoreButton_->hide();
 
   closeButton_->onClick = [this] { this->window()->close(); };
-  maximizeButtonImage_->onClick = [this] { maximize(); };
+  maximizeButton_->onClick = [this] { maximize(); };
   restoreButton_->onClick = [this] { restore(); };
   minimizeButton_->onClick = [this] { this->window()->showMinimized(); };
-  for (KitImage* b : {closeButton_, restoreButton_, maximizeButtonImage_, minimizeButton_})
+  for (KitImage* b : {closeButton_, restoreButton_, maximizeButton_, minimizeButton_})
     b->onMotion = [this](const MouseInput&) { unsetCursor(); };
   icon_->onClick = [this] { emit iconClicked(); };
 
@@ -108,13 +108,13 @@ void SkinnedFrame::setCaption(const QString& caption) {
 }
 
 void SkinnedFrame::setMaximizeButton(bool shown) {
-  maximizeButton_ = shown;
-  maximizeButtonImage_->setVisible(shown);
+  hasMaximizeButton_ = shown;
+  maximizeButton_->setVisible(shown);
   restoreButton_->hide();
   // Without a maximise button the minimise button stands beside the close button, until the
   // next layout, which always leaves the maximise slot free.
   const int R = rightCaption_->width();
-  const int gap = shown ? maximizeButtonImage_->width() : 0;
+  const int gap = shown ? maximizeButton_->width() : 0;
   minimizeButton_->move(R - minimizeButton_->width() - closeButton_->width() - gap - kButtonRightGap,
                         minimizeButton_->y());
 }
@@ -195,7 +195,7 @@ void SkinnedFrame::layOut(bool load) {
   if (load) {
     closeButton_->SetPicture(images_.closeButton);
     restoreButton_->SetPicture(images_.restoreButton);
-    maximizeButtonImage_->SetPicture(images_.maximizeButton);
+    maximizeButton_->SetPicture(images_.maximizeButton);
     minimizeButton_->SetPicture(images_.minimizeButton);
   }
   placeCaptionButtons();
@@ -236,11 +236,11 @@ void SkinnedFrame::placeCaptionButtons() {
   const int R = rightCaption_->width();
   const int c = closeButton_->width();
   const int r = restoreButton_->width();
-  const int x = maximizeButtonImage_->width();
+  const int x = maximizeButton_->width();
   const int m = minimizeButton_->width();
   closeButton_->move(R - c - kButtonRightGap, kButtonTop);
   restoreButton_->move(R - r - c - kButtonRightGap, kButtonTop);
-  maximizeButtonImage_->move(R - x - c - kButtonRightGap, kButtonTop);
+  maximizeButton_->move(R - x - c - kButtonRightGap, kButtonTop);
   minimizeButton_->move(R - m - x - c - kButtonRightGap, kButtonTop);
 }
 
@@ -253,14 +253,14 @@ QSize SkinnedFrame::minimumWindowSize() const {
 
 void SkinnedFrame::maximize() {
   window()->showMaximized();
-  maximizeButtonImage_->hide();
+  maximizeButton_->hide();
   restoreButton_->show();
   refresh();
 }
 
 void SkinnedFrame::restore() {
   window()->showNormal();
-  maximizeButtonImage_->show();
+  maximizeButton_->show();
   restoreButton_->hide();
   // The whole frame is drawn afresh from its pictures for the normal size.
   if (!host_) return;

@@ -51,7 +51,7 @@ class SkinnedFrame : public KitWidget {
   // Shows or hides the maximise button; the minimise button moves beside the close button
   // when there is none.
   void setMaximizeButton(bool shown);
-  bool hasMaximizeButton() const { return maximizeButton_; }
+  bool hasMaximizeButton() const { return hasMaximizeButton_; }
   void setMinimizeButton(bool shown);
   void setSystemIcon(bool shown);
   // Whether the borders and the caption's top edge resize the window.
@@ -104,7 +104,7 @@ class SkinnedFrame : public KitWidget {
   KitLabel* captionText_;
   PictureStrip* rightCaption_;
   KitImage* minimizeButton_;
-  KitImage* maximizeButtonImage_;
+  KitImage* maximizeButton_;
   KitImage* restoreButton_;
   KitImage* closeButton_;
   PictureStrip* leftBorder_;
@@ -114,7 +114,7 @@ class SkinnedFrame : public KitWidget {
   FrameImages images_;
 
   QString caption_;
-  bool maximizeButton_ = true;
+  bool hasMaximizeButton_ = true;
   bool allowResizing_ = true;
   QColor windowColor_{Qt::black};
   QColor captionColor_{Qt::black};
