@@ -10,21 +10,21 @@
 
 namespace tarvel::uikit {
 
-namespace {
-
-const QString kSection = QStringLiteral("TRANAPARENY");
-constexpr int kReadCapacity = 255;
-const QString kOutlineName = QStringLiteral("windowOutline");
-
-// The outline drawn on the window: a child covering the window, transparent to the mouse.
-class PolygonOutline : public QWidget {
+// The outline drawn on the window: a child covering the window, transparent to the mouse. It is
+// made once, when a skin is applied; a resize gives it new points.
+class WindowOutline : public QWidget {
  public:
-  PolygonOutline(QWidget* window, const QPolygon& points) : QWidget(window), points_(points) {
-    setObjectName(kOutlineName);
+  explicit WindowOutline(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("windowOutline"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(window->rect());
+  }
+
+  void setPoints(const QPolygon& points) {
+    points_ = points;
+    setGeometry(parentWidget()->rect());
     raise();
     show();
+    update();
   }
 
  protected:
@@ -39,9 +39,10 @@ class PolygonOutline : public QWidget {
   QPolygon points_;
 };
 
-void RemoveOutline(QWidget* window) {
-  for (QWidget* w : window->findChildren<QWidget*>(kOutlineName, Qt::FindDirectChildrenOnly)) delete w;
-}
+namespace {
+
+const QString kSection = QStringLiteral("TRANAPARENY");
+constexpr int kReadCapacity = 255;
 
 QString ReadValue(const IniFile& ini, const QString& key) {
   QString buffer = ReadProfileBuffer(ini, kSection, key, QString(), kReadCapacity);
@@ -80,19 +81,21 @@ void ShapedWindow::apply(const InterfaceSkin& skin) {
   outline_ = skin.shape;
   if (!window_) return;
   window_->clearMask();
-  RemoveOutline(window_);
+  delete outlineWidget_.data();
   window_->update();
+  if (!outline_ || ReadPolygon(*outline_, window_->size()).isEmpty()) return;
+  // Made here, not during a resize: a child made while the window is being shown would take
+  // the window's suspended updates and never paint.
+  outlineWidget_ = new WindowOutline(window_);
   reshape();
 }
 
 void ShapedWindow::reshape() {
-  if (!window_ || !outline_) return;
+  if (!window_ || !outline_ || !outlineWidget_) return;
   const QPolygon points = ReadPolygon(*outline_, window_->size());
-  if (points.isEmpty()) return;
   // An empty region (a polygon enclosing nothing) sets no mask: the whole window shows.
   window_->setMask(QRegion(points, Qt::WindingFill));
-  RemoveOutline(window_);
-  new PolygonOutline(window_, points);
+  outlineWidget_->setPoints(points);
 }
 
 bool ShapedWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -32,6 +32,7 @@ class QWidget;
 namespace tarvel::uikit {
 
 struct InterfaceSkin;
+class WindowOutline;
 
 class ShapedWindow : public QObject {
   Q_OBJECT
@@ -59,6 +60,7 @@ class ShapedWindow : public QObject {
 
   QPointer<QWidget> window_;
   std::optional<IniFile> outline_;
+  QPointer<WindowOutline> outlineWidget_;
 };
 
 }  // namespace tarvel::uikit

@@ -102,6 +102,13 @@ class SkinnedWindowsTest : public QObject {
     QVERIFY(!window.mask().contains(QPoint(0, 0)) && !window.mask().contains(QPoint(787, 554)));
     QVERIFY(window.mask().contains(QPoint(3, 3)) && window.mask().contains(QPoint(784, 551)));
     QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 788, 555));
+    // and draws its outline, 2 px of black, along the edges over the frame.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.pixel(400, 0), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(0, 300), qRgb(0, 0, 0));
+    QVERIFY(shown.pixel(400, 2) != qRgb(0, 0, 0));
   }
 
   void secondaryWindowsAreSkinned() {
@@ -237,6 +244,7 @@ class SkinnedWindowsTest : public QObject {
     QCOMPARE(window.frame->size(), QSize(828, 555));
     QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 828, 555));
     QVERIFY(!window.mask().contains(QPoint(827, 0)) && window.mask().contains(QPoint(824, 3)));
+    QCOMPARE(window.grab().toImage().pixel(827, 300), qRgb(0, 0, 0));  // the outline followed
   }
 };
 
