@@ -8,8 +8,8 @@ namespace tarvel {
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "frmAbout", QStringLiteral("关于Tarvel"), 339, 302);
-  ctrl_SkinableForm = MakeFrame(this, windowTitle(), false);
-  ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 56, 305, 201});
+  frame = MakeFrame(this, windowTitle(), false);
+  panel = MakePanel(this, "aboutTextPanel", {16, 56, 305, 201});
 
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
@@ -18,8 +18,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   // The text's lines are separated by CR LF; the text box shows them as lines.
   Text1->setPlainText(QString::fromUtf8(kAboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-  Command1 = MakeCloseButton(this, ctrl_SkinableForm, {128, 264, 81, 25});
-  ApplyFormSkin(this, ctrl_SkinableForm, {ctrl_Panel}, Command1);
+  Command1 = MakeCloseButton(this, frame, {128, 264, 81, 25});
+  ApplyFormSkin(this);
 }
 
 }  // namespace tarvel

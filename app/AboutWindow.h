@@ -8,9 +8,9 @@ class QPlainTextEdit;
 namespace tarvel {
 
 namespace uikit {
-class ctrl_Panel;
-class ctrl_SkinableButton;
-class ctrl_SkinableForm;
+class SkinnedButton;
+class SkinnedFrame;
+class SkinnedPanel;
 }  // namespace uikit
 
 inline constexpr const char* kAboutText = "Tarvel\r\n\r\n版本：0.2\r\n功能：Winamp皮肤制作";
@@ -21,10 +21,10 @@ class AboutWindow : public QWidget {
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
 
-  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
-  uikit::ctrl_Panel* ctrl_Panel;
+  uikit::SkinnedFrame* frame;
+  uikit::SkinnedPanel* panel;
   QPlainTextEdit* Text1;
-  uikit::ctrl_SkinableButton* Command1;
+  uikit::SkinnedButton* Command1;
 };
 
 }  // namespace tarvel

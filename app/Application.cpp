@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 
-#include "uikit/SkinFiles.h"
+#include "uikit/BuiltInFiles.h"
+#include "uikit/InterfaceSkin.h"
 
 namespace tarvel {
 
@@ -23,7 +25,7 @@ void ConfigureApplication(QApplication& app) {
   QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
   QApplication::setFont(InterfaceFont());
   // The tool's logo fills the icon box of every skinned caption and the task bar entry.
-  app.setWindowIcon(QIcon(QStringLiteral(":/logo.bmp")));
+  app.setWindowIcon(QIcon(QPixmap::fromImage(uikit::BuiltInImage("logo.bmp"))));
 }
 
 QFont InterfaceFont(int pixelSize) {

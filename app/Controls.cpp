@@ -2,9 +2,11 @@
 
 #include <QLabel>
 
-#include "uikit/ctrl_Panel.h"
-#include "uikit/ctrl_SkinableButton.h"
-#include "uikit/ctrl_SkinableForm.h"
+#include "uikit/ApplyInterfaceSkin.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedFrame.h"
+#include "uikit/SkinnedPanel.h"
 
 namespace tarvel {
 
@@ -16,24 +18,22 @@ void SetUpWindow(QWidget* window, const char* name, const QString& caption, int 
   window->resize(width, height);
 }
 
-uikit::ctrl_SkinableForm* MakeFrame(QWidget* window, const QString& caption, bool resizable) {
-  auto* frame = new uikit::ctrl_SkinableForm(window);
+uikit::SkinnedFrame* MakeFrame(QWidget* window, const QString& caption, bool resizable) {
+  auto* frame = new uikit::SkinnedFrame(window);
   frame->setGeometry(window->rect());
-  QVariantMap description{{"Caption", caption}, {"BackColor", kFormBackColor},
-                          {"CaptionTop", kCaptionTop}, {"CaptionColor", kTextColor}};
+  frame->setCaption(caption);
   if (!resizable) {
-    description.insert("MaximizeBtn", false);
-    description.insert("AllowResizing", false);
+    frame->setMaximizeButton(false);
+    frame->setAllowResizing(false);
   }
-  frame->ReadProperties(description);
   return frame;
 }
 
-uikit::ctrl_Panel* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* panel = new uikit::ctrl_Panel(parent);
+uikit::SkinnedPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* panel = new uikit::SkinnedPanel(parent);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setGeometry(geometry);
-  panel->ReadProperties({{"BackColor", kFormBackColor}});
+  panel->setBackColor(QColor::fromRgb(kPanelColor));
   return panel;
 }
 
@@ -44,29 +44,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   return label;
 }
 
-uikit::ctrl_SkinableButton* MakeCloseButton(QWidget* window, uikit::ctrl_SkinableForm* frame,
-                                            const QRect& geometry) {
-  auto* button = new uikit::ctrl_SkinableButton(window);
+uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* frame, const QRect& geometry) {
+  auto* button = new uikit::SkinnedButton(window);
   button->setObjectName(QStringLiteral("Command1"));
   button->setGeometry(geometry);
-  button->ReadProperties({{"Caption", QStringLiteral("关闭")}, {"ForeColor", kTextColor}});
-  QObject::connect(button, &uikit::ctrl_SkinableButton::Click, window, &QWidget::close);
+  button->setCaption(QStringLiteral("关闭"));
+  QObject::connect(button, &uikit::SkinnedButton::clicked, window, &QWidget::close);
   // The button cannot see the pointer leave it; the window's surface around it can.
-  QObject::connect(frame, &uikit::ctrl_SkinableForm::MouseMove, button, &uikit::ctrl_SkinableButton::Refresh);
+  QObject::connect(frame, &uikit::SkinnedFrame::surfaceMouseMoved, button, &uikit::SkinnedButton::refresh);
   return button;
 }
 
-void ApplyFormSkin(QWidget* window, uikit::ctrl_SkinableForm* frame,
-                   std::initializer_list<uikit::ctrl_Panel*> panels, uikit::ctrl_SkinableButton* button) {
-  if (!frame->LoadSkin(window)) return;
-  for (uikit::ctrl_Panel* panel : panels) {
-    panel->SetSkinPath(frame->SkinPath());
-    if (!panel->DrawPanel()) return;
-  }
-  if (button != nullptr) {
-    button->SetSkinPath(frame->SkinPath());
-    (void)button->LoadSkin();
-  }
-}
+void ApplyFormSkin(QWidget* window) { (void)uikit::ApplyInterfaceSkin(window, uikit::InstalledInterfaceSkin()); }
 
 }  // namespace tarvel

@@ -32,9 +32,9 @@ bool IsOpenableFolder(const QString& path) {
 LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
     : QWidget(parent, Qt::Window), skins_(skins) {
   SetUpWindow(this, "Form2", QStringLiteral("定位Skins目录"), 267, 419);
-  ctrl_SkinableForm = MakeFrame(this, windowTitle(), false);
-  ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 64, 233, 39});
-  ctrl_Panel1 = MakePanel(this, "ctrl_Panel1", {16, 112, 233, 249});
+  frame = MakeFrame(this, windowTitle(), false);
+  panel = MakePanel(this, "drivePanel", {16, 64, 233, 39});
+  panel1 = MakePanel(this, "folderPanel", {16, 112, 233, 249});
 
   Drive1 = new QComboBox(this);
   Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -65,8 +65,8 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
   Dir1->installEventFilter(this);
   connect(Dir1->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { following_ = false; });
 
-  Command1 = MakeCloseButton(this, ctrl_SkinableForm, {88, 376, 89, 25});
-  ApplyFormSkin(this, ctrl_SkinableForm, {ctrl_Panel, ctrl_Panel1}, Command1);
+  Command1 = MakeCloseButton(this, frame, {88, 376, 89, 25});
+  ApplyFormSkin(this);
 
   // The lists start at the process's working place: the remembered folder when it exists,
   // otherwise the program's folder.

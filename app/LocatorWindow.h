@@ -16,9 +16,9 @@ class QTreeView;
 namespace tarvel {
 
 namespace uikit {
-class ctrl_Panel;
-class ctrl_SkinableButton;
-class ctrl_SkinableForm;
+class SkinnedButton;
+class SkinnedFrame;
+class SkinnedPanel;
 }  // namespace uikit
 
 struct SkinsLocation;
@@ -44,12 +44,12 @@ class LocatorWindow : public QWidget {
   // chosen it. False when no drive has that root or it cannot be opened.
   bool SelectDrive(const QString& root);
 
-  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
-  uikit::ctrl_Panel* ctrl_Panel;
+  uikit::SkinnedFrame* frame;
+  uikit::SkinnedPanel* panel;
   QComboBox* Drive1;
-  uikit::ctrl_Panel* ctrl_Panel1;
+  uikit::SkinnedPanel* panel1;
   QTreeView* Dir1;
-  uikit::ctrl_SkinableButton* Command1;
+  uikit::SkinnedButton* Command1;
 
  protected:
   void showEvent(QShowEvent* event) override;

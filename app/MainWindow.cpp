@@ -29,11 +29,13 @@
 #include "core/Templates.h"
 #include "skin/BuildSkin.h"
 #include "skin/MainBackground.h"
-#include "uikit/ListObject.h"
-#include "uikit/ctrl_Panel.h"
-#include "uikit/ctrl_SkinableForm.h"
-#include "uikit/ctrl_TransparetForm.h"
-#include "uikit/mdul_Main.h"
+#include "uikit/ApplyInterfaceSkin.h"
+#include "uikit/BuiltInFiles.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/ItemListMenu.h"
+#include "uikit/ShapedWindow.h"
+#include "uikit/SkinnedFrame.h"
+#include "uikit/SkinnedPanel.h"
 
 namespace tarvel {
 
@@ -117,7 +119,7 @@ MainWindow::MainWindow(QWidget* parent)
       mainBackground_("main background", SpecOf(SheetId::Main).width, SpecOf(SheetId::Main).height) {
   setObjectName(QStringLiteral("frm_Main"));
   setWindowTitle(QStringLiteral("Tarvel"));
-  setWindowFlag(Qt::FramelessWindowHint);  // ctrl_SkinableForm draws the frame
+  setWindowFlag(Qt::FramelessWindowHint);  // the skinned frame draws the frame
   resize(788, 555);
   CreateControls();
   StartUp();
@@ -127,15 +129,15 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls() {
   // The frame first and the panels next, so that the controls they surround lie above them.
-  ctrl_SkinableForm = MakeFrame(this, windowTitle(), true);
-  ctrl_Panel1 = MakePanel(this, "ctrl_Panel1", {10, 56, 315, 385});
-  ctrl_Panel2 = MakePanel(this, "ctrl_Panel2", {328, 56, 297, 137});
-  ctrl_Panel4 = MakePanel(this, "ctrl_Panel4", {328, 216, 297, 33});
-  ctrl_Panel5 = MakePanel(this, "ctrl_Panel5", {328, 288, 297, 33});
-  ctrl_Panel7 = MakePanel(this, "ctrl_Panel7", {326, 350, 145, 89});
-  ctrl_Panel3 = MakePanel(this, "ctrl_Panel3", {478, 350, 145, 89});
-  ctrl_Panel9 = MakePanel(this, "ctrl_Panel9", {630, 350, 145, 89});
-  ctrl_Panel8 = MakePanel(this, "ctrl_Panel8", {10, 456, 765, 81});
+  frame = MakeFrame(this, windowTitle(), true);
+  panel1 = MakePanel(this, "picturePanel", {10, 56, 315, 385});
+  panel2 = MakePanel(this, "previewPanel", {328, 56, 297, 137});
+  panel4 = MakePanel(this, "skinNamePanel", {328, 216, 297, 33});
+  panel5 = MakePanel(this, "folderNamePanel", {328, 288, 297, 33});
+  panel7 = MakePanel(this, "buttonStylePanel", {326, 350, 145, 89});
+  panel3 = MakePanel(this, "positionBarStylePanel", {478, 350, 145, 89});
+  panel9 = MakePanel(this, "equalizerSliderPanel", {630, 350, 145, 89});
+  panel8 = MakePanel(this, "linksPanel", {10, 456, 765, 81});
 
   // Picture positioning: the frame, the picture inside its interior, the two scroll bars.
   Picture1 = new CanvasView(frame_, this);
@@ -232,16 +234,15 @@ void MainWindow::CreateControls() {
     connect(Link[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
   }
   // Link(0) is part of the window: the tool's own logo and the maker's name.
-  Link[0]->SetPicture(QImage(QStringLiteral(":/logo.bmp")));
+  Link[0]->SetPicture(uikit::BuiltInImage("logo.bmp"));
   Link[0]->setToolTip(QString::fromUtf8(kLinkTipPrefix) + MakerName());
 
-  ctrl_ListObject = new tarvel::ctrl_ListObject(this);
-  ctrl_ListObject->setObjectName(QStringLiteral("ctrl_ListObject"));
-  ctrl_ListObject->setGeometry(632, 56, 145, 265);
-  connect(ctrl_ListObject, &tarvel::ctrl_ListObject::Click, this, &MainWindow::RunMenuItem);
+  menu = new uikit::ItemListMenu(this);
+  menu->setGeometry(632, 56, 145, 265);
+  connect(menu, &uikit::ItemListMenu::itemClicked, this, &MainWindow::RunMenuItem);
 
   // The quick help covers the preview and the name boxes while it is shown.
-  ctrl_Panel6 = MakePanel(this, "ctrl_Panel6", {328, 56, 297, 265});
+  panel6 = MakePanel(this, "quickHelpPanel", {328, 56, 297, 265});
   qhelp = new QPlainTextEdit(this);
   qhelp->setObjectName(QStringLiteral("qhelp"));
   qhelp->setGeometry(344, 72, 265, 233);
@@ -249,11 +250,11 @@ void MainWindow::CreateControls() {
   qhelp->setFont(InterfaceFont(12));  // 9 points
   qhelp->setPlainText(PlainLines(kQuickHelpText));
   qhelp->viewport()->installEventFilter(this);
-  ctrl_Panel6->hide();
+  panel6->hide();
   qhelp->hide();
 
-  // The window's outline control; it draws nothing of its own.
-  ctrl_TransparetForm = new uikit::ctrl_TransparetForm(this);
+  // The window takes the outline of an interface skin that has one.
+  shape = new uikit::ShapedWindow(this);
 }
 
 void MainWindow::StartUp() {
@@ -270,12 +271,9 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::BuildMenu() {
-  // The frame is drawn once from its own folder before the skin's settings are applied. A
-  // frame that cannot load its images does not cost the window its menu: the items are added
-  // all the same.
-  (void)ctrl_SkinableForm->LoadSkin(this);
-  for (const char* item : kMenuItems) ctrl_ListObject->AddItem(QString::fromUtf8(item));
-  uikit::ApplyInterfaceSkin(this);
+  // A skin that cannot be drawn does not cost the window its menu: the items come first.
+  for (const char* item : kMenuItems) menu->addItem(QString::fromUtf8(item));
+  (void)uikit::ApplyInterfaceSkin(this, uikit::InstalledInterfaceSkin());
 }
 
 void MainWindow::RunMenuItem(int index) {
@@ -315,12 +313,12 @@ void MainWindow::OpenPicture() {
 
 void MainWindow::HideQuickHelp() {
   qhelp->hide();
-  ctrl_Panel6->hide();
+  panel6->hide();
 }
 
 void MainWindow::ShowQuickHelp() {
-  ctrl_Panel6->show();
-  ctrl_Panel6->raise();
+  panel6->show();
+  panel6->raise();
   qhelp->show();
   qhelp->raise();
 }
@@ -424,11 +422,6 @@ void MainWindow::LayOutPicture() {
 }
 
 void MainWindow::ScrollChanged() { Picture2->move(-HScroll1->value(), -VScroll1->value()); }
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (!uikit::ShapeSkinPath().isEmpty()) ctrl_TransparetForm->ShapeForm(this, uikit::ShapeSkinPath(), true);
-}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A click on the quick-help text hides it.

@@ -25,12 +25,11 @@ namespace tarvel {
 class AboutWindow;
 class CanvasView;
 class LinkBox;
-class ctrl_ListObject;
-
 namespace uikit {
-class ctrl_Panel;
-class ctrl_SkinableForm;
-class ctrl_TransparetForm;
+class ItemListMenu;
+class ShapedWindow;
+class SkinnedFrame;
+class SkinnedPanel;
 }  // namespace uikit
 class LocatorWindow;
 class ProgressWindow;
@@ -65,7 +64,7 @@ class MainWindow : public QWidget {
 
   // The menu dispatcher; any other index does nothing.
   void RunMenuItem(int index);
-  // Draws the frame, fills the menu and applies the interface skin to the window.
+  // Fills the menu and applies the installed interface skin to the window.
   void BuildMenu();
   // Asks for a picture, loads it and lays the frame out again. A picture that
   // cannot be read keeps the previous one and is reported by name. Both scroll positions
@@ -83,16 +82,16 @@ class MainWindow : public QWidget {
   void ShowAbout();
 
   // Controls, by their names.
-  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
-  uikit::ctrl_Panel* ctrl_Panel1;
-  uikit::ctrl_Panel* ctrl_Panel2;
-  uikit::ctrl_Panel* ctrl_Panel3;
-  uikit::ctrl_Panel* ctrl_Panel4;
-  uikit::ctrl_Panel* ctrl_Panel5;
-  uikit::ctrl_Panel* ctrl_Panel6;
-  uikit::ctrl_Panel* ctrl_Panel7;
-  uikit::ctrl_Panel* ctrl_Panel8;
-  uikit::ctrl_Panel* ctrl_Panel9;
+  uikit::SkinnedFrame* frame;
+  uikit::SkinnedPanel* panel1;
+  uikit::SkinnedPanel* panel2;
+  uikit::SkinnedPanel* panel3;
+  uikit::SkinnedPanel* panel4;
+  uikit::SkinnedPanel* panel5;
+  uikit::SkinnedPanel* panel6;
+  uikit::SkinnedPanel* panel7;
+  uikit::SkinnedPanel* panel8;
+  uikit::SkinnedPanel* panel9;
   CanvasView* Picture1;
   CanvasView* Picture2;
   CanvasView* Picture3;
@@ -112,7 +111,7 @@ class MainWindow : public QWidget {
   QLineEdit* Text1;
   QLineEdit* Text2;
   QPlainTextEdit* qhelp;
-  tarvel::ctrl_ListObject* ctrl_ListObject;
+  uikit::ItemListMenu* menu;
   QWidget* Frame1;
   QWidget* Frame2;
   QWidget* Frame3;
@@ -123,7 +122,7 @@ class MainWindow : public QWidget {
   QRadioButton* Option5;
   QRadioButton* Option6;
   std::array<LinkBox*, 7> Link{};
-  uikit::ctrl_TransparetForm* ctrl_TransparetForm;
+  uikit::ShapedWindow* shape;
 
   // The secondary windows while they are open.
   QPointer<LocatorWindow> Form2;
@@ -132,8 +131,6 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Reshapes the window from the shape folder while there is one (start-up empties it).
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

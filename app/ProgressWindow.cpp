@@ -31,8 +31,8 @@ int ProgressValue(BuildStep step) {
 
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "Form3", QStringLiteral("正在生成皮肤"), 443, 160);
-  ctrl_SkinableForm = MakeFrame(this, windowTitle(), false);
-  ctrl_Panel = MakePanel(this, "ctrl_Panel", {16, 88, 407, 49});
+  frame = MakeFrame(this, windowTitle(), false);
+  panel = MakePanel(this, "progressPanel", {16, 88, 407, 49});
   Label1 = MakeLabel(this, "Label1", QStringLiteral("正在生成皮肤，请稍候！"), {56, 58, 339, 21});
   Label1->setAlignment(Qt::AlignCenter);
   QFont bold = InterfaceFont(16);  // 12 points
@@ -51,7 +51,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, &ProgressWindow::Tick);
 
-  ApplyFormSkin(this, ctrl_SkinableForm, {ctrl_Panel}, nullptr);
+  ApplyFormSkin(this);
 }
 
 void ProgressWindow::SetProgress(int value) {

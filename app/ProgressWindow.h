@@ -15,8 +15,8 @@ class QProgressBar;
 namespace tarvel {
 
 namespace uikit {
-class ctrl_Panel;
-class ctrl_SkinableForm;
+class SkinnedFrame;
+class SkinnedPanel;
 }  // namespace uikit
 
 // The bar's value (0..180) once a step of the build is done. The playlist's three groups
@@ -34,9 +34,9 @@ class ProgressWindow : public QWidget {
   // The message becomes text and the closing timer starts.
   void Succeeded(const QString& text);
 
-  uikit::ctrl_SkinableForm* ctrl_SkinableForm;
+  uikit::SkinnedFrame* frame;
   QLabel* Label1;
-  uikit::ctrl_Panel* ctrl_Panel;
+  uikit::SkinnedPanel* panel;
   QProgressBar* ProgressBar;
   QTimer Timer1;
 

@@ -21,6 +21,7 @@ function(tarvel_embed target prefix)
 #include <cstddef>
 ${decls}
 namespace tarvel {
+extern const EmbeddedFile ${prefix}Files[];
 const EmbeddedFile ${prefix}Files[] = {
 ${table}  {nullptr, nullptr, 0},
 };

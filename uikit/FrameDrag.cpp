@@ -3,107 +3,112 @@
 #include <QRect>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "core/Rounding.h"
 #include "uikit/KitWidget.h"
-#include "uikit/Numbers.h"
-#include "uikit/ctrl_SkinableForm.h"
+#include "uikit/SkinnedFrame.h"
 
 namespace tarvel::uikit {
 
+namespace {
+
+// A window coordinate moved by a pointer travel, at the nearest pixel (halves to even).
+int Moved(int coordinate, double travel) { return static_cast<int>(RoundHalfEven(coordinate + travel)); }
+
+}  // namespace
+
 void FrameDrag::Attach(KitWidget* captionText, KitWidget* captionStrip, KitWidget* leftBorder,
-                       KitWidget* rightBorder, KitWidget* downBorder) {
-  captionText->onPress = [this](const MouseArgs& a) { CaptionTextPress(a); };
-  captionText->onMotion = [this](const MouseArgs& a) { CaptionTextMotion(a); };
-  captionText->onRelease = [this](const MouseArgs&) { CaptionTextRelease(); };
-  captionStrip->onPress = [this](const MouseArgs& a) { CaptionStripPress(a); };
-  captionStrip->onMotion = [this](const MouseArgs& a) { CaptionStripMotion(a); };
-  captionStrip->onRelease = [this](const MouseArgs&) { ClearResize(); };
+                       KitWidget* rightBorder, KitWidget* bottomBorder) {
+  captionText->onPress = [this](const MouseInput& i) { CaptionTextPress(i); };
+  captionText->onMotion = [this](const MouseInput& i) { CaptionTextMotion(i); };
+  captionText->onRelease = [this](const MouseInput&) { CaptionTextRelease(); };
+  captionStrip->onPress = [this](const MouseInput& i) { CaptionStripPress(i); };
+  captionStrip->onMotion = [this](const MouseInput& i) { CaptionStripMotion(i); };
+  captionStrip->onRelease = [this](const MouseInput&) { ClearResize(); };
   const std::pair<KitWidget*, Edge> borders[] = {
-      {leftBorder, Edge::Left}, {rightBorder, Edge::Right}, {downBorder, Edge::Bottom}};
+      {leftBorder, Edge::Left}, {rightBorder, Edge::Right}, {bottomBorder, Edge::Bottom}};
   for (const auto& [element, edge] : borders) {
-    element->onPress = [this](const MouseArgs& a) { BorderPress(a); };
-    element->onMotion = [this, edge = edge](const MouseArgs& a) { BorderMotion(edge, a); };
-    element->onRelease = [this](const MouseArgs&) { ClearResize(); };
+    element->onPress = [this](const MouseInput& i) { BorderPress(i); };
+    element->onMotion = [this, edge = edge](const MouseInput& i) { BorderMotion(edge, i); };
+    element->onRelease = [this](const MouseInput&) { ClearResize(); };
   }
 }
 
-void FrameDrag::StorePress(const MouseArgs& a) {
-  pressX_ = a.x;
-  pressY_ = static_cast<int>(RoundHalfEven(a.y));
-}
-
-void FrameDrag::MoveWindow(const MouseArgs& a) {
-  QWidget* host = frame_.HostWindow();
+void FrameDrag::MoveWindow(const MouseInput& input) {
+  QWidget* host = frame_.host();
   if (host == nullptr || host->isMaximized()) return;
-  const QPoint p = host->pos();
-  host->move(TwipsToPixels(PixelsToTwips(p.x()) + a.x - pressX_),
-             TwipsToPixels(PixelsToTwips(p.y()) + a.y - pressY_));
+  const QPointF travel = input.pos - press_;
+  host->move(Moved(host->x(), travel.x()), Moved(host->y(), travel.y()));
 }
 
 // ---- Caption text ----
 
-void FrameDrag::CaptionTextPress(const MouseArgs& a) {
-  if (a.LeftOnly()) StorePress(a);
+void FrameDrag::CaptionTextPress(const MouseInput& input) {
+  if (input.leftOnly()) press_ = input.pos;
 }
 
-void FrameDrag::CaptionTextMotion(const MouseArgs& a) {
-  if (a.LeftOnly()) MoveWindow(a);
+void FrameDrag::CaptionTextMotion(const MouseInput& input) {
+  if (input.leftOnly()) MoveWindow(input);
 }
 
 void FrameDrag::CaptionTextRelease() {
-  if (QWidget* host = frame_.HostWindow()) host->unsetCursor();
+  if (QWidget* host = frame_.host()) host->unsetCursor();
 }
 
 // ---- Caption strip ----
 
-void FrameDrag::CaptionStripPress(const MouseArgs& a) {
-  if (!a.LeftOnly()) return;
-  StorePress(a);
-  if (frame_.AllowResizing() && a.y <= kTopEdgeTwips) resizing_ = true;
+void FrameDrag::CaptionStripPress(const MouseInput& input) {
+  if (!input.leftOnly()) return;
+  press_ = input.pos;
+  if (frame_.allowResizing() && input.pos.y() <= kTopEdge) resizing_ = true;
 }
 
-void FrameDrag::CaptionStripMotion(const MouseArgs& a) {
-  if (a.LeftOnly() && !resizing_) MoveWindow(a);
-  if (a.y > kTopEdgeTwips || !frame_.AllowResizing()) {
+void FrameDrag::CaptionStripMotion(const MouseInput& input) {
+  if (input.leftOnly() && !resizing_) MoveWindow(input);
+  if (input.pos.y() > kTopEdge || !frame_.allowResizing()) {
     frame_.unsetCursor();
     return;
   }
   frame_.setCursor(Qt::SizeVerCursor);
-  QWidget* host = frame_.HostWindow();
-  if (host == nullptr || !a.LeftOnly() || !resizing_) return;
+  QWidget* host = frame_.host();
+  if (host == nullptr || !input.leftOnly() || !resizing_) return;
   const QRect g = host->geometry();
+  const double travel = input.pos.y() - press_.y();
   const int bottom = g.y() + g.height();
-  int top = TwipsToPixels(PixelsToTwips(g.y()) + a.y - pressY_);
-  int height = TwipsToPixels(PixelsToTwips(g.height()) - (a.y - pressY_));
-  const int minHeight = frame_.MinimumWindowSize().height();
+  int top = Moved(g.y(), travel);
+  int height = Moved(g.height(), -travel);
+  const int minHeight = frame_.minimumWindowSize().height();
   if (height < minHeight) {
     height = minHeight;
     top = bottom - minHeight;
   }
   host->setGeometry(g.x(), top, g.width(), height);
-  frame_.Refresh();
+  frame_.refresh();
 }
 
 // ---- Borders ----
 
-void FrameDrag::BorderPress(const MouseArgs& a) {
-  if (!a.LeftOnly() || !frame_.AllowResizing()) return;
-  StorePress(a);
+void FrameDrag::BorderPress(const MouseInput& input) {
+  if (!input.leftOnly() || !frame_.allowResizing()) return;
+  press_ = input.pos;
   resizing_ = true;
 }
 
-void FrameDrag::BorderMotion(Edge edge, const MouseArgs& a) {
-  if (edge == Edge::Bottom && !frame_.AllowResizing()) return;
-  if (frame_.AllowResizing()) frame_.setCursor(edge == Edge::Bottom ? Qt::SizeVerCursor : Qt::SizeHorCursor);
-  QWidget* host = frame_.HostWindow();
-  if (host == nullptr || !a.LeftOnly() || !resizing_) return;
+void FrameDrag::BorderMotion(Edge edge, const MouseInput& input) {
+  if (edge == Edge::Bottom && !frame_.allowResizing()) return;
+  if (frame_.allowResizing()) frame_.setCursor(edge == Edge::Bottom ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+  QWidget* host = frame_.host();
+  if (host == nullptr || !input.leftOnly() || !resizing_) return;
   const QRect g = host->geometry();
-  const QSize min = frame_.MinimumWindowSize();
+  const QSize min = frame_.minimumWindowSize();
+  const QPointF travel = input.pos - press_;
   QRect n = g;
   switch (edge) {
     case Edge::Left: {
       const int right = g.x() + g.width();
-      int left = TwipsToPixels(PixelsToTwips(g.x()) + a.x - pressX_);
-      int width = TwipsToPixels(PixelsToTwips(g.width()) - a.x + pressX_);
+      int left = Moved(g.x(), travel.x());
+      int width = Moved(g.width(), -travel.x());
       if (width < min.width()) {
         width = min.width();
         left = right - width;
@@ -112,14 +117,14 @@ void FrameDrag::BorderMotion(Edge edge, const MouseArgs& a) {
       break;
     }
     case Edge::Right:
-      n.setWidth(std::max(min.width(), TwipsToPixels(PixelsToTwips(g.width()) + a.x - pressX_)));
+      n.setWidth(std::max(min.width(), Moved(g.width(), travel.x())));
       break;
     case Edge::Bottom:
-      n.setHeight(std::max(min.height(), TwipsToPixels(PixelsToTwips(g.height()) + a.y - pressY_)));
+      n.setHeight(std::max(min.height(), Moved(g.height(), travel.y())));
       break;
   }
   host->setGeometry(n);
-  frame_.Refresh();
+  frame_.refresh();
 }
 
 }  // namespace tarvel::uikit

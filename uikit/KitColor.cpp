@@ -5,9 +5,9 @@
 
 namespace tarvel::uikit {
 
-void SetBackground(QWidget* widget, Color c) {
+void SetBackground(QWidget* widget, const QColor& color) {
   QPalette pal = widget->palette();
-  pal.setColor(QPalette::Window, ToQColor(c));
+  pal.setColor(QPalette::Window, color);
   widget->setPalette(pal);
   widget->setAutoFillBackground(true);
 }

@@ -13,6 +13,6 @@ namespace tarvel::uikit {
 inline QColor ToQColor(Color c) { return QColor(Red(c), Green(c), Blue(c)); }
 
 // Gives a window (or control) a plain background of that colour.
-void SetBackground(QWidget* widget, Color c);
+void SetBackground(QWidget* widget, const QColor& color);
 
 }  // namespace tarvel::uikit

@@ -4,51 +4,24 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "uikit/Numbers.h"
-
 namespace tarvel::uikit {
 
-namespace {
-
-int ButtonBits(Qt::MouseButtons buttons) {
-  int bits = 0;
-  if (buttons & Qt::LeftButton) bits |= 1;
-  if (buttons & Qt::RightButton) bits |= 2;
-  if (buttons & Qt::MiddleButton) bits |= 4;
-  return bits;
-}
-
-int ShiftBits(Qt::KeyboardModifiers mods) {
-  int bits = 0;
-  if (mods & Qt::ShiftModifier) bits |= 1;
-  if (mods & Qt::ControlModifier) bits |= 2;
-  if (mods & Qt::AltModifier) bits |= 4;
-  return bits;
-}
-
-}  // namespace
-
-MouseArgs ToMouseArgs(const QMouseEvent& event, bool held) {
-  MouseArgs a;
-  a.button = ButtonBits(held ? event.buttons() : Qt::MouseButtons(event.button()));
-  a.shift = ShiftBits(event.modifiers());
-  a.x = PixelsToTwips(event.position().x());
-  a.y = PixelsToTwips(event.position().y());
-  return a;
+MouseInput ToMouseInput(const QMouseEvent& event, bool held) {
+  return {held ? event.buttons() : Qt::MouseButtons(event.button()), event.modifiers(), event.position()};
 }
 
 KitWidget::KitWidget(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 void KitWidget::draw(QPainter&) {}
 
-void KitWidget::press(const MouseArgs& args) {
-  if (onPress) onPress(args);
+void KitWidget::press(const MouseInput& input) {
+  if (onPress) onPress(input);
 }
-void KitWidget::motion(const MouseArgs& args) {
-  if (onMotion) onMotion(args);
+void KitWidget::motion(const MouseInput& input) {
+  if (onMotion) onMotion(input);
 }
-void KitWidget::release(const MouseArgs& args) {
-  if (onRelease) onRelease(args);
+void KitWidget::release(const MouseInput& input) {
+  if (onRelease) onRelease(input);
 }
 void KitWidget::click() {
   if (onClick) onClick();
@@ -61,13 +34,13 @@ void KitWidget::paintEvent(QPaintEvent*) {
 
 void KitWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = true;
-  press(ToMouseArgs(*event, false));
+  press(ToMouseInput(*event, false));
 }
 
 // A second press in quick succession is a press like the first.
 void KitWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
-void KitWidget::mouseMoveEvent(QMouseEvent* event) { motion(ToMouseArgs(*event, true)); }
+void KitWidget::mouseMoveEvent(QMouseEvent* event) { motion(ToMouseInput(*event, true)); }
 
 void KitWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool clicked =
@@ -75,7 +48,7 @@ void KitWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = false;
   // The handlers may close the window and so delete this element; keep the click decision.
   QPointer<KitWidget> self(this);
-  release(ToMouseArgs(*event, false));
+  release(ToMouseInput(*event, false));
   if (clicked && self) click();
 }
 

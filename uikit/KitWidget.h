@@ -1,9 +1,10 @@
 // The base of every element of the interface skin kit. It turns Qt's events into a few calls:
-// draw() to paint, and press, motion, release and click with the mouse arguments the kit's
-// controls work with. A control owning an element either overrides these or installs hooks,
-// so the behaviour of a composite control lives in the control and not in its elements.
+// draw() to paint, and press, motion, release and click with a MouseInput. A control owning an
+// element either overrides these or installs hooks, so the behaviour of a composite control
+// lives in the control and not in its elements.
 #pragma once
 
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
@@ -13,20 +14,18 @@ class QPainter;
 
 namespace tarvel::uikit {
 
-// Mouse arguments as the kit's events carry them: the button (1 left, 2 right, 4 middle; for a
-// move, the buttons held), the shift state (1 shift, 2 control, 4 alt) and the position
-// within the element in twips.
-struct MouseArgs {
-  int button = 0;
-  int shift = 0;
-  double x = 0;
-  double y = 0;
+// One mouse event as the kit's elements see it. For a press or a release `buttons` is the
+// button that changed; for a move, the buttons held. Positions are pixels within the element.
+struct MouseInput {
+  Qt::MouseButtons buttons;
+  Qt::KeyboardModifiers modifiers;
+  QPointF pos;
 
-  // The button state is exactly the left button alone.
-  bool LeftOnly() const { return button == 1; }
+  // Exactly the left button, no other.
+  bool leftOnly() const { return buttons == Qt::LeftButton; }
 };
 
-MouseArgs ToMouseArgs(const QMouseEvent& event, bool held);
+MouseInput ToMouseInput(const QMouseEvent& event, bool held);
 
 class KitWidget : public QWidget {
   Q_OBJECT
@@ -34,7 +33,7 @@ class KitWidget : public QWidget {
  public:
   explicit KitWidget(QWidget* parent = nullptr);
 
-  using Hook = std::function<void(const MouseArgs&)>;
+  using Hook = std::function<void(const MouseInput&)>;
   Hook onPress;
   Hook onMotion;
   Hook onRelease;
@@ -43,9 +42,9 @@ class KitWidget : public QWidget {
 
  protected:
   virtual void draw(QPainter& painter);
-  virtual void press(const MouseArgs& args);
-  virtual void motion(const MouseArgs& args);
-  virtual void release(const MouseArgs& args);
+  virtual void press(const MouseInput& input);
+  virtual void motion(const MouseInput& input);
+  virtual void release(const MouseInput& input);
   virtual void click();
 
   void paintEvent(QPaintEvent* event) override;

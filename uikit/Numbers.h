@@ -1,4 +1,4 @@
-// Numbers as the interface skin files write them, and the twips the kit lays out in.
+// Numbers as the interface skin files write them, and the twips their lengths are given in.
 //
 // A number is read from text the way the settings and polygon files expect: blanks anywhere
 // are ignored, then the longest leading decimal number (optional sign, digits, optional
@@ -15,7 +15,7 @@
 
 namespace tarvel::uikit {
 
-// Layout lengths of the kit are given in twips, 15 to a pixel.
+// Lengths in the skin files are twips, 15 to a pixel.
 constexpr int kTwipsPerPixel = 15;
 
 // The number the text begins with, as described above. A number too large for a double reads
@@ -28,6 +28,5 @@ std::optional<std::int32_t> FitInt32(double value);
 
 // A length in twips as whole pixels (nearest, halves to even).
 int TwipsToPixels(double twips);
-constexpr double PixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 
 }  // namespace tarvel::uikit

@@ -22,7 +22,7 @@ QWidget* VisibleWindow(const QString& name) {
 }
 
 void ClickButton(QWidget* skinnableButton) {
-  QTest::mouseClick(skinnableButton->findChild<QWidget*>(QStringLiteral("lbl_Caption")), Qt::LeftButton);
+  QTest::mouseClick(skinnableButton->findChild<QWidget*>(QStringLiteral("captionText")), Qt::LeftButton);
 }
 
 void RecordingPresenter::Show(QWidget*, const Message& message) {

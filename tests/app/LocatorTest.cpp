@@ -15,7 +15,7 @@
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
 #include "app/SkinsFolder.h"
-#include "uikit/ctrl_SkinableButton.h"
+#include "uikit/SkinnedButton.h"
 #include "tests/app/AppTests.h"
 
 namespace tarvel::test {
@@ -171,7 +171,7 @@ void LocatorTest::firstRunTakesWhatTheListsShow() {
   QCOMPARE(locator->Drive1->geometry(), QRect(24, 73, 217, 20));
   QCOMPARE(locator->Dir1->geometry(), QRect(24, 120, 217, 230));
   QCOMPARE(locator->Command1->geometry(), QRect(88, 376, 89, 25));
-  QCOMPARE(locator->Command1->Caption(), QStringLiteral("关闭"));
+  QCOMPARE(locator->Command1->caption(), QStringLiteral("关闭"));
 }
 
 void LocatorTest::removedFolderFallsBackToTheProgramFolder() {

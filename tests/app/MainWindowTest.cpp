@@ -19,9 +19,9 @@
 #include "app/MainWindow.h"
 #include "core/Errors.h"
 #include "tests/app/AppTests.h"
-#include "uikit/ListObject.h"
-#include "uikit/ctrl_Panel.h"
-#include "uikit/ctrl_SkinableButton.h"
+#include "uikit/ItemListMenu.h"
+#include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedPanel.h"
 
 namespace tarvel::test {
 
@@ -44,8 +44,8 @@ Color GrabPixel(QWidget* widget, int x, int y) {
   return ColorOf(qRed(p), qGreen(p), qBlue(p));
 }
 
-void HoverAndClick(ctrl_ListObject* list, int item) {
-  const QPoint pos(list->width() / 2, ctrl_ListObject::kBandHeight + ctrl_ListObject::kBandHeight * item + 10);
+void HoverAndClick(uikit::ItemListMenu* list, int item) {
+  const QPoint pos(list->width() / 2, uikit::ItemListMenu::kBandHeight + uikit::ItemListMenu::kBandHeight * item + 10);
   QMouseEvent move(QEvent::MouseMove, pos, list->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(list, &move);
@@ -88,43 +88,43 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
     int x, y, w, h;
     const char* text;
   } rows[] = {
-      {"ctrl_Panel1", 10, 56, 315, 385, nullptr},
+      {"picturePanel", 10, 56, 315, 385, nullptr},
       {"Picture1", 18, 64, 281, 350, nullptr},
       {"HScroll1", 18, 414, 281, 17, nullptr},
       {"VScroll1", 299, 64, 17, 350, nullptr},
-      {"ctrl_Panel2", 328, 56, 297, 137, nullptr},
+      {"previewPanel", 328, 56, 297, 137, nullptr},
       {"Picture3", 337, 64, 279, 120, nullptr},
       {"Label3", 336, 200, 185, 17, "皮肤名称："},
-      {"ctrl_Panel4", 328, 216, 297, 33, nullptr},
+      {"skinNamePanel", 328, 216, 297, 33, nullptr},
       {"Text1", 344, 224, 273, 21, ""},
       {"Label4", 336, 272, 225, 17, "Winamp皮肤目录下文件夹名称："},
-      {"ctrl_Panel5", 328, 288, 297, 33, nullptr},
+      {"folderNamePanel", 328, 288, 297, 33, nullptr},
       {"Text2", 344, 296, 273, 21, ""},
-      {"ctrl_Panel6", 328, 56, 297, 265, nullptr},
+      {"quickHelpPanel", 328, 56, 297, 265, nullptr},
       {"qhelp", 344, 72, 265, 233, nullptr},
-      {"ctrl_ListObject", 632, 56, 145, 265, nullptr},
+      {"itemListMenu", 632, 56, 145, 265, nullptr},
       {"Label8", 336, 336, 129, 17, "重复播放等按钮样式："},
-      {"ctrl_Panel7", 326, 350, 145, 89, nullptr},
+      {"buttonStylePanel", 326, 350, 145, 89, nullptr},
       {"Frame1", 336, 352, 127, 78, nullptr},
       {"Option1", 24, 24, -1, -1, nullptr},
       {"Label6", 48, 24, -1, -1, "样式1"},
       {"Option2", 24, 48, -1, -1, nullptr},
       {"Label7", 48, 48, -1, -1, "样式2"},
       {"Label5", 486, 336, 81, 17, "进度条样式："},
-      {"ctrl_Panel3", 478, 350, 145, 89, nullptr},
+      {"positionBarStylePanel", 478, 350, 145, 89, nullptr},
       {"Frame2", 488, 352, 127, 78, nullptr},
       {"Option3", 24, 24, -1, -1, nullptr},
       {"Label1", 48, 24, -1, -1, "平面进度条"},
       {"Option4", 24, 48, -1, -1, nullptr},
       {"Label2", 48, 48, -1, -1, "立体进度条"},
       {"Label11", 640, 336, 121, 17, "均衡器拖放条："},
-      {"ctrl_Panel9", 630, 350, 145, 89, nullptr},
+      {"equalizerSliderPanel", 630, 350, 145, 89, nullptr},
       {"Frame3", 640, 352, 127, 78, nullptr},
       {"Option5", 24, 24, -1, -1, nullptr},
       {"Label10", 48, 24, -1, -1, "显  示"},
       {"Option6", 24, 48, -1, -1, nullptr},
       {"Label9", 48, 48, -1, -1, "不显示"},
-      {"ctrl_Panel8", 10, 456, 765, 81, nullptr},
+      {"linksPanel", 10, 456, 765, 81, nullptr},
   };
   for (const auto& r : rows) {
     QTest::newRow(r.name) << QString::fromLatin1(r.name) << QRect(r.x, r.y, r.w, r.h)
@@ -163,7 +163,7 @@ void MainWindowTest::chineseTextsHaveGlyphs() {
   for (QLabel* label : window.findChildren<QLabel*>()) {
     QVERIFY2(AllGlyphs(label->font(), label->text()), qPrintable(label->text()));
   }
-  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(window.ctrl_ListObject->font(), QString::fromUtf8(item)));
+  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(window.menu->font(), QString::fromUtf8(item)));
   QVERIFY(AllGlyphs(window.qhelp->font(), window.qhelp->toPlainText()));
 }
 
@@ -176,7 +176,7 @@ void MainWindowTest::startUpSelections() {
   QVERIFY(request.shuffleStyle == ShuffleStyle::One);
   QVERIFY(request.positionBarStyle == PositionBarStyle::Flat);
   QVERIFY(request.equalizerSliders == EqualizerSliders::Shown);
-  QVERIFY(window.qhelp->isHidden() && window.ctrl_Panel6->isHidden());
+  QVERIFY(window.qhelp->isHidden() && window.panel6->isHidden());
   QCOMPARE(window.Text1->text(), QString());
   QCOMPARE(window.Text2->text(), QString());
   // The 469 x 450 sample picture laid out under the 277 x 346 frame.
@@ -230,9 +230,9 @@ void MainWindowTest::optionButtonsChangeTheRequest() {
 void MainWindowTest::menuListsItsItemsAndReportsClicks() {
   Seams seams;
   MainWindow window;
-  ctrl_ListObject* list = window.ctrl_ListObject;
-  QCOMPARE(list->ItemCount(), 8);
-  for (int i = 0; i < 8; ++i) QCOMPARE(list->ItemText(i), QString::fromUtf8(kMenuItems[i]));
+  uikit::ItemListMenu* list = window.menu;
+  QCOMPARE(list->itemCount(), 8);
+  for (int i = 0; i < 8; ++i) QCOMPARE(list->itemText(i), QString::fromUtf8(kMenuItems[i]));
   // A click on the fifth item through the menu itself shows the quick help.
   HoverAndClick(list, 4);
   QVERIFY(window.qhelp->isVisibleTo(&window));
@@ -269,7 +269,7 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   window.VScroll1->setValue(3);
   window.RunMenuItem(4);
   window.RunMenuItem(2);
-  QVERIFY(window.qhelp->isHidden() && window.ctrl_Panel6->isHidden());
+  QVERIFY(window.qhelp->isHidden() && window.panel6->isHidden());
   // Interior pixel (x, y) of the preview, away from every bevel, is picture pixel
   // (7 + x, 3 + y); the view shows it 2 pixels in from its border.
   for (const QPoint p : {QPoint(5, 5), QPoint(60, 12), QPoint(200, 100)}) {
@@ -284,7 +284,7 @@ void MainWindowTest::menuItemQuickHelp() {
   Seams seams;
   MainWindow window;
   window.RunMenuItem(4);
-  QVERIFY(window.qhelp->isVisibleTo(&window) && window.ctrl_Panel6->isVisibleTo(&window));
+  QVERIFY(window.qhelp->isVisibleTo(&window) && window.panel6->isVisibleTo(&window));
   QVERIFY(window.qhelp->isReadOnly());
   const QString expected = QString::fromUtf8(kQuickHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QCOMPARE(window.qhelp->toPlainText(), expected);
@@ -292,7 +292,7 @@ void MainWindowTest::menuItemQuickHelp() {
   QVERIFY(expected.startsWith(QStringLiteral("快速帮助：\n一，首先请定位Winamp的皮肤目录，该目录是\n")));
   // A click on the text hides it again.
   QTest::mouseClick(window.qhelp->viewport(), Qt::LeftButton);
-  QVERIFY(window.qhelp->isHidden() && window.ctrl_Panel6->isHidden());
+  QVERIFY(window.qhelp->isHidden() && window.panel6->isHidden());
 }
 
 void MainWindowTest::menuItemAbout() {
@@ -306,7 +306,7 @@ void MainWindowTest::menuItemAbout() {
   QCOMPARE(about->size(), QSize(339, 302));
   QCOMPARE(about->Text1->toPlainText(), QStringLiteral("Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作"));
   QVERIFY(about->Text1->isReadOnly());
-  QCOMPARE(about->Command1->Caption(), QStringLiteral("关闭"));
+  QCOMPARE(about->Command1->caption(), QStringLiteral("关闭"));
   QCOMPARE(about->Command1->geometry(), QRect(128, 264, 81, 25));
   window.RunMenuItem(5);
   QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), about);

@@ -1,7 +1,6 @@
-// The tool's windows drawn by the interface skin kit: the main window through the start-up
-// step that applies the skin's settings, the other windows loading their frame, panels and
-// button themselves; skin folders with missing or broken files; moving and resizing the main
-// window by its frame.
+// The tool's windows drawn by the interface skin kit: every window takes the installed skin
+// through the one applier; skin folders with missing or broken files; moving and resizing the
+// main window by its frame, and its outline.
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -13,43 +12,49 @@
 #include "app/MainWindow.h"
 #include "app/ProgressWindow.h"
 #include "tests/app/AppTests.h"
+#include "uikit/BuiltInFiles.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/ItemListMenu.h"
 #include "uikit/KitLabel.h"
-#include "uikit/ListObject.h"
 #include "uikit/PictureStrip.h"
-#include "uikit/SkinFiles.h"
-#include "uikit/ctrl_Panel.h"
-#include "uikit/ctrl_SkinableButton.h"
-#include "uikit/ctrl_SkinableForm.h"
-#include "uikit/mdul_Main.h"
+#include "uikit/ShapedWindow.h"
+#include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedFrame.h"
+#include "uikit/SkinnedPanel.h"
 
 namespace tarvel::test {
 
 namespace {
 
-const QString kBuiltIn = QStringLiteral(":/Skins/Titanium");
+const char* const kSkinFiles[] = {
+    "Settings.ini",           "Transparency.ini",      "img_Caption_Left.bmp",    "img_Caption_Center.bmp",
+    "img_Caption_Right.bmp",  "img_Button_Close.gif",  "img_Button_Restore.gif",  "img_Button_Maximize.gif",
+    "img_Button_Minimize.gif", "img_Borders.bmp",      "img_Buttons.bmp",         "img_Panel.bmp",
+    "img_ListObject.bmp",
+};
 
-QImage SkinPicture(const QString& name) { return uikit::LoadSkinPicture(kBuiltIn + "/" + name).value_or(QImage()); }
+QImage SkinPicture(const char* name) { return uikit::BuiltInImage(std::string("Skins/Titanium/") + name); }
 
 // A panel is drawn when its top strip shows the skin's top edge tile.
-bool PanelDrawn(uikit::ctrl_Panel* panel) {
-  const auto* top = panel->findChild<uikit::PictureStrip*>(QStringLiteral("pic_UpBorder"));
+bool PanelDrawn(uikit::SkinnedPanel* panel) {
+  const auto* top = panel->findChild<uikit::PictureStrip*>(QStringLiteral("topBorder"));
   return top->width() == panel->width() && top->Image().pixel(30, 4) == SkinPicture("img_Panel.bmp").pixel(30, 4);
 }
 
 // A frame is drawn when it covers its window and its bottom border shows the skin's tiles.
-bool FrameDrawn(uikit::ctrl_SkinableForm* frame, QWidget* window) {
-  const auto* down = frame->findChild<uikit::PictureStrip*>(QStringLiteral("pic_DownBorder"));
-  return frame->HostWindow() == window && frame->size() == window->size() && down->y() == window->height() - 10 &&
+bool FrameDrawn(uikit::SkinnedFrame* frame, QWidget* window) {
+  const auto* down = frame->findChild<uikit::PictureStrip*>(QStringLiteral("bottomBorder"));
+  return frame->host() == window && frame->size() == window->size() && down->y() == window->height() - 10 &&
          down->Image().pixel(20, 5) == SkinPicture("img_Borders.bmp").pixel(22, 5);
 }
 
-bool ButtonDrawn(uikit::ctrl_SkinableButton* button) {
-  const auto* face = button->findChild<uikit::PictureStrip*>(QStringLiteral("pic_Button"));
+bool ButtonDrawn(uikit::SkinnedButton* button) {
+  const auto* face = button->findChild<uikit::PictureStrip*>(QStringLiteral("face"));
   return face->Image().pixel(20, 12) == SkinPicture("img_Buttons.bmp").pixel(20, 12);
 }
 
 // The main window's menu draws its top strip from the skin's list image.
-bool MenuDrawn(ctrl_ListObject* list) {
+bool MenuDrawn(uikit::ItemListMenu* list) {
   return list->grab().toImage().pixel(30, 12) == SkinPicture("img_ListObject.bmp").pixel(30, 12);
 }
 
@@ -57,9 +62,11 @@ bool MenuDrawn(ctrl_ListObject* list) {
 QString CopySkinBeside(const Seams& seams) {
   const QString folder = seams.ProgramFolder() + "/Skins/Titanium";
   QDir().mkpath(folder);
-  for (const QString& name : QDir(kBuiltIn).entryList(QDir::Files)) QFile::copy(kBuiltIn + "/" + name, folder + "/" + name);
-  for (const QString& name : QDir(folder).entryList(QDir::Files))
-    QFile(folder + "/" + name).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  for (const char* name : kSkinFiles) {
+    QFile file(folder + "/" + name);
+    file.open(QIODevice::WriteOnly);
+    file.write(*uikit::BuiltInFile(std::string("Skins/Titanium/") + name));
+  }
   return folder;
 }
 
@@ -79,21 +86,30 @@ class SkinnedWindowsTest : public QObject {
     Seams seams;
     MainWindow window;
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    uikit::ctrl_SkinableForm* frame = window.ctrl_SkinableForm;
+    uikit::SkinnedFrame* frame = window.frame;
     QVERIFY(FrameDrawn(frame, &window));
     // The skin's settings reached the frame and the menu.
-    QCOMPARE(frame->BackColor(), 14867673);
-    QCOMPARE(frame->CaptionTop(), 120);
+    QCOMPARE(frame->windowColor(), QColor(217, 220, 226));
+    QCOMPARE(frame->captionTop(), 8);  // 120 twips
     QCOMPARE(window.palette().color(QPalette::Window), QColor(217, 220, 226));
-    QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("lbl_Caption"))->Text(), QStringLiteral("Tarvel"));
-    QCOMPARE(window.ctrl_ListObject->ForeColor(), 2498074);
-    QVERIFY(MenuDrawn(window.ctrl_ListObject));
-    for (uikit::ctrl_Panel* panel : {window.ctrl_Panel1, window.ctrl_Panel2, window.ctrl_Panel3, window.ctrl_Panel4,
-                                     window.ctrl_Panel5, window.ctrl_Panel6, window.ctrl_Panel7, window.ctrl_Panel8,
-                                     window.ctrl_Panel9})
+    QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("captionText"))->Text(), QStringLiteral("Tarvel"));
+    QCOMPARE(window.menu->textColor(), QColor(26, 30, 38));
+    QCOMPARE(window.menu->hoverTextColor(), QColor(18, 62, 138));  // 9059858
+    QVERIFY(MenuDrawn(window.menu));
+    for (uikit::SkinnedPanel* panel : {window.panel1, window.panel2, window.panel3, window.panel4, window.panel5,
+                                       window.panel6, window.panel7, window.panel8, window.panel9})
       QVERIFY2(PanelDrawn(panel), qPrintable(panel->objectName()));
-    QVERIFY(uikit::ShapeSkinPath().isEmpty());
-    QVERIFY(window.mask().isEmpty());
+    // The skin's outline file cuts the window's corners 3 px deep.
+    QVERIFY(!window.mask().contains(QPoint(0, 0)) && !window.mask().contains(QPoint(787, 554)));
+    QVERIFY(window.mask().contains(QPoint(3, 3)) && window.mask().contains(QPoint(784, 551)));
+    QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 788, 555));
+    // and draws its outline, 2 px of black, along the edges over the frame.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(shown.pixel(400, 0), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(0, 300), qRgb(0, 0, 0));
+    QVERIFY(shown.pixel(400, 2) != qRgb(0, 0, 0));
   }
 
   void secondaryWindowsAreSkinned() {
@@ -105,19 +121,22 @@ class SkinnedWindowsTest : public QObject {
     auto* locator = qobject_cast<LocatorWindow*>(window.Form2.data());
     auto* about = qobject_cast<AboutWindow*>(window.frmAbout.data());
     ProgressWindow progress;
-    QVERIFY(FrameDrawn(locator->ctrl_SkinableForm, locator));
-    QVERIFY(PanelDrawn(locator->ctrl_Panel) && PanelDrawn(locator->ctrl_Panel1));
+    QVERIFY(FrameDrawn(locator->frame, locator));
+    QVERIFY(PanelDrawn(locator->panel) && PanelDrawn(locator->panel1));
     QVERIFY(ButtonDrawn(locator->Command1));
-    QVERIFY(FrameDrawn(about->ctrl_SkinableForm, about));
-    QVERIFY(PanelDrawn(about->ctrl_Panel));
+    QVERIFY(FrameDrawn(about->frame, about));
+    QVERIFY(PanelDrawn(about->panel));
     QVERIFY(ButtonDrawn(about->Command1));
-    QVERIFY(FrameDrawn(progress.ctrl_SkinableForm, &progress));
-    QVERIFY(PanelDrawn(progress.ctrl_Panel));
+    QVERIFY(FrameDrawn(progress.frame, &progress));
+    QVERIFY(PanelDrawn(progress.panel));
     for (QWidget* w : {static_cast<QWidget*>(locator), static_cast<QWidget*>(about), static_cast<QWidget*>(&progress)}) {
       QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
-      auto* frame = w->findChild<uikit::ctrl_SkinableForm*>();
-      QVERIFY(!frame->AllowResizing() && !frame->MaximizeBtn());
-      QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("lbl_Caption"))->Text(), w->windowTitle());
+      auto* frame = w->findChild<uikit::SkinnedFrame*>();
+      QVERIFY(!frame->allowResizing() && !frame->hasMaximizeButton());
+      QCOMPARE(frame->windowColor(), QColor(217, 220, 226));
+      QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("captionText"))->Text(), w->windowTitle());
+      // Only the main window takes the skin's outline.
+      QVERIFY(w->mask().isEmpty());
     }
   }
 
@@ -125,13 +144,13 @@ class SkinnedWindowsTest : public QObject {
   void closeButtonDropsItsHoverLook() {
     Seams seams;
     AboutWindow about;
-    auto* face = about.Command1->findChild<QWidget*>(QStringLiteral("pic_Button"));
+    auto* face = about.Command1->findChild<QWidget*>(QStringLiteral("face"));
     QMouseEvent over(QEvent::MouseMove, QPointF(3, 20), QPointF(3, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(face, &over);
-    QCOMPARE(about.Command1->CurrentLook(), uikit::ctrl_SkinableButton::Look::Hover);
+    QCOMPARE(about.Command1->currentLook(), uikit::SkinnedButton::Look::Hover);
     QMouseEvent away(QEvent::MouseMove, QPointF(30, 280), QPointF(30, 280), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(about.ctrl_SkinableForm, &away);
-    QCOMPARE(about.Command1->CurrentLook(), uikit::ctrl_SkinableButton::Look::Normal);
+    QApplication::sendEvent(about.frame, &away);
+    QCOMPARE(about.Command1->currentLook(), uikit::SkinnedButton::Look::Normal);
   }
 
   // A skin folder beside the program with a missing or broken file: the windows open, what
@@ -162,18 +181,30 @@ class SkinnedWindowsTest : public QObject {
     else
       Write(folder + "/" + file, content);
     MainWindow window;
-    QCOMPARE(window.ctrl_SkinableForm->SkinPath(), folder);
-    QCOMPARE(window.ctrl_ListObject->ItemCount(), 8);      // the menu keeps its commands
+    QCOMPARE(uikit::InstalledInterfaceSkin().folder, folder);
+    QCOMPARE(window.menu->itemCount(), 8);      // the menu keeps its commands
     QCOMPARE(window.HScroll1->maximum(), 192);  // later start-up steps ran
-    QCOMPARE(FrameDrawn(window.ctrl_SkinableForm, &window), frame);
-    QCOMPARE(PanelDrawn(window.ctrl_Panel1), panels);
-    QCOMPARE(MenuDrawn(window.ctrl_ListObject), menu);
+    QCOMPARE(FrameDrawn(window.frame, &window), frame);
+    QCOMPARE(PanelDrawn(window.panel1), panels);
+    QCOMPARE(MenuDrawn(window.menu), menu);
     window.show();
     window.RunMenuItem(5);
     auto* about = qobject_cast<AboutWindow*>(VisibleWindow(QStringLiteral("frmAbout")));
     QVERIFY(about != nullptr);
     ClickButton(about->Command1);  // the button works whether its face could be drawn or not
     QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), nullptr);
+  }
+
+  // A skin without an outline file leaves the main window rectangular.
+  void skinWithoutOutline() {
+    Seams seams;
+    const QString folder = CopySkinBeside(seams);
+    QFile::remove(folder + "/Transparency.ini");
+    MainWindow window;
+    QVERIFY(FrameDrawn(window.frame, &window));
+    QVERIFY(window.mask().isEmpty());
+    window.resize(700, 500);
+    QVERIFY(window.mask().isEmpty());
   }
 
   // Odd values in "Settings.ini" read as the Part says: no number reads as 0, a number that
@@ -185,15 +216,15 @@ class SkinnedWindowsTest : public QObject {
           "[SkinableForm]\r\nBackColor=white\r\nCaptionTop=99999\r\nCaptionColor=2 55\r\n"
           "[ListObject]\r\nForeColor=-1e999\r\n");
     MainWindow window;
-    QCOMPARE(window.ctrl_SkinableForm->BackColor(), 0);
-    QCOMPARE(window.ctrl_SkinableForm->CaptionTop(), 0);
-    QCOMPARE(window.ctrl_SkinableForm->CaptionColor(), 255);
-    QCOMPARE(window.ctrl_ListObject->ForeColor(), 0);
-    QVERIFY(FrameDrawn(window.ctrl_SkinableForm, &window));
-    QVERIFY(MenuDrawn(window.ctrl_ListObject));
+    QCOMPARE(window.frame->windowColor(), QColor(Qt::black));
+    QCOMPARE(window.frame->captionTop(), 0);
+    QCOMPARE(window.frame->captionColor(), QColor(255, 0, 0));
+    QCOMPARE(window.menu->textColor(), QColor(Qt::black));
+    QVERIFY(FrameDrawn(window.frame, &window));
+    QVERIFY(MenuDrawn(window.menu));
   }
 
-  // The main window moves by its caption and resizes by its edges; its outline never changes.
+  // The main window moves by its caption and resizes by its edges; its outline follows its size.
   void mainWindowMovesAndResizes() {
     Seams seams;
     MainWindow window;
@@ -201,18 +232,20 @@ class SkinnedWindowsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint start = window.pos();
-    auto* caption = window.ctrl_SkinableForm->findChild<QWidget*>(QStringLiteral("lbl_Caption"));
+    auto* caption = window.frame->findChild<QWidget*>(QStringLiteral("captionText"));
     QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(caption, QPoint(60, 25));
     QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(60, 25));
     QCOMPARE(window.pos(), start + QPoint(50, 20));
-    auto* right = window.ctrl_SkinableForm->findChild<QWidget*>(QStringLiteral("pic_RightBorder"));
+    auto* right = window.frame->findChild<QWidget*>(QStringLiteral("rightBorder"));
     QTest::mousePress(right, Qt::LeftButton, {}, QPoint(5, 100));
     QTest::mouseMove(right, QPoint(45, 100));
     QTest::mouseRelease(right, Qt::LeftButton, {}, QPoint(45, 100));
     QCOMPARE(window.size(), QSize(828, 555));
-    QCOMPARE(window.ctrl_SkinableForm->size(), QSize(828, 555));
-    QVERIFY(window.mask().isEmpty());
+    QCOMPARE(window.frame->size(), QSize(828, 555));
+    QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 828, 555));
+    QVERIFY(!window.mask().contains(QPoint(827, 0)) && window.mask().contains(QPoint(824, 3)));
+    QCOMPARE(window.grab().toImage().pixel(827, 300), qRgb(0, 0, 0));  // the outline followed
   }
 };
 

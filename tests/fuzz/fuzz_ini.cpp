@@ -5,16 +5,14 @@
 //     build/uikit/libtarvel_uikit.a build/core/libtarvel_core.a \
 //     $(pkg-config --cflags --libs Qt6Widgets) -o fuzz_ini
 //   ./fuzz_ini -max_len=4096 corpus/
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QSize>
 
 #include <cstddef>
 #include <cstdint>
 
 #include "uikit/IniFile.h"
 #include "uikit/Numbers.h"
-#include "uikit/ctrl_TransparetForm.h"
+#include "uikit/ShapedWindow.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tarvel::uikit;
@@ -27,14 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)FitInt16(v);
     (void)FitInt32(v);
   }
-  static QTemporaryDir dir;
-  const QString file = dir.filePath("Transparency.ini");
-  QFile out(file);
-  if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    out.close();
-    const QPolygon points = ctrl_TransparetForm::ReadPolygon(file, QSize(300, 200));
-    if (points.size() > 32767) __builtin_trap();
-  }
+  const QPolygon points = ShapedWindow::ReadPolygon(ini, QSize(300, 200));
+  if (points.size() > 32767) __builtin_trap();
   return 0;
 }

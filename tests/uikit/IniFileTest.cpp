@@ -5,8 +5,6 @@
 
 #include "tests/uikit/KitTestSupport.h"
 #include "uikit/IniFile.h"
-#include "uikit/mdul_Main.h"
-#include "uikit/ctrl_TransparetForm.h"
 
 using namespace tarvel::uikit;
 
@@ -114,15 +112,15 @@ class IniFileTest : public QObject {
     QCOMPARE(b, trimmed);  // the argument is replaced too
   }
 
-  // Both readers' trimming: trailing blanks, then exactly one last character.
+  // The trimming: trailing blanks, then exactly one last character.
   void trimmingRemovesOneLastCharacter() {
     QString a = QStringLiteral("abc   ");
-    QCOMPARE(TrimIniValue(a), QStringLiteral("ab"));
+    QCOMPARE(TrimReadBuffer(a), QStringLiteral("ab"));
     QCOMPARE(a, QStringLiteral("ab"));
     QString b = QStringLiteral("   ");
-    QCOMPARE(ctrl_TransparetForm::TrimString(b), QString());
+    QCOMPARE(TrimReadBuffer(b), QString());
     QString c;
-    QCOMPARE(TrimIniValue(c), QString());
+    QCOMPARE(TrimReadBuffer(c), QString());
   }
 };
 

@@ -1,6 +1,6 @@
 // The default interface skin: the committed files are what the drawing program makes, their
 // pictures have the sizes and uniform tiles the controls read, the skin is copied beside the
-// executables and built into them, and every control loads it. Also the GIF writer it uses.
+// executables and built into them, and every control draws with it. Also the GIF writer it uses.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
@@ -10,13 +10,16 @@
 #include "core/Picture.h"
 #include "tools/uiskin/GifWriter.h"
 #include "tools/uiskin/TitaniumSkin.h"
+#include "uikit/ApplyInterfaceSkin.h"
+#include "uikit/BuiltInFiles.h"
 #include "uikit/IniFile.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/ItemListMenu.h"
 #include "uikit/Numbers.h"
-#include "uikit/SkinFiles.h"
-#include "uikit/ctrl_Panel.h"
-#include "uikit/ctrl_SkinableButton.h"
-#include "uikit/ctrl_SkinableForm.h"
-#include "uikit/ctrl_TransparetForm.h"
+#include "uikit/ShapedWindow.h"
+#include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedFrame.h"
+#include "uikit/SkinnedPanel.h"
 
 using namespace tarvel;
 using namespace tarvel::uikit;
@@ -30,7 +33,7 @@ QByteArray ReadAll(const QString& path) {
 
 QString SourceSkin() { return qEnvironmentVariable("TARVEL_SOURCE_DIR") + "/resources/Skins/Titanium"; }
 
-QImage SkinImage(const QString& name) { return LoadSkinPicture(SourceSkin() + "/" + name).value_or(QImage()); }
+QImage SkinImage(const QString& name) { return QImage(SourceSkin() + "/" + name); }
 
 // Columns x0..x1 of rows y0..y1 hold one colour per row.
 bool RowsUniform(const QImage& img, int x0, int x1, int y0, int y1) {
@@ -64,7 +67,7 @@ class TitaniumSkinTest : public QObject {
       const QString name = QString::fromStdString(f.name);
       const QByteArray source = ReadAll(SourceSkin() + "/" + name);
       QCOMPARE(ReadAll(QCoreApplication::applicationDirPath() + "/Skins/Titanium/" + name), source);
-      QCOMPARE(ReadAll(":/Skins/Titanium/" + name), source);
+      QCOMPARE(BuiltInFile("Skins/Titanium/" + f.name), std::optional<QByteArray>(source));
     }
   }
 
@@ -125,25 +128,27 @@ class TitaniumSkinTest : public QObject {
     const int backColor = static_cast<int>(LeadingNumber(ini.Value(u"SkinableForm", u"BackColor").value()));
     QCOMPARE(QColor(backColor & 255, (backColor >> 8) & 255, (backColor >> 16) & 255), body);
     QCOMPARE(ini.Value(u"SkinableForm", u"CaptionTop").value(), QString("120"));
-    QCOMPARE(ctrl_TransparetForm::ReadPolygon(SourceSkin() + "/Transparency.ini", QSize(100, 50)),
+    QCOMPARE(ShapedWindow::ReadPolygon(IniFile::Load(SourceSkin() + "/Transparency.ini"), QSize(100, 50)),
              QPolygon({QPoint(0, 3), QPoint(3, 0), QPoint(97, 0), QPoint(100, 3), QPoint(100, 47), QPoint(97, 50),
                        QPoint(3, 50), QPoint(0, 47)}));
   }
 
-  void everyControlLoadsIt() {
+  // Every kit control draws with the built-in copy, and the logo is built in beside it.
+  void everyControlDrawsWithIt() {
+    const InterfaceSkin& skin = InterfaceSkin::builtIn();
     QWidget host;
     host.resize(267, 419);
-    ctrl_SkinableForm frame(&host);
-    frame.ReadProperties({});
-    QVERIFY(frame.LoadSkin(&host));
-    ctrl_Panel panel(&host);
-    panel.setGeometry(16, 64, 233, 39);
-    panel.SetSkinPath(frame.SkinPath());
-    QVERIFY(panel.DrawPanel());
-    ctrl_SkinableButton button(&host);
-    button.setGeometry(88, 376, 89, 25);
-    button.SetSkinPath(frame.SkinPath());
-    QVERIFY(button.LoadSkin());
+    new SkinnedFrame(&host);
+    auto* panel = new SkinnedPanel(&host);
+    panel->setGeometry(16, 64, 233, 39);
+    auto* menu = new ItemListMenu(&host);
+    menu->setGeometry(100, 100, 145, 120);
+    auto* button = new SkinnedButton(&host);
+    button->setGeometry(88, 376, 89, 25);
+    new ShapedWindow(&host);
+    QVERIFY(ApplyInterfaceSkin(&host, skin));
+    QVERIFY(!host.mask().isEmpty());
+    QCOMPARE(BuiltInImage("logo.bmp").size(), QSize(100, 65));
   }
 
   // ---- The GIF writer ----

@@ -1,5 +1,5 @@
-// The skinnable push button: tiles of each look, the look's changes with the mouse, Enabled,
-// and a missing tile sheet.
+// The skinned push button: tiles of each look, the look's changes with the mouse, the skin's
+// text colour, and a skin without a tile sheet.
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,30 +9,31 @@
 #include "tests/uikit/KitTestSupport.h"
 #include "uikit/KitLabel.h"
 #include "uikit/PictureStrip.h"
-#include "uikit/ctrl_SkinableButton.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/SkinnedButton.h"
 
 using namespace tarvel::uikit;
 using namespace tarvel::uikit::test;
-using Look = ctrl_SkinableButton::Look;
+using Look = SkinnedButton::Look;
 
 namespace {
 
 struct Button {
   std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
-  ctrl_SkinableButton* button = nullptr;
-  PictureStrip* Face() const { return button->findChild<PictureStrip*>("pic_Button"); }
-  KitLabel* Caption() const { return button->findChild<KitLabel*>("lbl_Caption"); }
+  SkinnedButton* button = nullptr;
+  PictureStrip* Face() const { return button->findChild<PictureStrip*>("face"); }
+  KitLabel* Caption() const { return button->findChild<KitLabel*>("captionText"); }
 };
 
-Button MakeButton(int width, const QString& skinPath, const QVariantMap& description = {}) {
+Button MakeButton(int width) {
   Button b;
   b.host->resize(300, 100);
-  b.button = new ctrl_SkinableButton(b.host.get());
+  b.button = new SkinnedButton(b.host.get());
   b.button->setGeometry(10, 10, width, 25);
-  b.button->ReadProperties(description);
-  b.button->SetSkinPath(skinPath);
   return b;
 }
+
+InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::load(skin.Path()); }
 
 // Sheet columns of each look's left cap, middle tile and right cap.
 struct LookColumns {
@@ -59,7 +60,7 @@ int ExpectedColumn(Look look, int W, int x) {
 }
 
 void CheckFace(const Button& b, Look look) {
-  QCOMPARE(b.button->CurrentLook(), look);
+  QCOMPARE(b.button->currentLook(), look);
   const QImage face = b.Face()->Image();
   const int W = b.button->width();
   QCOMPARE(face.size(), QSize(W, 24));
@@ -76,7 +77,7 @@ void CheckFace(const Button& b, Look look) {
 
 }  // namespace
 
-class SkinableButtonTest : public QObject {
+class SkinnedButtonTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -93,8 +94,8 @@ class SkinableButtonTest : public QObject {
     QFETCH(int, width);
     QFETCH(int, look);
     SyntheticSkin skin;
-    Button b = MakeButton(width, skin.Path());
-    QVERIFY(b.button->LoadSkin());
+    Button b = MakeButton(width);
+    QVERIFY(b.button->apply(Loaded(skin)));
     QWidget* label = b.Caption();
     if (Look(look) == Look::Hover) Move(b.Face(), QPoint(1, 1), Qt::NoButton);
     if (Look(look) == Look::Pressed) Press(label, QPoint(2, 2));
@@ -105,8 +106,8 @@ class SkinableButtonTest : public QObject {
   // The worked figures for 75 px: middle tiles at 15..75, the right cap over them at 59.
   void seventyFivePixelsWide() {
     SyntheticSkin skin;
-    Button b = MakeButton(75, skin.Path());
-    QVERIFY(b.button->LoadSkin());
+    Button b = MakeButton(75);
+    QVERIFY(b.button->apply(Loaded(skin)));
     const QImage face = b.Face()->Image();
     QCOMPARE(Decode(face.pixel(14, 3)), (Source{14, 3, kButtonSheet}));
     QCOMPARE(Decode(face.pixel(58, 3)), (Source{15 + 13, 3, kButtonSheet}));  // the tile at 45
@@ -115,123 +116,68 @@ class SkinableButtonTest : public QObject {
   }
 
   // Normal -> hover on a move over the face; moves over the caption do nothing; pressed on a
-  // left press on the caption; hover again at the release, then Click; Refresh -> normal.
+  // left press on the caption; hover again at the release, then clicked(); refresh -> normal.
   void looksFollowTheMouse() {
     SyntheticSkin skin;
-    Button b = MakeButton(89, skin.Path());
-    QVERIFY(b.button->LoadSkin());
-    QSignalSpy moved(b.button, &ctrl_SkinableButton::MouseMove);
-    QSignalSpy down(b.button, &ctrl_SkinableButton::MouseDown);
-    QSignalSpy clicked(b.button, &ctrl_SkinableButton::Click);
-    QCOMPARE(b.button->CurrentLook(), Look::Normal);
+    Button b = MakeButton(89);
+    QVERIFY(b.button->apply(Loaded(skin)));
+    QSignalSpy clicked(b.button, &SkinnedButton::clicked);
+    QCOMPARE(b.button->currentLook(), Look::Normal);
     Move(b.Caption(), QPoint(40, 5), Qt::NoButton);
-    QCOMPARE(b.button->CurrentLook(), Look::Normal);
-    QCOMPARE(moved.count(), 0);
+    QCOMPARE(b.button->currentLook(), Look::Normal);
     Move(b.Face(), QPoint(40, 20), Qt::NoButton);
-    QCOMPARE(b.button->CurrentLook(), Look::Hover);
-    QCOMPARE(moved.count(), 1);
-    QCOMPARE(moved.at(0).at(3).toDouble(), 300.0);  // y in twips
-    Move(b.Face(), QPoint(41, 20), Qt::NoButton);
-    QCOMPARE(moved.count(), 2);  // every move raises it again
+    QCOMPARE(b.button->currentLook(), Look::Hover);
     Press(b.Face(), QPoint(40, 20));  // a press on the face outside the caption does nothing
     Release(b.Face(), QPoint(40, 20));
-    QCOMPARE(b.button->CurrentLook(), Look::Hover);
-    QCOMPARE(down.count(), 0);
+    QCOMPARE(b.button->currentLook(), Look::Hover);
     QCOMPARE(clicked.count(), 0);
     Press(b.Caption(), QPoint(40, 5), Qt::RightButton);  // only the left button presses
-    QCOMPARE(b.button->CurrentLook(), Look::Hover);
+    QCOMPARE(b.button->currentLook(), Look::Hover);
     Release(b.Caption(), QPoint(40, 5), Qt::RightButton);
     Press(b.Caption(), QPoint(40, 5));
-    QCOMPARE(b.button->CurrentLook(), Look::Pressed);
-    QCOMPARE(down.count(), 1);
+    QCOMPARE(b.button->currentLook(), Look::Pressed);
     QCOMPARE(clicked.count(), 0);
     Release(b.Caption(), QPoint(40, 5));
-    QCOMPARE(b.button->CurrentLook(), Look::Hover);
+    QCOMPARE(b.button->currentLook(), Look::Hover);
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(moved.count(), 3);  // the release's hover step raised MouseMove
-    b.button->Refresh();
+    b.button->refresh();
     CheckFace(b, Look::Normal);
   }
 
   // The release counts wherever the pointer is at that moment.
   void releaseOutsideStillClicks() {
     SyntheticSkin skin;
-    Button b = MakeButton(89, skin.Path());
-    QVERIFY(b.button->LoadSkin());
-    QSignalSpy clicked(b.button, &ctrl_SkinableButton::Click);
+    Button b = MakeButton(89);
+    QVERIFY(b.button->apply(Loaded(skin)));
+    QSignalSpy clicked(b.button, &SkinnedButton::clicked);
     Press(b.Caption(), QPoint(40, 5));
     Release(b.Caption(), QPoint(400, 300));
     QCOMPARE(clicked.count(), 1);
   }
 
-  // Enabled set false later stops only the hover look and MouseMove.
-  void disabledLater() {
+  // The caption is "Caption" in white until set and until a skin gives its text colour.
+  void captionAndTextColour() {
     SyntheticSkin skin;
-    Button b = MakeButton(89, skin.Path());
-    QVERIFY(b.button->LoadSkin());
-    b.button->SetEnabled(false);
-    QSignalSpy moved(b.button, &ctrl_SkinableButton::MouseMove);
-    QSignalSpy down(b.button, &ctrl_SkinableButton::MouseDown);
-    QSignalSpy clicked(b.button, &ctrl_SkinableButton::Click);
-    Move(b.Face(), QPoint(40, 20), Qt::NoButton);
-    QCOMPARE(b.button->CurrentLook(), Look::Normal);
-    QCOMPARE(moved.count(), 0);
-    Press(b.Caption(), QPoint(40, 5));
-    QCOMPARE(b.button->CurrentLook(), Look::Pressed);
-    Release(b.Caption(), QPoint(40, 5));
-    QCOMPARE(b.button->CurrentLook(), Look::Pressed);  // no hover step while disabled
-    QCOMPARE(down.count(), 1);
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(moved.count(), 0);
-  }
-
-  // Enabled false in the description disables the caption for the button's life.
-  void disabledAtCreation() {
-    SyntheticSkin skin;
-    Button b = MakeButton(89, skin.Path(), {{"Enabled", false}});
-    QVERIFY(b.button->LoadSkin());
-    QVERIFY(!b.Caption()->isEnabled());
-    QSignalSpy down(b.button, &ctrl_SkinableButton::MouseDown);
-    QSignalSpy clicked(b.button, &ctrl_SkinableButton::Click);
-    Press(b.Caption(), QPoint(40, 5));
-    Release(b.Caption(), QPoint(40, 5));
-    QCOMPARE(b.button->CurrentLook(), Look::Normal);
-    QCOMPARE(down.count(), 0);
-    QCOMPARE(clicked.count(), 0);
-    b.button->SetEnabled(true);
-    Press(b.Caption(), QPoint(40, 5));
-    QCOMPARE(down.count(), 0);
-  }
-
-  void propertiesAndCreation() {
-    SyntheticSkin skin;
-    Button b = MakeButton(81, skin.Path(), {{"Caption", QString::fromUtf8("关闭")}, {"ForeColor", 0x0000FF}});
+    skin.WriteText("Settings.ini", "[SkinableButton]\r\nForeColor=255\r\n");
+    Button b = MakeButton(81);
+    QCOMPARE(b.button->objectName(), QString("skinnedButton"));
+    QCOMPARE(b.button->caption(), QString("Caption"));
+    QCOMPARE(b.Caption()->Color(), QColor(Qt::white));
+    b.button->setCaption(QString::fromUtf8("关闭"));
     QCOMPARE(b.Caption()->Text(), QString::fromUtf8("关闭"));
+    QVERIFY(b.button->apply(Loaded(skin)));
     QCOMPARE(b.Caption()->Color(), QColor(255, 0, 0));
-    QVariantMap saved;
-    b.button->WriteProperties(saved);
-    QCOMPARE(saved, (QVariantMap{{"Caption", QString::fromUtf8("关闭")}, {"ForeColor", 0x0000FF}}));
-    QWidget host;
-    ctrl_SkinableButton plain(&host);
-    plain.ReadProperties({});
-    QVariantMap none;
-    plain.WriteProperties(none);
-    QVERIFY(none.isEmpty());
-    QCOMPARE(plain.ForeColor(), 16777215);
-    // Colour changes reach the caption at the next redraw.
-    b.button->SetForeColor(0x00FF00);
+    Press(b.Caption(), QPoint(40, 5));
     QCOMPARE(b.Caption()->Color(), QColor(255, 0, 0));
-    b.button->Refresh();
-    QCOMPARE(b.Caption()->Color(), QColor(0, 255, 0));
   }
 
   // A change of size redraws the normal look for the new width.
   void resizeRedraws() {
     SyntheticSkin skin;
-    Button b = MakeButton(60, skin.Path());
+    Button b = MakeButton(60);
     b.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(b.host.get()));
-    QVERIFY(b.button->LoadSkin());
+    QVERIFY(b.button->apply(Loaded(skin)));
     Move(b.Face(), QPoint(4, 20), Qt::NoButton);
     b.button->resize(100, 25);
     CheckFace(b, Look::Normal);
@@ -239,7 +185,7 @@ class SkinableButtonTest : public QObject {
     QCOMPARE(Decode(screen.pixel(10 + 95, 10 + 20)), (Source{55 + 11, 20, kButtonSheet}));
   }
 
-  // A missing or undecodable sheet makes LoadSkin fail before drawing; a face drawn without a
+  // A missing or undecodable sheet makes apply() fail before drawing; a face drawn without a
   // sheet shows no tiles.
   void missingSheet_data() {
     QTest::addColumn<bool>("missing");
@@ -253,14 +199,14 @@ class SkinableButtonTest : public QObject {
       skin.Remove("img_Buttons.bmp");
     else
       skin.WriteBroken("img_Buttons.bmp");
-    Button b = MakeButton(60, skin.Path());
-    QVERIFY(!b.button->LoadSkin());
-    b.button->Refresh();
+    Button b = MakeButton(60);
+    QVERIFY(!b.button->apply(Loaded(skin)));
+    b.button->refresh();
     const QImage face = b.Face()->Image();
     QCOMPARE(face.size(), QSize(60, 24));
     for (int x = 0; x < 60; ++x) QCOMPARE(face.pixel(x, 10), b.Face()->BackColor().rgb());
   }
 };
 
-QTEST_MAIN(SkinableButtonTest)
-#include "SkinableButtonTest.moc"
+QTEST_MAIN(SkinnedButtonTest)
+#include "SkinnedButtonTest.moc"

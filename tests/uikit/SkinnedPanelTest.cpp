@@ -6,7 +6,8 @@
 
 #include "tests/uikit/KitTestSupport.h"
 #include "uikit/PictureStrip.h"
-#include "uikit/ctrl_Panel.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/SkinnedPanel.h"
 
 using namespace tarvel::uikit;
 using namespace tarvel::uikit::test;
@@ -15,19 +16,19 @@ namespace {
 
 struct Panel {
   std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
-  ctrl_Panel* panel = nullptr;
+  SkinnedPanel* panel = nullptr;
   PictureStrip* Strip(const char* name) const { return panel->findChild<PictureStrip*>(QString::fromLatin1(name)); }
 };
 
-Panel MakePanel(QSize size, const QString& skinPath, const QVariantMap& description = {}) {
+Panel MakePanel(QSize size) {
   Panel p;
   p.host->resize(400, 300);
-  p.panel = new ctrl_Panel(p.host.get());
+  p.panel = new SkinnedPanel(p.host.get());
   p.panel->setGeometry(QRect(QPoint(20, 30), size));
-  p.panel->ReadProperties(description);
-  p.panel->SetSkinPath(skinPath);
   return p;
 }
+
+InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::load(skin.Path()); }
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -44,8 +45,8 @@ int BandColumn(int W, int tile, int x) {
 void CheckFrame(const Panel& p, int tile) {
   const int W = p.panel->width();
   const int H = p.panel->height();
-  const PictureStrip* up = p.Strip("pic_UpBorder");
-  const PictureStrip* down = p.Strip("pic_DownBorder");
+  const PictureStrip* up = p.Strip("topBorder");
+  const PictureStrip* down = p.Strip("bottomBorder");
   QCOMPARE(up->geometry(), QRect(0, 0, W, 10));
   QCOMPARE(down->geometry(), QRect(0, H - 10, W, 10));
   for (int x = 0; x < W; ++x)
@@ -55,8 +56,8 @@ void CheckFrame(const Panel& p, int tile) {
       QCOMPARE(Decode(up->Image().pixel(x, y)), (Source{col, y, kPanelSheet}));
       QCOMPARE(Decode(down->Image().pixel(x, y)), (Source{col, 65 + y, kPanelSheet}));
     }
-  const PictureStrip* left = p.Strip("pic_LeftBorder");
-  const PictureStrip* right = p.Strip("pic_RightBorder");
+  const PictureStrip* left = p.Strip("leftBorder");
+  const PictureStrip* right = p.Strip("rightBorder");
   QCOMPARE(left->geometry(), QRect(0, 10, 10, H - 20));
   QCOMPARE(right->geometry(), QRect(W - 10, 10, 10, H - 20));
   for (int y = 0; y < H - 20; ++y)
@@ -68,11 +69,11 @@ void CheckFrame(const Panel& p, int tile) {
 
 }  // namespace
 
-class PanelTest : public QObject {
+class SkinnedPanelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // DrawPanel reads 20 px tiles: for 100 x 60, top-edge tiles at 20..100, the top-right corner
+  // apply() reads 20 px tiles: for 100 x 60, top-edge tiles at 20..100, the top-right corner
   // at 80, side strips 40 px high at y = 10 with tiles from y = 0.
   void drawPanelTiles_data() {
     QTest::addColumn<QSize>("size");
@@ -84,57 +85,55 @@ class PanelTest : public QObject {
   void drawPanelTiles() {
     QFETCH(QSize, size);
     SyntheticSkin skin;
-    Panel p = MakePanel(size, skin.Path());
-    QVERIFY(p.panel->DrawPanel());
+    Panel p = MakePanel(size);
+    QVERIFY(p.panel->apply(Loaded(skin)));
     CheckFrame(p, 20);
   }
 
-  // Refresh reads 10 px tiles; for 30 px three top-edge tiles at 10, 20 and 30.
+  // refresh() reads 10 px tiles; for 30 px three top-edge tiles at 10, 20 and 30.
   void refreshTiles_data() { drawPanelTiles_data(); }
   void refreshTiles() {
     QFETCH(QSize, size);
     SyntheticSkin skin;
-    Panel p = MakePanel(size, skin.Path());
-    QVERIFY(p.panel->DrawPanel());
-    p.panel->Refresh();
+    Panel p = MakePanel(size);
+    QVERIFY(p.panel->apply(Loaded(skin)));
+    p.panel->refresh();
     CheckFrame(p, 10);
   }
 
   void resizeRefreshes() {
     SyntheticSkin skin;
-    Panel p = MakePanel(QSize(100, 60), skin.Path());
+    Panel p = MakePanel(QSize(100, 60));
     p.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.host.get()));
-    QVERIFY(p.panel->DrawPanel());
+    QVERIFY(p.panel->apply(Loaded(skin)));
     CheckFrame(p, 20);  // showing the window did not redraw it
     p.panel->resize(130, 80);
     CheckFrame(p, 10);
   }
 
-  // The interior shows the panel's own colour, applied when it is created.
+  // The interior shows the panel's own colour.
   void interiorColour() {
     SyntheticSkin skin;
-    Panel p = MakePanel(QSize(100, 60), skin.Path(), {{"BackColor", 0x336699}});
-    QVERIFY(p.panel->DrawPanel());
+    Panel p = MakePanel(QSize(100, 60));
+    p.panel->setBackColor(QColor(0x99, 0x66, 0x33));
+    QVERIFY(p.panel->apply(Loaded(skin)));
     p.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.host.get()));
     QImage screen = p.host->grab().toImage();
     QCOMPARE(screen.pixel(20 + 50, 30 + 30), qRgb(0x99, 0x66, 0x33));
     QCOMPARE(Decode(screen.pixel(20 + 3, 30 + 3)), (Source{3, 3, kPanelSheet}));
-    p.panel->SetBackColor(0xFFFFFF);  // stored, not applied
+    p.panel->setBackColor(Qt::white);
     screen = p.host->grab().toImage();
-    QCOMPARE(screen.pixel(20 + 50, 30 + 30), qRgb(0x99, 0x66, 0x33));
-    QVariantMap saved;
-    p.panel->WriteProperties(saved);
-    QCOMPARE(saved, (QVariantMap{{"BackColor", 0xFFFFFF}}));
+    QCOMPARE(screen.pixel(20 + 50, 30 + 30), qRgb(255, 255, 255));
   }
 
-  // Refresh before DrawPanel copies from an empty source: nothing visible is drawn.
+  // refresh() before apply() copies from an empty source: nothing visible is drawn.
   void refreshWithoutASheet() {
     SyntheticSkin skin;
-    Panel p = MakePanel(QSize(100, 60), skin.Path());
-    p.panel->Refresh();
-    const PictureStrip* up = p.Strip("pic_UpBorder");
+    Panel p = MakePanel(QSize(100, 60));
+    p.panel->refresh();
+    const PictureStrip* up = p.Strip("topBorder");
     for (int x = 0; x < 100; ++x) QCOMPARE(up->Image().pixel(x, 5), up->BackColor().rgb());
   }
 
@@ -150,21 +149,21 @@ class PanelTest : public QObject {
       skin.Remove("img_Panel.bmp");
     else
       skin.WriteBroken("img_Panel.bmp");
-    Panel p = MakePanel(QSize(100, 60), skin.Path());
-    QVERIFY(!p.panel->DrawPanel());
-    QCOMPARE(p.Strip("pic_UpBorder")->width(), 0);  // nothing drawn
+    Panel p = MakePanel(QSize(100, 60));
+    QVERIFY(!p.panel->apply(Loaded(skin)));
+    QCOMPARE(p.Strip("topBorder")->width(), 0);  // nothing drawn
   }
 
   // Below 20 px high the side strips have no room; they stay empty and nothing fails.
   void lowerThanTwentyPixels() {
     SyntheticSkin skin;
-    Panel p = MakePanel(QSize(60, 12), skin.Path());
-    QVERIFY(p.panel->DrawPanel());
-    QCOMPARE(p.Strip("pic_LeftBorder")->height(), 0);
-    QCOMPARE(p.Strip("pic_RightBorder")->height(), 0);
-    QCOMPARE(p.Strip("pic_DownBorder")->geometry(), QRect(0, 2, 60, 10));
+    Panel p = MakePanel(QSize(60, 12));
+    QVERIFY(p.panel->apply(Loaded(skin)));
+    QCOMPARE(p.Strip("leftBorder")->height(), 0);
+    QCOMPARE(p.Strip("rightBorder")->height(), 0);
+    QCOMPARE(p.Strip("bottomBorder")->geometry(), QRect(0, 2, 60, 10));
   }
 };
 
-QTEST_MAIN(PanelTest)
-#include "PanelTest.moc"
+QTEST_MAIN(SkinnedPanelTest)
+#include "SkinnedPanelTest.moc"

@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
 
-#include "uikit/ListObject.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/ItemListMenu.h"
 
-namespace tarvel {
+namespace tarvel::uikit {
 
 namespace {
 
@@ -21,12 +21,12 @@ constexpr int kBands = 5;
 
 QRgb Coded(int column, int band, int row) { return qRgb(column, 50 * band + row, 99); }
 
-QString WriteSkin(const QTemporaryDir& dir) {
-  QImage image(67, 24 * kBands, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, Coded(x, y / 24, y % 24));
-  image.save(dir.path() + "/img_ListObject.bmp", "BMP");
-  return dir.path();
+InterfaceSkin CodedSkin() {
+  InterfaceSkin skin;
+  skin.menuSheet = QImage(67, 24 * kBands, QImage::Format_RGB32);
+  for (int y = 0; y < skin.menuSheet.height(); ++y)
+    for (int x = 0; x < skin.menuSheet.width(); ++x) skin.menuSheet.setPixel(x, y, Coded(x, y / 24, y % 24));
+  return skin;
 }
 
 // The source column expected at destination column x of a strip of width w: the left piece,
@@ -39,19 +39,19 @@ int ExpectedColumn(int x, int w, int tileX) {
   return -1;  // nothing drawn there
 }
 
-QImage Render(ctrl_ListObject& list) { return list.grab().toImage(); }
+QImage Render(ItemListMenu& list) { return list.grab().toImage(); }
 
-void Hover(ctrl_ListObject& list, int item, int dy = 8) {
+void Hover(ItemListMenu& list, int item, int dy = 8) {
   const QPoint pos(list.width() / 2, 24 + 24 * item + dy);
   QMouseEvent move(QEvent::MouseMove, pos, list.mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&list, &move);
 }
 
-QPoint BarLabelPoint(const ctrl_ListObject& list, int item) { return QPoint(list.width() / 2, 24 + 24 * item + 8); }
+QPoint BarLabelPoint(const ItemListMenu& list, int item) { return QPoint(list.width() / 2, 24 + 24 * item + 8); }
 
 }  // namespace
 
-class ListObjectTest : public QObject {
+class ItemListMenuTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -61,12 +61,12 @@ class ListObjectTest : public QObject {
   void missingImageFailsBeforeDrawing();
   void itemsAreAddedUpTo91();
   void hoverPressAndClick();
-  void movementInsideTheBarRaisesNothing();
+  void movementInsideTheBarReportsNothing();
   void noItemsNoHover();
-  void foreColorReachesExistingLabelsOnly();
+  void textColourReachesExistingItemsOnly();
 };
 
-void ListObjectTest::stripsAreCutFromTheirBands_data() {
+void ItemListMenuTest::stripsAreCutFromTheirBands_data() {
   QTest::addColumn<int>("width");
   QTest::newRow("145: 7.25 -> 7 tiles") << 145;
   QTest::newRow("150: 7.5 -> 8 tiles") << 150;
@@ -74,13 +74,11 @@ void ListObjectTest::stripsAreCutFromTheirBands_data() {
   QTest::newRow("67") << 67;
 }
 
-void ListObjectTest::stripsAreCutFromTheirBands() {
+void ItemListMenuTest::stripsAreCutFromTheirBands() {
   QFETCH(int, width);
-  QTemporaryDir dir;
-  ctrl_ListObject list;
+  ItemListMenu list;
   list.resize(width, 265);
-  list.SkinPath = WriteSkin(dir);
-  list.DrawMenu();
+  QVERIFY(list.apply(CodedSkin()));
   const QImage shown = Render(list);
   // Top strip from band 0, bottom strip from band 4, item rows from band 1: rows 24 + 24 k,
   // cut at the top of the bottom strip (265 - 24 = 241; the row at 240 keeps one line).
@@ -100,13 +98,11 @@ void ListObjectTest::stripsAreCutFromTheirBands() {
   }
 }
 
-void ListObjectTest::refreshTakesTilesFromColumn20() {
-  QTemporaryDir dir;
-  ctrl_ListObject list;
+void ItemListMenuTest::refreshTakesTilesFromColumn20() {
+  ItemListMenu list;
   list.resize(145, 265);
-  list.SkinPath = WriteSkin(dir);
-  list.DrawMenu();
-  list.resize(150, 265);  // a resize runs Refresh
+  QVERIFY(list.apply(CodedSkin()));
+  list.resize(150, 265);  // a resize runs refresh()
   const QImage shown = Render(list);
   for (int x = 0; x < 150; ++x) {
     const int column = ExpectedColumn(x, 150, 20);
@@ -114,43 +110,38 @@ void ListObjectTest::refreshTakesTilesFromColumn20() {
   }
 }
 
-void ListObjectTest::missingImageFailsBeforeDrawing() {
-  QTemporaryDir dir;
-  ctrl_ListObject list;
+void ItemListMenuTest::missingImageFailsBeforeDrawing() {
+  ItemListMenu list;
   list.resize(145, 265);
-  list.SkinPath = dir.path();
   const QImage before = Render(list);
-  QVERIFY_THROWS_EXCEPTION(std::runtime_error, list.DrawMenu());
+  QVERIFY(!list.apply(InterfaceSkin()));
   QCOMPARE(Render(list), before);
 }
 
-void ListObjectTest::itemsAreAddedUpTo91() {
-  ctrl_ListObject list;
-  for (int i = 0; i < ctrl_ListObject::kMaxItems; ++i) list.AddItem(QString::number(i));
-  QCOMPARE(list.ItemCount(), 91);
-  QCOMPARE(list.ItemText(90), QStringLiteral("90"));
-  QVERIFY_THROWS_EXCEPTION(std::overflow_error, list.AddItem(QStringLiteral("91")));
-  QCOMPARE(list.ItemCount(), 91);
+void ItemListMenuTest::itemsAreAddedUpTo91() {
+  ItemListMenu list;
+  for (int i = 0; i < ItemListMenu::kMaxItems; ++i) list.addItem(QString::number(i));
+  QCOMPARE(list.itemCount(), 91);
+  QCOMPARE(list.itemText(90), QStringLiteral("90"));
+  QVERIFY_THROWS_EXCEPTION(std::overflow_error, list.addItem(QStringLiteral("91")));
+  QCOMPARE(list.itemCount(), 91);
 }
 
-void ListObjectTest::hoverPressAndClick() {
-  QTemporaryDir dir;
-  ctrl_ListObject list;
+void ItemListMenuTest::hoverPressAndClick() {
+  ItemListMenu list;
   list.resize(145, 265);
-  list.SkinPath = WriteSkin(dir);
-  list.DrawMenu();
-  for (const char* item : {"zero", "one", "two", "three"}) list.AddItem(QString::fromLatin1(item));
-  list.SetMouseMoveColor(0x0000FF);
-  list.SetMouseDownColor(0x00FF00);
-  QSignalSpy moves(&list, &ctrl_ListObject::MouseMove);
-  QSignalSpy clicks(&list, &ctrl_ListObject::Click);
+  QVERIFY(list.apply(CodedSkin()));
+  for (const char* item : {"zero", "one", "two", "three"}) list.addItem(QString::fromLatin1(item));
+  list.setHoverTextColor(Qt::red);
+  list.setPressedTextColor(Qt::green);
+  QSignalSpy moves(&list, &ItemListMenu::itemHovered);
+  QSignalSpy clicks(&list, &ItemListMenu::itemClicked);
 
   Hover(list, 2);
   QCOMPARE(moves.count(), 1);
   QCOMPARE(moves[0][0].toInt(), 2);
-  QCOMPARE(moves[0][4].toFloat(), 3.0f * 15);  // 3 pixels below the label's top, in twips
-  QCOMPARE(list.HoverIndex(), 2);
-  QVERIFY(list.BarVisible() && !list.BarPressed());
+  QCOMPARE(list.hoverIndex(), 2);
+  QVERIFY(list.barVisible() && !list.barPressed());
   // The bar covers row 2 of the item area exactly, drawn from band 2.
   QImage shown = Render(list);
   QCOMPARE(shown.pixel(3, 24 + 48), Coded(3, 2, 0));
@@ -158,29 +149,29 @@ void ListObjectTest::hoverPressAndClick() {
   QCOMPARE(shown.pixel(3, 24 + 47), Coded(3, 1, 23));
 
   QTest::mousePress(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 2));
-  QVERIFY(list.BarPressed());
+  QVERIFY(list.barPressed());
   QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 3, 0));
   QCOMPARE(clicks.count(), 0);
   QTest::mouseRelease(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 2));
   QCOMPARE(clicks.count(), 1);
   QCOMPARE(clicks[0][0].toInt(), 2);
   // The bar stays pressed on the last item until another is hovered.
-  QVERIFY(list.BarPressed());
+  QVERIFY(list.barPressed());
   Hover(list, 0);
-  QCOMPARE(list.HoverIndex(), 0);
-  QVERIFY(!list.BarPressed());
+  QCOMPARE(list.hoverIndex(), 0);
+  QVERIFY(!list.barPressed());
   QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 1, 0));
   // A press outside the bar's text, on a row's margin, clicks nothing.
   QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, QPoint(70, 24 + 24 * 3 + 1));
   QCOMPARE(clicks.count(), 1);
 }
 
-void ListObjectTest::movementInsideTheBarRaisesNothing() {
-  ctrl_ListObject list;
+void ItemListMenuTest::movementInsideTheBarReportsNothing() {
+  ItemListMenu list;
   list.resize(145, 265);
-  list.AddItem(QStringLiteral("a"));
-  list.AddItem(QStringLiteral("b"));
-  QSignalSpy moves(&list, &ctrl_ListObject::MouseMove);
+  list.addItem(QStringLiteral("a"));
+  list.addItem(QStringLiteral("b"));
+  QSignalSpy moves(&list, &ItemListMenu::itemHovered);
   Hover(list, 1);
   Hover(list, 1, 10);
   Hover(list, 1, 1);  // still inside the bar, above the label
@@ -190,47 +181,45 @@ void ListObjectTest::movementInsideTheBarRaisesNothing() {
   QCOMPARE(moves.count(), 1);
   Hover(list, 0, 6);
   QCOMPARE(moves.count(), 2);
-  QCOMPARE(list.HoverIndex(), 0);
+  QCOMPARE(list.hoverIndex(), 0);
 }
 
-void ListObjectTest::noItemsNoHover() {
-  ctrl_ListObject list;
+void ItemListMenuTest::noItemsNoHover() {
+  ItemListMenu list;
   list.resize(145, 265);
-  QSignalSpy clicks(&list, &ctrl_ListObject::Click);
+  QSignalSpy clicks(&list, &ItemListMenu::itemClicked);
   Hover(list, 0);
-  QVERIFY(!list.BarVisible());
+  QVERIFY(!list.barVisible());
   QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 0));
   QCOMPARE(clicks.count(), 0);
 }
 
-void ListObjectTest::foreColorReachesExistingLabelsOnly() {
+void ItemListMenuTest::textColourReachesExistingItemsOnly() {
   // Items are drawn in their label's colour; read it back from the rendering of a white skin.
-  QTemporaryDir dir;
-  QImage white(67, 120, QImage::Format_RGB32);
-  white.fill(Qt::white);
-  white.save(dir.path() + "/img_ListObject.bmp", "BMP");
-  auto textColours = [](ctrl_ListObject& list, int item) {
+  InterfaceSkin white;
+  white.menuSheet = QImage(67, 120, QImage::Format_RGB32);
+  white.menuSheet.fill(Qt::white);
+  auto textColours = [](ItemListMenu& list, int item) {
     const QImage shown = list.grab().toImage();
     QSet<QRgb> colours;
     for (int y = 24 + 24 * item + 5; y < 24 + 24 * item + 18; ++y)
       for (int x = 0; x < list.width(); ++x) colours.insert(shown.pixel(x, y));
     return colours;
   };
-  ctrl_ListObject list;
+  ItemListMenu list;
   list.resize(145, 265);
-  list.SkinPath = dir.path();
-  list.DrawMenu();
-  list.SetForeColor(0x0000FF);  // red, with no items: no label changes
-  list.AddItem(QStringLiteral("MMMM"));
+  QVERIFY(list.apply(white));
+  list.setTextColor(Qt::red);  // with no items: no item changes
+  list.addItem(QStringLiteral("MMMM"));
   QVERIFY(!textColours(list, 0).contains(qRgb(255, 0, 0)));
   QVERIFY(textColours(list, 0).contains(qRgb(0, 0, 0)));
-  list.SetForeColor(0xFF0000);  // blue, given to the existing label and to later ones
-  list.AddItem(QStringLiteral("MMMM"));
+  list.setTextColor(Qt::blue);  // given to the existing item and to later ones
+  list.addItem(QStringLiteral("MMMM"));
   QVERIFY(textColours(list, 0).contains(qRgb(0, 0, 255)));
   QVERIFY(textColours(list, 1).contains(qRgb(0, 0, 255)));
 }
 
-}  // namespace tarvel
+}  // namespace tarvel::uikit
 
-QTEST_MAIN(tarvel::ListObjectTest)
-#include "ListObjectTest.moc"
+QTEST_MAIN(tarvel::uikit::ItemListMenuTest)
+#include "ItemListMenuTest.moc"

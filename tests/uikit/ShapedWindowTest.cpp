@@ -1,14 +1,13 @@
-// The window outline from a polygon file: coordinate expressions, the region with the winding
-// rule, the outline, and files that give nothing to shape with.
+// The window outline from the skin's polygon file: coordinate expressions, the region with the
+// winding rule, the outline, reshaping on resize, and files that give nothing to shape with.
 #include <QTest>
 
 #include <memory>
 
-#include "tests/uikit/KitTestSupport.h"
-#include "uikit/ctrl_TransparetForm.h"
+#include "uikit/InterfaceSkin.h"
+#include "uikit/ShapedWindow.h"
 
 using namespace tarvel::uikit;
-using namespace tarvel::uikit::test;
 
 namespace {
 
@@ -26,15 +25,24 @@ QByteArray PolygonFile(const QList<QPair<QByteArray, QByteArray>>& points, const
 const QList<QPair<QByteArray, QByteArray>> kFivePoints = {
     {"0", "0"}, {"FW", "0"}, {"FW", "FH-10"}, {"FW-20", "FH"}, {"0", "FH"}};
 
+IniFile Outline(const QByteArray& text) { return IniFile::Parse(QString::fromUtf8(text)); }
+
+// A skin with that outline file, or without one.
+InterfaceSkin SkinWithOutline(const QByteArray& text) {
+  InterfaceSkin skin;
+  if (!text.isEmpty()) skin.shape = Outline(text);
+  return skin;
+}
+
 struct Window {
   std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
-  ctrl_TransparetForm* shape = new ctrl_TransparetForm(form.get());
+  ShapedWindow* shape = new ShapedWindow(form.get());
   explicit Window(QSize size) { form->resize(size); }
 };
 
 }  // namespace
 
-class TransparetFormTest : public QObject {
+class ShapedWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -63,18 +71,17 @@ class TransparetFormTest : public QObject {
     QFETCH(QString, letters);
     QFETCH(double, expected);
     const double extent = letters == "FW" ? 300 : 200;
-    QCOMPARE(ctrl_TransparetForm::EvaluateCoordinate(text, letters, extent), expected);
+    QCOMPARE(ShapedWindow::EvaluateCoordinate(text, letters, extent), expected);
   }
 
   // A 300 x 200 window and five edge-relative points give (0,0) (300,0) (300,190) (280,200)
   // (0,200); the region is that polygon and its outline is drawn in black.
   void shapesTheWindow() {
-    SyntheticSkin skin;
-    skin.WriteText("Transparency.ini", PolygonFile(kFivePoints));
     Window w(QSize(300, 200));
+    QCOMPARE(w.shape->objectName(), QString("shapedWindow"));
     const QPolygon expected({QPoint(0, 0), QPoint(300, 0), QPoint(300, 190), QPoint(280, 200), QPoint(0, 200)});
-    QCOMPARE(ctrl_TransparetForm::ReadPolygon(skin.File("Transparency.ini"), QSize(300, 200)), expected);
-    w.shape->ShapeForm(w.form.get(), skin.Path(), true);
+    QCOMPARE(ShapedWindow::ReadPolygon(Outline(PolygonFile(kFivePoints)), QSize(300, 200)), expected);
+    w.shape->apply(SkinWithOutline(PolygonFile(kFivePoints)));
     const QRegion mask = w.form->mask();
     QCOMPARE(mask, QRegion(expected, Qt::WindingFill));
     QVERIFY(mask.contains(QPoint(10, 10)));
@@ -90,25 +97,23 @@ class TransparetFormTest : public QObject {
     QVERIFY(screen.pixel(150, 100) != qRgb(0, 0, 0));  // the inside is the window's own
   }
 
-  // Every call re-reads the file for the window's current size.
+  // Every change of the window's size evaluates the file again.
   void reshapingFollowsTheSize() {
-    SyntheticSkin skin;
-    skin.WriteText("Transparency.ini", PolygonFile(kFivePoints));
     Window w(QSize(300, 200));
-    w.shape->ShapeForm(w.form.get(), skin.Path(), true);
+    w.shape->apply(SkinWithOutline(PolygonFile(kFivePoints)));
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
     w.form->resize(400, 250);
-    w.shape->ShapeForm(w.form.get(), skin.Path(), true);
     const QPolygon expected({QPoint(0, 0), QPoint(400, 0), QPoint(400, 240), QPoint(380, 250), QPoint(0, 250)});
     QCOMPARE(w.form->mask(), QRegion(expected, Qt::WindingFill));
+    QCOMPARE(w.form->findChildren<QWidget*>().size(), 1);  // one outline, redrawn for the size
   }
 
   // The winding rule fills the centre of a self-crossing star.
   void windingRule() {
-    SyntheticSkin skin;
-    skin.WriteText("Transparency.ini",
-                   PolygonFile({{"100", "0"}, {"160", "190"}, {"0", "70"}, {"200", "70"}, {"40", "190"}}));
     Window w(QSize(200, 200));
-    w.shape->ShapeForm(w.form.get(), skin.Path(), true);
+    w.shape->apply(SkinWithOutline(
+        PolygonFile({{"100", "0"}, {"160", "190"}, {"0", "70"}, {"200", "70"}, {"40", "190"}})));
     QVERIFY(w.form->mask().contains(QPoint(100, 100)));
     QVERIFY(!QRegion(w.form->mask()).subtracted(QRegion(QPolygon({QPoint(100, 0), QPoint(160, 190), QPoint(0, 70),
                                                                   QPoint(200, 70), QPoint(40, 190)}),
@@ -116,21 +121,11 @@ class TransparetFormTest : public QObject {
                  .isEmpty());
   }
 
-  void flagOffRemovesTheShape() {
-    SyntheticSkin skin;
-    skin.WriteText("Transparency.ini", PolygonFile(kFivePoints));
-    Window w(QSize(300, 200));
-    w.shape->ShapeForm(w.form.get(), skin.Path(), true);
-    QVERIFY(!w.form->mask().isEmpty());
-    w.shape->ShapeForm(w.form.get(), QStringLiteral("/no/such/folder"), false);
-    QVERIFY(w.form->mask().isEmpty());
-    QVERIFY(w.form->findChildren<QWidget*>().size() == 1);  // the outline went with it
-  }
-
-  // Files that give fewer than one point change nothing: the window keeps its shape.
+  // A skin whose outline file gives fewer than one point, or that has none, leaves the window
+  // rectangular and without an outline, also after an earlier shape.
   void nothingToShapeWith_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("missing file") << QByteArray();
+    QTest::newRow("no outline file") << QByteArray();
     QTest::newRow("missing section") << QByteArray("[Other]\r\nPtsCount=3\r\n");
     QTest::newRow("count 0") << PolygonFile(kFivePoints, "0");
     QTest::newRow("negative count") << PolygonFile(kFivePoints, "-3");
@@ -139,33 +134,29 @@ class TransparetFormTest : public QObject {
   }
   void nothingToShapeWith() {
     QFETCH(QByteArray, file);
-    SyntheticSkin before;
-    before.WriteText("Transparency.ini", PolygonFile(kFivePoints));
     Window w(QSize(300, 200));
-    w.shape->ShapeForm(w.form.get(), before.Path(), true);
-    const QRegion shaped = w.form->mask();
-    SyntheticSkin skin;
-    if (!file.isEmpty()) skin.WriteText("Transparency.ini", file);
-    w.shape->ShapeForm(w.form.get(), skin.Path(), true);
-    QCOMPARE(w.form->mask(), shaped);
+    w.shape->apply(SkinWithOutline(PolygonFile(kFivePoints)));
+    QVERIFY(!w.form->mask().isEmpty());
+    w.shape->apply(SkinWithOutline(file));
+    QVERIFY(w.form->mask().isEmpty());
+    QVERIFY(w.form->findChildren<QWidget*>().isEmpty());  // the outline went with it
+    w.form->resize(320, 220);
+    QVERIFY(w.form->mask().isEmpty());
   }
 
   // Missing keys read as 0; a polygon enclosing nothing gives no region: the whole window shows.
   void degeneratePolygons() {
-    SyntheticSkin skin;
-    skin.WriteText("Transparency.ini", "[TRANAPARENY]\r\nPtsCount=3\r\nX(1)=FW\r\nY(3)=FH\r\n");
-    QCOMPARE(ctrl_TransparetForm::ReadPolygon(skin.File("Transparency.ini"), QSize(300, 200)),
+    QCOMPARE(ShapedWindow::ReadPolygon(Outline("[TRANAPARENY]\r\nPtsCount=3\r\nX(1)=FW\r\nY(3)=FH\r\n"),
+                                       QSize(300, 200)),
              QPolygon({QPoint(300, 0), QPoint(0, 0), QPoint(0, 200)}));
-    skin.WriteText("Transparency.ini", PolygonFile({{"5", "5"}, {"5", "5"}}));
     Window w(QSize(300, 200));
-    w.shape->ShapeForm(w.form.get(), skin.Path(), true);
+    w.shape->apply(SkinWithOutline(PolygonFile({{"5", "5"}, {"5", "5"}})));
     QVERIFY(w.form->mask().isEmpty());
     // A coordinate beyond 32 bits reads as 0.
-    skin.WriteText("Transparency.ini", PolygonFile({{"1e20", "FH"}}));
-    QCOMPARE(ctrl_TransparetForm::ReadPolygon(skin.File("Transparency.ini"), QSize(300, 200)),
+    QCOMPARE(ShapedWindow::ReadPolygon(Outline(PolygonFile({{"1e20", "FH"}})), QSize(300, 200)),
              QPolygon({QPoint(0, 200)}));
   }
 };
 
-QTEST_MAIN(TransparetFormTest)
-#include "TransparetFormTest.moc"
+QTEST_MAIN(ShapedWindowTest)
+#include "ShapedWindowTest.moc"

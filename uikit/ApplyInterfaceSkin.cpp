@@ -1,0 +1,48 @@
+#include "uikit/ApplyInterfaceSkin.h"
+
+#include <QWidget>
+#include <QtDebug>
+
+#include "uikit/InterfaceSkin.h"
+#include "uikit/ItemListMenu.h"
+#include "uikit/ShapedWindow.h"
+#include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedFrame.h"
+#include "uikit/SkinnedPanel.h"
+
+namespace tarvel::uikit {
+
+namespace {
+
+bool Abandon(const QWidget* window, const QObject* control) {
+  qWarning("Interface skin not applied to %s beyond %s: a picture it needs is missing",
+           qUtf8Printable(window->objectName()), qUtf8Printable(control->objectName()));
+  return false;
+}
+
+}  // namespace
+
+bool ApplyInterfaceSkin(QWidget* window, const InterfaceSkin& skin) {
+  if (window == nullptr) return false;
+  const QList<QWidget*> controls = window->findChildren<QWidget*>();
+  for (QWidget* control : controls) {
+    if (auto* frame = qobject_cast<SkinnedFrame*>(control)) {
+      if (!frame->apply(skin)) return Abandon(window, frame);
+    } else if (auto* button = qobject_cast<SkinnedButton*>(control)) {
+      if (!button->apply(skin)) return Abandon(window, button);
+    } else if (auto* panel = qobject_cast<SkinnedPanel*>(control)) {
+      if (!panel->apply(skin)) return Abandon(window, panel);
+    } else if (auto* menu = qobject_cast<ItemListMenu*>(control)) {
+      menu->setTextColor(skin.menuTextColor);
+      menu->setPressedTextColor(skin.menuPressedTextColor);
+      menu->setHoverTextColor(skin.menuHoverTextColor);
+    }
+  }
+  // The menus are drawn after every other control has its skin.
+  for (ItemListMenu* menu : window->findChildren<ItemListMenu*>())
+    if (!menu->apply(skin)) return Abandon(window, menu);
+  for (ShapedWindow* shape : window->findChildren<ShapedWindow*>(Qt::FindDirectChildrenOnly)) shape->apply(skin);
+  return true;
+}
+
+}  // namespace tarvel::uikit

@@ -1,0 +1,236 @@
+#include "uikit/ItemListMenu.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Rounding.h"
+#include "uikit/InterfaceSkin.h"
+
+namespace tarvel::uikit {
+
+namespace {
+
+constexpr int kRows = ItemListMenu::kBandHeight;
+
+// Band tops in the skin image.
+constexpr int kBandTop = 0;
+constexpr int kBandItems = 24;
+constexpr int kBandHover = 48;
+constexpr int kBandPressed = 72;
+constexpr int kBandBottom = 96;
+
+// Pieces of a band: left (0, 20 wide), middle tile (23 or 20, 20 wide), right (44, 23 wide).
+constexpr int kLeftWidth = 20;
+constexpr int kTileWidth = 20;
+constexpr int kTileXFirstDrawing = 23;
+constexpr int kTileXRefresh = 20;
+constexpr int kRightX = 44;
+constexpr int kRightWidth = 23;
+
+const QColor kItemAreaBack(128, 128, 128);
+const QColor kSurfaceBack(240, 240, 240);
+
+// A plain pixel copy of (sx, sy, w, h) of source to (dx, dy) of dest. Pixels whose source lies
+// outside the source image stay as they are; an empty source copies nothing.
+void Blit(QImage& dest, int dx, int dy, const QImage& source, int sx, int sy, int w, int h) {
+  if (source.isNull() || dest.isNull()) return;
+  const QRect src = QRect(sx, sy, w, h) & source.rect();
+  if (src.isEmpty()) return;
+  QPainter p(&dest);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(dx + src.x() - sx, dy + src.y() - sy), source, src);
+}
+
+// One band across a surface of width w at row y: the left piece, round-half-even(w / 20)
+// middle tiles at 20, 40, ..., then the right piece at w - 23, drawn last.
+void DrawStrip(QImage& dest, int y, const QImage& source, int bandY, int w, int tileX) {
+  Blit(dest, 0, y, source, 0, bandY, kLeftWidth, kRows);
+  const int tiles = static_cast<int>(RoundHalfEven(static_cast<double>(w) / kTileWidth));
+  for (int i = 1; i <= tiles; ++i) Blit(dest, kTileWidth * i, y, source, tileX, bandY, kTileWidth, kRows);
+  Blit(dest, w - kRightWidth, y, source, kRightX, bandY, kRightWidth, kRows);
+}
+
+// A surface takes a new size and keeps what was drawn on it; new area shows its background.
+void TakeSize(QImage& surface, int w, int h, const QColor& back) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (!surface.isNull() && surface.width() == w && surface.height() == h) return;
+  QImage resized(w, h, QImage::Format_RGB32);
+  resized.fill(back);
+  if (!surface.isNull() && w > 0 && h > 0) {
+    QPainter p(&resized);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, surface);
+  }
+  surface = resized;
+}
+
+void Clear(QImage& surface, const QColor& back) {
+  if (!surface.isNull()) surface.fill(back);
+}
+
+}  // namespace
+
+ItemListMenu::ItemListMenu(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("itemListMenu"));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ItemListMenu::setTextColor(const QColor& color) {
+  textColor_ = color;
+  // Items added later take the first item's colour; with no items the colour they take stays.
+  if (!items_.empty()) newItemColor_ = color;
+  for (Item& item : items_) item.color = color;
+  update();
+}
+
+QString ItemListMenu::itemText(int index) const {
+  if (index < 0 || index >= itemCount()) return {};
+  return items_[static_cast<std::size_t>(index)].text;
+}
+
+bool ItemListMenu::apply(const InterfaceSkin& skin) {
+  setTextColor(skin.menuTextColor);
+  setPressedTextColor(skin.menuPressedTextColor);
+  setHoverTextColor(skin.menuHoverTextColor);
+  if (skin.menuSheet.isNull()) return false;
+  source_ = skin.menuSheet.convertToFormat(QImage::Format_RGB32);
+  layOutStrips(true, kTileXFirstDrawing);
+  return true;
+}
+
+void ItemListMenu::refresh() { layOutStrips(false, kTileXRefresh); }
+
+void ItemListMenu::layOutStrips(bool clear, int tileX) {
+  const int w = width();
+  const int h = height();
+  laidOutSize_ = size();
+
+  TakeSize(topStrip_, w, kBandHeight, kSurfaceBack);
+  if (clear) Clear(topStrip_, kSurfaceBack);
+  DrawStrip(topStrip_, 0, source_, kBandTop, w, tileX);
+
+  if (clear) Clear(bottomStrip_, kSurfaceBack);
+  TakeSize(bottomStrip_, w, kBandHeight, kSurfaceBack);
+  bottomTop_ = h - kBandHeight;
+  DrawStrip(bottomStrip_, 0, source_, kBandBottom, w, tileX);
+
+  // Item rows at 0, 24, 48, ... while the row top is above the control height less both
+  // strips; the last row is cut at the bottom of the area.
+  TakeSize(itemArea_, w, h - 2 * kBandHeight, kItemAreaBack);
+  if (clear) Clear(itemArea_, kItemAreaBack);
+  for (int y = 0; y < h - 2 * kBandHeight; y += kBandHeight) {
+    DrawStrip(itemArea_, y, source_, kBandItems, w, tileX);
+  }
+  update();
+}
+
+void ItemListMenu::addItem(const QString& text) {
+  if (itemCount() >= kMaxItems) throw std::overflow_error("ItemListMenu: too many items");
+  items_.push_back(Item{text, newItemColor_});
+  update();
+}
+
+void ItemListMenu::drawBar(int bandY) {
+  bar_ = QImage(width(), kBandHeight, QImage::Format_RGB32);
+  bar_.fill(kSurfaceBack);
+  DrawStrip(bar_, 0, source_, bandY, width(), kTileXFirstDrawing);
+}
+
+int ItemListMenu::areaHeight() const { return std::max(height() - 2 * kBandHeight, 0); }
+
+int ItemListMenu::labelAt(QPoint pos) const {
+  if (pos.x() < 0 || pos.x() >= width() || pos.y() < 0 || pos.y() >= areaHeight()) return -1;
+  // Labels are one row apart and never overlap, so at most one holds the point.
+  const int k = (pos.y() - kLabelTop) / kBandHeight;
+  if (pos.y() < kLabelTop || k >= itemCount()) return -1;
+  const int top = kBandHeight * k + kLabelTop;
+  return pos.y() < top + kLabelHeight ? k : -1;
+}
+
+bool ItemListMenu::onBarLabel(QPoint pos) const {
+  if (!barVisible_) return false;
+  const int top = kBandHeight * hoverIndex_ + kLabelTop;
+  return pos.x() >= 0 && pos.x() < width() && pos.y() >= top && pos.y() < top + kLabelHeight &&
+         pos.y() < areaHeight();
+}
+
+void ItemListMenu::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint() - QPoint(0, areaTop());
+  // The bar covers the item under it: movement inside the bar reports nothing.
+  if (barVisible_) {
+    const int barTop = kBandHeight * hoverIndex_;
+    if (pos.y() >= barTop && pos.y() < barTop + kBandHeight && pos.y() < areaHeight() &&
+        pos.x() >= 0 && pos.x() < width()) {
+      return;
+    }
+  }
+  const int k = labelAt(pos);
+  if (k < 0) return;
+  emit itemHovered(k);
+  hoverIndex_ = k;
+  drawBar(kBandHover);
+  barTextColor_ = hoverTextColor_;
+  barPressed_ = false;
+  barVisible_ = true;
+  update();
+}
+
+void ItemListMenu::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint() - QPoint(0, areaTop());
+  pressStartedOnBar_ = onBarLabel(pos);
+  if (!pressStartedOnBar_) return;
+  barTextColor_ = pressedTextColor_;
+  drawBar(kBandPressed);
+  barPressed_ = true;
+  update();
+}
+
+void ItemListMenu::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint() - QPoint(0, areaTop());
+  const bool click = pressStartedOnBar_ && event->button() == Qt::LeftButton && onBarLabel(pos);
+  pressStartedOnBar_ = false;
+  if (click) emit itemClicked(hoverIndex_);
+}
+
+void ItemListMenu::resizeEvent(QResizeEvent* event) {
+  // Qt delivers the resize of a widget that was sized before it was shown only when it is
+  // shown, possibly after apply() has drawn at that very size; only a real change redraws.
+  if (event->size() != laidOutSize_) refresh();
+}
+
+void ItemListMenu::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kSurfaceBack);
+  p.drawImage(0, 0, topStrip_);
+  p.drawImage(0, bottomTop_, bottomStrip_);
+
+  const QRect area(0, areaTop(), width(), areaHeight());
+  p.save();
+  p.setClipRect(area);
+  p.translate(area.topLeft());
+  p.drawImage(0, 0, itemArea_);
+  p.setFont(font());
+  for (int k = 0; k < itemCount(); ++k) {
+    const Item& item = items_[static_cast<std::size_t>(k)];
+    const QRect r(0, kBandHeight * k + kLabelTop, width(), kLabelHeight);
+    p.setPen(item.color);
+    p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, item.text);
+  }
+  if (barVisible_) {
+    const int barTop = kBandHeight * hoverIndex_;
+    p.drawImage(0, barTop, bar_);
+    p.setPen(barTextColor_);
+    p.drawText(QRect(0, barTop + kLabelTop, width(), kLabelHeight),
+               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, itemText(hoverIndex_));
+  }
+  p.restore();
+}
+
+}  // namespace tarvel::uikit

@@ -1,0 +1,113 @@
+// ItemListMenu: the skinnable vertical item menu. A column of text items, one per 24-pixel
+// row, between a top strip and a bottom strip. The mouse over an item shows a highlight bar
+// carrying the item's text in the hover colour; pressing on the bar shows it pressed in the
+// press colour; releasing there reports the item's index with itemClicked().
+//
+// All graphics come from the skin's "img_ListObject.bmp" (at least 67 x 120 pixels): five bands
+// of 24 rows, at y = 0 (top strip), 24 (item rows), 48 (bar, hovered), 72 (bar, pressed) and
+// 96 (bottom strip). Each band is drawn across the menu's width as a left piece (0, y, 20, 24),
+// middle tiles (23, y, 20, 24) repeated at multiples of 20, and a right piece (44, y, 23, 24)
+// drawn last at the right edge.
+//
+// The strips, the item area and the bar are kept as off-screen images that the widget shows;
+// apply() and refresh() draw into them.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace tarvel::uikit {
+
+struct InterfaceSkin;
+
+class ItemListMenu : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kBandHeight = 24;
+  static constexpr int kLabelTop = 5;   // an item's text sits 5 pixels below its row top
+  static constexpr int kLabelHeight = 13;
+  static constexpr int kMaxItems = 91;  // the most items the menu's rows are laid out for
+
+  explicit ItemListMenu(QWidget* parent = nullptr);
+
+  // The text colour of the items; every existing item takes it.
+  void setTextColor(const QColor& color);
+  QColor textColor() const { return textColor_; }
+  // The text colours of the highlight bar, taken at the next hover or press.
+  void setHoverTextColor(const QColor& color) { hoverTextColor_ = color; }
+  QColor hoverTextColor() const { return hoverTextColor_; }
+  void setPressedTextColor(const QColor& color) { pressedTextColor_ = color; }
+  QColor pressedTextColor() const { return pressedTextColor_; }
+
+  // Takes the skin's three text colours; then its menu image, drawing both strips and the
+  // item area. Returns false, drawing nothing, when the skin has no menu image.
+  bool apply(const InterfaceSkin& skin);
+  // Redraws the layout from the image already applied (also on every resize). It clears
+  // nothing and takes its middle tiles from column 20 of the image.
+  void refresh();
+  // Appends an item. Throws std::overflow_error from the 92nd item on.
+  void addItem(const QString& text);
+
+  int itemCount() const { return static_cast<int>(items_.size()); }
+  QString itemText(int index) const;
+  // The item the highlight bar covers, -1 before the first hover.
+  int hoverIndex() const { return hoverIndex_; }
+  bool barVisible() const { return barVisible_; }
+  bool barPressed() const { return barPressed_; }
+
+ signals:
+  // The highlight bar was clicked; `index` is the item it covers.
+  void itemClicked(int index);
+  // The pointer moved onto the text of item `index`, which the bar now covers.
+  void itemHovered(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  struct Item {
+    QString text;
+    QColor color;
+  };
+
+  void layOutStrips(bool clear, int tileX);
+  void drawBar(int bandY);
+  // The item label under a point of the item area, or -1.
+  int labelAt(QPoint areaPos) const;
+  bool onBarLabel(QPoint areaPos) const;
+  int areaTop() const { return kBandHeight; }
+  int areaHeight() const;
+
+  QColor textColor_{Qt::black};
+  QColor hoverTextColor_{Qt::black};
+  QColor pressedTextColor_{Qt::black};
+
+  // New items take this colour: the first item's colour, or black while there is none.
+  QColor newItemColor_{Qt::black};
+  std::vector<Item> items_;
+
+  QImage source_;      // the skin's menu image
+  QImage topStrip_;
+  QImage itemArea_;    // item rows only; the item texts are drawn over it
+  QImage bottomStrip_;
+  QImage bar_;
+  int bottomTop_ = 0;
+  QSize laidOutSize_{-1, -1};  // the size the strips were last drawn at
+
+  int hoverIndex_ = -1;
+  bool barVisible_ = false;
+  bool barPressed_ = false;
+  QColor barTextColor_{Qt::black};
+  bool pressStartedOnBar_ = false;
+};
+
+}  // namespace tarvel::uikit
