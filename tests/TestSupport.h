@@ -62,6 +62,14 @@ struct DisturbingObserver : RecordingObserver {
 // The file names of a folder, sorted.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
 
+// The files of a skin that is not complete, sorted: the thirteen sheets, written out here
+// rather than taken from the sheet table under test.
+inline const std::vector<std::string> kThirteenSheetFiles = {
+    "balance.bmp",  "cbuttons.bmp", "eq_ex.bmp",    "eqmain.bmp", "main.bmp",
+    "monoster.bmp", "numbers.bmp",  "playpaus.bmp", "pledit.bmp", "posbar.bmp",
+    "shufrep.bmp",  "titlebar.bmp", "volume.bmp",
+};
+
 // The whole contents of a file (empty when it cannot be read).
 std::vector<unsigned char> ReadBytes(const std::filesystem::path& file);
 

@@ -12,14 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kThirteen = {
-    "balance.bmp", "cbuttons.bmp", "eq_ex.bmp",    "eqmain.bmp",   "main.bmp",
-    "monoster.bmp", "numbers.bmp", "playpaus.bmp", "pledit.bmp",   "posbar.bmp",
-    "shufrep.bmp",  "titlebar.bmp", "volume.bmp",
-};
-
 std::vector<std::string> Sixteen() {
-  std::vector<std::string> names = kThirteen;
+  std::vector<std::string> names = test::kThirteenSheetFiles;
   for (const char* extra : {"pledit.txt", "text.bmp", "viscolor.txt"}) names.push_back(extra);
   std::sort(names.begin(), names.end());
   return names;
@@ -47,7 +41,7 @@ struct CompleteFixture : ::testing::Test {
 
 TEST_F(CompleteFixture, TheFurtherFilesAreWrittenOnlyForACompleteSkin) {
   ASSERT_TRUE(Build("plain").Built());
-  EXPECT_EQ(test::FileNames(dir.Path() / "skins" / "plain"), kThirteen);
+  EXPECT_EQ(test::FileNames(dir.Path() / "skins" / "plain"), test::kThirteenSheetFiles);
 
   request.completeSkin = true;
   ASSERT_TRUE(Build("whole").Built());

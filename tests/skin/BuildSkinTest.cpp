@@ -16,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kThirteen = {
-    "balance.bmp", "cbuttons.bmp", "eq_ex.bmp",    "eqmain.bmp",   "main.bmp",
-    "monoster.bmp", "numbers.bmp", "playpaus.bmp", "pledit.bmp",   "posbar.bmp",
-    "shufrep.bmp",  "titlebar.bmp", "volume.bmp",
-};
-
 struct BuildFixture : ::testing::Test {
   test::TempDir skins;
   test::DisturbingObserver ui;
@@ -44,7 +38,7 @@ TEST_F(BuildFixture, WritesExactlyTheThirteenSheetsAtTheirSizes) {
     const BuildOutcome out = Build("  " + name + " ");
     ASSERT_TRUE(out.Built());
     EXPECT_EQ(out.folder, skins.Path() / name);
-    EXPECT_EQ(test::FileNames(out.folder), kThirteen);
+    EXPECT_EQ(test::FileNames(out.folder), test::kThirteenSheetFiles);
     const std::map<std::string, std::pair<int, int>> sizes = {
         {"main.bmp", {275, 116}},    {"eqmain.bmp", {275, shortEqualizer ? 163 : 315}},
         {"posbar.bmp", {307, 10}},   {"cbuttons.bmp", {136, 36}},
@@ -96,7 +90,7 @@ TEST_F(BuildFixture, FailuresShowTheirMessageAndLeaveNothingBehind) {
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(ui.abandoned, 1);
     EXPECT_EQ(test::FileNames(skins.Path()), std::vector<std::string>{"Existing"});
-    EXPECT_EQ(test::FileNames(skins.Path() / "Existing"), kThirteen);
+    EXPECT_EQ(test::FileNames(skins.Path() / "Existing"), test::kThirteenSheetFiles);
   }
   EXPECT_FALSE(fs::exists(skins.Path().parent_path() / "escape"));
 }
