@@ -8,6 +8,7 @@
 #include "core/PictureFile.h"
 #include "core/SkinRequest.h"
 #include "core/Templates.h"
+#include "app/CliPreview.h"
 #include "skin/BuildSkin.h"
 
 namespace tarvel {
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* kHelp = R"(Usage:
   tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
                    [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
-                   [--complete] [--wsz FILE]
+                   [--complete] [--wsz FILE] [--preview FILE.png]
+  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
   tarvel-cli --help
 
 Builds a classic Winamp skin from one picture into DIR/NAME.
@@ -41,6 +43,9 @@ Builds a classic Winamp skin from one picture into DIR/NAME.
                          holding exactly the files of the skin folder; an existing FILE is
                          replaced. The archive is checked after writing; if it cannot be
                          written the build fails and leaves neither folder nor archive.
+  --preview FILE.png     also draw the player's three windows with the finished skin and
+                         write them as PNG to FILE.png (see tarvel-cli preview --help); if
+                         it cannot be written the skin stays and the status is 1.
 
 On success the skin folder's path is printed and the status is 0. On failure the message is
 printed to standard error and the status is 75 (the folder exists or the name is empty),
@@ -59,6 +64,7 @@ struct Options {
   bool eqSliders = true;
   bool complete = false;
   std::optional<std::string> wsz;
+  std::optional<std::string> preview;
 };
 
 struct UsageError {
@@ -110,6 +116,9 @@ Options Parse(const std::vector<std::string>& args) {
     } else if (key == "--wsz") {
       if (value.empty()) throw UsageError{"--wsz takes a file name"};
       o.wsz = value;
+    } else if (key == "--preview") {
+      if (value.empty()) throw UsageError{"--preview takes a file name"};
+      o.preview = value;
     } else {
       throw UsageError{"unknown option " + key};
     }
@@ -138,6 +147,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << kHelp;
     return kExitOk;
   }
+  if (!args.empty() && args[0] == "preview") return RunPreviewCli(args, out, err);
   Options o;
   try {
     o = Parse(args);
@@ -187,6 +197,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const BuildOutcome outcome = BuildSkin(request, observer);
   if (outcome.Built()) {
     out << outcome.folder.string() << '\n';
+    if (o.preview) {
+      try {
+        WritePlayerPreview(outcome.folder, *o.preview);
+      } catch (const std::exception& e) {
+        err << "tarvel-cli: " << e.what() << '\n';
+        return kExitFailed;
+      }
+    }
     return kExitOk;
   }
   return ExitStatusOf(*outcome.failure);

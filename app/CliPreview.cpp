@@ -1,0 +1,125 @@
+#include "app/CliPreview.h"
+
+#include <QImage>
+#include <QString>
+
+#include <stdexcept>
+
+#include "skin/PlayerRender.h"
+#include "skin/PlayerSkin.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr const char* kPreviewHelp = R"(Usage:
+  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
+
+Draws the classic player's main window, equalizer and playlist editor, stacked as the
+players show them, from the skin in a folder or .wsz archive, and writes the picture as PNG.
+
+  --out FILE.png   the picture to write (replaced if it exists)
+  --scale 1|2      every pixel once or doubled (default 1)
+  --shade          the three windows in shade mode
+
+The status is 0 when the picture is written, 2 for bad arguments or a skin that cannot be
+read, 1 when the picture cannot be written.
+)";
+
+struct PreviewOptions {
+  std::string skin;
+  std::string out;
+  int scale = 1;
+  bool shade = false;
+};
+
+struct PreviewUsageError {
+  std::string text;
+};
+
+PreviewOptions ParsePreview(const std::vector<std::string>& args) {
+  PreviewOptions o;
+  bool haveOut = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& key = args[i];
+    if (key == "--shade") {
+      o.shade = true;
+    } else if (key == "--out" || key == "--scale") {
+      if (i + 1 >= args.size()) throw PreviewUsageError{"missing value after " + key};
+      const std::string& value = args[++i];
+      if (key == "--out") {
+        if (value.empty()) throw PreviewUsageError{"--out takes a file name"};
+        o.out = value;
+        haveOut = true;
+      } else {
+        if (value != "1" && value != "2") throw PreviewUsageError{"--scale takes 1 or 2"};
+        o.scale = value == "1" ? 1 : 2;
+      }
+    } else if (!key.empty() && key[0] == '-') {
+      throw PreviewUsageError{"unknown option " + key};
+    } else if (o.skin.empty()) {
+      o.skin = key;
+    } else {
+      throw PreviewUsageError{"more than one skin given: " + key};
+    }
+  }
+  if (o.skin.empty()) throw PreviewUsageError{"a skin folder or .wsz archive is required"};
+  if (!haveOut) throw PreviewUsageError{"--out is required"};
+  return o;
+}
+
+void SavePng(const Picture& picture, const std::filesystem::path& file) {
+  QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < picture.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color c = picture.At(x, y);
+      line[x] = qRgb(Red(c), Green(c), Blue(c));
+    }
+  }
+  if (!image.save(QString::fromStdString(file.string()), "PNG")) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+}  // namespace
+
+void WritePlayerPreview(const std::filesystem::path& folderOrArchive, const std::filesystem::path& file, int scale,
+                        bool shade) {
+  PlayerState state;
+  state.shade = shade;
+  SavePng(*RenderPlayer(LoadPlayerSkin(folderOrArchive), state, scale), file);
+}
+
+int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+    out << kPreviewHelp;
+    return 0;
+  }
+  PreviewOptions o;
+  try {
+    o = ParsePreview(args);
+  } catch (const PreviewUsageError& e) {
+    err << "tarvel-cli: " << e.text << "\n\n" << kPreviewHelp;
+    return 2;
+  }
+  PlayerSkin skin;
+  try {
+    skin = LoadPlayerSkin(o.skin);
+  } catch (const std::exception& e) {
+    err << "tarvel-cli: cannot read the skin " << e.what() << '\n';
+    return 2;
+  }
+  PlayerState state;
+  state.shade = o.shade;
+  try {
+    SavePng(*RenderPlayer(skin, state, o.scale), o.out);
+  } catch (const std::exception& e) {
+    err << "tarvel-cli: " << e.what() << '\n';
+    return 1;
+  }
+  out << o.out << '\n';
+  return 0;
+}
+
+}  // namespace tarvel

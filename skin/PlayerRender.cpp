@@ -1,0 +1,383 @@
+#include "skin/PlayerRender.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+#include "core/TextRender.h"
+#include "skin/PlayerSprites.h"
+
+namespace tarvel {
+
+namespace {
+
+// The windows' tops in the picture.
+constexpr int kMainTop = 0;
+constexpr int kEqualizerTop = kPlayerWindowHeight;
+constexpr int kPlaylistTop = 2 * kPlayerWindowHeight;
+
+// Placements of the main window (relative to its top-left corner).
+constexpr int kDigitLeft[] = {48, 60, 78, 90};
+constexpr int kDigitTop = 26;
+constexpr int kVolumeX = 107, kBalanceX = 177, kLevelY = 57;
+constexpr int kVolumeTrack = 65, kBalanceTrack = 38, kLevelThumbWidth = 14;
+constexpr int kPositionX = 16, kPositionY = 72, kPositionWidth = 248, kPositionThumbWidth = 29;
+constexpr int kMarqueeX = 111, kMarqueeY = 27, kMarqueeWidth = 154;
+
+struct Placement {
+  Sprite sprite;
+  int x, y;
+};
+
+// What the main window shows whatever the state, in drawing order.
+constexpr Placement kMainFixed[] = {
+    {Sprite::MainBackground, 0, 0},   {Sprite::ClutterBar, 10, 22},  {Sprite::PreviousButton, 16, 88},
+    {Sprite::PlayButton, 39, 88},     {Sprite::PauseButton, 62, 88}, {Sprite::StopButton, 85, 88},
+    {Sprite::NextButton, 108, 88},    {Sprite::EjectButton, 136, 89}, {Sprite::ShuffleButton, 164, 89},
+    {Sprite::RepeatButton, 210, 89},  {Sprite::EqualizerToggleOn, 219, 58},
+    {Sprite::PlaylistToggleOn, 242, 58}, {Sprite::PlayingIndicator, 26, 28}, {Sprite::IdleIndicator, 24, 28},
+    {Sprite::NoMinusSign, 38, 32},
+};
+
+// The equalizer's sliders: the preamp, then the ten bands.
+constexpr int kPreampX = 21, kFirstBandX = 78, kBandStep = 18, kSliderY = 38;
+constexpr int kSliderHeight = 62, kSliderThumbHeight = 11;
+constexpr int kGraphX = 86, kGraphY = 17, kGraphWidth = 113, kGraphHeight = 19;
+
+// The playlist's default size: the edges only, no extra segments.
+constexpr int kPlaylistTopHeight = 20, kPlaylistBottomHeight = 38;
+constexpr int kPlaylistListLeft = 12, kPlaylistListRight = 255;  // the right tile is 20 wide
+constexpr int kTrackRowHeight = 13;
+
+class Surface {
+ public:
+  Surface(const PlayerSkin& skin, int width, int height)
+      : skin_(skin), width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, kPlayerBackdrop) {}
+
+  void Put(int x, int y, Color c) {
+    if (x < clipX1_ || y < clipY1_ || x >= clipX2_ || y >= clipY2_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+  }
+  void Fill(int x, int y, int w, int h, Color c) {
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) Put(x + i, y + j, c);
+  }
+  // Copies w x h pixels of a sprite, from (sx, sy) inside it, to (x, y). Pixels outside the
+  // sprite's sheet are transparent, as players cut sprites with a transparent canvas.
+  void Draw(Sprite sprite, int x, int y, int sx = 0, int sy = 0, int w = -1, int h = -1) {
+    const SpriteSpec& spec = SpriteOf(sprite);
+    const PicturePtr& sheet = skin_.Sheet(spec.sheet);
+    if (!sheet) return;
+    if (w < 0) w = spec.w;
+    if (h < 0) h = spec.h;
+    for (int j = 0; j < h; ++j) {
+      for (int i = 0; i < w; ++i) {
+        const Color c = sheet->At(spec.x + sx + i, spec.y + sy + j);
+        if (c != kNoColor) Put(x + i, y + j, c);
+      }
+    }
+  }
+  // A sprite repeated across w x h from (x, y), starting at its left or right edge.
+  void Tile(Sprite sprite, int x, int y, int w, int h, bool fromRight = false) {
+    const SpriteSpec& spec = SpriteOf(sprite);
+    SetClip(x, y, w, h);
+    const int first = fromRight ? x + w - ((w + spec.w - 1) / spec.w) * spec.w : x;
+    for (int ty = y; ty < y + h; ty += spec.h)
+      for (int tx = first; tx < x + w; tx += spec.w) Draw(sprite, tx, ty);
+    ResetClip();
+  }
+  void SetClip(int x, int y, int w, int h) {
+    clipX1_ = std::max(0, x);
+    clipY1_ = std::max(0, y);
+    clipX2_ = std::min(width_, x + w);
+    clipY2_ = std::min(height_, y + h);
+  }
+  void ResetClip() { SetClip(0, 0, width_, height_); }
+
+  // Text in text.bmp's 5 x 6 cells, upper-cased; characters it lacks show as spaces.
+  void Characters(std::string_view text, int x, int y, int maxWidth = 1 << 20) {
+    SetClip(x, y, maxWidth, 6);
+    for (char ch : text) {
+      const auto [col, row] = CellOf(ch);
+      Draw(Sprite::TextFont, x, y, col * 5, row * 6);
+      x += 5;
+    }
+    ResetClip();
+  }
+
+  PicturePtr Finish(int scale) && {
+    if (scale == 1) return std::make_shared<const Picture>(width_, height_, pixels_);
+    std::vector<Color> big(static_cast<std::size_t>(width_) * scale * height_ * scale);
+    for (int y = 0; y < height_ * scale; ++y)
+      for (int x = 0; x < width_ * scale; ++x)
+        big[static_cast<std::size_t>(y) * width_ * scale + x] = pixels_[static_cast<std::size_t>(y / scale) * width_ + x / scale];
+    return std::make_shared<const Picture>(width_ * scale, height_ * scale, big);
+  }
+
+ private:
+  struct Cell {
+    int col, row;
+  };
+  // The cells of text.bmp: row 0 letters, row 1 digits and punctuation, row 2 a few more.
+  static Cell CellOf(char ch) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (c >= 'a' && c <= 'z') return {c - 'a', 0};
+    if (c >= '0' && c <= '9') return {c - '0', 1};
+    constexpr std::string_view row0 = "\"@";
+    constexpr std::string_view row1 = ".:()-'!_+\\/[]^&%,=$#";
+    if (const auto p = row0.find(c); p != std::string_view::npos) return {26 + static_cast<int>(p), 0};
+    if (const auto p = row1.find(c); p != std::string_view::npos) return {11 + static_cast<int>(p), 1};
+    if (c == '?') return {3, 2};
+    if (c == '*') return {4, 2};
+    return {30, 0};  // space
+  }
+
+  const PlayerSkin& skin_;
+  int width_, height_;
+  std::vector<Color> pixels_;
+  int clipX1_ = 0, clipY1_ = 0, clipX2_ = width_, clipY2_ = height_;
+};
+
+// Where a range control puts its thumb: the fraction of the travel, rounded.
+int ThumbOffset(double fraction, int track, int thumb) {
+  return static_cast<int>(std::lround(fraction * (track - thumb)));
+}
+
+std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+
+std::string Clock(int seconds) { return std::to_string(seconds / 60) + ":" + TwoDigits(seconds % 60); }
+
+double PositionPercent(const PlayerState& state) {
+  const int duration = state.playlist.empty() ? 0 : state.playlist[static_cast<std::size_t>(state.current)].seconds;
+  return duration > 0 ? 100.0 * state.elapsedSeconds / duration : 0.0;
+}
+
+std::string SongTitle(const PlayerState& state) {
+  if (state.playlist.empty()) return {};
+  const PlaylistEntry& e = state.playlist[static_cast<std::size_t>(state.current)];
+  return std::to_string(state.current + 1) + ". " + e.title;
+}
+
+// The elapsed time in text.bmp cells at the places of the small clock: the minus sign's
+// place, then two minute and two second digits; the colon belongs to the background.
+void MiniTime(Surface& s, const PlayerState& state, int x, int y) {
+  const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
+  const std::string digits = TwoDigits(m) + TwoDigits(sec);
+  constexpr int kLeft[] = {7, 12, 20, 25};
+  s.Characters(" ", x + 1, y);
+  for (int i = 0; i < 4; ++i) s.Characters(std::string_view(&digits[static_cast<std::size_t>(i)], 1), x + kLeft[i], y);
+}
+
+void DrawMain(Surface& s, const PlayerState& state) {
+  const bool active = state.focused == PlayerWindow::Main;
+  if (state.shade) {
+    s.Draw(active ? Sprite::MainShadeBackgroundActive : Sprite::MainShadeBackground, 0, kMainTop);
+    if (active) s.Draw(Sprite::ShadeButtonShaded, 254, kMainTop + 3);
+    MiniTime(s, state, 127, kMainTop + 4);
+    const double percent = PositionPercent(state);
+    s.Draw(Sprite::ShadePositionBackground, 226, kMainTop + 4);
+    const Sprite thumb = percent <= 33   ? Sprite::ShadePositionThumbLeft
+                         : percent >= 66 ? Sprite::ShadePositionThumbRight
+                                         : Sprite::ShadePositionThumb;
+    s.Draw(thumb, 226 + ThumbOffset(std::floor(percent) / 100.0, 17, 3), kMainTop + 4);
+    return;
+  }
+  for (const Placement& p : kMainFixed) s.Draw(p.sprite, p.x, kMainTop + p.y);
+  s.Draw(active ? Sprite::MainTitleBarActive : Sprite::MainTitleBar, 0, kMainTop);
+
+  const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
+  const int digits[] = {m / 10, m % 10, sec / 10, sec % 10};
+  for (int i = 0; i < 4; ++i) s.Draw(Sprite::Digits, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * 9, 0);
+
+  s.Characters(SongTitle(state), kMarqueeX, kMainTop + kMarqueeY, kMarqueeWidth);
+  s.Characters(state.kbps.substr(0, 3), 111, kMainTop + 43, 15);
+  s.Characters(state.khz.substr(0, 2), 156, kMainTop + 43, 10);
+  s.Draw(state.stereo ? Sprite::Mono : Sprite::MonoActive, 212, kMainTop + 41);
+  s.Draw(state.stereo ? Sprite::StereoActive : Sprite::Stereo, 239, kMainTop + 41);
+
+  const int volumeFrame = static_cast<int>(std::lround(state.volume / 100.0 * 28));
+  s.Draw(Sprite::VolumeFrames, kVolumeX, kMainTop + kLevelY, 0, std::max(0, volumeFrame - 1) * 15);
+  s.Draw(Sprite::VolumeThumb, kVolumeX + ThumbOffset(state.volume / 100.0, kVolumeTrack, kLevelThumbWidth),
+         kMainTop + kLevelY + 1);
+  const int balanceFrame = static_cast<int>(std::abs(state.balance) / 100.0 * 27);
+  s.Draw(Sprite::BalanceFrames, kBalanceX, kMainTop + kLevelY, 0, balanceFrame * 15);
+  s.Draw(Sprite::BalanceThumb,
+         kBalanceX + ThumbOffset((state.balance + 100) / 200.0, kBalanceTrack, kLevelThumbWidth), kMainTop + kLevelY + 1);
+
+  s.Draw(Sprite::PositionBackground, kPositionX, kMainTop + kPositionY);
+  s.Draw(Sprite::PositionThumb,
+         kPositionX + ThumbOffset(std::floor(PositionPercent(state)) / 100.0, kPositionWidth, kPositionThumbWidth),
+         kMainTop + kPositionY);
+}
+
+// A natural cubic spline through (xs, ys), evaluated at every whole x from xs.front() to
+// xs.back(): the curve the equalizer graph draws through its ten bands.
+std::vector<double> Spline(const std::vector<double>& xs, const std::vector<double>& ys) {
+  const std::size_t n = xs.size();
+  std::vector<double> k(n, 0.0), a(n), b(n), c(n), r(n);
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    a[i] = xs[i] - xs[i - 1];
+    b[i] = 2 * (xs[i + 1] - xs[i - 1]);
+    c[i] = xs[i + 1] - xs[i];
+    r[i] = 6 * ((ys[i + 1] - ys[i]) / c[i] - (ys[i] - ys[i - 1]) / a[i]);
+  }
+  for (std::size_t i = 2; i + 1 < n; ++i) {  // forward elimination
+    const double w = a[i] / b[i - 1];
+    b[i] -= w * c[i - 1];
+    r[i] -= w * r[i - 1];
+  }
+  for (std::size_t i = n - 2; i >= 1; --i) {
+    k[i] = (r[i] - c[i] * k[i + 1]) / b[i];
+    if (i == 1) break;
+  }
+  std::vector<double> out;
+  std::size_t seg = 0;
+  for (int x = static_cast<int>(xs.front()); x <= static_cast<int>(xs.back()); ++x) {
+    while (seg + 2 < n && x > xs[seg + 1]) ++seg;
+    const double h = xs[seg + 1] - xs[seg];
+    const double t1 = xs[seg + 1] - x, t0 = x - xs[seg];
+    out.push_back(k[seg] * t1 * t1 * t1 / (6 * h) + k[seg + 1] * t0 * t0 * t0 / (6 * h) +
+                  (ys[seg] / h - k[seg] * h / 6) * t1 + (ys[seg + 1] / h - k[seg + 1] * h / 6) * t0);
+  }
+  return out;
+}
+
+void DrawGraph(Surface& s, const PlayerState& state, int x0, int y0) {
+  s.Draw(Sprite::EqualizerGraphBackground, x0, y0);
+  const int max = kGraphHeight - 1;
+  s.Draw(Sprite::EqualizerPreampLine, x0, y0 + static_cast<int>(std::lround(state.preamp / 100.0 * max)));
+  std::vector<double> xs, ys;
+  for (int i = 0; i < 10; ++i) {
+    xs.push_back(i * 12);
+    ys.push_back((100 - state.bands[static_cast<std::size_t>(i)]) / 100.0 * max);
+  }
+  const std::vector<double> curve = Spline(xs, ys);
+  int lastY = static_cast<int>(ys[0]);
+  for (std::size_t x = 0; x < curve.size(); ++x) {
+    const int y = std::clamp(static_cast<int>(std::lround(curve[x])), 0, max);
+    for (int row = std::min(y, lastY); row <= std::max(y, lastY); ++row) {
+      // Each row of the curve takes its colour from the sheet's column of line colours.
+      s.Draw(Sprite::EqualizerGraphLineColors, x0 + 2 + static_cast<int>(x), y0 + row, 0, row, 1, 1);
+    }
+    lastY = y;
+  }
+}
+
+void DrawSlider(Surface& s, int x, int y, int value) {
+  const int frame = static_cast<int>(std::lround(value / 100.0 * 27));
+  s.Draw(Sprite::EqualizerSliderFrames, x, y, frame % 14 * 15, frame / 14 * 65);
+  const int offset = static_cast<int>(std::floor((kSliderHeight - kSliderThumbHeight) * (1 - value / 100.0)));
+  s.Draw(Sprite::EqualizerSliderThumb, x + 1, y + offset);
+}
+
+void DrawEqualizer(Surface& s, const PlayerState& state) {
+  const bool active = state.focused == PlayerWindow::Equalizer;
+  const int top = kEqualizerTop;
+  if (state.shade) {
+    s.Draw(active ? Sprite::EqualizerShadeBackgroundActive : Sprite::EqualizerShadeBackground, 0, top);
+    const int volumeThumb = std::min(2, state.volume * 3 / 100);
+    s.Draw(Sprite::EqualizerShadeVolumeThumbs, 61 + ThumbOffset(state.volume / 100.0, 97, 3), top + 4,
+           volumeThumb * 3, 0);
+    const int balanceThumb = std::min(2, (state.balance + 100) * 3 / 200);
+    s.Draw(Sprite::EqualizerShadeBalanceThumbs, 164 + ThumbOffset((state.balance + 100) / 200.0, 43, 3), top + 4,
+           balanceThumb * 3, 0);
+    return;
+  }
+  s.Draw(Sprite::EqualizerBackground, 0, top);
+  s.Draw(active ? Sprite::EqualizerTitleBarActive : Sprite::EqualizerTitleBar, 0, top);
+  s.Draw(state.equalizerOn ? Sprite::EqualizerOnButtonActive : Sprite::EqualizerOnButton, 14, top + 18);
+  s.Draw(Sprite::EqualizerAutoButton, 40, top + 18);
+  DrawGraph(s, state, kGraphX, top + kGraphY);
+  s.Draw(Sprite::EqualizerPresetsButton, 217, top + 18);
+  DrawSlider(s, kPreampX, top + kSliderY, state.preamp);
+  for (int i = 0; i < 10; ++i) {
+    DrawSlider(s, kFirstBandX + i * kBandStep, top + kSliderY, state.bands[static_cast<std::size_t>(i)]);
+  }
+}
+
+// Text in the playlist's font and colour, cut at the clip rectangle.
+void PlaylistText(Surface& s, const std::string& text, int x, int y, int maxWidth, Color color, bool alignRight) {
+  const TextMask mask = RenderText(text, maxWidth);
+  if (alignRight) x -= mask.width;
+  for (int j = 0; j < mask.height; ++j)
+    for (int i = 0; i < mask.width; ++i)
+      if (mask.on[static_cast<std::size_t>(j) * mask.width + i]) s.Put(x + i, y + j, color);
+}
+
+void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& colors) {
+  const bool active = state.focused == PlayerWindow::Playlist;
+  const int top = kPlaylistTop;
+  if (state.shade) {
+    s.Tile(Sprite::PlaylistShadeTile, 0, top, kPlayerWidth, kPlayerShadeHeight);
+    s.Draw(Sprite::PlaylistShadeLeft, 0, top);
+    s.Draw(active ? Sprite::PlaylistShadeRightActive : Sprite::PlaylistShadeRight, kPlayerWidth - 50, top);
+    std::string title = SongTitle(state);
+    constexpr std::size_t kMaxChars = 205 / 5;
+    if (title.size() > kMaxChars) title = title.substr(0, kMaxChars - 1) + ".";
+    s.Characters(title, 5, top + 4);
+    const std::string time =
+        state.playlist.empty() ? "" : Clock(state.playlist[static_cast<std::size_t>(state.current)].seconds);
+    s.Characters(time, kPlayerWidth - 30 - 5 * static_cast<int>(time.size()), top + 4);
+    return;
+  }
+  const Sprite tile = active ? Sprite::PlaylistTopTileActive : Sprite::PlaylistTopTile;
+  // The top: corner 25, spacer 12, fill, title 100, spacer 13, fill, corner 25; the fills share
+  // what is left and are tiled from their right edges.
+  const int fill = (kPlayerWidth - 25 - 12 - 100 - 13 - 25) / 2;
+  s.Draw(active ? Sprite::PlaylistTopLeftActive : Sprite::PlaylistTopLeft, 0, top);
+  s.Tile(tile, 25, top, 12, kPlaylistTopHeight);
+  s.Tile(tile, 37, top, fill, kPlaylistTopHeight, true);
+  s.Draw(active ? Sprite::PlaylistTopTitleActive : Sprite::PlaylistTopTitle, 37 + fill, top);
+  s.Tile(tile, 137 + fill, top, 13, kPlaylistTopHeight);
+  s.Tile(tile, 150 + fill, top, fill, kPlaylistTopHeight, true);
+  s.Draw(active ? Sprite::PlaylistTopRightActive : Sprite::PlaylistTopRight, kPlayerWidth - 25, top);
+
+  const int middleTop = top + kPlaylistTopHeight;
+  const int middleHeight = kPlayerWindowHeight - kPlaylistTopHeight - kPlaylistBottomHeight;
+  s.Tile(Sprite::PlaylistLeftTile, 0, middleTop, kPlaylistListLeft, middleHeight);
+  s.Tile(Sprite::PlaylistRightTile, kPlaylistListRight, middleTop, 20, middleHeight);
+  s.Draw(Sprite::PlaylistScrollHandle, kPlaylistListRight + 5, middleTop);
+  const int listWidth = kPlaylistListRight - kPlaylistListLeft;
+  s.Fill(kPlaylistListLeft, middleTop, listWidth, middleHeight, colors.normalBG);
+  s.SetClip(kPlaylistListLeft, middleTop, listWidth, middleHeight);
+  for (std::size_t i = 0; i < state.playlist.size(); ++i) {
+    const int y = middleTop + 3 + static_cast<int>(i) * kTrackRowHeight;
+    const Color color = static_cast<int>(i) == state.current ? colors.current : colors.normal;
+    const std::string time = Clock(state.playlist[i].seconds);
+    const int timeWidth = RenderText(time).width;
+    PlaylistText(s, time, kPlaylistListRight - 3, y, 1 << 20, color, true);
+    PlaylistText(s, std::to_string(i + 1) + ". " + state.playlist[i].title, kPlaylistListLeft, y,
+                 listWidth - timeWidth - 3, color, false);
+  }
+  s.ResetClip();
+
+  const int bottom = top + kPlayerWindowHeight - kPlaylistBottomHeight;
+  s.Tile(Sprite::PlaylistBottomTile, 0, bottom, kPlayerWidth, kPlaylistBottomHeight);
+  s.Draw(Sprite::PlaylistBottomLeft, 0, bottom);
+  s.Draw(Sprite::PlaylistBottomRight, kPlayerWidth - 150, bottom);
+  int total = 0;
+  for (const PlaylistEntry& e : state.playlist) total += e.seconds;
+  std::string running = "0:00/" + Clock(total);
+  running.resize(18, ' ');
+  s.Characters(running, kPlayerWidth - 150 + 7, bottom + 10);
+  MiniTime(s, state, kPlayerWidth - 150 + 66, bottom + 23);
+}
+
+}  // namespace
+
+PicturePtr RenderPlayer(const PlayerSkin& skin, const PlayerState& state, int scale) {
+  scale = std::clamp(scale, 1, 2);
+  Surface surface(skin, kPlayerWidth, state.shade ? kPlayerShadeTotalHeight : kPlayerHeight);
+  DrawMain(surface, state);
+  DrawEqualizer(surface, state);
+  DrawPlaylist(surface, state, skin.playlistColors.value_or(kDefaultPlaylistColors));
+  return std::move(surface).Finish(scale);
+}
+
+std::vector<PlayerArea> AnimatedAreas(bool shade) {
+  if (shade) return {{79, 5, 38, 5}};
+  return {{24, 43, 76, 16}, {kMarqueeX, kMarqueeY, kMarqueeWidth, 6}};
+}
+
+}  // namespace tarvel

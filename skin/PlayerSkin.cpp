@@ -1,0 +1,165 @@
+#include "skin/PlayerSkin.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "core/PictureFile.h"
+#include "core/SkinArchive.h"
+
+namespace tarvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+// The last path component of an archive entry: players drop folders inside an archive.
+std::string BaseName(const std::string& entry) {
+  const std::size_t slash = entry.find_last_of("/\\");
+  return slash == std::string::npos ? entry : entry.substr(slash + 1);
+}
+
+struct NamedBytes {
+  std::string lowerName;
+  std::vector<unsigned char> bytes;
+};
+
+std::vector<NamedBytes> ReadFolder(const fs::path& folder) {
+  std::vector<NamedBytes> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    std::error_code ec;
+    if (!entry.is_regular_file(ec)) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    if (!in) continue;
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    files.push_back({Lower(entry.path().filename().string()), std::move(bytes)});
+  }
+  return files;
+}
+
+std::vector<NamedBytes> ReadArchive(const fs::path& file) {
+  std::vector<NamedBytes> files;
+  for (ArchiveEntry& entry : ReadSkinArchive(file)) {
+    if (entry.name.empty() || entry.name.back() == '/') continue;
+    files.push_back({Lower(BaseName(entry.name)), std::move(entry.bytes)});
+  }
+  return files;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "#RRGGBB" (the # optional) as a colour.
+std::optional<Color> ParseHexColor(std::string_view value) {
+  if (!value.empty() && value.front() == '#') value.remove_prefix(1);
+  if (value.size() < 6) return std::nullopt;
+  int channels[3];
+  for (int i = 0; i < 3; ++i) {
+    const int hi = HexDigit(value[2 * i]), lo = HexDigit(value[2 * i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    channels[i] = hi * 16 + lo;
+  }
+  return ColorOf(channels[0], channels[1], channels[2]);
+}
+
+std::string Trim(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  const std::size_t e = s.find_last_not_of(" \t\r\n");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fallback) {
+  PlaylistColors colors = fallback;
+  const struct {
+    const char* key;
+    Color PlaylistColors::*field;
+  } keys[] = {{"normal", &PlaylistColors::normal},     {"current", &PlaylistColors::current},
+              {"normalbg", &PlaylistColors::normalBG}, {"selectedbg", &PlaylistColors::selectedBG},
+              {"mbfg", &PlaylistColors::mbFG},         {"mbbg", &PlaylistColors::mbBG}};
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string key = Lower(Trim(line.substr(0, eq)));
+    const std::optional<Color> value = ParseHexColor(Trim(line.substr(eq + 1)));
+    if (!value) continue;
+    for (const auto& k : keys) {
+      if (key == k.key) colors.*k.field = *value;
+    }
+  }
+  return colors;
+}
+
+PlayerSkin PlayerSkinOf(const ComposedSkin& skin) {
+  PlayerSkin player;
+  for (std::size_t i = 0; i < kSkinSheetCount; ++i) player.sheets[i] = skin.sheets[kSheetTable[i].id].Image();
+  for (const SkinFile& file : skin.extraFiles) {
+    if (file.name == SpecOf(SheetId::Text).file) {
+      player.sheets[static_cast<std::size_t>(SheetId::Text)] = skin.sheets[SheetId::Text].Image();
+    } else if (file.name == "pledit.txt") {
+      player.playlistColors = ParsePleditText(std::string(file.bytes.begin(), file.bytes.end()), kDefaultPlaylistColors);
+    }
+  }
+  return player;
+}
+
+PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
+  std::error_code ec;
+  std::vector<NamedBytes> files;
+  if (fs::is_directory(folderOrArchive, ec)) {
+    try {
+      files = ReadFolder(folderOrArchive);
+    } catch (const fs::filesystem_error& e) {
+      throw std::runtime_error(folderOrArchive.string() + ": " + e.code().message());
+    }
+  } else if (fs::is_regular_file(folderOrArchive, ec)) {
+    try {
+      files = ReadArchive(folderOrArchive);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(folderOrArchive.string() + ": " + e.what());
+    }
+  } else {
+    throw std::runtime_error(folderOrArchive.string() + ": no such folder or archive");
+  }
+
+  PlayerSkin player;
+  bool any = false;
+  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) {
+    const std::string name = kSheetTable[i].file;
+    for (const NamedBytes& file : files) {
+      if (file.lowerName != name) continue;
+      try {
+        player.sheets[i] = DecodePicture(file.bytes, name);
+        any = true;
+      } catch (const std::exception&) {
+        // A file a player cannot decode shows as absent.
+      }
+    }
+  }
+  for (const NamedBytes& file : files) {
+    if (file.lowerName == "pledit.txt") {
+      player.playlistColors = ParsePleditText(std::string(file.bytes.begin(), file.bytes.end()), kDefaultPlaylistColors);
+    }
+  }
+  if (!any) throw std::runtime_error(folderOrArchive.string() + ": no skin sheets found");
+  return player;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,46 @@
+// A skin as a player holds it: the decoded sheets by name, and the playlist colours. Made from
+// sheets in memory (a build that was not written) or read from a skin folder or .wsz archive.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/Picture.h"
+#include "core/SkinSheets.h"
+#include "skin/ComposeSkin.h"
+#include "skin/pleditcolors.h"
+
+namespace tarvel {
+
+// The sheets up to and including text.bmp, indexed by SheetId.
+inline constexpr std::size_t kPlayerSheetCount = static_cast<std::size_t>(SheetId::Text) + 1;
+
+struct PlayerSkin {
+  // A missing file is null; players show nothing where its sprites go.
+  std::array<PicturePtr, kPlayerSheetCount> sheets;
+  // From pledit.txt; players use their own colours without it.
+  std::optional<PlaylistColors> playlistColors;
+
+  const PicturePtr& Sheet(SheetId id) const { return sheets[static_cast<std::size_t>(id)]; }
+};
+
+// The skin of a composition: its thirteen sheets, and text.bmp and pledit.txt when it is
+// complete.
+PlayerSkin PlayerSkinOf(const ComposedSkin& skin);
+
+// The skin in a folder or a .wsz archive. Files are matched by name without regard to case,
+// in any folder of an archive, as players do; a file that is absent or cannot be decoded is
+// left out. Throws std::runtime_error naming the path when it is neither a readable folder
+// nor a readable archive, or holds none of the sheets.
+PlayerSkin LoadPlayerSkin(const std::filesystem::path& folderOrArchive);
+
+// The colours of a pledit.txt file; keys that are absent or malformed keep the fallback.
+PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fallback);
+
+// The colours players use when a skin has no pledit.txt.
+inline constexpr PlaylistColors kDefaultPlaylistColors = {
+    ColorOf(0, 255, 0), ColorOf(255, 255, 255), kBlack, ColorOf(0, 0, 255), ColorOf(255, 255, 255), kBlack};
+
+}  // namespace tarvel
