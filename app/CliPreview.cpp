@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kPreviewHelp = R"(Usage:
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
+                    [--focus main|equalizer|playlist]
 
 Draws the classic player's main window, equalizer and playlist editor, stacked as the
 players show them, from the skin in a folder or .wsz archive, and writes the picture as PNG.
@@ -21,6 +22,7 @@ players show them, from the skin in a folder or .wsz archive, and writes the pic
   --out FILE.png   the picture to write (replaced if it exists)
   --scale 1|2      every pixel once or doubled (default 1)
   --shade          the three windows in shade mode
+  --focus WINDOW   the window drawn with its active title bar (default main)
 
 The status is 0 when the picture is written, 2 for bad arguments or a skin that cannot be
 read, 1 when the picture cannot be written.
@@ -31,6 +33,7 @@ struct PreviewOptions {
   std::string out;
   int scale = 1;
   bool shade = false;
+  PlayerWindow focus = PlayerWindow::Main;
 };
 
 struct PreviewUsageError {
@@ -44,13 +47,18 @@ PreviewOptions ParsePreview(const std::vector<std::string>& args) {
     const std::string& key = args[i];
     if (key == "--shade") {
       o.shade = true;
-    } else if (key == "--out" || key == "--scale") {
+    } else if (key == "--out" || key == "--scale" || key == "--focus") {
       if (i + 1 >= args.size()) throw PreviewUsageError{"missing value after " + key};
       const std::string& value = args[++i];
       if (key == "--out") {
         if (value.empty()) throw PreviewUsageError{"--out takes a file name"};
         o.out = value;
         haveOut = true;
+      } else if (key == "--focus") {
+        if (value == "main") o.focus = PlayerWindow::Main;
+        else if (value == "equalizer") o.focus = PlayerWindow::Equalizer;
+        else if (value == "playlist") o.focus = PlayerWindow::Playlist;
+        else throw PreviewUsageError{"--focus takes main, equalizer or playlist"};
       } else {
         if (value != "1" && value != "2") throw PreviewUsageError{"--scale takes 1 or 2"};
         o.scale = value == "1" ? 1 : 2;
@@ -112,6 +120,7 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
   }
   PlayerState state;
   state.shade = o.shade;
+  state.focused = o.focus;
   try {
     SavePng(*RenderPlayer(skin, state, o.scale), o.out);
   } catch (const std::exception& e) {

@@ -14,8 +14,8 @@ namespace {
 
 // The windows' tops in the picture.
 constexpr int kMainTop = 0;
-constexpr int kEqualizerTop = kPlayerWindowHeight;
-constexpr int kPlaylistTop = 2 * kPlayerWindowHeight;
+int EqualizerTop(const PlayerState& state) { return state.shade ? kPlayerShadeHeight : kPlayerWindowHeight; }
+int PlaylistTop(const PlayerState& state) { return 2 * EqualizerTop(state); }
 
 // Placements of the main window (relative to its top-left corner).
 constexpr int kDigitLeft[] = {48, 60, 78, 90};
@@ -37,7 +37,6 @@ constexpr Placement kMainFixed[] = {
     {Sprite::NextButton, 108, 88},    {Sprite::EjectButton, 136, 89}, {Sprite::ShuffleButton, 164, 89},
     {Sprite::RepeatButton, 210, 89},  {Sprite::EqualizerToggleOn, 219, 58},
     {Sprite::PlaylistToggleOn, 242, 58}, {Sprite::PlayingIndicator, 26, 28}, {Sprite::IdleIndicator, 24, 28},
-    {Sprite::NoMinusSign, 38, 32},
 };
 
 // The equalizer's sliders: the preamp, then the ten bands.
@@ -273,7 +272,7 @@ void DrawSlider(Surface& s, int x, int y, int value) {
 
 void DrawEqualizer(Surface& s, const PlayerState& state) {
   const bool active = state.focused == PlayerWindow::Equalizer;
-  const int top = kEqualizerTop;
+  const int top = EqualizerTop(state);
   if (state.shade) {
     s.Draw(active ? Sprite::EqualizerShadeBackgroundActive : Sprite::EqualizerShadeBackground, 0, top);
     const int volumeThumb = std::min(2, state.volume * 3 / 100);
@@ -307,7 +306,7 @@ void PlaylistText(Surface& s, const std::string& text, int x, int y, int maxWidt
 
 void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& colors) {
   const bool active = state.focused == PlayerWindow::Playlist;
-  const int top = kPlaylistTop;
+  const int top = PlaylistTop(state);
   if (state.shade) {
     s.Tile(Sprite::PlaylistShadeTile, 0, top, kPlayerWidth, kPlayerShadeHeight);
     s.Draw(Sprite::PlaylistShadeLeft, 0, top);

@@ -1,6 +1,7 @@
 // The classic player's three windows drawn from a skin's sheets as players draw them: main
 // window, equalizer and playlist editor stacked at y = 0, 116 and 232, 275 pixels wide, in
-// normal or in shade mode. The state is the one of the players' screenshots: a two-minute
+// normal mode; in shade mode the three 14-row bars stack at y = 0, 14 and 28, as docked windows
+// follow a window that is shaded. The state is the one of the players' screenshots: a two-minute
 // track playing at 1:23, both other windows open, the main window focused.
 #pragma once
 
@@ -43,11 +44,11 @@ inline constexpr int kPlayerWidth = 275;
 inline constexpr int kPlayerWindowHeight = 116;
 inline constexpr int kPlayerShadeHeight = 14;
 inline constexpr int kPlayerHeight = 3 * kPlayerWindowHeight;
-inline constexpr int kPlayerShadeTotalHeight = 2 * kPlayerWindowHeight + kPlayerShadeHeight;
-// The page behind the windows, where shaded windows leave gaps.
+inline constexpr int kPlayerShadeTotalHeight = 3 * kPlayerShadeHeight;
+// The page behind the windows: no sprite covers it unless a sheet is missing or too small.
 inline constexpr Color kPlayerBackdrop = ColorOf(43, 43, 43);
 
-// 275 x 348, or 275 x 246 in shade mode, times scale (1 or 2, each pixel repeated).
+// 275 x 348, or 275 x 42 in shade mode, times scale (1 or 2, each pixel repeated).
 PicturePtr RenderPlayer(const PlayerSkin& skin, const PlayerState& state = {}, int scale = 1);
 
 // The rectangles that change while a track plays (the visualiser and the scrolling song

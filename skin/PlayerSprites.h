@@ -52,7 +52,6 @@ enum class Sprite {
   BalanceThumb,
   // numbers.bmp
   Digits,  // ten cells of 9 x 13 from x 0
-  NoMinusSign,
   // text.bmp
   TextFont,
   // eqmain.bmp
@@ -143,7 +142,6 @@ inline constexpr SpriteSpec kSpriteTable[] = {
     {Sprite::BalanceThumb, SheetId::Balance, 15, 422, 14, 11},
 
     {Sprite::Digits, SheetId::Numbers, 0, 0, 9, 13},
-    {Sprite::NoMinusSign, SheetId::Numbers, 9, 6, 5, 1},
 
     {Sprite::TextFont, SheetId::Text, 0, 0, 5, 6},
 
