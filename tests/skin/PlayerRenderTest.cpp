@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <span>
+
+#include "core/PictureFile.h"
+#include "core/SkinArchive.h"
+#include "core/Templates.h"
+#include "skin/ComposeSkin.h"
+#include "skin/PlayerRender.h"
+#include "skin/PlayerSkin.h"
+#include "tests/TestSupport.h"
+
+namespace tarvel {
+namespace {
+
+// Every pixel of a sheet names its sheet and its own coordinates, so that a pixel of the
+// rendered windows tells where it was cut from.
+Color Tag(int sheet, int x, int y) { return ColorOf(x & 255, y & 255, sheet * 16 + (x >> 8) * 4 + (y >> 8)); }
+
+PlayerSkin TaggedSkin() {
+  PlayerSkin skin;
+  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) {
+    const SheetSpec& spec = kSheetTable[i];
+    skin.sheets[i] = test::MakePicture(spec.width, spec.height,
+                                       [i](int x, int y) { return Tag(static_cast<int>(i), x, y); });
+  }
+  return skin;
+}
+
+struct Cut {
+  const char* what;
+  int x, y;  // in the rendered picture
+  SheetId sheet;
+  int sx, sy;  // where players cut that pixel from
+};
+
+// Places of the classic layout: the windows at y = 0, 116 and 232, the main window focused,
+// a track at 1:23 of 2:00, volume 78, balance 0, every equalizer slider at 50.
+const Cut kNormalCuts[] = {
+    {"active main title bar", 0, 0, SheetId::TitleBar, 27, 0},
+    {"clutter bar", 10, 22, SheetId::TitleBar, 304, 0},
+    {"minute tens: 0", 48, 26, SheetId::Numbers, 0, 0},
+    {"minute units: 1", 60, 26, SheetId::Numbers, 9, 0},
+    {"second tens: 2", 78, 26, SheetId::Numbers, 18, 0},
+    {"second units: 3", 90, 26, SheetId::Numbers, 27, 0},
+    {"play indicator", 27, 28, SheetId::PlayPause, 1, 0},
+    {"strip left of it", 24, 28, SheetId::PlayPause, 36, 0},
+    {"the strip covers the indicator's first column", 26, 28, SheetId::PlayPause, 38, 0},
+    {"mono, off", 212, 41, SheetId::MonoStereo, 29, 12},
+    {"stereo, on", 239, 41, SheetId::MonoStereo, 0, 0},
+    {"kbps: 1", 111, 43, SheetId::Text, 5, 6},
+    {"volume frame 22 of 28", 107, 57, SheetId::Volume, 0, 315},
+    {"balance frame 0, cut from x 9", 177, 57, SheetId::Balance, 9, 0},
+    {"balance knob in the middle", 189, 58, SheetId::Balance, 15, 422},
+    {"equalizer toggle, on", 219, 58, SheetId::ShuffleRepeat, 0, 73},
+    {"playlist toggle, on", 242, 58, SheetId::ShuffleRepeat, 23, 73},
+    {"position groove", 16, 72, SheetId::PositionBar, 0, 0},
+    {"position thumb at 69 %", 16 + 151, 72, SheetId::PositionBar, 248, 0},
+    {"previous", 16, 88, SheetId::ControlButtons, 0, 0},
+    {"next, 22 wide", 108, 88, SheetId::ControlButtons, 92, 0},
+    {"eject, a row lower", 136, 89, SheetId::ControlButtons, 114, 0},
+    {"shuffle", 164, 89, SheetId::ShuffleRepeat, 28, 0},
+    {"repeat", 210, 89, SheetId::ShuffleRepeat, 0, 0},
+    {"main background", 5, 20, SheetId::Main, 5, 20},
+    {"inactive equalizer title", 0, 116, SheetId::Equalizer, 0, 149},
+    {"equalizer on", 14, 116 + 18, SheetId::Equalizer, 69, 119},
+    {"auto off", 40, 116 + 18, SheetId::Equalizer, 36, 119},
+    {"presets", 217, 116 + 18, SheetId::Equalizer, 224, 164},
+    {"graph background", 86, 116 + 17, SheetId::Equalizer, 0, 294},
+    {"flat curve in the middle row", 88, 116 + 17 + 9, SheetId::Equalizer, 115, 294 + 9},
+    {"preamp frame 14: second row", 21, 116 + 38, SheetId::Equalizer, 13, 164 + 65},
+    {"band knob, 25 rows down", 79, 116 + 38 + 25, SheetId::Equalizer, 0, 164},
+    {"last band", 240, 116 + 38, SheetId::Equalizer, 13, 164 + 65},
+    {"inactive playlist corner", 0, 232, SheetId::Playlist, 0, 21},
+    {"top spacer", 25, 232, SheetId::Playlist, 127, 21},
+    {"top fill", 37, 232, SheetId::Playlist, 127, 21},
+    {"playlist title, centred", 87, 232, SheetId::Playlist, 26, 21},
+    {"right top corner", 250, 232, SheetId::Playlist, 153, 21},
+    {"left tile, second copy", 0, 232 + 20 + 29, SheetId::Playlist, 0, 42},
+    {"right tile", 255, 252, SheetId::Playlist, 31, 42},
+    {"scroll handle", 260, 252, SheetId::Playlist, 52, 53},
+    {"bottom left", 0, 310, SheetId::Playlist, 0, 72},
+    {"bottom right", 125, 310, SheetId::Playlist, 126, 72},
+    {"running time: 0", 132, 320, SheetId::Text, 0, 6},
+    {"small clock: minute units 1", 125 + 66 + 12, 310 + 23, SheetId::Text, 5, 6},
+};
+
+const Cut kShadeCuts[] = {
+    {"active main bar", 0, 0, SheetId::TitleBar, 27, 29},
+    {"its shade button", 254, 3, SheetId::TitleBar, 0, 27},
+    {"small clock: second units 3", 127 + 25, 4, SheetId::Text, 15, 6},
+    {"position groove", 226, 4, SheetId::TitleBar, 0, 36},
+    {"inactive equalizer bar", 0, 14, SheetId::EqualizerShade, 0, 15},
+    {"inactive playlist bar", 0, 28, SheetId::Playlist, 72, 42},
+    {"its right end", 225, 28, SheetId::Playlist, 99, 57},
+};
+
+void ExpectCuts(const Picture& picture, std::span<const Cut> cuts) {
+  for (const Cut& cut : cuts) {
+    EXPECT_EQ(picture.At(cut.x, cut.y), Tag(static_cast<int>(cut.sheet), cut.sx, cut.sy)) << cut.what;
+  }
+}
+
+TEST(PlayerRender, CutsEverySpriteWherePlayersDo) {
+  const PlayerSkin skin = TaggedSkin();
+  const PicturePtr normal = RenderPlayer(skin);
+  ASSERT_EQ(normal->Width(), 275);
+  ASSERT_EQ(normal->Height(), 348);
+  ExpectCuts(*normal, kNormalCuts);
+
+  PlayerState shade;
+  shade.shade = true;
+  const PicturePtr shaded = RenderPlayer(skin, shade);
+  ASSERT_EQ(shaded->Width(), 275);
+  ASSERT_EQ(shaded->Height(), 42);
+  ExpectCuts(*shaded, kShadeCuts);
+}
+
+TEST(PlayerRender, StateMovesDigitsLevelsSlidersAndFocus) {
+  const PlayerSkin skin = TaggedSkin();
+  PlayerState state;
+  state.elapsedSeconds = 9 * 60 + 47;
+  state.volume = 100;
+  state.balance = -100;
+  state.preamp = 100;
+  state.bands[9] = 0;
+  state.focused = PlayerWindow::Playlist;
+  const Cut cuts[] = {
+      {"inactive main title bar", 0, 0, SheetId::TitleBar, 27, 15},
+      {"minute units: 9", 60, 26, SheetId::Numbers, 81, 0},
+      {"second units: 7", 90, 26, SheetId::Numbers, 63, 0},
+      {"volume frame 28", 107, 57, SheetId::Volume, 0, 405},
+      {"volume knob at the right end", 107 + 51, 58, SheetId::Volume, 15, 422},
+      {"balance frame 27", 177, 57, SheetId::Balance, 9, 405},
+      {"balance knob at the left end", 177, 58, SheetId::Balance, 15, 422},
+      {"preamp frame 27", 21, 116 + 38, SheetId::Equalizer, 13 + 13 * 15, 164 + 65},
+      {"preamp knob at the top", 22, 116 + 38, SheetId::Equalizer, 0, 164},
+      {"last band frame 0", 240, 116 + 38, SheetId::Equalizer, 13, 164},
+      {"last band knob at the bottom", 241, 116 + 38 + 51, SheetId::Equalizer, 0, 164},
+      {"active playlist corner", 0, 232, SheetId::Playlist, 0, 0},
+  };
+  ExpectCuts(*RenderPlayer(skin, state), cuts);
+}
+
+TEST(PlayerRender, MissingSheetsShowNothingAndScaleRepeatsPixels) {
+  PlayerSkin skin;
+  skin.sheets[static_cast<std::size_t>(SheetId::Main)] = SolidPicture(275, 116, kPureRed);
+  const PicturePtr one = RenderPlayer(skin);
+  EXPECT_EQ(one->At(0, 0), kPureRed);          // no title bar sheet: the background shows
+  EXPECT_EQ(one->At(120, 28), kPureRed);       // no text.bmp: no song title
+  EXPECT_EQ(one->At(0, 116), kPlayerBackdrop);  // no equalizer sheet
+  EXPECT_EQ(one->At(20, 260), kBlack);          // the list keeps the players' background
+
+  const PicturePtr two = RenderPlayer(TaggedSkin(), {}, 2);
+  const PicturePtr single = RenderPlayer(TaggedSkin());
+  ASSERT_EQ(two->Width(), 550);
+  ASSERT_EQ(two->Height(), 696);
+  for (const auto& [x, y] : {std::pair{0, 0}, {61, 27}, {274, 347}, {130, 200}}) {
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(two->At(2 * x + d % 2, 2 * y + d / 2), single->At(x, y));
+  }
+}
+
+TEST(PlayerRender, PlaylistEntriesUsePleditColours) {
+  PlayerSkin skin = TaggedSkin();
+  skin.playlistColors = PlaylistColors{ColorOf(1, 2, 3), ColorOf(4, 5, 6), ColorOf(7, 8, 9),
+                                       ColorOf(10, 11, 12), 0, 0};
+  const PicturePtr picture = RenderPlayer(skin);
+  int current = 0, normal = 0, background = 0, other = 0;
+  for (int y = 252; y < 310; ++y) {
+    for (int x = 12; x < 255; ++x) {
+      const Color c = picture->At(x, y);
+      current += c == ColorOf(4, 5, 6);
+      normal += c == ColorOf(1, 2, 3);
+      background += c == ColorOf(7, 8, 9);
+      other += c != ColorOf(4, 5, 6) && c != ColorOf(1, 2, 3) && c != ColorOf(7, 8, 9);
+    }
+  }
+  EXPECT_GT(current, 20);  // the first, playing entry
+  EXPECT_GT(normal, 40);   // the other two
+  EXPECT_GT(background, current + normal);
+  EXPECT_EQ(other, 0);
+}
+
+TEST(PleditText, ReadsColoursAndKeepsTheFallbackForTheRest) {
+  const PlaylistColors colors = ParsePleditText(
+      "[Text]\r\nnormal=#102030\nCurrent = 405060\nNormalBG=#GGGGGG\nSelectedBG=#0a0B0c\n", kDefaultPlaylistColors);
+  EXPECT_EQ(colors.normal, ColorOf(0x10, 0x20, 0x30));
+  EXPECT_EQ(colors.current, ColorOf(0x40, 0x50, 0x60));
+  EXPECT_EQ(colors.normalBG, kDefaultPlaylistColors.normalBG);
+  EXPECT_EQ(colors.selectedBG, ColorOf(10, 11, 12));
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The same skin in memory, in a folder with upper-case names and in an archive draws the same
+// windows.
+TEST(PlayerSkin, FolderArchiveAndMemoryGiveTheSamePicture) {
+  SkinRequest request = test::RequestFor(test::PatternPicture(), 10, 20);
+  request.name = "preview";
+  request.completeSkin = true;
+  const ComposedSkin composed = ComposeSkin(request, StandardTemplates(), [](BuildStep) {});
+  const PicturePtr fromMemory = RenderPlayer(PlayerSkinOf(composed));
+
+  test::TempDir dir;
+  const std::filesystem::path folder = dir.Path() / "skin";
+  std::filesystem::create_directory(folder);
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < kSkinSheetCount; ++i) {
+    names.push_back(Upper(kSheetTable[i].file));
+    SavePicture(*composed.sheets[kSheetTable[i].id].Image(), folder / names.back());
+  }
+  for (const SkinFile& file : composed.extraFiles) {
+    names.push_back(file.name);
+    WriteFileBytes(file.bytes, folder / file.name);
+  }
+  WriteSkinArchive(folder, names, dir.Path() / "skin.wsz");
+
+  EXPECT_EQ(RenderPlayer(LoadPlayerSkin(folder))->Pixels(), fromMemory->Pixels());
+  EXPECT_EQ(RenderPlayer(LoadPlayerSkin(dir.Path() / "skin.wsz"))->Pixels(), fromMemory->Pixels());
+  EXPECT_THROW(LoadPlayerSkin(dir.Path() / "absent"), std::runtime_error);
+  EXPECT_THROW(LoadPlayerSkin(folder / "pledit.txt"), std::runtime_error);  // not an archive
+  EXPECT_THROW(LoadPlayerSkin(dir.Path()), std::runtime_error);  // a folder without sheets
+}
+
+}  // namespace
+}  // namespace tarvel
