@@ -1,0 +1,55 @@
+// A live preview's refresh: compose every sheet of a skin in memory and draw the player's
+// three windows from them, for a 24-megapixel picture (6000 x 4000, a camera's). The bound a
+// refresh must meet is 4 ms on a 2-core machine, so that the preview follows a dragged
+// picture; see the README.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/Templates.h"
+#include "skin/ComposeSkin.h"
+#include "skin/PlayerRender.h"
+#include "skin/PlayerSkin.h"
+
+namespace {
+
+tarvel::PicturePtr CameraPicture() {
+  constexpr int kWidth = 6000, kHeight = 4000;
+  std::vector<tarvel::Color> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      pixels[static_cast<std::size_t>(y) * kWidth + x] = tarvel::ColorOf(x * 7 & 255, y * 5 & 255, (x + y) & 255);
+  return std::make_shared<const tarvel::Picture>(kWidth, kHeight, pixels);
+}
+
+void BM_PreviewRefresh(benchmark::State& state) {
+  tarvel::SkinRequest request;
+  request.picture = CameraPicture();
+  request.cropX = 2500;
+  request.cropY = 1800;
+  request.name = "Preview 皮肤";
+  request.completeSkin = true;
+  const tarvel::SkinTemplates& templates = tarvel::StandardTemplates();
+  for (auto _ : state) {
+    ++request.cropX;  // the picture moves by one pixel per refresh, as while dragging
+    const tarvel::ComposedSkin skin = tarvel::ComposeSkin(request, templates, [](tarvel::BuildStep) {});
+    const tarvel::PicturePtr windows = tarvel::RenderPlayer(tarvel::PlayerSkinOf(skin));
+    benchmark::DoNotOptimize(windows->At(0, 0));
+  }
+}
+BENCHMARK(BM_PreviewRefresh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The drawing alone, from sheets already composed.
+void BM_RenderPlayer(benchmark::State& state) {
+  tarvel::SkinRequest request;
+  request.picture = tarvel::SamplePicture();
+  request.completeSkin = true;
+  const tarvel::ComposedSkin skin = tarvel::ComposeSkin(request, tarvel::StandardTemplates(), [](tarvel::BuildStep) {});
+  const tarvel::PlayerSkin player = tarvel::PlayerSkinOf(skin);
+  for (auto _ : state) benchmark::DoNotOptimize(tarvel::RenderPlayer(player)->At(0, 0));
+}
+BENCHMARK(BM_RenderPlayer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
