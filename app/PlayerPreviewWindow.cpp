@@ -1,0 +1,102 @@
+#include "app/PlayerPreviewWindow.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "app/Controls.h"
+#include "core/Templates.h"
+#include "skin/ComposeSkin.h"
+#include "skin/PlayerRender.h"
+#include "skin/PlayerSkin.h"
+#include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedFrame.h"
+#include "uikit/SkinnedPanel.h"
+
+namespace tarvel {
+
+namespace {
+
+// The panel's place below the frame's title, its border around the player, and the buttons.
+constexpr int kMargin = 16, kTop = 56, kBorder = 4, kButtonHeight = 25, kButtonWidth = 81, kGap = 10;
+
+QImage ImageOf(const Picture& picture) {
+  QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < picture.Height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color c = picture.At(x, y);
+      line[x] = qRgb(Red(c), Green(c), Blue(c));
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  SetUpWindow(this, "playerPreviewWindow", QStringLiteral("播放器预览"), 0, 0);
+  frame = MakeFrame(this, windowTitle(), false);
+  playerPanel = MakePanel(this, "playerPanel", {kMargin, kTop, 0, 0});
+  playerView = new QLabel(this);
+  playerView->setObjectName(QStringLiteral("playerView"));
+  playerView->setAlignment(Qt::AlignCenter);
+  playerView->setWordWrap(true);
+
+  scaleButton = new uikit::SkinnedButton(this);
+  scaleButton->setObjectName(QStringLiteral("previewScaleButton"));
+  connect(scaleButton, &uikit::SkinnedButton::clicked, this, [this] { SetScale(scale_ == 1 ? 2 : 1); });
+  connect(frame, &uikit::SkinnedFrame::surfaceMouseMoved, scaleButton, &uikit::SkinnedButton::refresh);
+  Relayout();
+  ApplyFormSkin(this);
+}
+
+void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
+  SkinRequest preview = request;
+  // The preview shows the skin with its font and playlist colours, as a complete skin has.
+  preview.completeSkin = true;
+  preview.archivePath.clear();
+  image_ = QImage();
+  const CropRange range =
+      preview.picture ? CropRangeOf(preview.picture->Width(), preview.picture->Height()) : CropRange{};
+  if (!preview.picture || !FillsFrame(preview.picture->Width(), preview.picture->Height()) || preview.cropX < 0 ||
+      preview.cropY < 0 || preview.cropX > range.maxX || preview.cropY > range.maxY) {
+    playerView->setPixmap({});
+    playerView->setText(QStringLiteral("图片太小，无法预览"));
+    return;
+  }
+  try {
+    const ComposedSkin skin = ComposeSkin(preview, StandardTemplates(), [](BuildStep) {});
+    image_ = ImageOf(*RenderPlayer(PlayerSkinOf(skin)));
+  } catch (const std::exception& e) {
+    playerView->setPixmap({});
+    playerView->setText(QString::fromUtf8(e.what()));
+    return;
+  }
+  ShowImage();
+}
+
+void PlayerPreviewWindow::SetScale(int scale) {
+  scale_ = scale == 2 ? 2 : 1;
+  Relayout();
+  ShowImage();
+}
+
+void PlayerPreviewWindow::ShowImage() {
+  if (image_.isNull()) return;
+  playerView->setPixmap(QPixmap::fromImage(scale_ == 1 ? image_ : image_.scaled(image_.size() * scale_)));
+}
+
+void PlayerPreviewWindow::Relayout() {
+  const int w = kPlayerWidth * scale_, h = kPlayerHeight * scale_;
+  const int panelW = w + 2 * kBorder, panelH = h + 2 * kBorder;
+  const int width = panelW + 2 * kMargin;
+  const int height = kTop + panelH + kGap + kButtonHeight + kMargin;
+  setFixedSize(width, height);
+  frame->setGeometry(rect());
+  playerPanel->setGeometry(kMargin, kTop, panelW, panelH);
+  playerView->setGeometry(kMargin + kBorder, kTop + kBorder, w, h);
+  scaleButton->setGeometry((width - kButtonWidth) / 2, kTop + panelH + kGap, kButtonWidth, kButtonHeight);
+  scaleButton->setCaption(scale_ == 1 ? QStringLiteral("放大 2x") : QStringLiteral("原大 1x"));
+}
+
+}  // namespace tarvel

@@ -1,0 +1,49 @@
+// The live player preview: the classic player's main window, equalizer and playlist editor
+// drawn with the skin the main window's controls describe, composed in memory (nothing is
+// written) and redrawn whenever the request changes. Shown at 1x or 2x.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "core/SkinRequest.h"
+
+class QLabel;
+
+namespace tarvel {
+
+namespace uikit {
+class SkinnedButton;
+class SkinnedFrame;
+class SkinnedPanel;
+}  // namespace uikit
+
+class PlayerPreviewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlayerPreviewWindow(QWidget* parent = nullptr);
+
+  // Composes the request's skin in memory and shows the player's windows with it. A request
+  // whose picture does not fill the frame, or a composition that fails, shows the reason.
+  void ShowRequest(const SkinRequest& request);
+  // 1 or 2: every pixel once or doubled; the window takes the size of its picture.
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
+  // The picture on show (before scaling); null when none could be drawn.
+  const QImage& PlayerImage() const { return image_; }
+
+  uikit::SkinnedFrame* frame;
+  uikit::SkinnedPanel* playerPanel;
+  QLabel* playerView;
+  uikit::SkinnedButton* scaleButton;
+
+ private:
+  void Relayout();
+  void ShowImage();
+
+  int scale_ = 1;
+  QImage image_;
+};
+
+}  // namespace tarvel
