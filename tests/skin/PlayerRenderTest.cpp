@@ -125,6 +125,7 @@ TEST(PlayerRender, StateMovesDigitsLevelsSlidersAndFocus) {
   state.volume = 100;
   state.balance = -100;
   state.preamp = 100;
+  state.bands[0] = 100;
   state.bands[9] = 0;
   state.focused = PlayerWindow::Playlist;
   const Cut cuts[] = {
@@ -139,6 +140,9 @@ TEST(PlayerRender, StateMovesDigitsLevelsSlidersAndFocus) {
       {"preamp knob at the top", 22, 116 + 38, SheetId::Equalizer, 0, 164},
       {"last band frame 0", 240, 116 + 38, SheetId::Equalizer, 13, 164},
       {"last band knob at the bottom", 241, 116 + 38 + 51, SheetId::Equalizer, 0, 164},
+      {"preamp line at the bottom row", 86 + 50, 116 + 17 + 18, SheetId::Equalizer, 50, 314},
+      {"curve starts in the top row", 86 + 2, 116 + 17, SheetId::Equalizer, 115, 294},
+      {"curve ends in the bottom row, 108 further", 86 + 2 + 108, 116 + 17 + 18, SheetId::Equalizer, 115, 312},
       {"active playlist corner", 0, 232, SheetId::Playlist, 0, 0},
   };
   ExpectCuts(*RenderPlayer(skin, state), cuts);
