@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/Controls.h"
+#include "app/LinkBox.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "skin/PlayerRender.h"
@@ -18,18 +19,6 @@ namespace {
 
 // The panel's place below the frame's title, its border around the player, and the buttons.
 constexpr int kMargin = 16, kTop = 56, kBorder = 4, kButtonHeight = 25, kButtonWidth = 81, kGap = 10;
-
-QImage ImageOf(const Picture& picture) {
-  QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < picture.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < picture.Width(); ++x) {
-      const Color c = picture.At(x, y);
-      line[x] = qRgb(Red(c), Green(c), Blue(c));
-    }
-  }
-  return image;
-}
 
 }  // namespace
 
@@ -66,7 +55,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
   }
   try {
     const ComposedSkin skin = ComposeSkin(preview, StandardTemplates(), [](BuildStep) {});
-    image_ = ImageOf(*RenderPlayer(PlayerSkinOf(skin)));
+    image_ = ToQImage(*RenderPlayer(PlayerSkinOf(skin)));
   } catch (const std::exception& e) {
     playerView->setPixmap({});
     playerView->setText(QString::fromUtf8(e.what()));
