@@ -81,7 +81,8 @@ class MainWindow : public QWidget {
   void ShowLocator();
   void ShowAbout();
 
-  // Controls, by their names (each also its object name), grouped by where they sit.
+  // Controls, by their names, grouped by where they sit. Each control's object name is its
+  // member name, except the menu's and the outline's, which keep the kit's own names.
   uikit::SkinnedFrame* skinnedFrame;
   uikit::ShapedWindow* shape;
   uikit::ItemListMenu* menu;
