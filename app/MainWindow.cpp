@@ -20,6 +20,8 @@
 #include "app/LinkBox.h"
 #include "app/LocatorWindow.h"
 #include "app/ModUrl.h"
+#include "app/PictureNavigator.h"
+#include "app/PlayerPreviewWindow.h"
 #include "app/PlayerSkinFolders.h"
 #include "app/ProgressWindow.h"
 #include "app/SkinsFolder.h"
@@ -153,13 +155,14 @@ void MainWindow::CreateControls() {
   verticalScroll = new QScrollBar(Qt::Vertical, this);
   verticalScroll->setObjectName(QStringLiteral("verticalScroll"));
   for (QScrollBar* bar : {horizontalScroll, verticalScroll}) {
-    // The picture moves when a change is complete, not continuously during a thumb drag.
-    bar->setTracking(false);
+    // The picture, and the live preview, follow the thumb while it is dragged.
+    bar->setTracking(true);
     bar->setSingleStep(1);
     bar->setPageStep(15);
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, &MainWindow::ScrollChanged);
   }
+  navigator_ = new PictureNavigator(pictureFrame, pictureView, horizontalScroll, verticalScroll, this);
 
   mainPreview = new CanvasView(mainBackground_, this);
   mainPreview->setObjectName(QStringLiteral("mainPreview"));
@@ -176,6 +179,7 @@ void MainWindow::CreateControls() {
   folderNameEdit->setGeometry(344, 296, 273, 21);
   connect(skinNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     folderNameEdit->setText(text);  // the folder name follows the skin name on every change
+    RefreshPlayerPreview();
   });
 
   // The three style groups: a heading, a group box without caption, and two option buttons, each
@@ -230,6 +234,10 @@ void MainWindow::CreateControls() {
       option->setObjectName(QString::fromLatin1(c.optionName));
       option->setGeometry(24, top, 17, 17);
       this->*c.option = option;
+      // A style change redraws the live preview once, when the newly chosen button turns on.
+      connect(option, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) RefreshPlayerPreview();
+      });
       this->*c.label = MakeLabel(group, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
     }
   }
@@ -301,23 +309,27 @@ void MainWindow::RunMenuItem(int index) {
 
 void MainWindow::OpenPicture() {
   const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)));
-  if (!file.isEmpty()) {
-    auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
-    try {
-      const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));
-      if (CropRangeOf(picture->Width(), picture->Height()).fits16Bits) {
-        picture_.SetPicture(picture);
-      } else {
-        refuse("无法读取图片文件 \"" + ToNative(file) + "\"：图片尺寸超出滚动条的范围");
-      }
-    } catch (const PictureError& e) {
-      refuse(e.what());
-    } catch (const std::bad_alloc&) {
-      refuse("无法读取图片文件 \"" + ToNative(file) + "\"：内存不足");
+  // A cancelled dialog keeps the picture and where it lies.
+  if (file.isEmpty()) return;
+  auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
+  try {
+    const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));
+    if (!CropRangeOf(picture->Width(), picture->Height()).fits16Bits) {
+      refuse("无法读取图片文件 \"" + ToNative(file) + "\"：图片尺寸超出滚动条的范围");
+      return;
     }
+    picture_.SetPicture(picture);
+  } catch (const PictureError& e) {
+    refuse(e.what());
+    return;
+  } catch (const std::bad_alloc&) {
+    refuse("无法读取图片文件 \"" + ToNative(file) + "\"：内存不足");
+    return;
   }
-  // In every case the frame is laid out again and both scroll positions return to 0.
+  // A new picture is laid out afresh, both scroll positions back at 0; a picture that could
+  // not be loaded leaves the previous one where it was.
   LayOutPicture();
+  RefreshPlayerPreview();
 }
 
 void MainWindow::HideQuickHelp() {
@@ -357,6 +369,17 @@ void MainWindow::Preview() {
     ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::kErrorTitle});
   }
   mainPreview->update();
+  if (playerPreview == nullptr) {
+    playerPreview = new PlayerPreviewWindow(this);
+    playerPreview->move(frameGeometry().topRight() + QPoint(8, 0));
+  }
+  playerPreview->show();
+  playerPreview->raise();
+  RefreshPlayerPreview();
+}
+
+void MainWindow::RefreshPlayerPreview() {
+  if (playerPreview != nullptr && playerPreview->isVisible()) playerPreview->ShowRequest(Request());
 }
 
 void MainWindow::BuildSkin() {
@@ -434,6 +457,7 @@ void MainWindow::LayOutPicture() {
 
 void MainWindow::ScrollChanged() {
   pictureView->move(-horizontalScroll->value(), -verticalScroll->value());
+  RefreshPlayerPreview();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -446,7 +470,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   SaveSkinsFolder(skins_);
   // Closing the main window ends the program with every other window.
   for (QWidget* window : {static_cast<QWidget*>(locator), static_cast<QWidget*>(about),
-                          static_cast<QWidget*>(progress)}) {
+                          static_cast<QWidget*>(progress), static_cast<QWidget*>(playerPreview)}) {
     if (window != nullptr) window->close();
   }
   event->accept();

@@ -32,6 +32,8 @@ class SkinnedFrame;
 class SkinnedPanel;
 }  // namespace uikit
 class LocatorWindow;
+class PictureNavigator;
+class PlayerPreviewWindow;
 class ProgressWindow;
 
 // The menu items in the order they are added; a click reports the index.
@@ -66,13 +68,14 @@ class MainWindow : public QWidget {
   void RunMenuItem(int index);
   // Fills the menu and applies the installed interface skin to the window.
   void BuildMenu();
-  // Asks for a picture, loads it and lays the frame out again. A picture that
-  // cannot be read keeps the previous one and is reported by name. Both scroll positions
-  // return to 0 in every case.
+  // Asks for a picture, loads it and lays the frame out again, both scroll positions at 0. A
+  // picture that cannot be read keeps the previous one where it was and is reported by name;
+  // a cancelled dialog changes nothing.
   void OpenPicture();
   void HideQuickHelp();
   void ShowQuickHelp();
-  // Preview: the main background at the present crop offset.
+  // Preview: the main background at the present crop offset, and the live player preview
+  // opened (or raised) beside the window.
   void Preview();
   // Builds the skin with every generator, driving the progress window and the messages.
   void BuildSkin();
@@ -136,6 +139,8 @@ class MainWindow : public QWidget {
   QPointer<LocatorWindow> locator;
   QPointer<AboutWindow> about;
   QPointer<ProgressWindow> progress;
+  // The live player preview, redrawn whenever the request changes while it is open.
+  QPointer<PlayerPreviewWindow> playerPreview;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -151,12 +156,15 @@ class MainWindow : public QWidget {
   void LayOutPicture();
   void ScrollChanged();
   void LinkClicked(int n);
+  // Redraws the live player preview, when it is open, from the request the controls describe.
+  void RefreshPlayerPreview();
 
   Canvas viewportCanvas_;  // the positioning frame behind the picture
   Canvas picture_;         // the loaded picture
   Canvas mainBackground_;  // the preview of the main background
   SkinsLocation skins_;
   bool building_ = false;
+  PictureNavigator* navigator_ = nullptr;
 };
 
 }  // namespace tarvel

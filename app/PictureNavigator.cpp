@@ -10,7 +10,7 @@ namespace tarvel {
 
 PictureNavigator::PictureNavigator(QWidget* frame, QWidget* picture, QScrollBar* horizontal, QScrollBar* vertical,
                                    QObject* parent)
-    : QObject(parent), horizontal_(horizontal), vertical_(vertical) {
+    : QObject(parent), frame_(frame), horizontal_(horizontal), vertical_(vertical) {
   frame->setFocusPolicy(Qt::ClickFocus);
   frame->installEventFilter(this);
   picture->installEventFilter(this);
@@ -36,7 +36,8 @@ bool PictureNavigator::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) break;
-      // The click has given the frame the keyboard focus already (its click-focus policy).
+      // The arrow keys then move the picture that was clicked.
+      frame_->setFocus(Qt::MouseFocusReason);
       if (auto* widget = qobject_cast<QWidget*>(watched)) widget->setCursor(Qt::ClosedHandCursor);
       dragging_ = true;
       dragStart_ = mouse->globalPosition().toPoint();

@@ -29,6 +29,7 @@ class PictureNavigator : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QWidget* frame_;
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
   bool dragging_ = false;

@@ -11,7 +11,7 @@ namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
-          NewSkinnedWindowsTest()};
+          NewSkinnedWindowsTest(), NewPlayerPreviewTest()};
 }
 
 QWidget* VisibleWindow(const QString& name) {

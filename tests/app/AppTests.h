@@ -24,6 +24,7 @@ QObject* NewLocatorTest();
 QObject* NewLinksTest();
 QObject* NewAppArtTest();
 QObject* NewSkinnedWindowsTest();
+QObject* NewPlayerPreviewTest();
 
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);

@@ -72,7 +72,7 @@ class MainWindowTest : public QObject {
   void menuItemAbout();
   void menuItemsHomePageAndMail();
   void unknownMenuIndexDoesNothing();
-  void cancelledOpenKeepsPictureAndResetsScroll();
+  void cancelledOpenKeepsPictureAndPosition();
   void loadedPictureIsLaidOut();
   void unreadablePictureKeepsThePreviousOne_data();
   void unreadablePictureKeepsThePreviousOne();
@@ -344,7 +344,7 @@ void MainWindowTest::unknownMenuIndexDoesNothing() {
   QVERIFY(window.quickHelp->isHidden());
 }
 
-void MainWindowTest::cancelledOpenKeepsPictureAndResetsScroll() {
+void MainWindowTest::cancelledOpenKeepsPictureAndPosition() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
@@ -354,11 +354,9 @@ void MainWindowTest::cancelledOpenKeepsPictureAndResetsScroll() {
   seams.nextOpenFile.clear();
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
-  QCOMPARE(window.horizontalScroll->value(), 0);
-  QCOMPARE(window.verticalScroll->value(), 0);
-  QCOMPARE(window.Request().cropX, 0);
-  QCOMPARE(window.Request().cropY, 0);
-  QCOMPARE(window.pictureView->pos(), QPoint(0, 0));
+  QCOMPARE(window.Request().cropX, 40);
+  QCOMPARE(window.Request().cropY, 25);
+  QCOMPARE(window.pictureView->pos(), QPoint(-40, -25));
   QVERIFY(seams.presenter.shown.empty());
 }
 
@@ -422,7 +420,8 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
   QCOMPARE(window.pictureView->size(), QSize(473, 454));
-  QCOMPARE(window.horizontalScroll->value(), 0);
+  QCOMPARE(window.horizontalScroll->value(), 12);
+  QCOMPARE(window.pictureView->pos(), QPoint(-12, 0));
   QCOMPARE(window.horizontalScroll->maximum(), 192);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   const Message& m = seams.presenter.shown[0].message;
@@ -439,11 +438,11 @@ void MainWindowTest::scrollBarsMoveThePicture() {
   QCOMPARE(window.pictureView->pos(), QPoint(-30, -104));
   QCOMPARE(window.Request().cropX, 30);
   QCOMPARE(window.Request().cropY, 104);
-  // A thumb drag moves the picture only when it ends.
-  QVERIFY(!window.horizontalScroll->hasTracking());
+  // A thumb drag moves the picture while it goes on.
+  QVERIFY(window.horizontalScroll->hasTracking());
   window.horizontalScroll->setSliderDown(true);
   window.horizontalScroll->setSliderPosition(50);
-  QCOMPARE(window.pictureView->pos().x(), -30);
+  QCOMPARE(window.pictureView->pos().x(), -50);
   window.horizontalScroll->setSliderDown(false);
   QCOMPARE(window.pictureView->pos().x(), -50);
 }

@@ -1,0 +1,206 @@
+// The live player preview beside the main window, and placing the picture with the mouse and
+// the keyboard.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <filesystem>
+#include <map>
+
+#include "app/CanvasView.h"
+#include "app/MainWindow.h"
+#include "app/PictureNavigator.h"
+#include "app/PlayerPreviewWindow.h"
+#include "skin/PlayerRender.h"
+#include "tests/app/AppTests.h"
+#include "uikit/SkinnedButton.h"
+
+namespace tarvel::test {
+
+namespace {
+
+// Every file below a folder with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> Listing(
+    const std::filesystem::path& folder) {
+  std::map<std::string, std::pair<std::uintmax_t, std::filesystem::file_time_type>> files;
+  if (folder.empty() || !std::filesystem::exists(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::error_code ec;
+    files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time(ec)};
+  }
+  return files;
+}
+
+// The rows of the player picture that differ between two pictures: the first and the last,
+// or (-1, -1) when they are the same.
+std::pair<int, int> ChangedRows(const QImage& a, const QImage& b) {
+  int first = -1, last = -1;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+void Wheel(QWidget* widget, int notches, Qt::KeyboardModifiers modifiers) {
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
+// A mouse event for widget at the point of the (unmoving) frame, where the pointer is.
+void Mouse(QWidget* widget, QWidget* frame, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+  const QPoint global = frame->mapToGlobal(at);
+  QMouseEvent event(type, widget->mapFromGlobal(global), global, Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+class PlayerPreviewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void previewOpensFromTheMenuAndFollowsEveryChange();
+  void previewScalesAndRefusesSmallPictures();
+  void wheelDragAndKeysPlaceThePicture();
+};
+
+// The menu's preview item draws the main background as before and opens the live preview;
+// moving the picture, a style option and the name each redraw it, in the windows they touch,
+// and nothing is written anywhere.
+void PlayerPreviewTest::previewOpensFromTheMenuAndFollowsEveryChange() {
+  Seams seams;
+  MainWindow window;
+  const auto programBefore = Listing(seams.ProgramDir());
+  const auto skinsBefore = Listing(window.Skins().folder);
+  const QImage mainBefore = window.mainPreview->grab().toImage();
+  window.horizontalScroll->setValue(5);
+  window.RunMenuItem(2);
+  QVERIFY(window.mainPreview->grab().toImage() != mainBefore);  // the main background is drawn
+  auto* preview = qobject_cast<PlayerPreviewWindow*>(VisibleWindow("playerPreviewWindow"));
+  QVERIFY(preview != nullptr);
+  QCOMPARE(preview, window.playerPreview.data());
+  QImage shown = preview->PlayerImage();
+  QCOMPARE(shown.size(), QSize(kPlayerWidth, kPlayerHeight));
+  QCOMPARE(preview->playerView->pixmap().toImage().convertToFormat(shown.format()), shown);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    int firstRow, lastRow;  // the rows that must change, at least
+  };
+  const Change changes[] = {
+      {"the picture moves", [&] { window.verticalScroll->setValue(7); }, 0, 347},
+      {"shuffle/repeat style", [&] { window.shuffleStyle2->setChecked(true); }, 89, 103},
+      {"position bar style", [&] { window.sunkenPositionBar->setChecked(true); }, 72, 81},
+      {"skin name, in both title bars", [&] { window.skinNameEdit->setText(QStringLiteral("预览 name")); }, 1, 116},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    const QImage now = preview->PlayerImage();
+    const auto [first, last] = ChangedRows(shown, now);
+    QVERIFY2(first >= 0, c.what);
+    QVERIFY2(first <= c.firstRow && last >= c.lastRow, c.what);
+    shown = now;
+  }
+  // The menu item raises the open preview rather than opening a second one.
+  window.RunMenuItem(2);
+  QCOMPARE(window.playerPreview.data(), preview);
+
+  QCOMPARE(Listing(seams.ProgramDir()), programBefore);
+  QCOMPARE(Listing(window.Skins().folder), skinsBefore);
+  QVERIFY(seams.presenter.shown.empty());
+}
+
+void PlayerPreviewTest::previewScalesAndRefusesSmallPictures() {
+  Seams seams;
+  PlayerPreviewWindow preview;
+  SkinRequest request = RequestFor(PatternPicture(), 3, 4);
+  preview.ShowRequest(request);
+  const QImage one = preview.PlayerImage();
+  QCOMPARE(preview.playerView->size(), QSize(275, 348));
+  ClickButton(preview.scaleButton);
+  QCOMPARE(preview.Scale(), 2);
+  QCOMPARE(preview.playerView->size(), QSize(550, 696));
+  const QImage two = preview.playerView->pixmap().toImage();
+  QCOMPARE(two.size(), QSize(550, 696));
+  QCOMPARE(two.pixel(2 * 100 + 1, 2 * 200 + 1), one.pixel(100, 200));
+  QVERIFY(preview.width() > 550 && preview.height() > 696);
+  ClickButton(preview.scaleButton);
+  QCOMPARE(preview.Scale(), 1);
+
+  request.picture = PatternPicture(277, 346);  // no larger than the frame
+  preview.ShowRequest(request);
+  QVERIFY(preview.PlayerImage().isNull());
+  QVERIFY(!preview.playerView->text().isEmpty());
+}
+
+// The scroll bars hold the offset: the wheel, Shift+wheel, a drag of the picture and the
+// arrow keys move it through them, within the picture.
+void PlayerPreviewTest::wheelDragAndKeysPlaceThePicture() {
+  Seams seams;
+  MainWindow window;
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QWidget* frame = window.pictureFrame;
+  QWidget* picture = window.pictureView;
+  const int step = PictureNavigator::kWheelStep;
+
+  Wheel(picture, -2, Qt::NoModifier);  // towards the user: further down the picture
+  QCOMPARE(window.Request().cropY, 2 * step);
+  Wheel(picture, -2, Qt::ShiftModifier);
+  QCOMPARE(window.Request().cropX, 2 * step);
+  Wheel(frame, 1, Qt::NoModifier);
+  QCOMPARE(window.Request().cropY, step);
+  QCOMPARE(picture->pos(), QPoint(-2 * step, -step));
+
+  // Dragging the picture 20 right and 5 down shows 20 columns more of its left part.
+  Mouse(picture, frame, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+  QVERIFY(frame->hasFocus());
+  Mouse(picture, frame, QEvent::MouseMove, {110, 102}, Qt::LeftButton);
+  QCOMPARE(window.Request().cropX, 2 * step - 10);
+  Mouse(picture, frame, QEvent::MouseMove, {120, 105}, Qt::LeftButton);
+  Mouse(picture, frame, QEvent::MouseButtonRelease, {120, 105}, Qt::NoButton);
+  QCOMPARE(window.Request().cropX, 2 * step - 20);
+  QCOMPARE(window.Request().cropY, step - 5);
+  Mouse(picture, frame, QEvent::MouseMove, {0, 0}, Qt::NoButton);  // no button: nothing moves
+  QCOMPARE(window.Request().cropX, 2 * step - 20);
+
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int dx, dy;
+  } keys[] = {{Qt::Key_Right, Qt::NoModifier, 1, 0},   {Qt::Key_Down, Qt::NoModifier, 0, 1},
+              {Qt::Key_Left, Qt::ShiftModifier, -10, 0}, {Qt::Key_Up, Qt::ShiftModifier, 0, -10},
+              {Qt::Key_Right, Qt::ShiftModifier, 10, 0}};
+  for (const auto& k : keys) {
+    const SkinRequest before = window.Request();
+    QTest::keyClick(frame, static_cast<Qt::Key>(k.key), k.modifiers);
+    QCOMPARE(window.Request().cropX - before.cropX, k.dx);
+    QCOMPARE(window.Request().cropY - before.cropY, k.dy);
+  }
+
+  // Nothing goes beyond the picture.
+  for (int i = 0; i < 40; ++i) QTest::keyClick(frame, Qt::Key_Left, Qt::ShiftModifier);
+  QCOMPARE(window.Request().cropX, 0);
+  Wheel(frame, -1000, Qt::NoModifier);
+  QCOMPARE(window.Request().cropY, window.verticalScroll->maximum());
+}
+
+QObject* NewPlayerPreviewTest() { return new PlayerPreviewTest; }
+
+}  // namespace tarvel::test
+
+#include "PlayerPreviewTest.moc"
