@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -371,7 +373,14 @@ void MainWindow::Preview() {
   mainPreview->update();
   if (playerPreview == nullptr) {
     playerPreview = new PlayerPreviewWindow(this);
-    playerPreview->move(frameGeometry().topRight() + QPoint(8, 0));
+    // Beside the main window, kept on its screen.
+    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+    if (const QScreen* screen = this->screen()) {
+      const QRect area = screen->availableGeometry();
+      at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - playerPreview->width())));
+      at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - playerPreview->height())));
+    }
+    playerPreview->move(at);
   }
   playerPreview->show();
   playerPreview->raise();
