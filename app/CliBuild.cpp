@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/CliPreview.h"
 #include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "core/SkinRequest.h"
 #include "core/Templates.h"
-#include "app/CliPreview.h"
 #include "skin/BuildSkin.h"
 
 namespace tarvel {
@@ -20,6 +20,7 @@ constexpr const char* kHelp = R"(Usage:
                    [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
                    [--complete] [--wsz FILE] [--preview FILE.png]
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
+                     [--focus main|equalizer|playlist]
   tarvel-cli --help
 
 Builds a classic Winamp skin from one picture into DIR/NAME.

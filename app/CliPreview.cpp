@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kPreviewHelp = R"(Usage:
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
-                    [--focus main|equalizer|playlist]
+                     [--focus main|equalizer|playlist]
 
 Draws the classic player's main window, equalizer and playlist editor, stacked as the
 players show them, from the skin in a folder or .wsz archive, and writes the picture as PNG.

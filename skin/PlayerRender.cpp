@@ -30,7 +30,8 @@ struct Placement {
   int x, y;
 };
 
-// What the main window shows whatever the state, in drawing order.
+// What the main window shows whatever the state, in drawing order: the 3-pixel strip left of
+// the play indicator comes last and covers the indicator's first column, as players draw it.
 constexpr Placement kMainFixed[] = {
     {Sprite::MainBackground, 0, 0},   {Sprite::ClutterBar, 10, 22},  {Sprite::PreviousButton, 16, 88},
     {Sprite::PlayButton, 39, 88},     {Sprite::PauseButton, 62, 88}, {Sprite::StopButton, 85, 88},
@@ -42,7 +43,7 @@ constexpr Placement kMainFixed[] = {
 // The equalizer's sliders: the preamp, then the ten bands.
 constexpr int kPreampX = 21, kFirstBandX = 78, kBandStep = 18, kSliderY = 38;
 constexpr int kSliderHeight = 62, kSliderThumbHeight = 11;
-constexpr int kGraphX = 86, kGraphY = 17, kGraphWidth = 113, kGraphHeight = 19;
+constexpr int kGraphX = 86, kGraphY = 17, kGraphHeight = 19;
 
 // The playlist's default size: the edges only, no extra segments.
 constexpr int kPlaylistTopHeight = 20, kPlaylistBottomHeight = 38;
