@@ -212,25 +212,29 @@ void BuildTest::buildsInARowGiveTheSameFilesAsEachAlone() {
   TempDir skins;
   MainWindow window;
   window.Skins().folder = skins.Path().string();
-  auto build = [&](const char* name, const char* folder) {
+  // One build as the user makes it: the three styles clicked, the picture moved, names typed.
+  struct Choice {
+    QRadioButton* shuffle;
+    QRadioButton* positionBar;
+    QRadioButton* sliders;
+    int h, v;
+  };
+  auto build = [&](const Choice& choice, const char* name, const char* folder) {
+    for (QRadioButton* option : {choice.shuffle, choice.positionBar, choice.sliders}) {
+      QTest::mouseClick(option, Qt::LeftButton);
+    }
+    window.horizontalScroll->setValue(choice.h);
+    window.verticalScroll->setValue(choice.v);
     window.skinNameEdit->setText(QString::fromUtf8(name));
     window.folderNameEdit->setText(QString::fromUtf8(folder));
     window.RunMenuItem(3);
   };
-  build("同名", "first");
+  const Choice standard{window.shuffleStyle1, window.flatPositionBar, window.showEqualizerSliders, 0, 0};
+  build(standard, "同名", "first");
   // A different build in between: other options, offset and name.
-  QTest::mouseClick(window.shuffleStyle2, Qt::LeftButton);
-  QTest::mouseClick(window.sunkenPositionBar, Qt::LeftButton);
-  QTest::mouseClick(window.hideEqualizerSliders, Qt::LeftButton);
-  window.horizontalScroll->setValue(100);
-  window.verticalScroll->setValue(60);
-  build("other", "between");
-  QTest::mouseClick(window.shuffleStyle1, Qt::LeftButton);
-  QTest::mouseClick(window.flatPositionBar, Qt::LeftButton);
-  QTest::mouseClick(window.showEqualizerSliders, Qt::LeftButton);
-  window.horizontalScroll->setValue(0);
-  window.verticalScroll->setValue(0);
-  build("同名", "again");
+  build({window.shuffleStyle2, window.sunkenPositionBar, window.hideEqualizerSliders, 100, 60}, "other",
+        "between");
+  build(standard, "同名", "again");
   QVERIFY(seams.presenter.shown.empty());
   const std::set<std::string> files = FilesIn(skins.Path() / "first");
   QCOMPARE(files.size(), std::size_t{13});
