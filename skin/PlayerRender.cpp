@@ -296,13 +296,32 @@ void DrawEqualizer(Surface& s, const PlayerState& state) {
   }
 }
 
-// Text in the playlist's font and colour, cut at the clip rectangle.
-void PlaylistText(Surface& s, const std::string& text, int x, int y, int maxWidth, Color color, bool alignRight) {
-  const TextMask mask = RenderText(text, maxWidth);
-  if (alignRight) x -= mask.width;
+void PutMask(Surface& s, const TextMask& mask, int x, int y, int columns, Color color) {
   for (int j = 0; j < mask.height; ++j)
-    for (int i = 0; i < mask.width; ++i)
+    for (int i = 0; i < std::min(columns, mask.width); ++i)
       if (mask.on[static_cast<std::size_t>(j) * mask.width + i]) s.Put(x + i, y + j, color);
+}
+
+bool BlankColumn(const TextMask& mask, int column) {
+  for (int j = 0; j < mask.height; ++j)
+    if (mask.on[static_cast<std::size_t>(j) * mask.width + column]) return false;
+  return true;
+}
+
+// Text in the playlist's font and colour. Text wider than maxWidth ends in an ellipsis, cut
+// at a gap between glyphs, as players shorten long titles.
+void PlaylistText(Surface& s, const std::string& text, int x, int y, int maxWidth, Color color, bool alignRight) {
+  const TextMask mask = RenderText(text);
+  if (alignRight) x -= mask.width;
+  if (mask.width <= maxWidth) {
+    PutMask(s, mask, x, y, mask.width, color);
+    return;
+  }
+  const TextMask dots = RenderText("\u2026");
+  int cut = std::max(0, maxWidth - dots.width);
+  while (cut > 0 && !BlankColumn(mask, cut - 1)) --cut;
+  PutMask(s, mask, x, y, cut, color);
+  PutMask(s, dots, x + cut, y, dots.width, color);
 }
 
 void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& colors) {
