@@ -22,6 +22,7 @@
 #include "app/LinkBox.h"
 #include "app/LocatorWindow.h"
 #include "app/ModUrl.h"
+#include "app/PictureOverview.h"
 #include "app/PictureNavigator.h"
 #include "app/PlayerPreviewWindow.h"
 #include "app/PlayerSkinFolders.h"
@@ -381,6 +382,11 @@ void MainWindow::Preview() {
       at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - playerPreview->height())));
     }
     playerPreview->move(at);
+    // Dragging the cut areas over the whole picture places the picture too.
+    connect(playerPreview->overview, &PictureOverview::cutMoved, this, [this](int x, int y) {
+      horizontalScroll->setValue(x);
+      verticalScroll->setValue(y);
+    });
   }
   playerPreview->show();
   playerPreview->raise();

@@ -5,6 +5,7 @@
 
 #include "app/Controls.h"
 #include "app/LinkBox.h"
+#include "app/PictureOverview.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "skin/PlayerRender.h"
@@ -19,12 +20,15 @@ namespace {
 
 // The panel's place below the frame's title, its border around the player, and the buttons.
 constexpr int kMargin = 16, kTop = 56, kBorder = 4, kButtonHeight = 25, kButtonWidth = 81, kGap = 10;
+constexpr int kOverviewWidth = 180;
 
 }  // namespace
 
 PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "playerPreviewWindow", QStringLiteral("播放器预览"), 0, 0);
   frame = MakeFrame(this, windowTitle(), false);
+  overviewPanel = MakePanel(this, "overviewPanel", {kMargin, kTop, 0, 0});
+  overview = new PictureOverview(this);
   playerPanel = MakePanel(this, "playerPanel", {kMargin, kTop, 0, 0});
   playerView = new QLabel(this);
   playerView->setObjectName(QStringLiteral("playerView"));
@@ -45,6 +49,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
   preview.completeSkin = true;
   preview.archivePath.clear();
   image_ = QImage();
+  overview->SetPicture(preview.picture, preview.cropX, preview.cropY);
   const CropRange range =
       preview.picture ? CropRangeOf(preview.picture->Width(), preview.picture->Height()) : CropRange{};
   if (!preview.picture || !FillsFrame(preview.picture->Width(), preview.picture->Height()) || preview.cropX < 0 ||
@@ -78,12 +83,15 @@ void PlayerPreviewWindow::ShowImage() {
 void PlayerPreviewWindow::Relayout() {
   const int w = kPlayerWidth * scale_, h = kPlayerHeight * scale_;
   const int panelW = w + 2 * kBorder, panelH = h + 2 * kBorder;
-  const int width = panelW + 2 * kMargin;
+  const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
+  const int width = playerX + panelW + kMargin;
   const int height = kTop + panelH + kGap + kButtonHeight + kMargin;
   setFixedSize(width, height);
   frame->setGeometry(rect());
-  playerPanel->setGeometry(kMargin, kTop, panelW, panelH);
-  playerView->setGeometry(kMargin + kBorder, kTop + kBorder, w, h);
+  overviewPanel->setGeometry(kMargin, kTop, kOverviewWidth + 2 * kBorder, panelH);
+  overview->setGeometry(kMargin + kBorder, kTop + kBorder, kOverviewWidth, h);
+  playerPanel->setGeometry(playerX, kTop, panelW, panelH);
+  playerView->setGeometry(playerX + kBorder, kTop + kBorder, w, h);
   scaleButton->setGeometry((width - kButtonWidth) / 2, kTop + panelH + kGap, kButtonWidth, kButtonHeight);
   scaleButton->setCaption(scale_ == 1 ? QStringLiteral("放大 2x") : QStringLiteral("原大 1x"));
 }

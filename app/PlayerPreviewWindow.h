@@ -12,6 +12,8 @@ class QLabel;
 
 namespace tarvel {
 
+class PictureOverview;
+
 namespace uikit {
 class SkinnedButton;
 class SkinnedFrame;
@@ -34,6 +36,8 @@ class PlayerPreviewWindow : public QWidget {
   const QImage& PlayerImage() const { return image_; }
 
   uikit::SkinnedFrame* frame;
+  uikit::SkinnedPanel* overviewPanel;
+  PictureOverview* overview;  // the whole picture with the cut areas, which drag
   uikit::SkinnedPanel* playerPanel;
   QLabel* playerView;
   uikit::SkinnedButton* scaleButton;

@@ -15,6 +15,7 @@
 #include "app/CanvasView.h"
 #include "app/MainWindow.h"
 #include "app/PictureNavigator.h"
+#include "app/PictureOverview.h"
 #include "app/PlayerPreviewWindow.h"
 #include "skin/PlayerRender.h"
 #include "tests/app/AppTests.h"
@@ -115,6 +116,19 @@ void PlayerPreviewTest::previewOpensFromTheMenuAndFollowsEveryChange() {
     QVERIFY2(first <= c.firstRow && last >= c.lastRow, c.what);
     shown = now;
   }
+  // Dragging the cut areas over the whole picture places the picture, and the preview follows.
+  PictureOverview* overview = preview->overview;
+  QVERIFY(overview->Scale() > 0 && overview->Scale() < 1);
+  const SkinRequest before = window.Request();
+  const QPoint held = overview->ToWidget(before.cropX + 100, before.cropY + 200);
+  QTest::mousePress(overview, Qt::LeftButton, {}, held);
+  QTest::mouseMove(overview, held + QPoint(6, -2));
+  QTest::mouseRelease(overview, Qt::LeftButton, {}, held + QPoint(6, -2));
+  const int dx = window.Request().cropX - before.cropX, dy = window.Request().cropY - before.cropY;
+  QVERIFY2(std::abs(dx - 6 / overview->Scale()) <= 1.5, qPrintable(QString::number(dx)));
+  QVERIFY2(std::abs(dy + 2 / overview->Scale()) <= 1.5, qPrintable(QString::number(dy)));
+  QVERIFY(preview->PlayerImage() != shown);
+
   // The menu item raises the open preview rather than opening a second one.
   window.RunMenuItem(2);
   QCOMPARE(window.playerPreview.data(), preview);
