@@ -374,12 +374,14 @@ void MainWindow::Preview() {
   mainPreview->update();
   if (playerPreview == nullptr) {
     playerPreview = new PlayerPreviewWindow(this);
-    // Beside the main window, kept on its screen.
-    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+    // Beside the main window, never over it: on the right, or on the left where the right
+    // side of the screen has no room for it.
+    const QRect main = frameGeometry();
+    QPoint at = main.topRight() + QPoint(8, 0);
     if (const QScreen* screen = this->screen()) {
       const QRect area = screen->availableGeometry();
-      at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - playerPreview->width())));
-      at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - playerPreview->height())));
+      const int leftX = main.left() - 8 - playerPreview->width();
+      if (at.x() + playerPreview->width() > area.right() + 1 && leftX >= area.left()) at.setX(leftX);
     }
     playerPreview->move(at);
     // Dragging the cut areas over the whole picture places the picture too.
