@@ -53,7 +53,9 @@ TEST_F(CliPreviewFixture, BuildAndPreviewDrawTheSameWindows) {
       EXPECT_EQ(run.out, out.string() + "\n");
       const QImage image = ReadPng(out);
       EXPECT_EQ(image.size(), c.size) << skin;
-      if (c.options.empty()) EXPECT_EQ(image, fromBuild) << skin;
+      if (c.options.empty()) {
+        EXPECT_EQ(image, fromBuild) << skin;
+      }
     }
   }
 }
