@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+#include <bit>
 #include <stdexcept>
 
 #include "skin/PlayerRender.h"
@@ -77,14 +78,11 @@ PreviewOptions ParsePreview(const std::vector<std::string>& args) {
 }
 
 void SavePng(const Picture& picture, const std::filesystem::path& file) {
-  QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < picture.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < picture.Width(); ++x) {
-      const Color c = picture.At(x, y);
-      line[x] = qRgb(Red(c), Green(c), Blue(c));
-    }
-  }
+  // A colour value is red + 256 green + 65536 blue in 32 bits: on a little-endian machine its
+  // bytes are red, green, blue and an unused one, which Qt reads as RGBX8888.
+  static_assert(std::endian::native == std::endian::little);
+  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
+                     picture.Width() * 4, QImage::Format_RGBX8888);
   if (!image.save(QString::fromStdString(file.string()), "PNG")) {
     throw std::runtime_error("cannot write " + file.string());
   }
