@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -93,6 +94,12 @@ void PlayerPreviewTest::previewOpensFromTheMenuAndFollowsEveryChange() {
   auto* preview = qobject_cast<PlayerPreviewWindow*>(VisibleWindow("playerPreviewWindow"));
   QVERIFY(preview != nullptr);
   QCOMPARE(preview, window.playerPreview.data());
+  // However little room the screen leaves beside the main window, the preview is on it.
+  const QRect screen = window.screen()->availableGeometry();
+  QVERIFY2(screen.contains(preview->frameGeometry().topLeft()) &&
+               preview->frameGeometry().right() <= std::max(screen.right(), preview->width() - 1),
+           qPrintable(QStringLiteral("preview at %1,%2 on a %3 x %4 screen")
+                          .arg(preview->x()).arg(preview->y()).arg(screen.width()).arg(screen.height())));
   QImage shown = preview->PlayerImage();
   QCOMPARE(shown.size(), QSize(kPlayerWidth, kPlayerHeight));
   QCOMPARE(preview->playerView->pixmap().toImage().convertToFormat(shown.format()), shown);
