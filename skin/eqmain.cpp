@@ -39,17 +39,11 @@ constexpr CopyRect kPositionKnobs[] = {
     {0, 0, 29, 10, 278, 0},
 };
 
-// The 28 volume frames cover rows 0 to 417 on a 15-row pitch; frame 27's last row (418) is
-// left alone like the gap rows between frames.
+// The 28 volume frames cover the sheet's 418 rows on a 15-row pitch, 14 rows each; the last
+// frame has 13 (the sheet ends), and the row between two frames is left alone. The box that
+// moves with the level is the knob players show.
 constexpr int kVolumeFrames = 28;
 constexpr int kVolumeFrameRows = 418;
-
-// The volume knobs: the middle of the volume track, sunken when pressed (at x = 0) and
-// raised when released (at x = 15), where players read them.
-constexpr CopyRect kVolumeKnobs[] = {
-    {134, 58, 14, 11, 0, 422},
-    {134, 58, 14, 11, 15, 422},
-};
 
 }  // namespace
 
@@ -96,9 +90,6 @@ void DrawEqualizer(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& 
     DrawBevel(volume, left, 15 * i, left + 15, 15 * i + 12, shade);
     p = static_cast<float>(static_cast<double>(p) + 1.89);
   }
-  CopyRects(background, volume, kVolumeKnobs);
-  DrawBevel(volume, 0, 422, 13, 432, -shade);
-  DrawBevel(volume, 15, 422, 28, 432, shade);
 
   // The slider bars are pasted unshaded over whatever the emboss pass left there.
   eq.PaintPicture(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);
