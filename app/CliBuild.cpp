@@ -1,5 +1,7 @@
 #include "app/CliBuild.h"
 
+#include "app/CliLint.h"
+
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -18,6 +20,7 @@ constexpr const char* kHelp = R"(Usage:
   tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
                    [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
                    [--complete] [--wsz FILE]
+  tarvel-cli lint SKIN_DIR_OR_WSZ
   tarvel-cli --help
 
 Builds a classic Winamp skin from one picture into DIR/NAME.
@@ -46,6 +49,11 @@ On success the skin folder's path is printed and the status is 0. On failure the
 printed to standard error and the status is 75 (the folder exists or the name is empty),
 76 (the skins folder does not exist), 3 (the picture is too small), 2 (bad arguments or an
 unreadable picture) or 1 (any other failure). Nothing is left behind by a failed build.
+
+lint measures whether a skin folder or .wsz file (any classic skin) can be read: the files
+players need and the contrast of its digits, song title, playlist text, equalizer curve and
+transport buttons. It prints a table and exits 0 when every floor holds, 1 when one does
+not, 2 when the path is not a readable skin.
 )";
 
 struct Options {
@@ -138,6 +146,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << kHelp;
     return kExitOk;
   }
+  if (!args.empty() && args[0] == "lint") return RunLint(args, out, err);
   Options o;
   try {
     o = Parse(args);
