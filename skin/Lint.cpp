@@ -226,16 +226,24 @@ LintRow CurveRow(Sheets& sheets) {
   return RatioRow(check, lowest, kTextContrast);
 }
 
-// How far a button's glyph stands out from what lies right around it. Inside the face (its
-// two-pixel edge left out) the pixels split into two groups by luminance (the split that
-// separates them best); the smaller group is the glyph. Each glyph pixel is compared with the
-// mean luminance of the face pixels within two pixels of it; the figure is the median.
+// How far a button's glyph stands out from what lies right around it. The glyph sits in the
+// middle of the face: in the face without a fifth of its width on either side and a fifth of
+// its height above and below (at least its two-pixel edge), the pixels split into two groups
+// by lightness L*, as the eye groups them (the split that separates them best); the smaller
+// group is the glyph. Each
+// glyph pixel is compared with the mean luminance of the other pixels within two pixels of
+// it; the figure is the median.
 double GlyphContrast(const Picture& p, int x0, int y0, int w, int h) {
-  const int x1 = x0 + 2, y1 = y0 + 2, iw = w - 4, ih = h - 4;
-  std::vector<double> lum(static_cast<std::size_t>(iw * ih));
-  for (int y = 0; y < ih; ++y)
-    for (int x = 0; x < iw; ++x) lum[static_cast<std::size_t>(y * iw + x)] = RelativeLuminance(p.At(x1 + x, y1 + y));
-  std::vector<double> sorted = lum;
+  const int mx = std::max(2, w / 5), my = std::max(2, h / 5);
+  const int x1 = x0 + mx, y1 = y0 + my, iw = w - 2 * mx, ih = h - 2 * my;
+  std::vector<double> lum(static_cast<std::size_t>(iw * ih)), lightness(lum.size());
+  for (int y = 0; y < ih; ++y) {
+    for (int x = 0; x < iw; ++x) {
+      lum[static_cast<std::size_t>(y * iw + x)] = RelativeLuminance(p.At(x1 + x, y1 + y));
+      lightness[static_cast<std::size_t>(y * iw + x)] = Lightness(p.At(x1 + x, y1 + y));
+    }
+  }
+  std::vector<double> sorted = lightness;
   std::sort(sorted.begin(), sorted.end());
   double bestSplit = sorted.front(), bestScore = -1;
   double below = 0;
@@ -252,22 +260,23 @@ double GlyphContrast(const Picture& p, int x0, int y0, int w, int h) {
   }
   if (bestScore <= 0) return 1.0;
   std::size_t light = 0;
-  for (double v : lum) light += v > bestSplit;
+  for (double v : lightness) light += v > bestSplit;
   const bool glyphIsLight = light * 2 <= n;
-  auto isGlyph = [&](double v) { return glyphIsLight ? v > bestSplit : v <= bestSplit; };
+  auto isGlyph = [&](std::size_t i) { return glyphIsLight ? lightness[i] > bestSplit : lightness[i] <= bestSplit; };
   std::vector<double> ratios;
   for (int y = 0; y < ih; ++y) {
     for (int x = 0; x < iw; ++x) {
-      const double g = lum[static_cast<std::size_t>(y * iw + x)];
-      if (!isGlyph(g)) continue;
+      const std::size_t at = static_cast<std::size_t>(y * iw + x);
+      if (!isGlyph(at)) continue;
+      const double g = lum[at];
       double sum = 0;
       int count = 0;
       for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
           const int xx = x + dx, yy = y + dy;
           if (xx < 0 || yy < 0 || xx >= iw || yy >= ih) continue;
-          const double s = lum[static_cast<std::size_t>(yy * iw + xx)];
-          if (!isGlyph(s)) sum += s, ++count;
+          const std::size_t near = static_cast<std::size_t>(yy * iw + xx);
+          if (!isGlyph(near)) sum += lum[near], ++count;
         }
       }
       if (count > 0) ratios.push_back(ContrastOfLuminances(g, sum / count));
