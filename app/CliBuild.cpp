@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kHelp = R"(Usage:
   tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
                    [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
-                   [--complete] [--wsz FILE]
+                   [--complete] [--legible] [--wsz FILE]
   tarvel-cli lint SKIN_DIR_OR_WSZ
   tarvel-cli --help
 
@@ -40,6 +40,9 @@ Builds a classic Winamp skin from one picture into DIR/NAME.
                          taken from the picture; Audacious loads no skin without text.bmp,
                          and qmmp and Webamp use their own colours without the two text
                          files. Without it the folder holds exactly the thirteen sheets.
+  --legible              the legible style: still made from the picture, but the time, title
+                         and playlist sit on dark (or, on a very light picture, light) panels
+                         with text colours chosen to stay readable on any picture
   --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
                          holding exactly the files of the skin folder; an existing FILE is
                          replaced. The archive is checked after writing; if it cannot be
@@ -66,6 +69,7 @@ struct Options {
   bool posbar3d = false;
   bool eqSliders = true;
   bool complete = false;
+  bool legible = false;
   std::optional<std::string> wsz;
 };
 
@@ -87,6 +91,10 @@ Options Parse(const std::vector<std::string>& args) {
     const std::string& key = args[i];
     if (key == "--complete") {
       o.complete = true;
+      continue;
+    }
+    if (key == "--legible") {
+      o.legible = true;
       continue;
     }
     if (i + 1 >= args.size()) throw UsageError{"missing value after " + key};
@@ -187,6 +195,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::filesystem::path skins = std::filesystem::absolute(std::filesystem::path(o.skinsDir), ec);
   request.skinsFolder = (ec ? std::filesystem::path(o.skinsDir) : skins).string();
   request.completeSkin = o.complete;
+  request.legible = o.legible;
   if (o.wsz) {
     const std::filesystem::path archive = std::filesystem::absolute(std::filesystem::path(*o.wsz), ec);
     request.archivePath = (ec ? std::filesystem::path(*o.wsz) : archive).string();

@@ -28,13 +28,18 @@ struct CliLintFixture : ::testing::Test {
 };
 
 // A classic skin on a pale picture loses its button glyphs: the table says which and the
-// status is 1. A path that is not a skin is status 2 with a message and no table.
+// status is 1; the same picture in the legible style holds every floor, status 0. A path
+// that is not a skin is status 2 with a message and no table.
 TEST_F(CliLintFixture, StatusAndTableFollowTheFloors) {
   const CliRun pale = Cli({"lint", Build("Pale", ColorOf(245, 245, 240))});
   EXPECT_EQ(pale.status, 1) << pale.out;
   EXPECT_EQ(pale.out.rfind("check", 0), 0u) << pale.out;
   EXPECT_NE(pale.out.find("play button glyph"), std::string::npos) << pale.out;
   EXPECT_NE(pale.out.find("FAIL"), std::string::npos) << pale.out;
+
+  const CliRun legible = Cli({"lint", Build("PaleLegible", ColorOf(245, 245, 240), {"--legible"})});
+  EXPECT_EQ(legible.status, 0) << legible.out;
+  EXPECT_EQ(legible.out.find("FAIL"), std::string::npos) << legible.out;
 
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"lint", (dir.Path() / "nowhere").string()}, {"lint"}, {"lint", "a", "b"}}) {
