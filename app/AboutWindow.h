@@ -1,4 +1,4 @@
-// frmAbout: the About window with the about text and a close button.
+// The About window: the about text and a close button.
 #pragma once
 
 #include <QWidget>
@@ -22,9 +22,9 @@ class AboutWindow : public QWidget {
   explicit AboutWindow(QWidget* parent = nullptr);
 
   uikit::SkinnedFrame* frame;
-  uikit::SkinnedPanel* panel;
-  QPlainTextEdit* Text1;
-  uikit::SkinnedButton* Command1;
+  uikit::SkinnedPanel* textPanel;
+  QPlainTextEdit* aboutText;
+  uikit::SkinnedButton* closeButton;
 };
 
 }  // namespace tarvel

@@ -46,7 +46,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* frame, const QRect& geometry) {
   auto* button = new uikit::SkinnedButton(window);
-  button->setObjectName(QStringLiteral("Command1"));
+  button->setObjectName(QStringLiteral("closeButton"));
   button->setGeometry(geometry);
   button->setCaption(QStringLiteral("关闭"));
   QObject::connect(button, &uikit::SkinnedButton::clicked, window, &QWidget::close);

@@ -30,8 +30,8 @@ void SetUpWindow(QWidget* window, const char* name, const QString& caption, int 
 uikit::SkinnedFrame* MakeFrame(QWidget* window, const QString& caption, bool resizable);
 uikit::SkinnedPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
-// The skinned button "关闭", Command1, that closes its window; moving over the window's frame
-// returns it to its normal look.
+// The skinned button "关闭", named closeButton, that closes its window; moving over the
+// window's frame returns it to its normal look.
 uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* frame, const QRect& geometry);
 
 // The load step of a secondary window: the installed interface skin applied to its frame,

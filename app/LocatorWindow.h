@@ -1,4 +1,4 @@
-// Form2, the skins-folder locator: a drive list and a folder tree. There is no OK button: the
+// The skins-folder locator: a drive list and a folder tree. There is no OK button: the
 // folder opened in the tree is the skins folder from the moment it is opened, and it goes
 // straight into the chosen skins location (drive and folder).
 //
@@ -32,24 +32,24 @@ class LocatorWindow : public QWidget {
   // still exist, otherwise the program's folder.
   LocatorWindow(SkinsLocation& skins, QWidget* parent = nullptr);
 
-  // The folder opened in Dir1, without a trailing separator.
-  QString DirPath() const { return dirPath_; }
-  // The root folder of the drive selected in Drive1.
+  // The folder opened in the folder tree, without a trailing separator.
+  QString OpenedFolder() const { return openedFolder_; }
+  // The root folder of the drive selected in the drive list.
   QString SelectedDrive() const;
 
-  // Opens a folder in Dir1 as if the user had opened it; false when it is not a readable
-  // folder (nothing changes then).
+  // Opens a folder in the folder tree as if the user had opened it; false when it is not a
+  // readable folder (nothing changes then).
   bool OpenFolder(const QString& path);
-  // Selects a drive in Drive1; when it is not the drive shown, it is opened as if the user had
-  // chosen it. False when no drive has that root or it cannot be opened.
+  // Selects a drive in the drive list; when it is not the drive shown, it is opened as if the
+  // user had chosen it. False when no drive has that root or it cannot be opened.
   bool SelectDrive(const QString& root);
 
   uikit::SkinnedFrame* frame;
-  uikit::SkinnedPanel* panel;
-  QComboBox* Drive1;
-  uikit::SkinnedPanel* panel1;
-  QTreeView* Dir1;
-  uikit::SkinnedButton* Command1;
+  uikit::SkinnedPanel* drivePanel;
+  QComboBox* driveList;
+  uikit::SkinnedPanel* folderPanel;
+  QTreeView* folderTree;
+  uikit::SkinnedButton* closeButton;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -58,14 +58,14 @@ class LocatorWindow : public QWidget {
  private:
   void DriveChanged(int index);
   void FolderChanged();
-  bool SetDirPath(const QString& path);
+  bool SetOpenedFolder(const QString& path);
   void ShowDriveOf(const QString& path);
   void FillDrives();
   void ScrollToOpened();
 
   SkinsLocation& skins_;
   QFileSystemModel* model_;
-  QString dirPath_;
+  QString openedFolder_;
   bool following_ = true;  // keep the opened folder in view while the tree fills
 };
 

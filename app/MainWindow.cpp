@@ -86,25 +86,25 @@ class MainWindow::BuildView : public BuildObserver {
 
   void Started() override {
     // Every build starts with a fresh window: the starting message, the value 0, the timer off.
-    if (window_.Form3) {
-      window_.Form3->Timer1.stop();
-      window_.Form3->close();
+    if (window_.progress) {
+      window_.progress->closeTimer.stop();
+      window_.progress->close();
     }
-    window_.Form3 = new ProgressWindow(&window_);
-    CentreOnScreen(window_.Form3);
-    window_.Form3->show();
+    window_.progress = new ProgressWindow(&window_);
+    CentreOnScreen(window_.progress);
+    window_.progress->show();
     // Once, so that the window is drawn; input waits until the build has ended.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (window_.Form3) window_.Form3->repaint();
+    if (window_.progress) window_.progress->repaint();
   }
   void StepDone(BuildStep step) override {
-    if (window_.Form3) window_.Form3->SetProgress(ProgressValue(step));
+    if (window_.progress) window_.progress->SetProgress(ProgressValue(step));
   }
   void Succeeded(const std::string& text) override {
-    if (window_.Form3) window_.Form3->Succeeded(QString::fromStdString(text));
+    if (window_.progress) window_.progress->Succeeded(QString::fromStdString(text));
   }
   void Abandoned() override {
-    if (window_.Form3) window_.Form3->close();
+    if (window_.progress) window_.progress->close();
   }
   void ShowMessage(const Message& message) override { tarvel::ShowMessage(&window_, message); }
 
@@ -114,10 +114,10 @@ class MainWindow::BuildView : public BuildObserver {
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
-      frame_("frame", kFrameWidth, kFrameHeight),
+      viewportCanvas_("frame", kFrameWidth, kFrameHeight),
       picture_("picture", 0, 0, kControlFace, true),
       mainBackground_("main background", SpecOf(SheetId::Main).width, SpecOf(SheetId::Main).height) {
-  setObjectName(QStringLiteral("frm_Main"));
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvel"));
   setWindowFlag(Qt::FramelessWindowHint);  // the skinned frame draws the frame
   resize(788, 555);
@@ -129,30 +129,30 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls() {
   // The frame first and the panels next, so that the controls they surround lie above them.
-  frame = MakeFrame(this, windowTitle(), true);
-  panel1 = MakePanel(this, "picturePanel", {10, 56, 315, 385});
-  panel2 = MakePanel(this, "previewPanel", {328, 56, 297, 137});
-  panel4 = MakePanel(this, "skinNamePanel", {328, 216, 297, 33});
-  panel5 = MakePanel(this, "folderNamePanel", {328, 288, 297, 33});
-  panel7 = MakePanel(this, "buttonStylePanel", {326, 350, 145, 89});
-  panel3 = MakePanel(this, "positionBarStylePanel", {478, 350, 145, 89});
-  panel9 = MakePanel(this, "equalizerSliderPanel", {630, 350, 145, 89});
-  panel8 = MakePanel(this, "linksPanel", {10, 456, 765, 81});
+  skinnedFrame = MakeFrame(this, windowTitle(), true);
+  picturePanel = MakePanel(this, "picturePanel", {10, 56, 315, 385});
+  previewPanel = MakePanel(this, "previewPanel", {328, 56, 297, 137});
+  skinNamePanel = MakePanel(this, "skinNamePanel", {328, 216, 297, 33});
+  folderNamePanel = MakePanel(this, "folderNamePanel", {328, 288, 297, 33});
+  buttonStylePanel = MakePanel(this, "buttonStylePanel", {326, 350, 145, 89});
+  positionBarStylePanel = MakePanel(this, "positionBarStylePanel", {478, 350, 145, 89});
+  equalizerSliderPanel = MakePanel(this, "equalizerSliderPanel", {630, 350, 145, 89});
+  linksPanel = MakePanel(this, "linksPanel", {10, 456, 765, 81});
 
   // Picture positioning: the frame, the picture inside its interior, the two scroll bars.
-  Picture1 = new CanvasView(frame_, this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->move(18, 64);
-  auto* interior = new QWidget(Picture1);  // clips the picture to the frame's interior
-  interior->setGeometry(kFrameBorder, kFrameBorder, frame_.ScaleWidth(), frame_.ScaleHeight());
-  Picture2 = new CanvasView(picture_, interior);
-  Picture2->setObjectName(QStringLiteral("Picture2"));
+  pictureFrame = new CanvasView(viewportCanvas_, this);
+  pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
+  pictureFrame->move(18, 64);
+  auto* interior = new QWidget(pictureFrame);  // clips the picture to the frame's interior
+  interior->setGeometry(kFrameBorder, kFrameBorder, viewportCanvas_.ScaleWidth(), viewportCanvas_.ScaleHeight());
+  pictureView = new CanvasView(picture_, interior);
+  pictureView->setObjectName(QStringLiteral("pictureView"));
 
-  HScroll1 = new QScrollBar(Qt::Horizontal, this);
-  HScroll1->setObjectName(QStringLiteral("HScroll1"));
-  VScroll1 = new QScrollBar(Qt::Vertical, this);
-  VScroll1->setObjectName(QStringLiteral("VScroll1"));
-  for (QScrollBar* bar : {HScroll1, VScroll1}) {
+  horizontalScroll = new QScrollBar(Qt::Horizontal, this);
+  horizontalScroll->setObjectName(QStringLiteral("horizontalScroll"));
+  verticalScroll = new QScrollBar(Qt::Vertical, this);
+  verticalScroll->setObjectName(QStringLiteral("verticalScroll"));
+  for (QScrollBar* bar : {horizontalScroll, verticalScroll}) {
     // The picture moves when a change is complete, not continuously during a thumb drag.
     bar->setTracking(false);
     bar->setSingleStep(1);
@@ -161,23 +161,24 @@ void MainWindow::CreateControls() {
     connect(bar, &QScrollBar::valueChanged, this, &MainWindow::ScrollChanged);
   }
 
-  Picture3 = new CanvasView(mainBackground_, this);
-  Picture3->setObjectName(QStringLiteral("Picture3"));
-  Picture3->move(337, 64);
+  mainPreview = new CanvasView(mainBackground_, this);
+  mainPreview->setObjectName(QStringLiteral("mainPreview"));
+  mainPreview->move(337, 64);
 
-  Label3 = MakeLabel(this, "Label3", QStringLiteral("皮肤名称："), {336, 200, 185, 17});
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(344, 224, 273, 21);
-  Label4 = MakeLabel(this, "Label4", QStringLiteral("Winamp皮肤目录下文件夹名称："), {336, 272, 225, 17});
-  Text2 = new QLineEdit(this);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  Text2->setGeometry(344, 296, 273, 21);
-  connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-    Text2->setText(text);  // the folder name follows the skin name on every change
+  skinNameLabel = MakeLabel(this, "skinNameLabel", QStringLiteral("皮肤名称："), {336, 200, 185, 17});
+  skinNameEdit = new QLineEdit(this);
+  skinNameEdit->setObjectName(QStringLiteral("skinNameEdit"));
+  skinNameEdit->setGeometry(344, 224, 273, 21);
+  folderNameLabel =
+      MakeLabel(this, "folderNameLabel", QStringLiteral("Winamp皮肤目录下文件夹名称："), {336, 272, 225, 17});
+  folderNameEdit = new QLineEdit(this);
+  folderNameEdit->setObjectName(QStringLiteral("folderNameEdit"));
+  folderNameEdit->setGeometry(344, 296, 273, 21);
+  connect(skinNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    folderNameEdit->setText(text);  // the folder name follows the skin name on every change
   });
 
-  // The three style groups: a heading, a frame without caption, and two option buttons, each
+  // The three style groups: a heading, a group box without caption, and two option buttons, each
   // with its text in a label beside it.
   struct Choice {
     QRadioButton* MainWindow::*option;
@@ -191,67 +192,75 @@ void MainWindow::CreateControls() {
     const char* headingName;
     const char* headingText;
     int headingX, headingWidth;
-    QWidget* MainWindow::*frame;
-    const char* frameName;
-    int frameX;
+    QWidget* MainWindow::*group;
+    const char* groupName;
+    int groupX;
     Choice choices[2];
   };
   static const StyleGroup kGroups[] = {
-      {&MainWindow::Label8, "Label8", "重复播放等按钮样式：", 336, 129, &MainWindow::Frame1, "Frame1", 336,
-       {{&MainWindow::Option1, "Option1", &MainWindow::Label6, "Label6", "样式1"},
-        {&MainWindow::Option2, "Option2", &MainWindow::Label7, "Label7", "样式2"}}},
-      {&MainWindow::Label5, "Label5", "进度条样式：", 486, 81, &MainWindow::Frame2, "Frame2", 488,
-       {{&MainWindow::Option3, "Option3", &MainWindow::Label1, "Label1", "平面进度条"},
-        {&MainWindow::Option4, "Option4", &MainWindow::Label2, "Label2", "立体进度条"}}},
-      {&MainWindow::Label11, "Label11", "均衡器拖放条：", 640, 121, &MainWindow::Frame3, "Frame3", 640,
-       {{&MainWindow::Option5, "Option5", &MainWindow::Label10, "Label10", "显  示"},
-        {&MainWindow::Option6, "Option6", &MainWindow::Label9, "Label9", "不显示"}}},
+      {&MainWindow::shuffleStyleHeading, "shuffleStyleHeading", "重复播放等按钮样式：", 336, 129,
+       &MainWindow::shuffleStyleGroup, "shuffleStyleGroup", 336,
+       {{&MainWindow::shuffleStyle1, "shuffleStyle1", &MainWindow::shuffleStyle1Label, "shuffleStyle1Label", "样式1"},
+        {&MainWindow::shuffleStyle2, "shuffleStyle2", &MainWindow::shuffleStyle2Label, "shuffleStyle2Label",
+         "样式2"}}},
+      {&MainWindow::positionBarHeading, "positionBarHeading", "进度条样式：", 486, 81,
+       &MainWindow::positionBarGroup, "positionBarGroup", 488,
+       {{&MainWindow::flatPositionBar, "flatPositionBar", &MainWindow::flatPositionBarLabel, "flatPositionBarLabel",
+         "平面进度条"},
+        {&MainWindow::sunkenPositionBar, "sunkenPositionBar", &MainWindow::sunkenPositionBarLabel,
+         "sunkenPositionBarLabel", "立体进度条"}}},
+      {&MainWindow::equalizerSlidersHeading, "equalizerSlidersHeading", "均衡器拖放条：", 640, 121,
+       &MainWindow::equalizerSlidersGroup, "equalizerSlidersGroup", 640,
+       {{&MainWindow::showEqualizerSliders, "showEqualizerSliders", &MainWindow::showSlidersLabel,
+         "showSlidersLabel", "显  示"},
+        {&MainWindow::hideEqualizerSliders, "hideEqualizerSliders", &MainWindow::hideSlidersLabel,
+         "hideSlidersLabel", "不显示"}}},
   };
   for (const StyleGroup& g : kGroups) {
     this->*g.heading =
         MakeLabel(this, g.headingName, QString::fromUtf8(g.headingText), {g.headingX, 336, g.headingWidth, 17});
-    QWidget* frame = new QWidget(this);
-    frame->setObjectName(QString::fromLatin1(g.frameName));
-    frame->setGeometry(g.frameX, 352, 127, 78);
-    this->*g.frame = frame;
+    QWidget* group = new QWidget(this);
+    group->setObjectName(QString::fromLatin1(g.groupName));
+    group->setGeometry(g.groupX, 352, 127, 78);
+    this->*g.group = group;
     for (int i = 0; i < 2; ++i) {
       const Choice& c = g.choices[i];
       const int top = 24 + 24 * i;
-      auto* option = new QRadioButton(frame);
+      auto* option = new QRadioButton(group);
       option->setObjectName(QString::fromLatin1(c.optionName));
       option->setGeometry(24, top, 17, 17);
       this->*c.option = option;
-      this->*c.label = MakeLabel(frame, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
+      this->*c.label = MakeLabel(group, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
     }
   }
   // The equalizer sliders are shown by design.
-  Option5->setChecked(true);
+  showEqualizerSliders->setChecked(true);
 
   for (int n = 0; n < 7; ++n) {
-    Link[n] = new LinkBox(this);
-    Link[n]->setObjectName(QStringLiteral("Link(%1)").arg(n));
-    Link[n]->setGeometry(26 + 106 * n, 464, 100, 65);
-    connect(Link[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
+    links[n] = new LinkBox(this);
+    links[n]->setObjectName(QStringLiteral("link%1").arg(n));
+    links[n]->setGeometry(26 + 106 * n, 464, 100, 65);
+    connect(links[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
   }
-  // Link(0) is part of the window: the tool's own logo and the maker's name.
-  Link[0]->SetPicture(uikit::BuiltInImage("logo.bmp"));
-  Link[0]->setToolTip(QString::fromUtf8(kLinkTipPrefix) + MakerName());
+  // The first link is part of the window: the tool's own logo and the maker's name.
+  links[0]->SetPicture(uikit::BuiltInImage("logo.bmp"));
+  links[0]->setToolTip(QString::fromUtf8(kLinkTipPrefix) + MakerName());
 
   menu = new uikit::ItemListMenu(this);
   menu->setGeometry(632, 56, 145, 265);
   connect(menu, &uikit::ItemListMenu::itemClicked, this, &MainWindow::RunMenuItem);
 
   // The quick help covers the preview and the name boxes while it is shown.
-  panel6 = MakePanel(this, "quickHelpPanel", {328, 56, 297, 265});
-  qhelp = new QPlainTextEdit(this);
-  qhelp->setObjectName(QStringLiteral("qhelp"));
-  qhelp->setGeometry(344, 72, 265, 233);
-  qhelp->setReadOnly(true);
-  qhelp->setFont(InterfaceFont(12));  // 9 points
-  qhelp->setPlainText(PlainLines(kQuickHelpText));
-  qhelp->viewport()->installEventFilter(this);
-  panel6->hide();
-  qhelp->hide();
+  quickHelpPanel = MakePanel(this, "quickHelpPanel", {328, 56, 297, 265});
+  quickHelp = new QPlainTextEdit(this);
+  quickHelp->setObjectName(QStringLiteral("quickHelp"));
+  quickHelp->setGeometry(344, 72, 265, 233);
+  quickHelp->setReadOnly(true);
+  quickHelp->setFont(InterfaceFont(12));  // 9 points
+  quickHelp->setPlainText(PlainLines(kQuickHelpText));
+  quickHelp->viewport()->installEventFilter(this);
+  quickHelpPanel->hide();
+  quickHelp->hide();
 
   // The window takes the outline of an interface skin that has one.
   shape = new uikit::ShapedWindow(this);
@@ -264,8 +273,8 @@ void MainWindow::StartUp() {
   // Templates that cannot be loaded are reported by name as they are loaded.
   Step("templates", [&] { StandardTemplates(); });
   Step("skins folder", [&] { LoadSkinsFolder(skins_); });
-  Option1->setChecked(true);
-  Option3->setChecked(true);
+  shuffleStyle1->setChecked(true);
+  flatPositionBar->setChecked(true);
   LayOutPicture();
   Step("links", [&] { LoadLinks(); });
 }
@@ -312,27 +321,29 @@ void MainWindow::OpenPicture() {
 }
 
 void MainWindow::HideQuickHelp() {
-  qhelp->hide();
-  panel6->hide();
+  quickHelp->hide();
+  quickHelpPanel->hide();
 }
 
 void MainWindow::ShowQuickHelp() {
-  panel6->show();
-  panel6->raise();
-  qhelp->show();
-  qhelp->raise();
+  quickHelpPanel->show();
+  quickHelpPanel->raise();
+  quickHelp->show();
+  quickHelp->raise();
 }
 
 SkinRequest MainWindow::Request() const {
   SkinRequest request;
   request.picture = picture_.GetPicture();
-  request.cropX = HScroll1->value();
-  request.cropY = VScroll1->value();
-  request.name = ToNative(Text1->text());
-  request.folderName = ToNative(Text2->text());
-  request.shuffleStyle = Option2->isChecked() ? ShuffleStyle::Two : ShuffleStyle::One;
-  request.positionBarStyle = Option4->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
-  request.equalizerSliders = Option6->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
+  request.cropX = horizontalScroll->value();
+  request.cropY = verticalScroll->value();
+  request.name = ToNative(skinNameEdit->text());
+  request.folderName = ToNative(folderNameEdit->text());
+  request.shuffleStyle = shuffleStyle2->isChecked() ? ShuffleStyle::Two : ShuffleStyle::One;
+  request.positionBarStyle =
+      sunkenPositionBar->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
+  request.equalizerSliders =
+      hideEqualizerSliders->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
   request.skinsFolder = skins_.folder;
   return request;
 }
@@ -345,7 +356,7 @@ void MainWindow::Preview() {
   } catch (const std::exception& e) {
     ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::kErrorTitle});
   }
-  Picture3->update();
+  mainPreview->update();
 }
 
 void MainWindow::BuildSkin() {
@@ -359,7 +370,7 @@ void MainWindow::BuildSkin() {
   // The preview shows the finished main background, with the name and the time colon.
   if (outcome.Built()) mainBackground_.SetPicture(outcome.mainBackground);
   building_ = false;
-  Picture3->update();
+  mainPreview->update();
 }
 
 void MainWindow::LoadLinks() {
@@ -367,9 +378,9 @@ void MainWindow::LoadLinks() {
     const QString file = ProgramFolder() + QStringLiteral("/link/logo%1.bmp").arg(n);
     // A logo that cannot be read ends the step: it and the following links stay empty.
     const PicturePtr logo = LoadPicture(std::filesystem::path(ToNative(file)));
-    Link[n]->SetPicture(ToQImage(*logo));
-    Link[n]->setToolTip(QString::fromUtf8(kLinkTipPrefix) +
-                        LinkSetting(QStringLiteral("tiptext%1").arg(n)));
+    links[n]->SetPicture(ToQImage(*logo));
+    links[n]->setToolTip(QString::fromUtf8(kLinkTipPrefix) +
+                         LinkSetting(QStringLiteral("tiptext%1").arg(n)));
   }
 }
 
@@ -382,58 +393,60 @@ void MainWindow::LinkClicked(int n) {
 }
 
 void MainWindow::ShowLocator() {
-  if (!Form2) {
-    Form2 = new LocatorWindow(skins_, this);
-    CentreOnScreen(Form2);
+  if (!locator) {
+    locator = new LocatorWindow(skins_, this);
+    CentreOnScreen(locator);
   }
-  Form2->show();
-  Form2->raise();
-  Form2->activateWindow();
+  locator->show();
+  locator->raise();
+  locator->activateWindow();
 }
 
 void MainWindow::ShowAbout() {
-  if (!frmAbout) {
-    frmAbout = new AboutWindow(this);
-    CentreOnScreen(frmAbout);
+  if (!about) {
+    about = new AboutWindow(this);
+    CentreOnScreen(about);
   }
-  frmAbout->show();
-  frmAbout->raise();
-  frmAbout->activateWindow();
+  about->show();
+  about->raise();
+  about->activateWindow();
 }
 
 void MainWindow::LayOutPicture() {
   const CropRange range = CropRangeOf(picture_.ScaleWidth(), picture_.ScaleHeight());
-  Picture2->FitCanvas();
+  pictureView->FitCanvas();
   struct Bar {
     QScrollBar* widget;
     int max;
   };
-  for (const Bar& bar : {Bar{HScroll1, range.maxX}, Bar{VScroll1, range.maxY}}) {
+  for (const Bar& bar : {Bar{horizontalScroll, range.maxX}, Bar{verticalScroll, range.maxY}}) {
     const QSignalBlocker block(bar.widget);
     bar.widget->setRange(0, std::max(bar.max, 0));
     bar.widget->setValue(0);
     bar.widget->setVisible(bar.max > 0);  // a picture no larger than the frame has nothing to scroll
   }
-  const QRect frame = Picture1->geometry();
-  HScroll1->setGeometry(frame.left(), frame.bottom() + 1, frame.width(), 17);
-  VScroll1->setGeometry(frame.right() + 1, frame.top(), 17, frame.height());
+  const QRect frame = pictureFrame->geometry();
+  horizontalScroll->setGeometry(frame.left(), frame.bottom() + 1, frame.width(), 17);
+  verticalScroll->setGeometry(frame.right() + 1, frame.top(), 17, frame.height());
   ScrollChanged();
-  Picture2->update();
+  pictureView->update();
 }
 
-void MainWindow::ScrollChanged() { Picture2->move(-HScroll1->value(), -VScroll1->value()); }
+void MainWindow::ScrollChanged() {
+  pictureView->move(-horizontalScroll->value(), -verticalScroll->value());
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A click on the quick-help text hides it.
-  if (watched == qhelp->viewport() && event->type() == QEvent::MouseButtonRelease) HideQuickHelp();
+  if (watched == quickHelp->viewport() && event->type() == QEvent::MouseButtonRelease) HideQuickHelp();
   return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   SaveSkinsFolder(skins_);
   // Closing the main window ends the program with every other window.
-  for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(frmAbout),
-                          static_cast<QWidget*>(Form3)}) {
+  for (QWidget* window : {static_cast<QWidget*>(locator), static_cast<QWidget*>(about),
+                          static_cast<QWidget*>(progress)}) {
     if (window != nullptr) window->close();
   }
   event->accept();

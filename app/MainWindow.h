@@ -1,4 +1,4 @@
-// frm_Main, the main window: the picture under its positioning frame, the main-background
+// The main window: the picture under its positioning frame, the main-background
 // preview, the skin and folder names, the three style options, the item list menu and the
 // links strip. The controls hold the window's state (crop offset, styles, names); every build
 // and preview assembles a fresh SkinRequest from them.
@@ -76,58 +76,66 @@ class MainWindow : public QWidget {
   void Preview();
   // Builds the skin with every generator, driving the progress window and the messages.
   void BuildSkin();
-  // Fills Link(1) .. Link(6) from the program folder and the settings store.
+  // Fills links 1 to 6 from the program folder and the settings store.
   void LoadLinks();
   void ShowLocator();
   void ShowAbout();
 
-  // Controls, by their names.
-  uikit::SkinnedFrame* frame;
-  uikit::SkinnedPanel* panel1;
-  uikit::SkinnedPanel* panel2;
-  uikit::SkinnedPanel* panel3;
-  uikit::SkinnedPanel* panel4;
-  uikit::SkinnedPanel* panel5;
-  uikit::SkinnedPanel* panel6;
-  uikit::SkinnedPanel* panel7;
-  uikit::SkinnedPanel* panel8;
-  uikit::SkinnedPanel* panel9;
-  CanvasView* Picture1;
-  CanvasView* Picture2;
-  CanvasView* Picture3;
-  QScrollBar* HScroll1;
-  QScrollBar* VScroll1;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QLabel* Label8;
-  QLabel* Label9;
-  QLabel* Label10;
-  QLabel* Label11;
-  QLineEdit* Text1;
-  QLineEdit* Text2;
-  QPlainTextEdit* qhelp;
-  uikit::ItemListMenu* menu;
-  QWidget* Frame1;
-  QWidget* Frame2;
-  QWidget* Frame3;
-  QRadioButton* Option1;
-  QRadioButton* Option2;
-  QRadioButton* Option3;
-  QRadioButton* Option4;
-  QRadioButton* Option5;
-  QRadioButton* Option6;
-  std::array<LinkBox*, 7> Link{};
+  // Controls, by their names, grouped by where they sit. Each control's object name is its
+  // member name, except the menu's and the outline's, which keep the kit's own names.
+  uikit::SkinnedFrame* skinnedFrame;
   uikit::ShapedWindow* shape;
+  uikit::ItemListMenu* menu;
+  // The picture under its positioning frame, and the scroll bars that move it.
+  uikit::SkinnedPanel* picturePanel;
+  CanvasView* pictureFrame;
+  CanvasView* pictureView;
+  QScrollBar* horizontalScroll;
+  QScrollBar* verticalScroll;
+  // The main-background preview, and the quick help that covers it and the name boxes.
+  uikit::SkinnedPanel* previewPanel;
+  CanvasView* mainPreview;
+  uikit::SkinnedPanel* quickHelpPanel;
+  QPlainTextEdit* quickHelp;
+  // The skin and folder names.
+  uikit::SkinnedPanel* skinNamePanel;
+  QLabel* skinNameLabel;
+  QLineEdit* skinNameEdit;
+  uikit::SkinnedPanel* folderNamePanel;
+  QLabel* folderNameLabel;
+  QLineEdit* folderNameEdit;
+  // The shuffle and repeat button style.
+  uikit::SkinnedPanel* buttonStylePanel;
+  QLabel* shuffleStyleHeading;
+  QWidget* shuffleStyleGroup;
+  QRadioButton* shuffleStyle1;
+  QLabel* shuffleStyle1Label;
+  QRadioButton* shuffleStyle2;
+  QLabel* shuffleStyle2Label;
+  // The position bar style.
+  uikit::SkinnedPanel* positionBarStylePanel;
+  QLabel* positionBarHeading;
+  QWidget* positionBarGroup;
+  QRadioButton* flatPositionBar;
+  QLabel* flatPositionBarLabel;
+  QRadioButton* sunkenPositionBar;
+  QLabel* sunkenPositionBarLabel;
+  // The equalizer sliders, shown or not.
+  uikit::SkinnedPanel* equalizerSliderPanel;
+  QLabel* equalizerSlidersHeading;
+  QWidget* equalizerSlidersGroup;
+  QRadioButton* showEqualizerSliders;
+  QLabel* showSlidersLabel;
+  QRadioButton* hideEqualizerSliders;
+  QLabel* hideSlidersLabel;
+  // The links strip; links[0] is the tool's own logo.
+  uikit::SkinnedPanel* linksPanel;
+  std::array<LinkBox*, 7> links{};
 
   // The secondary windows while they are open.
-  QPointer<LocatorWindow> Form2;
-  QPointer<AboutWindow> frmAbout;
-  QPointer<ProgressWindow> Form3;
+  QPointer<LocatorWindow> locator;
+  QPointer<AboutWindow> about;
+  QPointer<ProgressWindow> progress;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -144,7 +152,7 @@ class MainWindow : public QWidget {
   void ScrollChanged();
   void LinkClicked(int n);
 
-  Canvas frame_;           // the positioning frame behind the picture
+  Canvas viewportCanvas_;  // the positioning frame behind the picture
   Canvas picture_;         // the loaded picture
   Canvas mainBackground_;  // the preview of the main background
   SkinsLocation skins_;

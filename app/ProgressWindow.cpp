@@ -30,47 +30,48 @@ int ProgressValue(BuildStep step) {
 }
 
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  SetUpWindow(this, "Form3", QStringLiteral("正在生成皮肤"), 443, 160);
+  SetUpWindow(this, "progressWindow", QStringLiteral("正在生成皮肤"), 443, 160);
   frame = MakeFrame(this, windowTitle(), false);
-  panel = MakePanel(this, "progressPanel", {16, 88, 407, 49});
-  Label1 = MakeLabel(this, "Label1", QStringLiteral("正在生成皮肤，请稍候！"), {56, 58, 339, 21});
-  Label1->setAlignment(Qt::AlignCenter);
+  progressPanel = MakePanel(this, "progressPanel", {16, 88, 407, 49});
+  messageLabel =
+      MakeLabel(this, "messageLabel", QStringLiteral("正在生成皮肤，请稍候！"), {56, 58, 339, 21});
+  messageLabel->setAlignment(Qt::AlignCenter);
   QFont bold = InterfaceFont(16);  // 12 points
   bold.setBold(true);
-  Label1->setFont(bold);
-  Label1->setAttribute(Qt::WA_TranslucentBackground);
+  messageLabel->setFont(bold);
+  messageLabel->setAttribute(Qt::WA_TranslucentBackground);
 
-  ProgressBar = new QProgressBar(this);
-  ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-  ProgressBar->setGeometry(25, 97, 390, 31);
-  ProgressBar->setRange(0, 180);
-  ProgressBar->setValue(0);
-  ProgressBar->setTextVisible(false);
+  progressBar = new QProgressBar(this);
+  progressBar->setObjectName(QStringLiteral("progressBar"));
+  progressBar->setGeometry(25, 97, 390, 31);
+  progressBar->setRange(0, 180);
+  progressBar->setValue(0);
+  progressBar->setTextVisible(false);
 
-  Timer1.setObjectName(QStringLiteral("Timer1"));
-  Timer1.setInterval(1000);
-  connect(&Timer1, &QTimer::timeout, this, &ProgressWindow::Tick);
+  closeTimer.setObjectName(QStringLiteral("closeTimer"));
+  closeTimer.setInterval(1000);
+  connect(&closeTimer, &QTimer::timeout, this, &ProgressWindow::Tick);
 
   ApplyFormSkin(this);
 }
 
 void ProgressWindow::SetProgress(int value) {
-  ProgressBar->setValue(value);
+  progressBar->setValue(value);
   // The build holds the event loop; draw the bar now so that its progress shows.
-  ProgressBar->repaint();
+  progressBar->repaint();
 }
 
 void ProgressWindow::Succeeded(const QString& text) {
-  Label1->setText(text);
-  Label1->repaint();
-  Timer1.start();
+  messageLabel->setText(text);
+  messageLabel->repaint();
+  closeTimer.start();
 }
 
 void ProgressWindow::Tick() {
   ++counter_;
   if (counter_ == 2) {
     counter_ = 0;
-    Timer1.stop();
+    closeTimer.stop();
     close();
   }
 }

@@ -1,4 +1,4 @@
-// Form3, the progress window of a build: a message, a progress bar from 0 to 180 and a closing
+// The progress window of a build: a message, a progress bar from 0 to 180 and a closing
 // timer of 1000 milliseconds that closes the window on its second tick after a success.
 #pragma once
 
@@ -35,13 +35,13 @@ class ProgressWindow : public QWidget {
   void Succeeded(const QString& text);
 
   uikit::SkinnedFrame* frame;
-  QLabel* Label1;
-  uikit::SkinnedPanel* panel;
-  QProgressBar* ProgressBar;
-  QTimer Timer1;
+  QLabel* messageLabel;
+  uikit::SkinnedPanel* progressPanel;
+  QProgressBar* progressBar;
+  QTimer closeTimer;
 
  public slots:
-  // Timer1's tick: the second tick closes the window.
+  // The closing timer's tick: the second tick closes the window.
   void Tick();
 
  private:

@@ -26,7 +26,7 @@ void ClickButton(QWidget* skinnableButton) {
 }
 
 void RecordingPresenter::Show(QWidget*, const Message& message) {
-  shown.push_back({message, VisibleWindow(QStringLiteral("Form3")) != nullptr});
+  shown.push_back({message, VisibleWindow(QStringLiteral("progressWindow")) != nullptr});
 }
 
 Seams::Seams() {

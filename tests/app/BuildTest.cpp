@@ -41,13 +41,13 @@ void Load(MainWindow& window, Seams& seams, const PicturePtr& picture, const std
   window.RunMenuItem(1);
 }
 
-// Records the values of every progress bar named "ProgressBar" shown while it lives.
+// Records the values of every progress bar named "progressBar" shown while it lives.
 class ProgressRecorder : public QObject {
  public:
   ProgressRecorder() { qApp->installEventFilter(this); }
   ~ProgressRecorder() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("ProgressBar")) {
+    if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("progressBar")) {
       if (auto* bar = qobject_cast<QProgressBar*>(watched)) {
         connect(bar, &QProgressBar::valueChanged, this, [this](int v) { values.push_back(v); });
       }
@@ -80,13 +80,13 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   MainWindow window;
   window.show();
   window.Skins().folder = skins.Path().string();
-  window.Text1->setText(QStringLiteral("测试皮肤"));
+  window.skinNameEdit->setText(QStringLiteral("测试皮肤"));
   window.RunMenuItem(4);
 
   ProgressRecorder recorder;
   window.RunMenuItem(3);
 
-  QVERIFY(window.qhelp->isHidden());
+  QVERIFY(window.quickHelp->isHidden());
   const fs::path folder = skins.Path() / "测试皮肤";
   const std::set<std::string> expected = {"main.bmp",     "eqmain.bmp",  "posbar.bmp",  "volume.bmp",
                                           "cbuttons.bmp", "shufrep.bmp", "titlebar.bmp", "monoster.bmp",
@@ -95,21 +95,21 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QCOMPARE(FilesIn(folder), expected);
   QVERIFY(seams.presenter.shown.empty());
 
-  auto* progressWindow = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("Form3")));
+  auto* progressWindow = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
   QVERIFY(progressWindow != nullptr);
   QCOMPARE(progressWindow->windowTitle(), QStringLiteral("正在生成皮肤"));
-  QCOMPARE(progressWindow->Label1->text(), QStringLiteral("保存皮肤成功！"));
-  QCOMPARE(progressWindow->ProgressBar->maximum(), 180);
-  QCOMPARE(progressWindow->ProgressBar->value(), 180);
-  QVERIFY(progressWindow->Timer1.isActive());
-  QCOMPARE(progressWindow->Timer1.interval(), 1000);
+  QCOMPARE(progressWindow->messageLabel->text(), QStringLiteral("保存皮肤成功！"));
+  QCOMPARE(progressWindow->progressBar->maximum(), 180);
+  QCOMPARE(progressWindow->progressBar->value(), 180);
+  QVERIFY(progressWindow->closeTimer.isActive());
+  QCOMPARE(progressWindow->closeTimer.interval(), 1000);
   // The named steps move the bar through the values it has always shown, the time digits'
   // step back from 140 to 130 included.
   const std::vector<int> values = {10, 20, 30, 40, 60, 80, 90, 100, 110, 120, 140, 130, 150, 160, 180};
   QCOMPARE(recorder.values, values);
   // The preview shows the built main background, the same pixels as main.bmp.
   const PicturePtr main = LoadPicture(folder / "main.bmp");
-  const QImage preview = window.Picture3->grab().toImage();
+  const QImage preview = window.mainPreview->grab().toImage();
   for (const QPoint p : {QPoint(0, 0), QPoint(5, 5), QPoint(140, 30), QPoint(274, 115)}) {
     const QRgb shown = preview.pixel(p.x() + 2, p.y() + 2);
     QCOMPARE(ColorOf(qRed(shown), qGreen(shown), qBlue(shown)), main->At(p.x(), p.y()));
@@ -119,7 +119,7 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QVERIFY(progressWindow->isVisible());
   progressWindow->Tick();
   QVERIFY(!progressWindow->isVisible());
-  QVERIFY(!progressWindow->Timer1.isActive());
+  QVERIFY(!progressWindow->closeTimer.isActive());
   QVERIFY(window.isVisible());
 }
 
@@ -128,16 +128,16 @@ void BuildTest::tooSmallPictureIsRefusedButPreviewed() {
   TempDir skins;
   MainWindow window;
   window.Skins().folder = skins.Path().string();
-  window.Text1->setText(QStringLiteral("small"));
+  window.skinNameEdit->setText(QStringLiteral("small"));
   // 300 x 200: wide enough for the horizontal bar, too low for the vertical one.
   Load(window, seams, PatternPicture(300, 200), "small.bmp");
-  QVERIFY(window.VScroll1->isHidden());
+  QVERIFY(window.verticalScroll->isHidden());
   window.RunMenuItem(3);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   QCOMPARE(seams.presenter.shown[0].message.text, std::string("您调入的图片太小，图片尺寸必须大于275*330像素！"));
   QVERIFY(!seams.presenter.shown[0].progressVisible);
   QVERIFY(FilesIn(skins.Path()).empty());
-  QCOMPARE(VisibleWindow(QStringLiteral("Form3")), nullptr);
+  QCOMPARE(VisibleWindow(QStringLiteral("progressWindow")), nullptr);
 
   window.RunMenuItem(2);
   QCOMPARE(window.MainBackgroundCanvas().Point(10, 10), PatternColor(10, 10));
@@ -174,7 +174,7 @@ void BuildTest::failuresShowTheirMessages() {
   window.show();
   if (skins == 1) window.Skins().folder = (root.Path() / "gone").string();
   if (skins == 2) window.Skins().folder = skinsDir.string();
-  window.Text1->setText(name);
+  window.skinNameEdit->setText(name);
   window.RunMenuItem(3);
 
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
@@ -184,7 +184,7 @@ void BuildTest::failuresShowTheirMessages() {
   QCOMPARE(shown.message.title, std::string());
   // The progress window is gone before the message shows, and nothing new is left behind.
   QVERIFY(!shown.progressVisible);
-  QCOMPARE(VisibleWindow(QStringLiteral("Form3")), nullptr);
+  QCOMPARE(VisibleWindow(QStringLiteral("progressWindow")), nullptr);
   QCOMPARE(FilesIn(skinsDir), before);
   QVERIFY(!fs::exists(root.Path() / "x"));
 }
@@ -194,13 +194,13 @@ void BuildTest::offsetsBeyond16BitsBuild() {
   TempDir skins;
   MainWindow window;
   window.Skins().folder = skins.Path().string();
-  window.Text1->setText(QStringLiteral("tall"));
+  window.skinNameEdit->setText(QStringLiteral("tall"));
   // 278 x 33000: the equalizer rows start at v + 116, past 32767 for v > 32651; the scroll
   // bar still reaches v, and the build cuts there.
   const PicturePtr picture = MakePicture(278, 33000, [](int x, int y) { return ColorOf(x & 255, y & 255, 9); });
   Load(window, seams, picture, "tall.bmp");
-  QCOMPARE(window.VScroll1->maximum(), 33000 - 346);
-  window.VScroll1->setValue(32652);
+  QCOMPARE(window.verticalScroll->maximum(), 33000 - 346);
+  window.verticalScroll->setValue(32652);
   window.RunMenuItem(3);
   QVERIFY(seams.presenter.shown.empty());
   const PicturePtr eq = LoadPicture(skins.Path() / "tall" / "eqmain.bmp");
@@ -212,25 +212,29 @@ void BuildTest::buildsInARowGiveTheSameFilesAsEachAlone() {
   TempDir skins;
   MainWindow window;
   window.Skins().folder = skins.Path().string();
-  auto build = [&](const char* name, const char* folder) {
-    window.Text1->setText(QString::fromUtf8(name));
-    window.Text2->setText(QString::fromUtf8(folder));
+  // One build as the user makes it: the three styles clicked, the picture moved, names typed.
+  struct Choice {
+    QRadioButton* shuffle;
+    QRadioButton* positionBar;
+    QRadioButton* sliders;
+    int h, v;
+  };
+  auto build = [&](const Choice& choice, const char* name, const char* folder) {
+    for (QRadioButton* option : {choice.shuffle, choice.positionBar, choice.sliders}) {
+      QTest::mouseClick(option, Qt::LeftButton);
+    }
+    window.horizontalScroll->setValue(choice.h);
+    window.verticalScroll->setValue(choice.v);
+    window.skinNameEdit->setText(QString::fromUtf8(name));
+    window.folderNameEdit->setText(QString::fromUtf8(folder));
     window.RunMenuItem(3);
   };
-  build("同名", "first");
+  const Choice standard{window.shuffleStyle1, window.flatPositionBar, window.showEqualizerSliders, 0, 0};
+  build(standard, "同名", "first");
   // A different build in between: other options, offset and name.
-  QTest::mouseClick(window.Option2, Qt::LeftButton);
-  QTest::mouseClick(window.Option4, Qt::LeftButton);
-  QTest::mouseClick(window.Option6, Qt::LeftButton);
-  window.HScroll1->setValue(100);
-  window.VScroll1->setValue(60);
-  build("other", "between");
-  QTest::mouseClick(window.Option1, Qt::LeftButton);
-  QTest::mouseClick(window.Option3, Qt::LeftButton);
-  QTest::mouseClick(window.Option5, Qt::LeftButton);
-  window.HScroll1->setValue(0);
-  window.VScroll1->setValue(0);
-  build("同名", "again");
+  build({window.shuffleStyle2, window.sunkenPositionBar, window.hideEqualizerSliders, 100, 60}, "other",
+        "between");
+  build(standard, "同名", "again");
   QVERIFY(seams.presenter.shown.empty());
   const std::set<std::string> files = FilesIn(skins.Path() / "first");
   QCOMPARE(files.size(), std::size_t{13});
@@ -246,17 +250,17 @@ void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
   MainWindow window;
   window.show();
   window.Skins().folder = skins.Path().string();
-  window.Text1->setText(QStringLiteral("one"));
+  window.skinNameEdit->setText(QStringLiteral("one"));
   window.RunMenuItem(3);
-  QPointer<ProgressWindow> first = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("Form3")));
+  QPointer<ProgressWindow> first = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
   QVERIFY(first != nullptr);
   first->Tick();  // one tick of the first window's countdown has passed
-  window.Text1->setText(QStringLiteral("two"));
+  window.skinNameEdit->setText(QStringLiteral("two"));
   window.RunMenuItem(3);
-  auto* second = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("Form3")));
+  auto* second = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
   QVERIFY(second != nullptr && second != first.data());
   QVERIFY(first == nullptr || !first->isVisible());
-  QCOMPARE(second->Label1->text(), QStringLiteral("保存皮肤成功！"));
+  QCOMPARE(second->messageLabel->text(), QStringLiteral("保存皮肤成功！"));
   // The new window waits its own two ticks.
   second->Tick();
   QVERIFY(second->isVisible());
@@ -287,7 +291,7 @@ void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
   QSettings().setValue("build/complete", setting);
   MainWindow window;
   window.Skins().folder = skins.string();
-  window.Text1->setText(QStringLiteral("full"));
+  window.skinNameEdit->setText(QStringLiteral("full"));
   window.RunMenuItem(3);
   QVERIFY(seams.presenter.shown.empty());
   const std::set<std::string> files = FilesIn(skins / "full");

@@ -42,14 +42,14 @@ void LinksTest::missingLogoEndsTheStrip() {
   QSettings().setValue("link/tiptext4", "四");
   MainWindow window;
   for (int n : {1, 2}) {
-    QCOMPARE(window.Link[n]->GetPicture().pixel(10, 20), Rgb(LogoColor(n, 10, 20)));
-    QCOMPARE(window.Link[n]->toolTip(), QStringLiteral("友情支持："));
+    QCOMPARE(window.links[n]->GetPicture().pixel(10, 20), Rgb(LogoColor(n, 10, 20)));
+    QCOMPARE(window.links[n]->toolTip(), QStringLiteral("友情支持："));
   }
   for (int n = 3; n <= 6; ++n) {
-    QVERIFY(window.Link[n]->GetPicture().isNull());
-    QCOMPARE(window.Link[n]->toolTip(), QString());
+    QVERIFY(window.links[n]->GetPicture().isNull());
+    QCOMPARE(window.links[n]->toolTip(), QString());
   }
-  QCOMPARE(window.Link[3]->cursor().shape(), Qt::PointingHandCursor);
+  QCOMPARE(window.links[3]->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void LinksTest::tooltipsComeFromTheSettings() {
@@ -60,16 +60,16 @@ void LinksTest::tooltipsComeFromTheSettings() {
   settings.setValue("link/tiptext6", "Partner six");
   settings.sync();
   MainWindow window;
-  QCOMPARE(window.Link[1]->toolTip(), QStringLiteral("友情支持：甲方"));
-  QCOMPARE(window.Link[6]->toolTip(), QStringLiteral("友情支持：Partner six"));
-  for (int n = 2; n <= 5; ++n) QCOMPARE(window.Link[n]->toolTip(), QStringLiteral("友情支持："));
+  QCOMPARE(window.links[1]->toolTip(), QStringLiteral("友情支持：甲方"));
+  QCOMPARE(window.links[6]->toolTip(), QStringLiteral("友情支持：Partner six"));
+  for (int n = 2; n <= 5; ++n) QCOMPARE(window.links[n]->toolTip(), QStringLiteral("友情支持："));
 }
 
 void LinksTest::largeLogoIsClipped() {
   Seams seams;
   WriteLogo(seams.ProgramDir(), 1, 130, 90);
   MainWindow window;
-  const QImage shown = window.Link[1]->grab().toImage();
+  const QImage shown = window.links[1]->grab().toImage();
   QCOMPARE(shown.size(), QSize(100, 65));
   // The top-left 100 x 65 pixels, not a scaled picture.
   QCOMPARE(shown.pixel(99, 64), Rgb(LogoColor(1, 99, 64)));
@@ -83,13 +83,13 @@ void LinksTest::clicksOpenTheirTargets() {
   settings.setValue("link/link2", "https://two.example.org/");
   settings.sync();
   MainWindow window;
-  QTest::mouseClick(window.Link[2], Qt::LeftButton);
+  QTest::mouseClick(window.links[2], Qt::LeftButton);
   // The target is read at the moment of the click.
   settings.setValue("link/link2", "https://changed.example.org/");
   settings.sync();
-  QTest::mouseClick(window.Link[2], Qt::LeftButton);
-  QTest::mouseClick(window.Link[3], Qt::LeftButton);  // no setting: the empty target
-  QTest::mouseClick(window.Link[0], Qt::LeftButton);
+  QTest::mouseClick(window.links[2], Qt::LeftButton);
+  QTest::mouseClick(window.links[3], Qt::LeftButton);  // no setting: the empty target
+  QTest::mouseClick(window.links[0], Qt::LeftButton);
   QCOMPARE(seams.opened, (QStringList{QStringLiteral("https://two.example.org/"),
                                       QStringLiteral("https://changed.example.org/"), QString(),
                                       QStringLiteral("https://tarvel.example.org/")}));
@@ -98,9 +98,9 @@ void LinksTest::clicksOpenTheirTargets() {
 void LinksTest::makerLinkIsBuiltIn() {
   Seams seams;  // no logo files at all beside the program
   MainWindow window;
-  QCOMPARE(window.Link[0]->GetPicture().size(), QSize(100, 65));
-  QCOMPARE(window.Link[0]->toolTip(), QStringLiteral("友情支持：Tarvel"));
-  QVERIFY(window.Link[1]->GetPicture().isNull());
+  QCOMPARE(window.links[0]->GetPicture().size(), QSize(100, 65));
+  QCOMPARE(window.links[0]->toolTip(), QStringLiteral("友情支持：Tarvel"));
+  QVERIFY(window.links[1]->GetPicture().isNull());
 }
 
 QObject* NewLinksTest() { return new LinksTest; }

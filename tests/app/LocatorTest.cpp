@@ -130,15 +130,15 @@ void LocatorTest::roundTripThroughTheWindows() {
     MainWindow window;
     window.show();
     window.RunMenuItem(0);
-    auto* locator = qobject_cast<LocatorWindow*>(VisibleWindow(QStringLiteral("Form2")));
+    auto* locator = qobject_cast<LocatorWindow*>(VisibleWindow(QStringLiteral("locatorWindow")));
     QVERIFY(locator != nullptr);
     // Opening a folder in the tree makes it the skins folder at once.
-    auto* model = qobject_cast<QFileSystemModel*>(locator->Dir1->model());
-    locator->Dir1->setCurrentIndex(model->index(QString::fromStdString(skinsDir)));
+    auto* model = qobject_cast<QFileSystemModel*>(locator->folderTree->model());
+    locator->folderTree->setCurrentIndex(model->index(QString::fromStdString(skinsDir)));
     QCOMPARE(window.Skins().folder, skinsDir);
-    QCOMPARE(locator->DirPath(), QString::fromStdString(skinsDir));
+    QCOMPARE(locator->OpenedFolder(), QString::fromStdString(skinsDir));
     // A build uses it before the main window has ever been closed.
-    window.Text1->setText(QStringLiteral("first"));
+    window.skinNameEdit->setText(QStringLiteral("first"));
     window.RunMenuItem(3);
     QVERIFY(fs::is_directory(skins.Path() / "first"));
     window.close();
@@ -150,9 +150,9 @@ void LocatorTest::roundTripThroughTheWindows() {
   QCOMPARE(next.Skins().folder, skinsDir);
   QCOMPARE(next.Skins().drive, VolumeOf(skinsDir));
   next.RunMenuItem(0);
-  auto* locator = qobject_cast<LocatorWindow*>(next.Form2.data());
+  auto* locator = qobject_cast<LocatorWindow*>(next.locator.data());
   QVERIFY(locator != nullptr);
-  QCOMPARE(locator->DirPath(), QString::fromStdString(skinsDir));
+  QCOMPARE(locator->OpenedFolder(), QString::fromStdString(skinsDir));
   QCOMPARE(locator->SelectedDrive().toStdString(), VolumeOf(skinsDir));
   QCOMPARE(next.Skins().folder, skinsDir);
 }
@@ -165,13 +165,13 @@ void LocatorTest::firstRunTakesWhatTheListsShow() {
   const std::string program = fs::canonical(seams.ProgramDir()).string();
   QCOMPARE(window.Skins().folder, program);
   QCOMPARE(window.Skins().drive, VolumeOf(program));
-  QCOMPARE(window.Form2->objectName(), QStringLiteral("Form2"));
-  QCOMPARE(window.Form2->size(), QSize(267, 419));
-  auto* locator = qobject_cast<LocatorWindow*>(window.Form2.data());
-  QCOMPARE(locator->Drive1->geometry(), QRect(24, 73, 217, 20));
-  QCOMPARE(locator->Dir1->geometry(), QRect(24, 120, 217, 230));
-  QCOMPARE(locator->Command1->geometry(), QRect(88, 376, 89, 25));
-  QCOMPARE(locator->Command1->caption(), QStringLiteral("关闭"));
+  QCOMPARE(window.locator->objectName(), QStringLiteral("locatorWindow"));
+  QCOMPARE(window.locator->size(), QSize(267, 419));
+  auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
+  QCOMPARE(locator->driveList->geometry(), QRect(24, 73, 217, 20));
+  QCOMPARE(locator->folderTree->geometry(), QRect(24, 120, 217, 230));
+  QCOMPARE(locator->closeButton->geometry(), QRect(88, 376, 89, 25));
+  QCOMPARE(locator->closeButton->caption(), QStringLiteral("关闭"));
 }
 
 void LocatorTest::removedFolderFallsBackToTheProgramFolder() {
@@ -188,14 +188,14 @@ void LocatorTest::choosingADriveOpensItsRoot() {
   Seams seams;
   MainWindow window;
   window.RunMenuItem(0);
-  auto* locator = qobject_cast<LocatorWindow*>(window.Form2.data());
-  QVERIFY(locator->Drive1->count() >= 1);
-  const int rootIndex = locator->Drive1->findData(QDir::rootPath());
+  auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
+  QVERIFY(locator->driveList->count() >= 1);
+  const int rootIndex = locator->driveList->findData(QDir::rootPath());
   QVERIFY(rootIndex >= 0);
   // Choosing a drive in the list opens its root folder.
-  emit locator->Drive1->activated(rootIndex);
-  QCOMPARE(locator->Drive1->currentIndex(), rootIndex);
-  QCOMPARE(locator->DirPath(), QDir::rootPath());
+  emit locator->driveList->activated(rootIndex);
+  QCOMPARE(locator->driveList->currentIndex(), rootIndex);
+  QCOMPARE(locator->OpenedFolder(), QDir::rootPath());
   QCOMPARE(window.Skins().folder, QDir::rootPath().toStdString());
   QCOMPARE(window.Skins().drive, QDir::rootPath().toStdString());
   QVERIFY(!locator->SelectDrive(QStringLiteral("/no/such/volume")));
@@ -206,10 +206,10 @@ void LocatorTest::closeButtonClosesOnlyTheLocator() {
   MainWindow window;
   window.show();
   window.RunMenuItem(0);
-  QWidget* locator = VisibleWindow(QStringLiteral("Form2"));
+  QWidget* locator = VisibleWindow(QStringLiteral("locatorWindow"));
   QVERIFY(locator != nullptr);
-  ClickButton(qobject_cast<LocatorWindow*>(locator)->Command1);
-  QCOMPARE(VisibleWindow(QStringLiteral("Form2")), nullptr);
+  ClickButton(qobject_cast<LocatorWindow*>(locator)->closeButton);
+  QCOMPARE(VisibleWindow(QStringLiteral("locatorWindow")), nullptr);
   QVERIFY(window.isVisible());
 }
 

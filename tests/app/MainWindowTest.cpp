@@ -62,7 +62,7 @@ class MainWindowTest : public QObject {
   void controlsHaveTheirPlacesAndTexts();
   void chineseTextsHaveGlyphs();
   void startUpSelections();
-  void text1IsCopiedToText2();
+  void skinNameIsCopiedToFolderName();
   void optionButtonsChangeTheRequest();
   void menuListsItsItemsAndReportsClicks();
   void menuItemShowsLocatorOnce();
@@ -89,41 +89,41 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
     const char* text;
   } rows[] = {
       {"picturePanel", 10, 56, 315, 385, nullptr},
-      {"Picture1", 18, 64, 281, 350, nullptr},
-      {"HScroll1", 18, 414, 281, 17, nullptr},
-      {"VScroll1", 299, 64, 17, 350, nullptr},
+      {"pictureFrame", 18, 64, 281, 350, nullptr},
+      {"horizontalScroll", 18, 414, 281, 17, nullptr},
+      {"verticalScroll", 299, 64, 17, 350, nullptr},
       {"previewPanel", 328, 56, 297, 137, nullptr},
-      {"Picture3", 337, 64, 279, 120, nullptr},
-      {"Label3", 336, 200, 185, 17, "皮肤名称："},
+      {"mainPreview", 337, 64, 279, 120, nullptr},
+      {"skinNameLabel", 336, 200, 185, 17, "皮肤名称："},
       {"skinNamePanel", 328, 216, 297, 33, nullptr},
-      {"Text1", 344, 224, 273, 21, ""},
-      {"Label4", 336, 272, 225, 17, "Winamp皮肤目录下文件夹名称："},
+      {"skinNameEdit", 344, 224, 273, 21, ""},
+      {"folderNameLabel", 336, 272, 225, 17, "Winamp皮肤目录下文件夹名称："},
       {"folderNamePanel", 328, 288, 297, 33, nullptr},
-      {"Text2", 344, 296, 273, 21, ""},
+      {"folderNameEdit", 344, 296, 273, 21, ""},
       {"quickHelpPanel", 328, 56, 297, 265, nullptr},
-      {"qhelp", 344, 72, 265, 233, nullptr},
+      {"quickHelp", 344, 72, 265, 233, nullptr},
       {"itemListMenu", 632, 56, 145, 265, nullptr},
-      {"Label8", 336, 336, 129, 17, "重复播放等按钮样式："},
+      {"shuffleStyleHeading", 336, 336, 129, 17, "重复播放等按钮样式："},
       {"buttonStylePanel", 326, 350, 145, 89, nullptr},
-      {"Frame1", 336, 352, 127, 78, nullptr},
-      {"Option1", 24, 24, -1, -1, nullptr},
-      {"Label6", 48, 24, -1, -1, "样式1"},
-      {"Option2", 24, 48, -1, -1, nullptr},
-      {"Label7", 48, 48, -1, -1, "样式2"},
-      {"Label5", 486, 336, 81, 17, "进度条样式："},
+      {"shuffleStyleGroup", 336, 352, 127, 78, nullptr},
+      {"shuffleStyle1", 24, 24, -1, -1, nullptr},
+      {"shuffleStyle1Label", 48, 24, -1, -1, "样式1"},
+      {"shuffleStyle2", 24, 48, -1, -1, nullptr},
+      {"shuffleStyle2Label", 48, 48, -1, -1, "样式2"},
+      {"positionBarHeading", 486, 336, 81, 17, "进度条样式："},
       {"positionBarStylePanel", 478, 350, 145, 89, nullptr},
-      {"Frame2", 488, 352, 127, 78, nullptr},
-      {"Option3", 24, 24, -1, -1, nullptr},
-      {"Label1", 48, 24, -1, -1, "平面进度条"},
-      {"Option4", 24, 48, -1, -1, nullptr},
-      {"Label2", 48, 48, -1, -1, "立体进度条"},
-      {"Label11", 640, 336, 121, 17, "均衡器拖放条："},
+      {"positionBarGroup", 488, 352, 127, 78, nullptr},
+      {"flatPositionBar", 24, 24, -1, -1, nullptr},
+      {"flatPositionBarLabel", 48, 24, -1, -1, "平面进度条"},
+      {"sunkenPositionBar", 24, 48, -1, -1, nullptr},
+      {"sunkenPositionBarLabel", 48, 48, -1, -1, "立体进度条"},
+      {"equalizerSlidersHeading", 640, 336, 121, 17, "均衡器拖放条："},
       {"equalizerSliderPanel", 630, 350, 145, 89, nullptr},
-      {"Frame3", 640, 352, 127, 78, nullptr},
-      {"Option5", 24, 24, -1, -1, nullptr},
-      {"Label10", 48, 24, -1, -1, "显  示"},
-      {"Option6", 24, 48, -1, -1, nullptr},
-      {"Label9", 48, 48, -1, -1, "不显示"},
+      {"equalizerSlidersGroup", 640, 352, 127, 78, nullptr},
+      {"showEqualizerSliders", 24, 24, -1, -1, nullptr},
+      {"showSlidersLabel", 48, 24, -1, -1, "显  示"},
+      {"hideEqualizerSliders", 24, 48, -1, -1, nullptr},
+      {"hideSlidersLabel", 48, 48, -1, -1, "不显示"},
       {"linksPanel", 10, 456, 765, 81, nullptr},
   };
   for (const auto& r : rows) {
@@ -131,7 +131,7 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
                           << (r.text ? QString::fromUtf8(r.text) : QString());
   }
   for (int n = 0; n < 7; ++n) {
-    const QString name = QStringLiteral("Link(%1)").arg(n);
+    const QString name = QStringLiteral("link%1").arg(n);
     QTest::newRow(name.toLatin1()) << name << QRect(26 + 106 * n, 464, 100, 65) << QString();
   }
 }
@@ -142,7 +142,7 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts() {
   QFETCH(QString, text);
   Seams seams;
   MainWindow window;
-  QCOMPARE(window.objectName(), QStringLiteral("frm_Main"));
+  QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
   QCOMPARE(window.size(), QSize(788, 555));
   QWidget* control = window.findChild<QWidget*>(name);
@@ -158,72 +158,72 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts() {
 void MainWindowTest::chineseTextsHaveGlyphs() {
   Seams seams;
   MainWindow window;
-  const QFontInfo info(window.Label3->font());
+  const QFontInfo info(window.skinNameLabel->font());
   QVERIFY2(info.family().startsWith(QStringLiteral("WenQuanYi")), qPrintable(info.family()));
   for (QLabel* label : window.findChildren<QLabel*>()) {
     QVERIFY2(AllGlyphs(label->font(), label->text()), qPrintable(label->text()));
   }
   for (const char* item : kMenuItems) QVERIFY(AllGlyphs(window.menu->font(), QString::fromUtf8(item)));
-  QVERIFY(AllGlyphs(window.qhelp->font(), window.qhelp->toPlainText()));
+  QVERIFY(AllGlyphs(window.quickHelp->font(), window.quickHelp->toPlainText()));
 }
 
 void MainWindowTest::startUpSelections() {
   Seams seams;
   MainWindow window;
-  QVERIFY(window.Option1->isChecked() && window.Option3->isChecked() && window.Option5->isChecked());
-  QVERIFY(!window.Option2->isChecked() && !window.Option4->isChecked() && !window.Option6->isChecked());
+  QVERIFY(window.shuffleStyle1->isChecked() && window.flatPositionBar->isChecked() && window.showEqualizerSliders->isChecked());
+  QVERIFY(!window.shuffleStyle2->isChecked() && !window.sunkenPositionBar->isChecked() && !window.hideEqualizerSliders->isChecked());
   const SkinRequest request = window.Request();
   QVERIFY(request.shuffleStyle == ShuffleStyle::One);
   QVERIFY(request.positionBarStyle == PositionBarStyle::Flat);
   QVERIFY(request.equalizerSliders == EqualizerSliders::Shown);
-  QVERIFY(window.qhelp->isHidden() && window.panel6->isHidden());
-  QCOMPARE(window.Text1->text(), QString());
-  QCOMPARE(window.Text2->text(), QString());
+  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
+  QCOMPARE(window.skinNameEdit->text(), QString());
+  QCOMPARE(window.folderNameEdit->text(), QString());
   // The 469 x 450 sample picture laid out under the 277 x 346 frame.
   QCOMPARE(window.PictureCanvas().ScaleWidth(), 469);
   QCOMPARE(window.PictureCanvas().ScaleHeight(), 450);
   QCOMPARE(request.picture, window.PictureCanvas().GetPicture());
-  QCOMPARE(window.HScroll1->maximum(), 469 - 277);
-  QCOMPARE(window.VScroll1->maximum(), 450 - 346);
-  QVERIFY(!window.HScroll1->isHidden() && !window.VScroll1->isHidden());
-  QCOMPARE(window.HScroll1->value(), 0);
-  QCOMPARE(window.Picture2->pos(), QPoint(0, 0));
-  QCOMPARE(window.Picture2->size(), QSize(473, 454));
+  QCOMPARE(window.horizontalScroll->maximum(), 469 - 277);
+  QCOMPARE(window.verticalScroll->maximum(), 450 - 346);
+  QVERIFY(!window.horizontalScroll->isHidden() && !window.verticalScroll->isHidden());
+  QCOMPARE(window.horizontalScroll->value(), 0);
+  QCOMPARE(window.pictureView->pos(), QPoint(0, 0));
+  QCOMPARE(window.pictureView->size(), QSize(473, 454));
   // No skinsdoc.skn beside the program: the skins folder is still unknown.
   QCOMPARE(window.Skins().folder, std::string());
   QCOMPARE(request.skinsFolder, std::string());
 }
 
-void MainWindowTest::text1IsCopiedToText2() {
+void MainWindowTest::skinNameIsCopiedToFolderName() {
   Seams seams;
   MainWindow window;
-  QTest::keyClicks(window.Text1, QStringLiteral("abc"));
-  QCOMPARE(window.Text2->text(), QStringLiteral("abc"));
-  window.Text2->clear();
-  QTest::keyClicks(window.Text2, QStringLiteral("xyz"));
+  QTest::keyClicks(window.skinNameEdit, QStringLiteral("abc"));
+  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("abc"));
+  window.folderNameEdit->clear();
+  QTest::keyClicks(window.folderNameEdit, QStringLiteral("xyz"));
   QCOMPARE(window.Request().folderName, std::string("xyz"));
-  QTest::keyClicks(window.Text1, QStringLiteral("d"));
-  QCOMPARE(window.Text2->text(), QStringLiteral("abcd"));
+  QTest::keyClicks(window.skinNameEdit, QStringLiteral("d"));
+  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("abcd"));
   QCOMPARE(window.Request().name, std::string("abcd"));
   QCOMPARE(window.Request().folderName, std::string("abcd"));
-  window.Text1->setText(QStringLiteral("皮肤"));
+  window.skinNameEdit->setText(QStringLiteral("皮肤"));
   QCOMPARE(window.Request().folderName, std::string("皮肤"));
 }
 
 void MainWindowTest::optionButtonsChangeTheRequest() {
   Seams seams;
   MainWindow window;
-  QTest::mouseClick(window.Option4, Qt::LeftButton);
-  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Sunken && !window.Option3->isChecked());
-  QTest::mouseClick(window.Option6, Qt::LeftButton);
-  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Hidden && !window.Option5->isChecked());
-  QTest::mouseClick(window.Option2, Qt::LeftButton);
-  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::Two && !window.Option1->isChecked());
-  QTest::mouseClick(window.Option5, Qt::LeftButton);
+  QTest::mouseClick(window.sunkenPositionBar, Qt::LeftButton);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Sunken && !window.flatPositionBar->isChecked());
+  QTest::mouseClick(window.hideEqualizerSliders, Qt::LeftButton);
+  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Hidden && !window.showEqualizerSliders->isChecked());
+  QTest::mouseClick(window.shuffleStyle2, Qt::LeftButton);
+  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::Two && !window.shuffleStyle1->isChecked());
+  QTest::mouseClick(window.showEqualizerSliders, Qt::LeftButton);
   QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Shown);
-  QTest::mouseClick(window.Option3, Qt::LeftButton);
-  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !window.Option4->isChecked());
-  QTest::mouseClick(window.Option1, Qt::LeftButton);
+  QTest::mouseClick(window.flatPositionBar, Qt::LeftButton);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !window.sunkenPositionBar->isChecked());
+  QTest::mouseClick(window.shuffleStyle1, Qt::LeftButton);
   QVERIFY(window.Request().shuffleStyle == ShuffleStyle::One);
 }
 
@@ -235,7 +235,7 @@ void MainWindowTest::menuListsItsItemsAndReportsClicks() {
   for (int i = 0; i < 8; ++i) QCOMPARE(list->itemText(i), QString::fromUtf8(kMenuItems[i]));
   // A click on the fifth item through the menu itself shows the quick help.
   HoverAndClick(list, 4);
-  QVERIFY(window.qhelp->isVisibleTo(&window));
+  QVERIFY(window.quickHelp->isVisibleTo(&window));
 }
 
 void MainWindowTest::menuItemShowsLocatorOnce() {
@@ -243,12 +243,12 @@ void MainWindowTest::menuItemShowsLocatorOnce() {
   MainWindow window;
   window.show();
   window.RunMenuItem(0);
-  QWidget* locator = VisibleWindow(QStringLiteral("Form2"));
+  QWidget* locator = VisibleWindow(QStringLiteral("locatorWindow"));
   QVERIFY(locator != nullptr);
   QCOMPARE(locator->windowTitle(), QStringLiteral("定位Skins目录"));
   QVERIFY(window.isVisible());  // the main window is not blocked or hidden
   window.RunMenuItem(0);
-  QCOMPARE(VisibleWindow(QStringLiteral("Form2")), locator);
+  QCOMPARE(VisibleWindow(QStringLiteral("locatorWindow")), locator);
 }
 
 void MainWindowTest::menuItemOpenPictureAsksWithTheFilter() {
@@ -265,16 +265,16 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   WriteBmp(PatternPicture(480, 460), file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
-  window.HScroll1->setValue(7);
-  window.VScroll1->setValue(3);
+  window.horizontalScroll->setValue(7);
+  window.verticalScroll->setValue(3);
   window.RunMenuItem(4);
   window.RunMenuItem(2);
-  QVERIFY(window.qhelp->isHidden() && window.panel6->isHidden());
+  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
   // Interior pixel (x, y) of the preview, away from every bevel, is picture pixel
   // (7 + x, 3 + y); the view shows it 2 pixels in from its border.
   for (const QPoint p : {QPoint(5, 5), QPoint(60, 12), QPoint(200, 100)}) {
     QCOMPARE(window.MainBackgroundCanvas().Point(p.x(), p.y()), PatternColor(7 + p.x(), 3 + p.y()));
-    QCOMPARE(GrabPixel(window.Picture3, p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
+    QCOMPARE(GrabPixel(window.mainPreview, p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
   }
   // The outer ring is lightened at the top-left corner.
   QCOMPARE(window.MainBackgroundCanvas().Point(0, 0), RefShade(PatternColor(7, 3), 64));
@@ -284,15 +284,15 @@ void MainWindowTest::menuItemQuickHelp() {
   Seams seams;
   MainWindow window;
   window.RunMenuItem(4);
-  QVERIFY(window.qhelp->isVisibleTo(&window) && window.panel6->isVisibleTo(&window));
-  QVERIFY(window.qhelp->isReadOnly());
+  QVERIFY(window.quickHelp->isVisibleTo(&window) && window.quickHelpPanel->isVisibleTo(&window));
+  QVERIFY(window.quickHelp->isReadOnly());
   const QString expected = QString::fromUtf8(kQuickHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QCOMPARE(window.qhelp->toPlainText(), expected);
+  QCOMPARE(window.quickHelp->toPlainText(), expected);
   QCOMPARE(expected.split(QLatin1Char('\n')).size(), 16);  // 15 lines and the final ending
   QVERIFY(expected.startsWith(QStringLiteral("快速帮助：\n一，首先请定位Winamp的皮肤目录，该目录是\n")));
   // A click on the text hides it again.
-  QTest::mouseClick(window.qhelp->viewport(), Qt::LeftButton);
-  QVERIFY(window.qhelp->isHidden() && window.panel6->isHidden());
+  QTest::mouseClick(window.quickHelp->viewport(), Qt::LeftButton);
+  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
 }
 
 void MainWindowTest::menuItemAbout() {
@@ -300,18 +300,18 @@ void MainWindowTest::menuItemAbout() {
   MainWindow window;
   window.show();
   window.RunMenuItem(5);
-  auto* about = qobject_cast<AboutWindow*>(VisibleWindow(QStringLiteral("frmAbout")));
+  auto* about = qobject_cast<AboutWindow*>(VisibleWindow(QStringLiteral("aboutWindow")));
   QVERIFY(about != nullptr);
   QCOMPARE(about->windowTitle(), QStringLiteral("关于Tarvel"));
   QCOMPARE(about->size(), QSize(339, 302));
-  QCOMPARE(about->Text1->toPlainText(), QStringLiteral("Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作"));
-  QVERIFY(about->Text1->isReadOnly());
-  QCOMPARE(about->Command1->caption(), QStringLiteral("关闭"));
-  QCOMPARE(about->Command1->geometry(), QRect(128, 264, 81, 25));
+  QCOMPARE(about->aboutText->toPlainText(), QStringLiteral("Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作"));
+  QVERIFY(about->aboutText->isReadOnly());
+  QCOMPARE(about->closeButton->caption(), QStringLiteral("关闭"));
+  QCOMPARE(about->closeButton->geometry(), QRect(128, 264, 81, 25));
   window.RunMenuItem(5);
-  QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), about);
-  ClickButton(about->Command1);
-  QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), nullptr);
+  QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), about);
+  ClickButton(about->closeButton);
+  QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
   QVERIFY(window.isVisible());
 }
 
@@ -339,26 +339,26 @@ void MainWindowTest::unknownMenuIndexDoesNothing() {
   window.show();
   for (int index : {-1, 8, 100}) window.RunMenuItem(index);
   QVERIFY(seams.opened.isEmpty() && seams.dialogFilters.isEmpty() && seams.presenter.shown.empty());
-  QCOMPARE(VisibleWindow(QStringLiteral("Form2")), nullptr);
-  QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), nullptr);
-  QVERIFY(window.qhelp->isHidden());
+  QCOMPARE(VisibleWindow(QStringLiteral("locatorWindow")), nullptr);
+  QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
+  QVERIFY(window.quickHelp->isHidden());
 }
 
 void MainWindowTest::cancelledOpenKeepsPictureAndResetsScroll() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
-  window.HScroll1->setValue(40);
-  window.VScroll1->setValue(25);
+  window.horizontalScroll->setValue(40);
+  window.verticalScroll->setValue(25);
   QCOMPARE(window.Request().cropX, 40);
   seams.nextOpenFile.clear();
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
-  QCOMPARE(window.HScroll1->value(), 0);
-  QCOMPARE(window.VScroll1->value(), 0);
+  QCOMPARE(window.horizontalScroll->value(), 0);
+  QCOMPARE(window.verticalScroll->value(), 0);
   QCOMPARE(window.Request().cropX, 0);
   QCOMPARE(window.Request().cropY, 0);
-  QCOMPARE(window.Picture2->pos(), QPoint(0, 0));
+  QCOMPARE(window.pictureView->pos(), QPoint(0, 0));
   QVERIFY(seams.presenter.shown.empty());
 }
 
@@ -378,11 +378,11 @@ void MainWindowTest::loadedPictureIsLaidOut() {
     seams.nextOpenFile = QString::fromStdString(file.string());
     window.RunMenuItem(1);
     QCOMPARE(window.PictureCanvas().ScaleWidth(), c.w);
-    QCOMPARE(window.Picture2->size(), QSize(c.w + 4, c.h + 4));
-    QCOMPARE(!window.HScroll1->isHidden(), c.hVisible);
-    QCOMPARE(!window.VScroll1->isHidden(), c.vVisible);
-    QCOMPARE(window.HScroll1->maximum(), c.hMax);
-    QCOMPARE(window.VScroll1->maximum(), c.vMax);
+    QCOMPARE(window.pictureView->size(), QSize(c.w + 4, c.h + 4));
+    QCOMPARE(!window.horizontalScroll->isHidden(), c.hVisible);
+    QCOMPARE(!window.verticalScroll->isHidden(), c.vVisible);
+    QCOMPARE(window.horizontalScroll->maximum(), c.hMax);
+    QCOMPARE(window.verticalScroll->maximum(), c.vMax);
   }
   QVERIFY(seams.presenter.shown.empty());
 }
@@ -415,15 +415,15 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
-  window.HScroll1->setValue(12);
+  window.horizontalScroll->setValue(12);
   const std::filesystem::path file = seams.ProgramDir() / "坏图片.bmp";
   std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
-  QCOMPARE(window.Picture2->size(), QSize(473, 454));
-  QCOMPARE(window.HScroll1->value(), 0);
-  QCOMPARE(window.HScroll1->maximum(), 192);
+  QCOMPARE(window.pictureView->size(), QSize(473, 454));
+  QCOMPARE(window.horizontalScroll->value(), 0);
+  QCOMPARE(window.horizontalScroll->maximum(), 192);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   const Message& m = seams.presenter.shown[0].message;
   QVERIFY2(QString::fromStdString(m.text).contains(QString::fromStdString(file.string())), m.text.c_str());
@@ -433,19 +433,19 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
 void MainWindowTest::scrollBarsMoveThePicture() {
   Seams seams;
   MainWindow window;
-  window.HScroll1->setValue(30);
-  QCOMPARE(window.Picture2->pos(), QPoint(-30, 0));
-  window.VScroll1->setValue(104);
-  QCOMPARE(window.Picture2->pos(), QPoint(-30, -104));
+  window.horizontalScroll->setValue(30);
+  QCOMPARE(window.pictureView->pos(), QPoint(-30, 0));
+  window.verticalScroll->setValue(104);
+  QCOMPARE(window.pictureView->pos(), QPoint(-30, -104));
   QCOMPARE(window.Request().cropX, 30);
   QCOMPARE(window.Request().cropY, 104);
   // A thumb drag moves the picture only when it ends.
-  QVERIFY(!window.HScroll1->hasTracking());
-  window.HScroll1->setSliderDown(true);
-  window.HScroll1->setSliderPosition(50);
-  QCOMPARE(window.Picture2->pos().x(), -30);
-  window.HScroll1->setSliderDown(false);
-  QCOMPARE(window.Picture2->pos().x(), -50);
+  QVERIFY(!window.horizontalScroll->hasTracking());
+  window.horizontalScroll->setSliderDown(true);
+  window.horizontalScroll->setSliderPosition(50);
+  QCOMPARE(window.pictureView->pos().x(), -30);
+  window.horizontalScroll->setSliderDown(false);
+  QCOMPARE(window.pictureView->pos().x(), -50);
 }
 
 QObject* NewMainWindowTest() { return new MainWindowTest; }

@@ -86,7 +86,7 @@ class SkinnedWindowsTest : public QObject {
     Seams seams;
     MainWindow window;
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    uikit::SkinnedFrame* frame = window.frame;
+    uikit::SkinnedFrame* frame = window.skinnedFrame;
     QVERIFY(FrameDrawn(frame, &window));
     // The skin's settings reached the frame and the menu.
     QCOMPARE(frame->windowColor(), QColor(217, 220, 226));
@@ -96,8 +96,8 @@ class SkinnedWindowsTest : public QObject {
     QCOMPARE(window.menu->textColor(), QColor(26, 30, 38));
     QCOMPARE(window.menu->hoverTextColor(), QColor(18, 62, 138));  // 9059858
     QVERIFY(MenuDrawn(window.menu));
-    for (uikit::SkinnedPanel* panel : {window.panel1, window.panel2, window.panel3, window.panel4, window.panel5,
-                                       window.panel6, window.panel7, window.panel8, window.panel9})
+    for (uikit::SkinnedPanel* panel : {window.picturePanel, window.previewPanel, window.positionBarStylePanel, window.skinNamePanel, window.folderNamePanel,
+                                       window.quickHelpPanel, window.buttonStylePanel, window.linksPanel, window.equalizerSliderPanel})
       QVERIFY2(PanelDrawn(panel), qPrintable(panel->objectName()));
     // The skin's outline file cuts the window's corners 3 px deep.
     QVERIFY(!window.mask().contains(QPoint(0, 0)) && !window.mask().contains(QPoint(787, 554)));
@@ -118,17 +118,17 @@ class SkinnedWindowsTest : public QObject {
     window.show();
     window.RunMenuItem(0);
     window.RunMenuItem(5);
-    auto* locator = qobject_cast<LocatorWindow*>(window.Form2.data());
-    auto* about = qobject_cast<AboutWindow*>(window.frmAbout.data());
+    auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
+    auto* about = qobject_cast<AboutWindow*>(window.about.data());
     ProgressWindow progress;
     QVERIFY(FrameDrawn(locator->frame, locator));
-    QVERIFY(PanelDrawn(locator->panel) && PanelDrawn(locator->panel1));
-    QVERIFY(ButtonDrawn(locator->Command1));
+    QVERIFY(PanelDrawn(locator->drivePanel) && PanelDrawn(locator->folderPanel));
+    QVERIFY(ButtonDrawn(locator->closeButton));
     QVERIFY(FrameDrawn(about->frame, about));
-    QVERIFY(PanelDrawn(about->panel));
-    QVERIFY(ButtonDrawn(about->Command1));
+    QVERIFY(PanelDrawn(about->textPanel));
+    QVERIFY(ButtonDrawn(about->closeButton));
     QVERIFY(FrameDrawn(progress.frame, &progress));
-    QVERIFY(PanelDrawn(progress.panel));
+    QVERIFY(PanelDrawn(progress.progressPanel));
     for (QWidget* w : {static_cast<QWidget*>(locator), static_cast<QWidget*>(about), static_cast<QWidget*>(&progress)}) {
       QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
       auto* frame = w->findChild<uikit::SkinnedFrame*>();
@@ -144,13 +144,13 @@ class SkinnedWindowsTest : public QObject {
   void closeButtonDropsItsHoverLook() {
     Seams seams;
     AboutWindow about;
-    auto* face = about.Command1->findChild<QWidget*>(QStringLiteral("face"));
+    auto* face = about.closeButton->findChild<QWidget*>(QStringLiteral("face"));
     QMouseEvent over(QEvent::MouseMove, QPointF(3, 20), QPointF(3, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(face, &over);
-    QCOMPARE(about.Command1->currentLook(), uikit::SkinnedButton::Look::Hover);
+    QCOMPARE(about.closeButton->currentLook(), uikit::SkinnedButton::Look::Hover);
     QMouseEvent away(QEvent::MouseMove, QPointF(30, 280), QPointF(30, 280), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(about.frame, &away);
-    QCOMPARE(about.Command1->currentLook(), uikit::SkinnedButton::Look::Normal);
+    QCOMPARE(about.closeButton->currentLook(), uikit::SkinnedButton::Look::Normal);
   }
 
   // A skin folder beside the program with a missing or broken file: the windows open, what
@@ -183,16 +183,16 @@ class SkinnedWindowsTest : public QObject {
     MainWindow window;
     QCOMPARE(uikit::InstalledInterfaceSkin().folder, folder);
     QCOMPARE(window.menu->itemCount(), 8);      // the menu keeps its commands
-    QCOMPARE(window.HScroll1->maximum(), 192);  // later start-up steps ran
-    QCOMPARE(FrameDrawn(window.frame, &window), frame);
-    QCOMPARE(PanelDrawn(window.panel1), panels);
+    QCOMPARE(window.horizontalScroll->maximum(), 192);  // later start-up steps ran
+    QCOMPARE(FrameDrawn(window.skinnedFrame, &window), frame);
+    QCOMPARE(PanelDrawn(window.picturePanel), panels);
     QCOMPARE(MenuDrawn(window.menu), menu);
     window.show();
     window.RunMenuItem(5);
-    auto* about = qobject_cast<AboutWindow*>(VisibleWindow(QStringLiteral("frmAbout")));
+    auto* about = qobject_cast<AboutWindow*>(VisibleWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about != nullptr);
-    ClickButton(about->Command1);  // the button works whether its face could be drawn or not
-    QCOMPARE(VisibleWindow(QStringLiteral("frmAbout")), nullptr);
+    ClickButton(about->closeButton);  // the button works whether its face could be drawn or not
+    QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
   }
 
   // A skin without an outline file leaves the main window rectangular.
@@ -201,7 +201,7 @@ class SkinnedWindowsTest : public QObject {
     const QString folder = CopySkinBeside(seams);
     QFile::remove(folder + "/Transparency.ini");
     MainWindow window;
-    QVERIFY(FrameDrawn(window.frame, &window));
+    QVERIFY(FrameDrawn(window.skinnedFrame, &window));
     QVERIFY(window.mask().isEmpty());
     window.resize(700, 500);
     QVERIFY(window.mask().isEmpty());
@@ -216,11 +216,11 @@ class SkinnedWindowsTest : public QObject {
           "[SkinableForm]\r\nBackColor=white\r\nCaptionTop=99999\r\nCaptionColor=2 55\r\n"
           "[ListObject]\r\nForeColor=-1e999\r\n");
     MainWindow window;
-    QCOMPARE(window.frame->windowColor(), QColor(Qt::black));
-    QCOMPARE(window.frame->captionTop(), 0);
-    QCOMPARE(window.frame->captionColor(), QColor(255, 0, 0));
+    QCOMPARE(window.skinnedFrame->windowColor(), QColor(Qt::black));
+    QCOMPARE(window.skinnedFrame->captionTop(), 0);
+    QCOMPARE(window.skinnedFrame->captionColor(), QColor(255, 0, 0));
     QCOMPARE(window.menu->textColor(), QColor(Qt::black));
-    QVERIFY(FrameDrawn(window.frame, &window));
+    QVERIFY(FrameDrawn(window.skinnedFrame, &window));
     QVERIFY(MenuDrawn(window.menu));
   }
 
@@ -232,17 +232,17 @@ class SkinnedWindowsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint start = window.pos();
-    auto* caption = window.frame->findChild<QWidget*>(QStringLiteral("captionText"));
+    auto* caption = window.skinnedFrame->findChild<QWidget*>(QStringLiteral("captionText"));
     QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(caption, QPoint(60, 25));
     QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(60, 25));
     QCOMPARE(window.pos(), start + QPoint(50, 20));
-    auto* right = window.frame->findChild<QWidget*>(QStringLiteral("rightBorder"));
+    auto* right = window.skinnedFrame->findChild<QWidget*>(QStringLiteral("rightBorder"));
     QTest::mousePress(right, Qt::LeftButton, {}, QPoint(5, 100));
     QTest::mouseMove(right, QPoint(45, 100));
     QTest::mouseRelease(right, Qt::LeftButton, {}, QPoint(45, 100));
     QCOMPARE(window.size(), QSize(828, 555));
-    QCOMPARE(window.frame->size(), QSize(828, 555));
+    QCOMPARE(window.skinnedFrame->size(), QSize(828, 555));
     QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 828, 555));
     QVERIFY(!window.mask().contains(QPoint(827, 0)) && window.mask().contains(QPoint(824, 3)));
     QCOMPARE(window.grab().toImage().pixel(827, 300), qRgb(0, 0, 0));  // the outline followed
