@@ -282,6 +282,13 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
     }
 }
 
+void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layout::Area> areas,
+                        const LegiblePalette& palette) {
+  for (const layout::Area& a : areas)
+    for (int y = a.y1; y <= a.y2; ++y)
+      for (int x = a.x1; x <= a.x2; ++x) sheet.PSet(x, y, tmpl.Point(x, y) == kBlack ? palette.inset : palette.text);
+}
+
 void FillArea(Canvas& canvas, layout::Area area, Color fill) {
   for (int y = area.y1; y <= area.y2; ++y)
     for (int x = area.x1; x <= area.x2; ++x) canvas.PSet(x, y, fill);

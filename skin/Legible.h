@@ -62,6 +62,13 @@ void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const Legi
 // or an unlit one (the face darkened).
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette);
 
+// The small displays a template marks with pure black boxes (the playlist's running time,
+// the shade-mode time and visualiser): inside each area the black pixels become the inset
+// colour and the others (a colon) the text colour, so that what players print there reads
+// like the main window's displays.
+void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layout::Area> areas,
+                        const LegiblePalette& palette);
+
 // Paints the area, both corners included, in one colour.
 void FillArea(Canvas& canvas, layout::Area area, Color fill);
 

@@ -53,6 +53,10 @@ constexpr layout::Piece kNameFace = {16, 0, 227, 14};
 // The inactive title bars of titlebar.bmp, dimmed half way to their mean colour.
 constexpr layout::Piece kInactiveBars[] = {{27, 15, 275, 14}, {27, 73, 275, 14}};
 
+// The shade-mode bars' displays, visualiser and time, in both bars.
+constexpr layout::Area kShadeDisplays[] = {
+    {105, 32, 144, 39}, {153, 32, 184, 39}, {105, 45, 144, 52}, {153, 45, 184, 52}};
+
 // The longest start of the name, whole characters, that fits the width with its shadow column;
 // cut names end in an ellipsis.
 std::string FittedName(const std::string& name, int width) {
@@ -123,6 +127,9 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
     for (const layout::Piece& p : kInactiveBars) DimArea(sheet, p);
   }
   Emboss(templates[TemplateId::TitleBar], sheet, shade);
+  if (request.legible) {
+    DrawMarkedDisplays(templates[TemplateId::TitleBar], sheet, kShadeDisplays, LegiblePaletteOf(request));
+  }
 }
 
 }  // namespace tarvel
