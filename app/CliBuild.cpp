@@ -1,5 +1,7 @@
 #include "app/CliBuild.h"
 
+#include "app/CliLint.h"
+
 #include <charconv>
 #include <filesystem>
 #include <optional>
@@ -18,9 +20,10 @@ namespace {
 constexpr const char* kHelp = R"(Usage:
   tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
                    [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
-                   [--complete] [--wsz FILE] [--preview FILE.png]
+                   [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
                      [--focus main|equalizer|playlist]
+  tarvel-cli lint SKIN_DIR_OR_WSZ
   tarvel-cli --help
 
 Builds a classic Winamp skin from one picture into DIR/NAME.
@@ -40,6 +43,9 @@ Builds a classic Winamp skin from one picture into DIR/NAME.
                          taken from the picture; Audacious loads no skin without text.bmp,
                          and qmmp and Webamp use their own colours without the two text
                          files. Without it the folder holds exactly the thirteen sheets.
+  --legible              the legible style: still made from the picture, but the time, title
+                         and playlist sit on dark (or, on a very light picture, light) panels
+                         with text colours chosen to stay readable on any picture
   --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
                          holding exactly the files of the skin folder; an existing FILE is
                          replaced. The archive is checked after writing; if it cannot be
@@ -52,6 +58,11 @@ On success the skin folder's path is printed and the status is 0. On failure the
 printed to standard error and the status is 75 (the folder exists or the name is empty),
 76 (the skins folder does not exist), 3 (the picture is too small), 2 (bad arguments or an
 unreadable picture) or 1 (any other failure). Nothing is left behind by a failed build.
+
+lint measures whether a skin folder or .wsz file (any classic skin) can be read: the files
+players need and the contrast of its digits, song title, playlist text, equalizer curve and
+transport buttons. It prints a table and exits 0 when every floor holds, 1 when one does
+not, 2 when the path is not a readable skin.
 )";
 
 struct Options {
@@ -64,6 +75,7 @@ struct Options {
   bool posbar3d = false;
   bool eqSliders = true;
   bool complete = false;
+  bool legible = false;
   std::optional<std::string> wsz;
   std::optional<std::string> preview;
 };
@@ -86,6 +98,10 @@ Options Parse(const std::vector<std::string>& args) {
     const std::string& key = args[i];
     if (key == "--complete") {
       o.complete = true;
+      continue;
+    }
+    if (key == "--legible") {
+      o.legible = true;
       continue;
     }
     if (i + 1 >= args.size()) throw UsageError{"missing value after " + key};
@@ -149,6 +165,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitOk;
   }
   if (!args.empty() && args[0] == "preview") return RunPreviewCli(args, out, err);
+  if (!args.empty() && args[0] == "lint") return RunLint(args, out, err);
   Options o;
   try {
     o = Parse(args);
@@ -189,6 +206,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::filesystem::path skins = std::filesystem::absolute(std::filesystem::path(o.skinsDir), ec);
   request.skinsFolder = (ec ? std::filesystem::path(o.skinsDir) : skins).string();
   request.completeSkin = o.complete;
+  request.legible = o.legible;
   if (o.wsz) {
     const std::filesystem::path archive = std::filesystem::absolute(std::filesystem::path(*o.wsz), ec);
     request.archivePath = (ec ? std::filesystem::path(*o.wsz) : archive).string();

@@ -30,6 +30,10 @@ struct SkinRequest {
   // A complete skin also holds text.bmp, pledit.txt and viscolor.txt, which players other
   // than the classic one need (Audacious refuses a skin without text.bmp).
   bool completeSkin = false;
+  // The legible style: display insets of one flat colour, text and digit colours that reach
+  // a contrast floor against it, and glyphs that adapt to the picture behind them. Off, every
+  // file is the classic style's.
+  bool legible = false;
   // When not empty, the finished skin is also written to this path as a zip archive (.wsz).
   std::string archivePath;
   // The player's skins folder, where the skin's folder is made.

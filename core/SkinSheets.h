@@ -40,13 +40,14 @@ struct SheetSpec {
 };
 
 // The thirteen sheets of every skin in saving order, then text.bmp of a complete skin, then
-// the scratch sheet. volume.bmp holds 28 frames in rows 0..417 and the two knobs in rows
-// 422..432, where players read them.
+// the scratch sheet. volume.bmp holds only its 28 frames (rows 0..417): each frame carries the
+// bevelled box that players show as the knob, and separate knob rows would be drawn on top of
+// it as a second, offset box. balance.bmp keeps its knob rows 422..432.
 inline constexpr SheetSpec kSheetTable[] = {
     {SheetId::Main, "main.bmp", 275, 116, kControlFace, false, "Picture3"},
     {SheetId::Equalizer, "eqmain.bmp", 275, 315, kLightGrey, false, "Picture4"},
     {SheetId::PositionBar, "posbar.bmp", 307, 10, kControlFace, true, "Picture5"},
-    {SheetId::Volume, "volume.bmp", 68, 433, kControlFace, true, "Picture6"},
+    {SheetId::Volume, "volume.bmp", 68, 418, kControlFace, true, "Picture6"},
     {SheetId::ControlButtons, "cbuttons.bmp", 136, 36, kControlFace, true, "Picture8"},
     {SheetId::ShuffleRepeat, "shufrep.bmp", 92, 85, kControlFace, true, "Picture10"},
     {SheetId::TitleBar, "titlebar.bmp", 344, 87, kLightGrey, true, "Picture12"},

@@ -47,7 +47,8 @@ std::vector<SkinFile> DrawCompleteSkin(const SkinRequest& request, SkinSheets& s
   return {
       {SpecOf(SheetId::Text).file, EncodeBmp(*sheets[SheetId::Text].Image())},
       {"pledit.txt", Bytes(PleditText(PlaylistColorsOf(request)))},
-      {"viscolor.txt", Bytes(VisColorText(VisColors(sheets[SheetId::Main])))},
+      {"viscolor.txt", Bytes(VisColorText(request.legible ? LegibleVisColors(LegiblePaletteOf(request))
+                                                          : VisColors(sheets[SheetId::Main])))},
   };
 }
 

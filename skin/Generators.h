@@ -33,8 +33,8 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
 // eqmain.bmp, posbar.bmp and volume.bmp. The equalizer's sprites are cut from the named
 // equalizer background below the window and embossed from template 106, the slider bars
 // pasted from template 109. The position bar and the 28 volume frames are cut from the main
-// background; volume.bmp also gets the two volume knobs. Reports EqualizerSprites once the
-// sprites are cut.
+// background, each with the bevelled box that serves as the knob. Reports EqualizerSprites once
+// the sprites are cut.
 void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates,
                    const StepReport& report);
 

@@ -42,4 +42,14 @@ inline constexpr Area kSongTitleDisplay = {110, 25, 265, 34};  // raised
 inline constexpr Area kVisualisation = {23, 42, 100, 59};      // sunken
 inline constexpr Area kPositionGroove = {15, 71, 264, 82};     // sunken, in the sunken style
 
+// The legible style's further insets: the time digits (drawn at x 36..98, y 26..38) with the
+// play indicator (24..34, 28..36), the bit rate (111..125, 43..48), the sample rate
+// (156..165, 43..48) and the mono/stereo lamps (212..268, 41..52).
+inline constexpr Area kTimeInset = {21, 24, 101, 40};
+inline constexpr Area kBitRateInset = {109, 41, 127, 50};
+inline constexpr Area kSampleRateInset = {154, 41, 167, 50};
+inline constexpr Area kMonoStereoInset = {210, 39, 270, 54};
+// The equalizer's graph (drawn at 86..198, 17..35) as an inset of the equalizer window.
+inline constexpr Area kGraphInset = {85, 16, 199, 36};
+
 }  // namespace tarvel::layout

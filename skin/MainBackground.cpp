@@ -1,6 +1,7 @@
 #include "skin/MainBackground.h"
 
 #include "core/Shade.h"
+#include "skin/Legible.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
 
@@ -11,20 +12,36 @@ namespace {
 struct Frame {
   layout::Area area;
   int delta;
+  bool legible;  // drawn in the legible style too
 };
 constexpr Frame kFrames[] = {
-    {{0, 0, 274, 115}, +64},           // outer edge of the window
-    {{1, 1, 273, 114}, +64},           // inner ring of the same edge
-    {layout::kSongTitleDisplay, +64},  // raised
-    {layout::kVisualisation, -64},     // sunken
+    {{0, 0, 274, 115}, +64, true},            // outer edge of the window
+    {{1, 1, 273, 114}, +64, true},            // inner ring of the same edge
+    {layout::kSongTitleDisplay, +64, false},  // raised; an inset in the legible style
+    {layout::kVisualisation, -64, true},      // sunken
 };
 
-void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style) {
+// The legible style's displays, sunken and filled with the inset colour. The visualisation
+// area keeps the sunken edge it has in both styles and is only filled.
+constexpr layout::Area kInsets[] = {
+    layout::kTimeInset,    layout::kSongTitleDisplay, layout::kBitRateInset,
+    layout::kSampleRateInset, layout::kMonoStereoInset,
+};
+
+void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style, bool legible) {
   main.PaintPicture(picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, cropX, cropY);
-  for (const Frame& f : kFrames) DrawBevel(main, f.area.x1, f.area.y1, f.area.x2, f.area.y2, f.delta);
+  for (const Frame& f : kFrames) {
+    if (legible && !f.legible) continue;
+    DrawBevel(main, f.area.x1, f.area.y1, f.area.x2, f.area.y2, f.delta);
+  }
   if (style == PositionBarStyle::Sunken) {
     const layout::Area g = layout::kPositionGroove;
     DrawBevel(main, g.x1, g.y1, g.x2, g.y2, -64);
+  }
+  if (legible) {
+    const Color inset = LegiblePaletteOf(picture, cropX, cropY).inset;
+    for (const layout::Area& a : kInsets) DrawInset(main, a, inset);
+    FillArea(main, layout::Inside(layout::kVisualisation), inset);
   }
   main.Commit();
 }
@@ -32,13 +49,15 @@ void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, Positio
 }  // namespace
 
 void DrawMainBackground(const SkinRequest& request, SkinSheets& sheets) {
-  Draw(sheets[SheetId::Main], request.picture, request.cropX, request.cropY, request.positionBarStyle);
+  Draw(sheets[SheetId::Main], request.picture, request.cropX, request.cropY, request.positionBarStyle,
+       request.legible);
 }
 
-PicturePtr ComposeMainBackground(const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style) {
+PicturePtr ComposeMainBackground(const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style,
+                                 bool legible) {
   const SheetSpec& row = SpecOf(SheetId::Main);
   Canvas main(row.file, row.width, row.height, row.background, row.autoSize);
-  Draw(main, picture, cropX, cropY, style);
+  Draw(main, picture, cropX, cropY, style, legible);
   return main.GetPicture();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Shade.h"
 #include "core/Templates.h"
 #include "skin/Generators.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -32,12 +33,24 @@ constexpr Bevel kKnobBevels[] = {
     {15, 422, 28, 432, +1},  // released: raised
 };
 
+// Frame i shows a balance i / 27 of the way to either side; the legible style fills the track
+// from its middle (column 28) outwards by as much, both ways.
+constexpr int kTrackLeft = 9, kTrackRight = 46, kTrackMiddle = 28;
+
 }  // namespace
 
-void DrawBalance(const SkinRequest&, SkinSheets& sheets) {
+void DrawBalance(const SkinRequest& request, SkinSheets& sheets) {
   const int shade = 64;
   Canvas& sheet = sheets[SheetId::Balance];
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kPieces);
+  if (request.legible) {
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    for (int i = 1; i < kTrackFrames; ++i) {
+      const int reach = i * (kTrackMiddle - kTrackLeft - 2) / (kTrackFrames - 1);
+      const int top = kFramePitch * i;
+      DrawLevelFill(sheet, {kTrackLeft, top, kTrackRight, top + 13}, kTrackMiddle - reach, kTrackMiddle + reach, palette);
+    }
+  }
   for (const Bevel& b : kKnobBevels) DrawBevel(sheet, b.x1, b.y1, b.x2, b.y2, b.sign * shade);
 }
 

@@ -1,5 +1,6 @@
-#include "skin/Generators.h"
 #include "core/Templates.h"
+#include "skin/Generators.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -14,12 +15,25 @@ constexpr CopyRect kFaces[] = {
     {136, 89, 22, 16, 114, 16},  // eject, pressed
 };
 
+// The faces the legible style draws its glyphs on: previous, play, pause, stop, next and
+// eject, normal then pressed.
+constexpr GlyphFace kGlyphFaces[] = {
+    {{0, 0, 23, 18}, false},   {{23, 0, 23, 18}, false},  {{46, 0, 23, 18}, false},
+    {{69, 0, 23, 18}, false},  {{92, 0, 22, 18}, false},  {{114, 0, 22, 16}, false},
+    {{0, 18, 23, 18}, true},   {{23, 18, 23, 18}, true},  {{46, 18, 23, 18}, true},
+    {{69, 18, 23, 18}, true},  {{92, 18, 22, 18}, true},  {{114, 16, 22, 16}, true},
+};
+
 }  // namespace
 
-void DrawControlButtons(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& templates) {
+void DrawControlButtons(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
   const int shade = 96;
   Canvas& sheet = sheets[SheetId::ControlButtons];
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kFaces);
+  if (request.legible) {
+    DrawAdaptiveGlyphs(templates[TemplateId::ControlButtons], sheet, kGlyphFaces);
+    return;
+  }
   Emboss(templates[TemplateId::ControlButtons], sheet, shade);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Templates.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -39,17 +40,26 @@ constexpr CopyRect kPositionKnobs[] = {
     {0, 0, 29, 10, 278, 0},
 };
 
-// The 28 volume frames cover rows 0 to 417 on a 15-row pitch; frame 27's last row (418) is
-// left alone like the gap rows between frames.
+// The 28 volume frames cover the sheet's 418 rows on a 15-row pitch, 14 rows each; the last
+// frame has 13 (the sheet ends), and the row between two frames is left alone. The box that
+// moves with the level is the knob players show.
 constexpr int kVolumeFrames = 28;
 constexpr int kVolumeFrameRows = 418;
 
-// The volume knobs: the middle of the volume track, sunken when pressed (at x = 0) and
-// raised when released (at x = 15), where players read them.
-constexpr CopyRect kVolumeKnobs[] = {
-    {134, 58, 14, 11, 0, 422},
-    {134, 58, 14, 11, 15, 422},
-};
+// Players read the curve's 19 colours from column 115, rows 294 (the top of the graph) to
+// 312, and draw the preamp line with row 314.
+constexpr int kCurveColumn = 115, kCurveTop = 294;
+constexpr layout::Area kPreampLine = {0, 314, 112, 314};
+
+// The legible style: the graph sprite shows the inset the graph was cut from, the curve runs
+// through the palette's colours, and the preamp line is a dim step towards the text colour.
+void DrawLegibleGraph(const SkinRequest& request, Canvas& eq) {
+  const LegiblePalette palette = LegiblePaletteOf(request);
+  for (std::size_t i = 0; i < palette.curve.size(); ++i) {
+    eq.PSet(kCurveColumn, kCurveTop + static_cast<int>(i), palette.curve[i]);
+  }
+  FillArea(eq, kPreampLine, palette.dimText);
+}
 
 }  // namespace
 
@@ -60,10 +70,11 @@ void DrawEqualizerBackground(const SkinRequest& request, SkinSheets& sheets) {
                   request.cropY + layout::kEqualizerTop);
   DrawBevel(eq, 0, 0, 274, 115, shade);
   DrawBevel(eq, 1, 1, 273, 114, shade);
+  if (request.legible) DrawInset(eq, layout::kGraphInset, LegiblePaletteOf(request).inset);
   eq.Commit();
 }
 
-void DrawEqualizer(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& templates,
+void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates,
                    const StepReport& report) {
   const int shade = 64;
   Canvas& eq = sheets[SheetId::Equalizer];
@@ -82,6 +93,7 @@ void DrawEqualizer(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& 
   // Rows 0 to 115 of the template are key green; on the 163-row sheet the rows below 162
   // fall outside and change nothing.
   Emboss(templates[TemplateId::Equalizer], eq, shade);
+  if (request.legible) DrawLegibleGraph(request, eq);
 
   Canvas& volume = sheets[SheetId::Volume];
   for (int i = 0; i < kVolumeFrames; ++i) {
@@ -90,15 +102,15 @@ void DrawEqualizer(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& 
   }
   // The box's left column advances by 1.89 per frame, accumulated in single precision and
   // rounded to the nearest integer, ties to even: 0, 2, 4, 6, 8, 9, 11, ... 51.
+  const LegiblePalette palette = request.legible ? LegiblePaletteOf(request) : LegiblePalette{};
   float p = 0.0f;
   for (int i = 0; i < kVolumeFrames; ++i) {
     const int left = static_cast<int>(RoundHalfEven(p));
+    // The legible style fills the track up to the box, so the level reads at a glance.
+    if (request.legible && left > 3) DrawLevelFill(volume, {0, 15 * i, 67, 15 * i + 12}, 2, left - 2, palette);
     DrawBevel(volume, left, 15 * i, left + 15, 15 * i + 12, shade);
     p = static_cast<float>(static_cast<double>(p) + 1.89);
   }
-  CopyRects(background, volume, kVolumeKnobs);
-  DrawBevel(volume, 0, 422, 13, 432, -shade);
-  DrawBevel(volume, 15, 422, 28, 432, shade);
 
   // The slider bars are pasted unshaded over whatever the emboss pass left there.
   eq.PaintPicture(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);

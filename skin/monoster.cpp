@@ -1,5 +1,6 @@
-#include "skin/Generators.h"
 #include "core/Templates.h"
+#include "skin/Generators.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -14,11 +15,31 @@ constexpr CopyRect kFaces[] = {
     {212, 41, 29, 12, 29, 12},  // mono, unlit
 };
 
+// The legible style draws the lamps on the inset: the symbol of the lit row (both its light and
+// its dark template pixels) in the text colour, the same symbol in the dim colour in the unlit
+// row, 12 rows lower.
+void DrawLegibleLamps(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
+  const LegiblePalette palette = LegiblePaletteOf(request);
+  FillArea(sheet, {0, 0, sheet.ScaleWidth() - 1, sheet.ScaleHeight() - 1}, palette.inset);
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < sheet.ScaleWidth(); ++x) {
+      const Color t = tmpl.Point(x, y);
+      if (t != kWhite && t != kBlack) continue;
+      sheet.PSet(x, y, palette.text);
+      sheet.PSet(x, y + 12, palette.dimText);
+    }
+  }
+}
+
 }  // namespace
 
-void DrawMonoStereo(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& templates) {
+void DrawMonoStereo(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
   const int shade = 96;
   Canvas& sheet = sheets[SheetId::MonoStereo];
+  if (request.legible) {
+    DrawLegibleLamps(request, sheet, templates[TemplateId::MonoStereo]);
+    return;
+  }
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kFaces);
   Emboss(templates[TemplateId::MonoStereo], sheet, shade);
 }

@@ -1,5 +1,6 @@
 #include "skin/DigitColors.h"
 #include "skin/Generators.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -33,17 +34,24 @@ void PaintTwoColour(const Canvas& tmpl, Canvas& sheet, SheetColors colors) {
 
 SheetColors Measure(const Canvas& canvas, const Area& a) { return SheetColorsOf(canvas, a.x1, a.y1, a.x2, a.y2); }
 
+// The legible style's two colours: the inset and the text colour drawn on it.
+SheetColors LegibleColors(const SkinRequest& request) {
+  const LegiblePalette palette = LegiblePaletteOf(request);
+  return {palette.inset, palette.text};
+}
+
 }  // namespace
 
-void DrawNumbers(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& templates) {
+void DrawNumbers(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
   Canvas& main = sheets[SheetId::Main];
-  const SheetColors digits = Measure(main, kTimeDisplay);
+  const SheetColors digits = request.legible ? LegibleColors(request) : Measure(main, kTimeDisplay);
   PaintTwoColour(templates[TemplateId::Numbers], sheets[SheetId::Numbers], digits);
   for (const Dot& d : kColon) main.PSet(d.x, d.y, digits.foreground);
 }
 
-void DrawPlayPause(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& templates) {
-  const SheetColors indicator = Measure(sheets[SheetId::Main], kPlayIndicator);
+void DrawPlayPause(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
+  const SheetColors indicator =
+      request.legible ? LegibleColors(request) : Measure(sheets[SheetId::Main], kPlayIndicator);
   PaintTwoColour(templates[TemplateId::PlayPause], sheets[SheetId::PlayPause], indicator);
 }
 

@@ -1,7 +1,10 @@
 #include <span>
 
+#include "core/Shade.h"
 #include "core/Templates.h"
 #include "skin/Generators.h"
+#include "skin/Layout.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -56,6 +59,28 @@ constexpr CopyRect kMenus[] = {
     {228, 282, 3, 54, 250, 111},
 };
 
+// The displays of the bottom bar: the running time and the small time with its colon.
+constexpr layout::Area kDisplays[] = {{131, 81, 222, 87}, {188, 94, 222, 100}};
+
+// The filler tiles players repeat along the title bar, active and inactive. The legible style
+// mirrors each tile's left half onto its right half, so that one tile's last column is the
+// next one's first and the row of tiles shows no seams.
+constexpr layout::Piece kTopTiles[] = {{127, 0, 25, 20}, {127, 21, 25, 20}};
+
+// The list frame's bottom edge is the bottom bar's top row; the template lightens it only
+// over part of the width. The legible style lightens it from the left border to the right one.
+constexpr int kBottomEdgeRow = 72, kBottomEdgeLeft = 2, kBottomEdgeRight = 271;
+
+void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
+  for (const layout::Piece& t : kTopTiles)
+    for (int y = t.y; y < t.y + t.h; ++y)
+      for (int x = 0; x < t.w / 2; ++x) sheet.PSet(t.x + t.w - 1 - x, y, sheet.Point(t.x + x, y));
+  for (int x = kBottomEdgeLeft; x <= kBottomEdgeRight; ++x) {
+    if (tmpl.Point(x, kBottomEdgeRow) == kKeyGreen) sheet.PSet(x, kBottomEdgeRow, ShadeColor(sheet.Point(x, kBottomEdgeRow), 64));
+  }
+  DrawMarkedDisplays(tmpl, sheet, kDisplays, LegiblePaletteOf(request));
+}
+
 void CopyFromPicture(const SkinRequest& request, Canvas& sheet, std::span<const CopyRect> pieces) {
   for (const CopyRect& r : pieces) {
     sheet.PaintPicture(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
@@ -75,6 +100,7 @@ void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   CopyFromPicture(request, sheet, kMenus);
   report(BuildStep::PlaylistMenus);
   Emboss(templates[TemplateId::Playlist], sheet, shade);
+  if (request.legible) DrawLegibleFrame(request, sheet, templates[TemplateId::Playlist]);
 }
 
 }  // namespace tarvel

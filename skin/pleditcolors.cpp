@@ -5,6 +5,7 @@
 #include "skin/ColorSteps.h"
 #include "skin/DigitColors.h"
 #include "skin/Layout.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -24,6 +25,10 @@ std::string Hex(Color c) {
 }  // namespace
 
 PlaylistColors PlaylistColorsOf(const SkinRequest& request) {
+  if (request.legible) {
+    const LegiblePalette p = LegiblePaletteOf(request);
+    return {p.text, p.current, p.inset, p.selected, p.text, p.inset};
+  }
   Canvas list("list", kListWidth, kListHeight);
   list.PaintPicture(request.picture, 0, 0, kListWidth, kListHeight, request.cropX + kListLeft,
                     request.cropY + layout::kPlaylistTop + kListTop);

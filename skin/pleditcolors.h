@@ -24,7 +24,8 @@ struct PlaylistColors {
 // rule of the digits; Current is Normal pushed 64 further from the background per channel;
 // SelectedBG lies a quarter of the way from NormalBG to Normal, so that it shows as a band
 // and Normal keeps three quarters of its contrast on it. The mini-browser repeats Normal and
-// NormalBG.
+// NormalBG. In the legible style the colours are the legible palette's (skin/Legible.h):
+// NormalBG the inset colour, Normal the text colour, Current the playing entry's colour.
 PlaylistColors PlaylistColorsOf(const SkinRequest& request);
 
 // The file: "[Text]" and seven keys, one per line, no blank line (qmmp stops reading at

@@ -1,5 +1,7 @@
-#include "skin/Generators.h"
 #include "core/Templates.h"
+#include "skin/Generators.h"
+#include "skin/Layout.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -24,13 +26,31 @@ constexpr CopyRect kFaces[] = {
     {164, 89, 47, 15, 28, 45},
 };
 
+// The lamps, the small square left of each button's symbol: repeat and shuffle are off in
+// rows 0 and 15 and on in rows 30 and 45; EQ and PL are off in row 61 and on in row 73.
+struct Lamp {
+  layout::Area area;
+  bool lit;
+};
+constexpr Lamp kLamps[] = {
+    {{2, 2, 7, 12}, false},   {{2, 17, 7, 27}, false},  {{2, 32, 7, 42}, true},   {{2, 47, 7, 57}, true},
+    {{30, 2, 35, 12}, false}, {{30, 17, 35, 27}, false}, {{30, 32, 35, 42}, true}, {{30, 47, 35, 57}, true},
+    {{1, 63, 6, 70}, false},  {{24, 63, 29, 70}, false}, {{47, 63, 52, 70}, false}, {{70, 63, 75, 70}, false},
+    {{1, 75, 6, 82}, true},   {{24, 75, 29, 82}, true},  {{47, 75, 52, 82}, true},  {{70, 75, 75, 82}, true},
+};
+
 }  // namespace
 
 void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
   const int shade = 96;
   Canvas& sheet = sheets[SheetId::ShuffleRepeat];
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kFaces);
-  Emboss(templates[ShuffleTemplate(request.shuffleStyle)], sheet, shade);
+  const Canvas& tmpl = templates[ShuffleTemplate(request.shuffleStyle)];
+  Emboss(tmpl, sheet, shade);
+  if (request.legible) {
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    for (const Lamp& lamp : kLamps) DrawLamp(tmpl, sheet, lamp.area, lamp.lit, palette);
+  }
 }
 
 }  // namespace tarvel

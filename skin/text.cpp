@@ -4,13 +4,20 @@
 #include "skin/DigitColors.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
-void DrawTextFont(const SkinRequest&, SkinSheets& sheets, const SkinTemplates& templates) {
+void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
   if (!templates.Has(TemplateId::TextFont)) throw std::runtime_error("template 112 (the text font) is missing");
   const layout::Area title = layout::Inside(layout::kSongTitleDisplay);
-  const SheetColors colors = SheetColorsOf(sheets[SheetId::Main], title.x1, title.y1, title.x2, title.y2);
+  SheetColors colors;
+  if (request.legible) {
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    colors = {palette.inset, palette.text};
+  } else {
+    colors = SheetColorsOf(sheets[SheetId::Main], title.x1, title.y1, title.x2, title.y2);
+  }
   const Canvas& font = templates[TemplateId::TextFont];
   Canvas& sheet = sheets[SheetId::Text];
   for (int x = 0; x <= font.ScaleWidth(); ++x) {

@@ -1,6 +1,7 @@
 #include "skin/viscolor.h"
 
 #include "skin/ColorSteps.h"
+#include "skin/Contrast.h"
 #include "skin/DigitColors.h"
 #include "skin/Layout.h"
 
@@ -28,6 +29,19 @@ VisColorTable VisColors(const Canvas& mainBackground) {
   for (int i = 0; i < 16; ++i) colors[2 + i] = at(kSpectrumTopPercent - kSpectrumStepPercent * i);
   for (int i = 0; i < 5; ++i) colors[18 + i] = at(kScopeTopPercent - kScopeStepPercent * i);
   colors[23] = strong;
+  return colors;
+}
+
+VisColorTable LegibleVisColors(const LegiblePalette& palette) {
+  VisColorTable colors{};
+  colors[0] = palette.inset;
+  colors[1] = Mix(palette.inset, palette.text, 48);
+  for (std::size_t i = 0; i < palette.spectrum.size(); ++i) colors[2 + i] = palette.spectrum[i];
+  for (int i = 0; i < 5; ++i) {
+    colors[18 + static_cast<std::size_t>(i)] =
+        WithContrast(Mix(palette.text, palette.inset, 40 * i), palette.inset, kGlyphContrast);
+  }
+  colors[23] = palette.current;
   return colors;
 }
 

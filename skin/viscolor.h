@@ -7,6 +7,7 @@
 
 #include "core/Canvas.h"
 #include "core/Color.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -20,6 +21,12 @@ using VisColorTable = std::array<Color, 24>;
 // The grid dots go 15 % of that way, the spectrum from 90 % at the top down to 45 % at the
 // bottom, the oscilloscope from 95 % down to 55 %, and the peak dots all the way.
 VisColorTable VisColors(const Canvas& mainBackground);
+
+// The legible style's colours: the inset as background (the visualisation area is filled with
+// it), the grid dots a faint step towards the text colour, the palette's spectrum, the
+// oscilloscope from the text colour fading to 3:1 against the inset, the peak dots in the
+// playing entry's colour.
+VisColorTable LegibleVisColors(const LegiblePalette& palette);
 
 // The file: exactly 24 lines "r,g,b, // what", no blank or comment-only line, since players
 // count every line.

@@ -150,14 +150,10 @@ inline RefEqualizerResult RefEqualizer(const Picture& pic, int h, int v, bool ta
   sheet.Copy(named, 86, 26, 113, 1, 0, 314);
   sheet.Emboss(Template(106), 64);
 
-  // 28 frames in rows 0 to 417, then the pressed and released knobs in rows 422 to 432.
+  // 28 frames in rows 0 to 417 and nothing else.
   RefImage volume = volumeBefore;
   for (int i = 0; i < 28; ++i) volume.Copy(title.main, 107, 57, 68, i == 27 ? 13 : 14, 0, 15 * i);
   for (int i = 0; i < 28; ++i) volume.Bevel(kVolumeBoxLeft[i], 15 * i, kVolumeBoxLeft[i] + 15, 15 * i + 12, 64);
-  volume.Copy(title.main, 134, 58, 14, 11, 0, 422);
-  volume.Copy(title.main, 134, 58, 14, 11, 15, 422);
-  volume.Bevel(0, 422, 13, 432, -64);
-  volume.Bevel(15, 422, 28, 432, 64);
 
   sheet.Copy(Template(109), 0, 0, 209, 129, 13, 164);
   return {title.main, sheet, posbar, volume, title.sheet};

@@ -46,7 +46,7 @@ TEST_F(BuildFixture, WritesExactlyTheThirteenSheetsAtTheirSizes) {
         {"monoster.bmp", {58, 24}},  {"balance.bmp", {47, 433}},
         {"pledit.bmp", {280, 190}},  {"numbers.bmp", {99, 13}},
         {"playpaus.bmp", {42, 9}},   {"eq_ex.bmp", {275, 82}},
-        {"volume.bmp", {68, 433}},
+        {"volume.bmp", {68, 418}},
     };
     for (const auto& [file, size] : sizes) {
       const PicturePtr p = LoadPicture(out.folder / file);

@@ -55,7 +55,7 @@ TEST_F(EqualizerFixture, ComposesTheThreeSheets) {
     Draw();
     const test::RefEqualizerResult want =
         test::RefEqualizer(*pic, c.h, c.v, c.tall, c.groove, c.name, test::RefImage(307, 10, kControlFace),
-                           test::RefImage(68, 433, kControlFace));
+                           test::RefImage(68, 418, kControlFace));
     EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Equalizer).Image(), want.eqmain), "");
     EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::PositionBar).Image(), want.posbar), "");
     EXPECT_EQ(test::FirstDifference(*Sheet(SheetId::Volume).Image(), want.volume), "");
@@ -65,17 +65,17 @@ TEST_F(EqualizerFixture, ComposesTheThreeSheets) {
   }
 }
 
-// The volume sheet, read as a player reads it: the box of frame i starts at the listed
-// column (lightened top row), frame rows are 15 apart, and the knobs are the middle of the
-// volume track, sunken at x = 0 and raised at x = 15, with the column between them and the
-// rest of rows 418 to 432 untouched.
-TEST_F(EqualizerFixture, VolumeFramesAndKnobsWherePlayersReadThem) {
+// The volume sheet, read as a player reads it: 418 rows of 28 frames and no knob rows (a
+// separate knob would be drawn over the frame's own box). The box of frame i starts at the
+// listed column (lightened top row, darkened bottom-right), frame rows are 15 apart with the
+// row between frames untouched, and the last frame ends with the sheet.
+TEST_F(EqualizerFixture, VolumeFramesOnlyWherePlayersReadThem) {
   const PicturePtr pic = test::PatternPicture(480, 460);
   Prepare(pic, 50, 60, true, false, "");
   Draw();
   const PicturePtr vol = Sheet(SheetId::Volume).Image();
   ASSERT_EQ(vol->Width(), 68);
-  ASSERT_EQ(vol->Height(), 433);
+  ASSERT_EQ(vol->Height(), 418);
   const std::vector<Color> main = test::RefMainBackground(*pic, 50, 60, false);
   auto bg = [&](int x, int y) { return main[static_cast<std::size_t>(y) * 275 + x]; };
   for (int i = 0; i < 28; ++i) {
@@ -90,21 +90,8 @@ TEST_F(EqualizerFixture, VolumeFramesAndKnobsWherePlayersReadThem) {
       EXPECT_EQ(vol->At(3, 15 * i + 14), kControlFace) << "gap row painted";
     }
   }
-  for (int y = 418; y < 433; ++y) {
-    for (int x = 0; x < 68; ++x) {
-      const bool pressed = y >= 422 && x <= 13, released = y >= 422 && x >= 15 && x <= 28;
-      if (!pressed && !released) {
-        ASSERT_EQ(vol->At(x, y), kControlFace) << x << "," << y;
-        continue;
-      }
-      const int kx = pressed ? x : x - 15, ky = y - 422;
-      Color want = bg(134 + kx, 58 + ky);
-      const int edge = pressed ? -64 : 64;
-      if (ky == 0 || (kx == 0 && ky < 10)) want = test::RefShade(want, edge);
-      else if (ky == 10 || kx == 13) want = test::RefShade(want, -edge);
-      ASSERT_EQ(vol->At(x, y), want) << x << "," << y;
-    }
-  }
+  // The last frame's bottom row is the sheet's last row, cut from the picture.
+  EXPECT_EQ(vol->At(30, 417), bg(107 + 30, 57 + 12));
 }
 
 }  // namespace

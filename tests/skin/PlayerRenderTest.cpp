@@ -133,7 +133,8 @@ TEST(PlayerRender, StateMovesDigitsLevelsSlidersAndFocus) {
       {"minute units: 9", 60, 26, SheetId::Numbers, 81, 0},
       {"second units: 7", 90, 26, SheetId::Numbers, 63, 0},
       {"volume frame 28", 107, 57, SheetId::Volume, 0, 405},
-      {"volume knob at the right end", 107 + 51, 58, SheetId::Volume, 15, 422},
+      // volume.bmp has no knob rows: the level shows in the frame alone.
+      {"no volume knob over frame 28", 107 + 51, 58, SheetId::Volume, 51, 406},
       {"balance frame 27", 177, 57, SheetId::Balance, 9, 405},
       {"balance knob at the left end", 177, 58, SheetId::Balance, 15, 422},
       {"preamp frame 27", 21, 116 + 38, SheetId::Equalizer, 13 + 13 * 15, 164 + 65},

@@ -52,7 +52,7 @@ TEST_F(SheetsFixture, TheSixSheetsAreWhatTheLayoutsDefine) {
     const auto dir = skins.Path() / folder;
     const test::RefEqualizerResult eq =
         test::RefEqualizer(*pic, c.h, c.v, c.tall, c.groove, c.name, test::RefImage(307, 10, kControlFace),
-                           test::RefImage(68, 433, kControlFace));
+                           test::RefImage(68, 418, kControlFace));
     EXPECT_EQ(test::FirstDifference(*LoadPicture(dir / "titlebar.bmp"), eq.titlebar), "");
     EXPECT_EQ(test::FirstDifference(*LoadPicture(dir / "eqmain.bmp"), eq.eqmain), "");
     EXPECT_EQ(test::FirstDifference(*LoadPicture(dir / "posbar.bmp"), eq.posbar), "");

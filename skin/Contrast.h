@@ -1,0 +1,40 @@
+// Legibility measures shared by the linter and the legible style: WCAG 2 relative luminance
+// and contrast ratio of sRGB colours, CIE L* lightness, and the rule that moves a colour's
+// lightness until it stands out from a background by a given ratio.
+#pragma once
+
+#include "core/Color.h"
+
+namespace tarvel {
+
+// The floors a legible skin keeps: text and digits 4.5:1 against their background, glyphs
+// and other graphics 3:1 against their surround, the playing entry 2:1 against the other
+// entries (or a lightness apart of at least kMinLightnessApart).
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kGlyphContrast = 3.0;
+inline constexpr double kCurrentContrast = 2.0;
+inline constexpr double kMinLightnessApart = 20.0;
+
+// WCAG 2 relative luminance of an sRGB colour: 0 (black) .. 1 (white).
+double RelativeLuminance(Color c);
+
+// WCAG 2 contrast ratio (L1 + 0.05) / (L2 + 0.05), the lighter over the darker: 1 .. 21.
+double ContrastRatio(Color a, Color b);
+double ContrastOfLuminances(double a, double b);
+
+// CIE L* lightness (D65) of an sRGB colour: 0 .. 100.
+double Lightness(Color c);
+
+// Whether the playing entry's colour stands apart from the other entries' colour.
+bool StandsApart(Color current, Color normal);
+
+// c with its lightness moved, hue kept, just far enough that ContrastRatio(result, against)
+// reaches floor: towards white when white stands out more from against, otherwise towards
+// black. c itself when it already reaches the floor. Deterministic: the mix with white or
+// black advances in steps of 1/256.
+Color WithContrast(Color c, Color against, double floor);
+
+// The mix of a and b: weight 0 gives a, 256 gives b, each channel rounded to nearest.
+Color Mix(Color a, Color b, int weight);
+
+}  // namespace tarvel

@@ -1,0 +1,302 @@
+#include "skin/Legible.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/Shade.h"
+#include "skin/Contrast.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr int kSampleStep = 3;          // every third pixel of every third row
+constexpr double kVeryLight = 0.6;      // mean relative luminance of a very light picture
+constexpr double kDarkInsetL = 12.0;    // L* of a dark inset
+constexpr double kLightInsetL = 94.0;   // L* of a light inset
+constexpr double kCurveContrast = 4.5;  // the curve is read like text
+constexpr double kBarContrast = 3.0;    // visualiser bars are graphics
+
+struct Bin {
+  std::int64_t r = 0, g = 0, b = 0;
+  int count = 0;
+  Color Average() const {
+    return ColorOf(static_cast<int>(r / count), static_cast<int>(g / count), static_cast<int>(b / count));
+  }
+};
+
+int Chroma(Color c) {
+  return std::max({Red(c), Green(c), Blue(c)}) - std::min({Red(c), Green(c), Blue(c)});
+}
+
+// Hue in degrees, 0..360; grey has hue 0.
+int Hue(Color c) {
+  const int r = Red(c), g = Green(c), b = Blue(c);
+  const int hi = std::max({r, g, b}), span = Chroma(c);
+  if (span == 0) return 0;
+  int h;
+  if (hi == r) h = 60 * (g - b) / span;
+  else if (hi == g) h = 120 + 60 * (b - r) / span;
+  else h = 240 + 60 * (r - g) / span;
+  return (h + 360) % 360;
+}
+
+int HueDistance(Color a, Color b) {
+  const int d = std::abs(Hue(a) - Hue(b));
+  return std::min(d, 360 - d);
+}
+
+// The first mix of from towards to (in 1/256 steps) whose L* has passed target.
+Color MixToLightness(Color from, Color to, double target) {
+  const bool down = Lightness(to) < Lightness(from);
+  for (int w = 0; w <= 256; ++w) {
+    const Color c = Mix(from, to, w);
+    if (down ? Lightness(c) <= target : Lightness(c) >= target) return c;
+  }
+  return to;
+}
+
+struct PictureColours {
+  Color dominant;
+  Color accent;   // the most colourful of the common colours
+  Color second;   // a common colour of another hue, or the dominant one
+  double meanLuminance;
+};
+
+PictureColours Sample(const Picture& picture, int cropX, int cropY) {
+  std::vector<Bin> bins(512);
+  double luminance = 0;
+  int samples = 0;
+  for (int y = 0; y < kFrameHeight; y += kSampleStep) {
+    for (int x = 0; x < kFrameWidth; x += kSampleStep) {
+      const Color c = picture.At(cropX + x, cropY + y);
+      if (c == kNoColor) continue;
+      Bin& bin = bins[static_cast<std::size_t>((Red(c) >> 5) * 64 + (Green(c) >> 5) * 8 + (Blue(c) >> 5))];
+      bin.r += Red(c), bin.g += Green(c), bin.b += Blue(c), ++bin.count;
+      luminance += RelativeLuminance(c);
+      ++samples;
+    }
+  }
+  std::vector<const Bin*> ranked;
+  for (const Bin& b : bins)
+    if (b.count > 0) ranked.push_back(&b);
+  if (ranked.empty()) return {ColorOf(128, 128, 128), ColorOf(128, 128, 128), ColorOf(128, 128, 128), 0.2};
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Bin* a, const Bin* b) { return a->count > b->count; });
+  PictureColours colours{};
+  colours.dominant = ranked.front()->Average();
+  colours.meanLuminance = luminance / samples;
+  // Common: at least one sample in a hundred.
+  const int common = std::max(1, samples / 100);
+  colours.accent = colours.dominant;
+  for (const Bin* b : ranked) {
+    if (b->count >= common && Chroma(b->Average()) > Chroma(colours.accent)) colours.accent = b->Average();
+  }
+  colours.second = colours.dominant;
+  int best = -1;
+  for (const Bin* b : ranked) {
+    const Color c = b->Average();
+    if (b->count >= common && Chroma(c) >= 24 && HueDistance(c, colours.accent) >= 60 && Chroma(c) > best) {
+      colours.second = c;
+      best = Chroma(c);
+    }
+  }
+  return colours;
+}
+
+}  // namespace
+
+LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY) {
+  const PictureColours pc = Sample(*picture, cropX, cropY);
+  LegiblePalette p;
+  p.lightInsets = pc.meanLuminance > kVeryLight;
+  p.inset = p.lightInsets ? MixToLightness(pc.dominant, kWhite, kLightInsetL)
+                          : MixToLightness(pc.dominant, kBlack, kDarkInsetL);
+  const Color pole = p.lightInsets ? kBlack : kWhite;
+  p.text = WithContrast(pc.accent, p.inset, kLegibleTextContrast);
+
+  // The playing entry: the second colour, moved towards the pole until it reaches the floor
+  // and stands apart from the text; when the text already lies near the pole, a colour
+  // between the pole and the inset.
+  p.current = kNoColor;
+  for (int w = 0; w <= 256 && p.current == kNoColor; ++w) {
+    const Color c = Mix(pc.second, pole, w);
+    if (ContrastRatio(c, p.inset) >= kLegibleTextContrast && StandsApart(c, p.text)) p.current = c;
+  }
+  for (int w = 0; w <= 256 && p.current == kNoColor; ++w) {
+    const Color c = Mix(pole, p.inset, w);
+    if (ContrastRatio(c, p.inset) >= kTextContrast && StandsApart(c, p.text)) p.current = c;
+  }
+  if (p.current == kNoColor) p.current = pole;
+
+  p.dimText = Mix(p.inset, p.text, 80);
+  p.selected = Mix(p.inset, p.text, 56);
+  // The curve runs from the playing entry's hue at the top to the text's at the bottom, every
+  // colour at least as far from the inset as text must be; never plain white.
+  for (std::size_t i = 0; i < p.curve.size(); ++i) {
+    const int w = static_cast<int>(i * 256 / (p.curve.size() - 1));
+    Color c = WithContrast(Mix(pc.second, pc.accent, w), p.inset, kCurveContrast);
+    if (c == kWhite) c = ColorOf(255, 255, 224);
+    p.curve[i] = c;
+  }
+  for (std::size_t i = 0; i < p.spectrum.size(); ++i) {
+    const int w = static_cast<int>(i * 256 / (p.spectrum.size() - 1));
+    p.spectrum[i] = WithContrast(Mix(pc.second, pc.accent, w), p.inset, kBarContrast);
+  }
+  return p;
+}
+
+namespace {
+
+constexpr double kInkContrast = 4.5;  // ink against the surround's mean colour
+constexpr int kPlateMargin = 3;        // the plate reaches this far beyond the glyph
+constexpr int kPressedShade = -32;
+
+struct FaceGlyph {
+  std::vector<std::pair<int, int>> body, edge;
+  int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;  // the glyph's bounding box
+};
+
+FaceGlyph GlyphOf(const Canvas& tmpl, const layout::Piece& f) {
+  std::vector<std::pair<int, int>> white, black;
+  FaceGlyph g;
+  for (int y = f.y; y < f.y + f.h; ++y) {
+    for (int x = f.x; x < f.x + f.w; ++x) {
+      const Color t = tmpl.Point(x, y);
+      if (t != kWhite && t != kBlack) continue;
+      (t == kWhite ? white : black).emplace_back(x, y);
+      g.x1 = std::min(g.x1, x), g.y1 = std::min(g.y1, y), g.x2 = std::max(g.x2, x), g.y2 = std::max(g.y2, y);
+    }
+  }
+  g.body = white.size() >= black.size() ? white : black;
+  g.edge = white.size() >= black.size() ? black : white;
+  return g;
+}
+
+// The pixels within two of the glyph that are not part of it, inside the face.
+std::vector<std::pair<int, int>> Ring(const FaceGlyph& g, const layout::Piece& f) {
+  std::vector<char> glyph(static_cast<std::size_t>(f.w * f.h), 0), ring(glyph.size(), 0);
+  auto at = [&](int x, int y) { return static_cast<std::size_t>((y - f.y) * f.w + (x - f.x)); };
+  for (auto [x, y] : g.body) glyph[at(x, y)] = 1;
+  for (auto [x, y] : g.edge) glyph[at(x, y)] = 1;
+  std::vector<std::pair<int, int>> out;
+  for (int y = f.y; y < f.y + f.h; ++y) {
+    for (int x = f.x; x < f.x + f.w; ++x) {
+      if (glyph[at(x, y)]) continue;
+      bool near = false;
+      for (int dy = -2; dy <= 2 && !near; ++dy)
+        for (int dx = -2; dx <= 2 && !near; ++dx) {
+          const int xx = x + dx, yy = y + dy;
+          near = xx >= f.x && yy >= f.y && xx < f.x + f.w && yy < f.y + f.h && glyph[at(xx, yy)];
+        }
+      if (near) out.emplace_back(x, y);
+    }
+  }
+  return out;
+}
+
+Color MeanOf(const Canvas& c, const std::vector<std::pair<int, int>>& pixels) {
+  long long r = 0, g = 0, b = 0;
+  for (auto [x, y] : pixels) {
+    const Color p = c.Point(x, y);
+    r += Red(p), g += Green(p), b += Blue(p);
+  }
+  const long long n = std::max<long long>(1, static_cast<long long>(pixels.size()));
+  return ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+}
+
+void DrawGlyph(Canvas& sheet, const GlyphFace& face, const FaceGlyph& g) {
+  const layout::Piece& f = face.piece;
+  if (face.pressed) {
+    for (int y = f.y; y < f.y + f.h; ++y)
+      for (int x = f.x; x < f.x + f.w; ++x) sheet.PSet(x, y, ShadeColor(sheet.Point(x, y), kPressedShade));
+    DrawBevel(sheet, f.x, f.y, f.x + f.w - 1, f.y + f.h - 1, -64);
+  }
+  if (g.body.empty()) return;
+  const std::vector<std::pair<int, int>> ring = Ring(g, f);
+  Color surround = MeanOf(sheet, ring);
+  Color ink = WithContrast(surround, surround, kInkContrast);
+  const bool busy = std::any_of(ring.begin(), ring.end(), [&](std::pair<int, int> p) {
+    return ContrastRatio(ink, sheet.Point(p.first, p.second)) < kGlyphContrast;
+  });
+  if (busy) {
+    // The plate: the surround moved away from the ink, its corners cut and its outer ring
+    // half way between plate and picture, so that it reads as a soft patch.
+    const Color pole = ContrastRatio(kWhite, ink) >= ContrastRatio(kBlack, ink) ? kWhite : kBlack;
+    Color plate = surround;
+    for (int w = 0; w <= 256 && ContrastRatio(plate, ink) < kInkContrast; w += 8) plate = Mix(surround, pole, w);
+    const int px1 = std::max(f.x + 1, g.x1 - kPlateMargin), py1 = std::max(f.y + 1, g.y1 - kPlateMargin);
+    const int px2 = std::min(f.x + f.w - 2, g.x2 + kPlateMargin), py2 = std::min(f.y + f.h - 2, g.y2 + kPlateMargin);
+    for (int y = py1; y <= py2; ++y) {
+      for (int x = px1; x <= px2; ++x) {
+        const bool cornerX = x == px1 || x == px2, cornerY = y == py1 || y == py2;
+        if (cornerX && cornerY) continue;
+        sheet.PSet(x, y, cornerX || cornerY ? Mix(sheet.Point(x, y), plate, 128) : plate);
+      }
+    }
+    surround = plate;
+  }
+  const bool lightInk = Lightness(ink) > Lightness(surround);
+  // The highlight or shadow stays close to the surround: a relief, not a second glyph.
+  const Color edge = lightInk ? Mix(surround, kBlack, 96) : Mix(surround, kWhite, 96);
+  for (auto [x, y] : g.edge) sheet.PSet(x, y, edge);
+  for (auto [x, y] : g.body) sheet.PSet(x, y, ink);
+}
+
+}  // namespace
+
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces) {
+  for (const GlyphFace& face : faces) DrawGlyph(sheet, face, GlyphOf(tmpl, face.piece));
+}
+
+namespace {
+
+Color MeanOfArea(const Canvas& c, layout::Area a) {
+  long long r = 0, g = 0, b = 0, n = 0;
+  for (int y = a.y1; y <= a.y2; ++y)
+    for (int x = a.x1; x <= a.x2; ++x) {
+      const Color p = c.Point(x, y);
+      if (p == kNoColor) continue;
+      r += Red(p), g += Green(p), b += Blue(p), ++n;
+    }
+  if (n == 0) return kBlack;
+  return ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+}
+
+}  // namespace
+
+void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette) {
+  const Color fill = WithContrast(palette.text, MeanOfArea(sheet, track), kGlyphContrast);
+  const int middle = (track.y1 + track.y2) / 2;
+  FillArea(sheet, {x1, middle - 1, x2, middle + 1}, fill);
+}
+
+void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette) {
+  const Color face = MeanOfArea(sheet, lamp);
+  const Color colour = lit ? WithContrast(palette.current, face, kGlyphContrast) : Mix(face, kBlack, 128);
+  for (int y = lamp.y1; y <= lamp.y2; ++y)
+    for (int x = lamp.x1; x <= lamp.x2; ++x) {
+      const Color t = tmpl.Point(x, y);
+      if (t == kWhite || t == kBlack) sheet.PSet(x, y, colour);
+    }
+}
+
+void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layout::Area> areas,
+                        const LegiblePalette& palette) {
+  for (const layout::Area& a : areas)
+    for (int y = a.y1; y <= a.y2; ++y)
+      for (int x = a.x1; x <= a.x2; ++x) sheet.PSet(x, y, tmpl.Point(x, y) == kBlack ? palette.inset : palette.text);
+}
+
+void FillArea(Canvas& canvas, layout::Area area, Color fill) {
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x) canvas.PSet(x, y, fill);
+}
+
+void DrawInset(Canvas& canvas, layout::Area area, Color fill) {
+  FillArea(canvas, layout::Inside(area), fill);
+  DrawBevel(canvas, area.x1, area.y1, area.x2, area.y2, -64);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,79 @@
+// The legible style's colours, all taken from the picture: one flat inset colour behind every
+// display (the picture's main colour darkened, or lightened for a very light picture) and the
+// text, playing-entry, curve and visualiser colours, picked from the picture's palette and
+// moved in lightness until they reach their contrast floors against the inset
+// (skin/Contrast.h). Every sheet that shows text on a display uses exactly these colours, so
+// what a player draws on the inset has the contrast measured here.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "core/Canvas.h"
+#include "core/Color.h"
+#include "core/SkinRequest.h"
+#include "skin/Layout.h"
+
+namespace tarvel {
+
+// Text on the insets aims higher than the 4.5:1 floor: the players' fonts are five pixels
+// high and one pixel thick.
+inline constexpr double kLegibleTextContrast = 7.0;
+
+struct LegiblePalette {
+  bool lightInsets = false;  // a very light picture: light insets, dark text
+  Color inset = kBlack;      // every display's background
+  Color text = kWhite;       // digits, song title, play indicator, playlist text
+  Color current = kWhite;    // the playing entry: stands apart from text
+  Color dimText = kBlack;    // an unlit indicator's symbol
+  Color selected = kBlack;   // the playlist's selection band
+  std::array<Color, 19> curve{};     // equalizer curve, top of the graph first
+  std::array<Color, 16> spectrum{};  // visualiser bars, top first
+};
+
+// The palette of the 277 x 346 frame at the crop offset.
+LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY);
+inline LegiblePalette LegiblePaletteOf(const SkinRequest& request) {
+  return LegiblePaletteOf(request.picture, request.cropX, request.cropY);
+}
+
+// A button face of a sheet and whether it is the pressed one.
+struct GlyphFace {
+  layout::Piece piece;
+  bool pressed;
+};
+
+// The legible style's emboss of a sheet's glyphs, in place of the classic one: for each face,
+// the template's glyph (its white and black pixels inside the face; the more numerous of the
+// two is the body, the other its highlight or shadow) is drawn in an ink taken from the
+// picture right around it, darkened on a light surround and lightened on a dark one, until
+// it reaches 4.5:1 against the surround's mean colour. Where the surround is too busy for the
+// ink to reach 3:1 against every pixel within two pixels of the glyph, a soft plate (the
+// surround's colour moved the other way) is laid behind the glyph first. A pressed face is
+// sunken: darker, with a sunken edge.
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces);
+
+// A level along a track: a bar three rows high through the middle of the area, from x1 to
+// x2 (both included), in the text colour moved to 3:1 against the track's mean colour.
+void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette);
+
+// The lamp of an on/off button: the template's lamp pixels (white or black) inside the
+// area, painted as a lit lamp (the playing entry's colour moved to 3:1 against the face)
+// or an unlit one (the face darkened).
+void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette);
+
+// The small displays a template marks with pure black boxes (the playlist's running time,
+// the shade-mode time and visualiser): inside each area the black pixels become the inset
+// colour and the others (a colon) the text colour, so that what players print there reads
+// like the main window's displays.
+void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layout::Area> areas,
+                        const LegiblePalette& palette);
+
+// Paints the area, both corners included, in one colour.
+void FillArea(Canvas& canvas, layout::Area area, Color fill);
+
+// A sunken display: the area's edge darkened on the top and left and lightened on the bottom
+// and right, its inside one flat colour.
+void DrawInset(Canvas& canvas, layout::Area area, Color fill);
+
+}  // namespace tarvel

@@ -1,0 +1,389 @@
+#include "skin/Lint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+
+#include "core/Errors.h"
+#include "core/PictureFile.h"
+#include "core/SkinArchive.h"
+#include "skin/Contrast.h"
+
+namespace tarvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Ratio(double r) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f:1", std::floor(r * 10) / 10);
+  return text;
+}
+
+// The files players need and the least size that covers what they cut. balance.bmp may be
+// missing (players use volume.bmp) and so may eq_ex.bmp (Audacious does without it); the
+// equalizer sheet needs the window and its two title bars, the slider sprites are optional.
+struct Need {
+  const char* file;
+  const char* alternative;  // a file players take instead, or nullptr
+  int width, height;
+  bool required;
+};
+constexpr Need kNeeds[] = {
+    {"main.bmp", nullptr, 275, 116, true},      {"cbuttons.bmp", nullptr, 136, 36, true},
+    {"titlebar.bmp", nullptr, 344, 87, true},   {"posbar.bmp", nullptr, 307, 10, true},
+    {"volume.bmp", nullptr, 68, 418, true},     {"balance.bmp", nullptr, 47, 418, false},
+    {"shufrep.bmp", nullptr, 92, 85, true},     {"monoster.bmp", nullptr, 56, 24, true},
+    {"playpaus.bmp", nullptr, 42, 9, true},     {"numbers.bmp", "nums_ex.bmp", 99, 13, true},
+    {"pledit.bmp", nullptr, 280, 186, true},    {"eqmain.bmp", nullptr, 275, 163, true},
+    {"eq_ex.bmp", nullptr, 275, 56, false},     {"text.bmp", nullptr, 155, 18, true},
+};
+
+class Sheets {
+ public:
+  explicit Sheets(const SkinFileMap& files) : files_(files) {}
+  // The decoded sheet, or nullptr when it is missing or cannot be decoded.
+  const Picture* Get(const std::string& name) {
+    auto cached = pictures_.find(name);
+    if (cached != pictures_.end()) return cached->second.get();
+    PicturePtr picture;
+    auto it = files_.find(name);
+    if (it != files_.end()) {
+      try {
+        picture = DecodePicture(it->second, name);
+      } catch (const std::exception&) {
+        picture = nullptr;
+      }
+    }
+    return (pictures_[name] = picture).get();
+  }
+  bool Has(const std::string& name) const { return files_.count(name) != 0; }
+
+ private:
+  const SkinFileMap& files_;
+  std::map<std::string, PicturePtr> pictures_;
+};
+
+// The most frequent colour of a rectangle of a picture, and the most frequent of the colours
+// that differ visibly from it (texture a shade away from the background is not ink).
+struct TwoColours {
+  Color background = kNoColor;
+  Color ink = kNoColor;
+};
+Color MostFrequent(const std::unordered_map<Color, int>& counts) {
+  Color best = kNoColor;
+  int bestCount = 0;
+  for (const auto& [c, n] : counts) {
+    if (n > bestCount || (n == bestCount && c < best)) best = c, bestCount = n;
+  }
+  return best;
+}
+TwoColours Measure(const Picture& p, int x, int y, int w, int h, Color background = kNoColor) {
+  std::unordered_map<Color, int> counts;
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx)
+      if (p.At(xx, yy) != kNoColor) ++counts[p.At(xx, yy)];
+  TwoColours result;
+  result.background = background != kNoColor ? background : MostFrequent(counts);
+  std::erase_if(counts, [&](const auto& entry) { return ContrastRatio(entry.first, result.background) < 1.1; });
+  result.ink = MostFrequent(counts);
+  return result;
+}
+
+LintRow RatioRow(std::string check, double ratio, double floor, std::string note = {}) {
+  LintRow row{std::move(check), Ratio(ratio), Ratio(floor), ratio >= floor, ratio, std::move(note)};
+  if (!row.ok && row.note.empty()) row.note = "below the floor";
+  return row;
+}
+LintRow Absent(std::string check, bool ok, std::string note) {
+  return {std::move(check), "n/a", "", ok, 0, std::move(note)};
+}
+
+LintRow FilesRow(Sheets& sheets) {
+  int usable = 0;
+  std::string problems;
+  for (const Need& need : kNeeds) {
+    std::string name = need.file;
+    if (!sheets.Has(name) && need.alternative && sheets.Has(need.alternative)) name = need.alternative;
+    if (!sheets.Has(name)) {
+      if (need.required) problems += name + " missing; ";
+      else ++usable;
+      continue;
+    }
+    const Picture* p = sheets.Get(name);
+    if (!p) {
+      problems += name + " cannot be decoded; ";
+    } else if (p->Width() < need.width || p->Height() < need.height) {
+      problems += name + " is " + std::to_string(p->Width()) + " x " + std::to_string(p->Height()) +
+                  ", players read " + std::to_string(need.width) + " x " + std::to_string(need.height) + "; ";
+    } else {
+      ++usable;
+    }
+  }
+  if (!problems.empty()) problems.resize(problems.size() - 2);
+  const int total = static_cast<int>(std::size(kNeeds));
+  return {"files present and of usable size", std::to_string(usable) + " of " + std::to_string(total), "",
+          usable == total, 0, problems};
+}
+
+LintRow DigitsRow(Sheets& sheets) {
+  const std::string name = sheets.Has("numbers.bmp") ? "numbers.bmp" : "nums_ex.bmp";
+  const Picture* p = sheets.Get(name);
+  if (!p) return Absent("digits (" + name + ")", false, "no readable digit sheet");
+  const TwoColours c = Measure(*p, 0, 0, std::min(90, p->Width()), std::min(13, p->Height()));
+  if (c.ink == kNoColor) return Absent("digits (" + name + ")", false, "the digits have no ink");
+  return RatioRow("digits (" + name + ")", ContrastRatio(c.ink, c.background), kTextContrast);
+}
+
+// Audacious takes the text background from (152, 3), inside the space cell.
+LintRow TitleRow(Sheets& sheets) {
+  const Picture* p = sheets.Get("text.bmp");
+  if (!p || p->Width() < 155 || p->Height() < 12) return Absent("song title (text.bmp)", false, "no readable font");
+  const TwoColours c = Measure(*p, 0, 0, 150, 12, p->At(152, 3));
+  if (c.ink == kNoColor) return Absent("song title (text.bmp)", false, "the font has no ink");
+  return RatioRow("song title (text.bmp)", ContrastRatio(c.ink, c.background), kTextContrast);
+}
+
+std::optional<Color> ParseColour(std::string value) {
+  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
+  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front()))) value.erase(0, 1);
+  if (!value.empty() && value[0] == '#') value.erase(0, 1);
+  if (value.size() != 6 || !std::all_of(value.begin(), value.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); })) {
+    return std::nullopt;
+  }
+  const long v = std::stol(value, nullptr, 16);
+  return ColorOf(static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255));
+}
+
+// The keys of pledit.txt's [Text] section, lower case.
+std::map<std::string, std::string> PleditKeys(const std::vector<unsigned char>& bytes) {
+  std::map<std::string, std::string> keys;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
+  std::string line;
+  bool inText = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '[') {
+      inText = Lower(line).rfind("[text]", 0) == 0;
+      continue;
+    }
+    const auto eq = line.find('=');
+    if (inText && eq != std::string::npos) keys[Lower(line.substr(0, eq))] = line.substr(eq + 1);
+  }
+  return keys;
+}
+
+void PlaylistRows(const SkinFileMap& files, std::vector<LintRow>& rows) {
+  auto it = files.find("pledit.txt");
+  if (it == files.end()) {
+    const std::string note = "no pledit.txt: players use their own playlist colours";
+    rows.push_back(Absent("playlist Normal vs NormalBG", true, note));
+    rows.push_back(Absent("playlist Current vs NormalBG", true, note));
+    rows.push_back(Absent("playlist Current vs Normal", true, note));
+    return;
+  }
+  auto keys = PleditKeys(it->second);
+  auto colour = [&](const char* key) { return keys.count(key) ? ParseColour(keys[key]) : std::nullopt; };
+  const auto normal = colour("normal"), current = colour("current"), background = colour("normalbg");
+  if (!normal || !current || !background) {
+    const std::string note = "pledit.txt lacks a readable Normal, Current or NormalBG colour";
+    rows.push_back(Absent("playlist Normal vs NormalBG", false, note));
+    rows.push_back(Absent("playlist Current vs NormalBG", false, note));
+    rows.push_back(Absent("playlist Current vs Normal", false, note));
+    return;
+  }
+  rows.push_back(RatioRow("playlist Normal vs NormalBG", ContrastRatio(*normal, *background), kTextContrast));
+  rows.push_back(RatioRow("playlist Current vs NormalBG", ContrastRatio(*current, *background), kTextContrast));
+  LintRow apart = RatioRow("playlist Current vs Normal", ContrastRatio(*current, *normal), kCurrentContrast);
+  apart.ok = StandsApart(*current, *normal);
+  apart.floor += " or L* 20 apart";
+  apart.note = apart.ok ? "" : "the playing entry barely stands out";
+  rows.push_back(apart);
+}
+
+// The curve colours are read from x = 115, rows 294..312; the graph background is the sprite
+// at (0, 294), 113 x 19.
+LintRow CurveRow(Sheets& sheets) {
+  const Picture* p = sheets.Get("eqmain.bmp");
+  const std::string check = "equalizer curve (lowest)";
+  if (!p) return Absent(check, false, "no readable eqmain.bmp");
+  if (p->Height() < 313 || p->Width() < 116) return Absent(check, true, "no graph sprites: players draw no curve");
+  const Color background = Measure(*p, 0, 294, 113, 19).background;
+  double lowest = 21;
+  for (int y = 294; y <= 312; ++y) lowest = std::min(lowest, ContrastRatio(p->At(115, y), background));
+  return RatioRow(check, lowest, kTextContrast);
+}
+
+// How far a button's glyph stands out from what lies right around it. The glyph sits in the
+// middle of the face: in the face without a fifth of its width on either side and a fifth of
+// its height above and below (at least its two-pixel edge), the pixels split into two groups
+// by lightness L*, as the eye groups them (the split that separates them best); the smaller
+// group is the glyph. Each
+// glyph pixel is compared with the mean luminance of the other pixels within two pixels of
+// it; the figure is the median.
+double GlyphContrast(const Picture& p, int x0, int y0, int w, int h) {
+  const int mx = std::max(2, w / 5), my = std::max(2, h / 5);
+  const int x1 = x0 + mx, y1 = y0 + my, iw = w - 2 * mx, ih = h - 2 * my;
+  std::vector<double> lum(static_cast<std::size_t>(iw * ih)), lightness(lum.size());
+  for (int y = 0; y < ih; ++y) {
+    for (int x = 0; x < iw; ++x) {
+      lum[static_cast<std::size_t>(y * iw + x)] = RelativeLuminance(p.At(x1 + x, y1 + y));
+      lightness[static_cast<std::size_t>(y * iw + x)] = Lightness(p.At(x1 + x, y1 + y));
+    }
+  }
+  std::vector<double> sorted = lightness;
+  std::sort(sorted.begin(), sorted.end());
+  double bestSplit = sorted.front(), bestScore = -1;
+  double below = 0;
+  const std::size_t n = sorted.size();
+  double sumAll = 0;
+  for (double v : sorted) sumAll += v;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    below += sorted[i];
+    if (sorted[i + 1] == sorted[i]) continue;
+    const double w0 = static_cast<double>(i + 1), w1 = static_cast<double>(n - i - 1);
+    const double m0 = below / w0, m1 = (sumAll - below) / w1;
+    const double score = w0 * w1 * (m0 - m1) * (m0 - m1);
+    if (score > bestScore) bestScore = score, bestSplit = sorted[i];
+  }
+  if (bestScore <= 0) return 1.0;
+  std::size_t light = 0;
+  for (double v : lightness) light += v > bestSplit;
+  const bool glyphIsLight = light * 2 <= n;
+  auto isGlyph = [&](std::size_t i) { return glyphIsLight ? lightness[i] > bestSplit : lightness[i] <= bestSplit; };
+  std::vector<double> ratios;
+  for (int y = 0; y < ih; ++y) {
+    for (int x = 0; x < iw; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * iw + x);
+      if (!isGlyph(at)) continue;
+      const double g = lum[at];
+      double sum = 0;
+      int count = 0;
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          const int xx = x + dx, yy = y + dy;
+          if (xx < 0 || yy < 0 || xx >= iw || yy >= ih) continue;
+          const std::size_t near = static_cast<std::size_t>(yy * iw + xx);
+          if (!isGlyph(near)) sum += lum[near], ++count;
+        }
+      }
+      if (count > 0) ratios.push_back(ContrastOfLuminances(g, sum / count));
+    }
+  }
+  if (ratios.empty()) return 1.0;
+  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
+struct Button {
+  const char* name;
+  int x, y, w, h;
+};
+// The normal faces of the transport buttons in cbuttons.bmp.
+constexpr Button kButtons[] = {
+    {"previous", 0, 0, 23, 18}, {"play", 23, 0, 23, 18}, {"pause", 46, 0, 23, 18},
+    {"stop", 69, 0, 23, 18},    {"next", 92, 0, 22, 18}, {"eject", 114, 0, 22, 16},
+};
+
+void ButtonRows(Sheets& sheets, std::vector<LintRow>& rows) {
+  const Picture* p = sheets.Get("cbuttons.bmp");
+  for (const Button& b : kButtons) {
+    const std::string check = std::string(b.name) + " button glyph";
+    if (!p || p->Width() < b.x + b.w || p->Height() < b.y + b.h) {
+      rows.push_back(Absent(check, false, "no readable cbuttons.bmp"));
+      continue;
+    }
+    rows.push_back(RatioRow(check, GlyphContrast(*p, b.x, b.y, b.w, b.h), kGlyphContrast));
+  }
+}
+
+bool IsZip(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  char magic[2] = {};
+  in.read(magic, 2);
+  return in && magic[0] == 'P' && magic[1] == 'K';
+}
+
+std::vector<unsigned char> ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw LintInputError("cannot read " + file.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+SkinFileMap ReadSkinFiles(const fs::path& path) {
+  std::error_code ec;
+  SkinFileMap files;
+  if (fs::is_directory(path, ec)) {
+    for (const auto& entry : fs::directory_iterator(path, ec)) {
+      if (entry.is_regular_file(ec)) files[Lower(entry.path().filename().string())] = ReadAll(entry.path());
+    }
+    if (ec) throw LintInputError("cannot read the folder " + path.string() + ": " + ec.message());
+    return files;
+  }
+  if (!fs::is_regular_file(path, ec)) throw LintInputError(path.string() + " is neither a skin folder nor a .wsz file");
+  if (!IsZip(path)) throw LintInputError(path.string() + " is not a zip archive (.wsz)");
+  try {
+    for (ArchiveEntry& entry : ReadSkinArchive(path)) {
+      if (entry.name.empty() || entry.name.back() == '/') continue;
+      const auto slash = entry.name.find_last_of("/\\");
+      files[Lower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1))] = std::move(entry.bytes);
+    }
+  } catch (const BuildError& e) {
+    throw LintInputError("cannot read the archive " + path.string() + ": " + e.Reason());
+  }
+  return files;
+}
+
+bool LintReport::Passed() const {
+  return std::all_of(rows.begin(), rows.end(), [](const LintRow& r) { return r.ok; });
+}
+
+const LintRow* LintReport::Find(const std::string& check) const {
+  for (const LintRow& r : rows)
+    if (r.check == check) return &r;
+  return nullptr;
+}
+
+LintReport LintSkin(const SkinFileMap& files) {
+  Sheets sheets(files);
+  LintReport report;
+  report.rows.push_back(FilesRow(sheets));
+  report.rows.push_back(DigitsRow(sheets));
+  report.rows.push_back(TitleRow(sheets));
+  PlaylistRows(files, report.rows);
+  report.rows.push_back(CurveRow(sheets));
+  ButtonRows(sheets, report.rows);
+  return report;
+}
+
+std::string LintTable(const LintReport& report) {
+  std::string out;
+  char line[160];
+  std::snprintf(line, sizeof line, "%-34s %-9s %-20s %s\n", "check", "figure", "floor", "result");
+  out += line;
+  for (const LintRow& r : report.rows) {
+    std::snprintf(line, sizeof line, "%-34s %-9s %-20s %s\n", r.check.c_str(), r.figure.c_str(), r.floor.c_str(),
+                  r.ok ? "ok" : "FAIL");
+    out += line;
+  }
+  for (const LintRow& r : report.rows) {
+    if (!r.note.empty()) out += r.check + ": " + r.note + "\n";
+  }
+  return out;
+}
+
+}  // namespace tarvel

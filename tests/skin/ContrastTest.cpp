@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "skin/Contrast.h"
+
+namespace tarvel {
+namespace {
+
+// Figures published with WCAG 2 and CIE L*, not derived from the code: #777777 on white is
+// the classic 4.48:1 just below the text floor, #767676 the first grey to reach 4.5:1.
+TEST(ContrastTest, RatiosAndLightnessOfKnownColours) {
+  const struct {
+    Color a, b;
+    double ratio;
+  } cases[] = {
+      {kBlack, kWhite, 21.0},
+      {kWhite, kWhite, 1.0},
+      {ColorOf(0x77, 0x77, 0x77), kWhite, 4.48},
+      {ColorOf(0x76, 0x76, 0x76), kWhite, 4.54},
+      {ColorOf(255, 0, 0), kBlack, 5.25},
+      {ColorOf(0, 0, 255), kWhite, 8.59},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << std::hex << c.a;
+    EXPECT_DOUBLE_EQ(ContrastRatio(c.a, c.b), ContrastRatio(c.b, c.a));
+  }
+  EXPECT_NEAR(RelativeLuminance(ColorOf(255, 0, 0)), 0.2126, 1e-9);
+  EXPECT_NEAR(Lightness(kWhite), 100.0, 1e-6);
+  EXPECT_NEAR(Lightness(kBlack), 0.0, 1e-9);
+  EXPECT_NEAR(Lightness(ColorOf(0x77, 0x77, 0x77)), 50.0, 0.1);
+}
+
+// A moved colour reaches the floor against its background, goes the way that can reach it
+// (lighter on dark, darker on light), and a colour that already reaches it is kept.
+TEST(ContrastTest, WithContrastReachesTheFloorKeepingTheDirectionOfTheBackground) {
+  const struct {
+    Color c, against;
+    double floor;
+    bool lighter;
+  } cases[] = {
+      {ColorOf(200, 180, 40), ColorOf(245, 240, 230), 4.5, false},  // ochre on a pale photo
+      {ColorOf(60, 40, 90), ColorOf(20, 16, 30), 4.5, true},        // violet on a dark inset
+      {ColorOf(128, 128, 128), ColorOf(120, 130, 125), 3.0, false},  // grey on mid grey: black reaches further
+      {ColorOf(40, 90, 40), ColorOf(10, 10, 10), 7.0, true},
+  };
+  for (const auto& c : cases) {
+    const Color moved = WithContrast(c.c, c.against, c.floor);
+    EXPECT_GE(ContrastRatio(moved, c.against), c.floor) << std::hex << c.c;
+    EXPECT_EQ(Lightness(moved) > Lightness(c.c), c.lighter) << std::hex << c.c;
+    EXPECT_EQ(WithContrast(moved, c.against, c.floor), moved);
+  }
+}
+
+TEST(ContrastTest, CurrentStandsApartByRatioOrLightness) {
+  EXPECT_TRUE(StandsApart(kWhite, ColorOf(0x76, 0x76, 0x76)));           // 4.5:1
+  EXPECT_FALSE(StandsApart(kWhite, ColorOf(0, 255, 0)));                   // 1.4:1, L* 12 apart
+  EXPECT_FALSE(StandsApart(ColorOf(30, 30, 30), ColorOf(20, 20, 20)));     // both near black
+  EXPECT_TRUE(StandsApart(ColorOf(0x77, 0x77, 0x77), ColorOf(0xB9, 0xB9, 0xB9)));  // L* 50 vs 75
+}
+
+}  // namespace
+}  // namespace tarvel

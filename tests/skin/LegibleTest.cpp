@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/PictureFile.h"
+#include "core/Templates.h"
+#include "skin/ComposeSkin.h"
+#include "skin/Contrast.h"
+#include "skin/Lint.h"
+#include "tests/TestSupport.h"
+
+namespace tarvel {
+namespace {
+
+struct Composed {
+  SkinFileMap files;
+  PicturePtr main, numbers, text, monoster, eqmain;
+};
+
+Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
+  SkinRequest request = test::RequestFor(picture, x, y);
+  request.completeSkin = true;
+  request.legible = legible;
+  ComposedSkin skin = ComposeSkin(request, StandardTemplates(), [](BuildStep) {});
+  Composed c;
+  for (std::size_t i = 0; i < kSkinSheetCount; ++i) {
+    c.files[kSheetTable[i].file] = EncodeBmp(*skin.sheets[kSheetTable[i].id].Image());
+  }
+  for (const SkinFile& f : skin.extraFiles) c.files[f.name] = f.bytes;
+  c.main = skin.sheets[SheetId::Main].Image();
+  c.numbers = skin.sheets[SheetId::Numbers].Image();
+  c.text = skin.sheets[SheetId::Text].Image();
+  c.monoster = skin.sheets[SheetId::MonoStereo].Image();
+  c.eqmain = skin.sheets[SheetId::Equalizer].Image();
+  return c;
+}
+
+std::string Text(const std::vector<unsigned char>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Pictures that defeat the classic style: pale, dark, mid grey (where neither black nor white
+// ink reaches 4.5:1 by much), fine stripes, noise, and the varied test pattern.
+struct Case {
+  const char* what;
+  std::function<Color(int, int)> colour;
+  int x, y;
+};
+const Case kCases[] = {
+    {"pale", [](int, int) { return ColorOf(245, 245, 240); }, 0, 0},
+    {"dark", [](int, int) { return ColorOf(12, 12, 16); }, 10, 20},
+    {"mid grey", [](int, int) { return ColorOf(119, 119, 119); }, 0, 0},
+    {"pale with a blue sky", [](int, int y) { return y < 150 ? ColorOf(170, 200, 240) : ColorOf(235, 230, 215); }, 5, 5},
+    {"fine stripes", [](int x, int) { return x % 4 < 2 ? ColorOf(250, 250, 250) : ColorOf(10, 10, 10); }, 0, 0},
+    {"noise",
+     [](int x, int y) {
+       std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+       h *= 2654435761u;
+       return ColorOf(static_cast<int>(h >> 24), static_cast<int>((h >> 16) & 255), static_cast<int>((h >> 8) & 255));
+     },
+     40, 30},
+    {"pattern", test::PatternColor, 61, 37},
+};
+
+// The linter, which measures the written pixels and colours, finds every floor held.
+TEST(LegibleTest, EverySkinPassesTheLinter) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    const LintReport report = LintSkin(skin.files);
+    EXPECT_TRUE(report.Passed()) << LintTable(report);
+  }
+}
+
+// One inset colour: the digits' background, the song-title font's background (where players
+// read it), the mono/stereo cells, the list background and the visualiser background are all
+// the colour of the time display's inset on main.bmp.
+TEST(LegibleTest, EveryDisplayHasTheOneInsetColour) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    const Color inset = skin.main->At(40, 27);  // inside the time inset, left of the digits
+    EXPECT_EQ(skin.main->At(200, 30), inset);   // song title
+    EXPECT_EQ(skin.main->At(60, 50), inset);    // visualisation
+    EXPECT_EQ(skin.numbers->At(0, 0), inset);
+    EXPECT_EQ(skin.text->At(152, 3), inset);
+    EXPECT_EQ(skin.monoster->At(0, 0), inset);
+    EXPECT_EQ(skin.monoster->At(0, 23), inset);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", Red(inset), Green(inset), Blue(inset));
+    EXPECT_NE(Text(skin.files.at("pledit.txt")).find(std::string("NormalBG=") + hex), std::string::npos);
+    EXPECT_EQ(Text(skin.files.at("viscolor.txt")).rfind(std::to_string(Red(inset)) + "," + std::to_string(Green(inset)) +
+                                                            "," + std::to_string(Blue(inset)) + ",",
+                                                        0),
+              0u);
+    // The inset is dark on a dark or busy picture and light only on a very light one.
+    const bool light = Lightness(inset) > 50;
+    EXPECT_EQ(light, std::string(c.what).rfind("pale", 0) == 0) << Lightness(inset);
+    // The equalizer curve is never plain white.
+    for (int y = 294; y <= 312; ++y) EXPECT_NE(skin.eqmain->At(115, y), kWhite);
+  }
+}
+
+// The classic style on the same pictures fails the floors the legible style holds, so the
+// passes above measure the style, not a lenient linter.
+TEST(LegibleTest, TheClassicStyleFailsWhereTheLegibleOneHolds) {
+  for (const char* what : {"pale", "mid grey", "fine stripes"}) {
+    SCOPED_TRACE(what);
+    const Case& c = *std::find_if(std::begin(kCases), std::end(kCases), [&](const Case& k) { return std::string(k.what) == what; });
+    EXPECT_FALSE(LintSkin(Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, false).files).Passed());
+  }
+}
+
+}  // namespace
+}  // namespace tarvel
