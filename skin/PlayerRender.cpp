@@ -66,25 +66,25 @@ class Surface {
   // Copies w x h pixels of a sprite, from (sx, sy) inside it, to (x, y). Pixels outside the
   // sprite's sheet are transparent, as players cut sprites with a transparent canvas.
   void Draw(Sprite sprite, int x, int y, int sx = 0, int sy = 0, int w = -1, int h = -1) {
-    const SpriteSpec& spec = SpriteOf(sprite);
-    const PicturePtr& sheet = skin_.Sheet(spec.sheet);
+    const SpriteSpec& cell = SpriteOf(sprite);
+    const PicturePtr& sheet = skin_.Sheet(cell.sheet);
     if (!sheet) return;
-    if (w < 0) w = spec.w;
-    if (h < 0) h = spec.h;
+    if (w < 0) w = cell.w;
+    if (h < 0) h = cell.h;
     for (int j = 0; j < h; ++j) {
       for (int i = 0; i < w; ++i) {
-        const Color c = sheet->At(spec.x + sx + i, spec.y + sy + j);
+        const Color c = sheet->At(cell.x + sx + i, cell.y + sy + j);
         if (c != kNoColor) Put(x + i, y + j, c);
       }
     }
   }
   // A sprite repeated across w x h from (x, y), starting at its left or right edge.
   void Tile(Sprite sprite, int x, int y, int w, int h, bool fromRight = false) {
-    const SpriteSpec& spec = SpriteOf(sprite);
+    const SpriteSpec& cell = SpriteOf(sprite);
     SetClip(x, y, w, h);
-    const int first = fromRight ? x + w - ((w + spec.w - 1) / spec.w) * spec.w : x;
-    for (int ty = y; ty < y + h; ty += spec.h)
-      for (int tx = first; tx < x + w; tx += spec.w) Draw(sprite, tx, ty);
+    const int first = fromRight ? x + w - ((w + cell.w - 1) / cell.w) * cell.w : x;
+    for (int ty = y; ty < y + h; ty += cell.h)
+      for (int tx = first; tx < x + w; tx += cell.w) Draw(sprite, tx, ty);
     ResetClip();
   }
   void SetClip(int x, int y, int w, int h) {

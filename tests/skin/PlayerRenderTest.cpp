@@ -22,8 +22,8 @@ Color Tag(int sheet, int x, int y) { return ColorOf(x & 255, y & 255, sheet * 16
 PlayerSkin TaggedSkin() {
   PlayerSkin skin;
   for (std::size_t i = 0; i < kPlayerSheetCount; ++i) {
-    const SheetSpec& spec = kSheetTable[i];
-    skin.sheets[i] = test::MakePicture(spec.width, spec.height,
+    const SheetSpec& sheetRow = kSheetTable[i];
+    skin.sheets[i] = test::MakePicture(sheetRow.width, sheetRow.height,
                                        [i](int x, int y) { return Tag(static_cast<int>(i), x, y); });
   }
   return skin;
