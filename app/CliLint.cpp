@@ -15,7 +15,7 @@ int RunLint(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   SkinFileMap files;
   try {
     files = ReadSkinFiles(std::filesystem::path(args[1]));
-  } catch (const LintInputError& e) {
+  } catch (const SkinReadError& e) {
     err << "tarvel-cli: " << e.what() << '\n';
     return kExitUsage;
   }

@@ -12,7 +12,6 @@
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
-#include "core/SkinArchive.h"
 #include "skin/Contrast.h"
 
 namespace tarvel {
@@ -20,11 +19,6 @@ namespace tarvel {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 std::string Ratio(double r) {
   char text[32];
@@ -309,44 +303,7 @@ void ButtonRows(Sheets& sheets, std::vector<LintRow>& rows) {
   }
 }
 
-bool IsZip(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  char magic[2] = {};
-  in.read(magic, 2);
-  return in && magic[0] == 'P' && magic[1] == 'K';
-}
-
-std::vector<unsigned char> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LintInputError("cannot read " + file.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
-
-SkinFileMap ReadSkinFiles(const fs::path& path) {
-  std::error_code ec;
-  SkinFileMap files;
-  if (fs::is_directory(path, ec)) {
-    for (const auto& entry : fs::directory_iterator(path, ec)) {
-      if (entry.is_regular_file(ec)) files[Lower(entry.path().filename().string())] = ReadAll(entry.path());
-    }
-    if (ec) throw LintInputError("cannot read the folder " + path.string() + ": " + ec.message());
-    return files;
-  }
-  if (!fs::is_regular_file(path, ec)) throw LintInputError(path.string() + " is neither a skin folder nor a .wsz file");
-  if (!IsZip(path)) throw LintInputError(path.string() + " is not a zip archive (.wsz)");
-  try {
-    for (ArchiveEntry& entry : ReadSkinArchive(path)) {
-      if (entry.name.empty() || entry.name.back() == '/') continue;
-      const auto slash = entry.name.find_last_of("/\\");
-      files[Lower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1))] = std::move(entry.bytes);
-    }
-  } catch (const BuildError& e) {
-    throw LintInputError("cannot read the archive " + path.string() + ": " + e.Reason());
-  }
-  return files;
-}
 
 bool LintReport::Passed() const {
   return std::all_of(rows.begin(), rows.end(), [](const LintRow& r) { return r.ok; });

@@ -10,20 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "skin/SkinFiles.h"
+
 namespace tarvel {
-
-// A path that is neither a readable folder nor a readable zip archive.
-class LintInputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// The files of a skin, keyed by their lower-case names (players match names without regard
-// to case and ignore folders inside an archive).
-using SkinFileMap = std::map<std::string, std::vector<unsigned char>>;
-
-// Reads a skin folder or a .wsz archive. Throws LintInputError when the path cannot be read.
-SkinFileMap ReadSkinFiles(const std::filesystem::path& path);
 
 struct LintRow {
   std::string check;   // what is measured

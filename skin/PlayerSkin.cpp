@@ -9,51 +9,13 @@
 #include <vector>
 
 #include "core/PictureFile.h"
-#include "core/SkinArchive.h"
+#include "skin/SkinFiles.h"
 
 namespace tarvel {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-// The last path component of an archive entry: players drop folders inside an archive.
-std::string BaseName(const std::string& entry) {
-  const std::size_t slash = entry.find_last_of("/\\");
-  return slash == std::string::npos ? entry : entry.substr(slash + 1);
-}
-
-struct NamedBytes {
-  std::string lowerName;
-  std::vector<unsigned char> bytes;
-};
-
-std::vector<NamedBytes> ReadFolder(const fs::path& folder) {
-  std::vector<NamedBytes> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    std::error_code ec;
-    if (!entry.is_regular_file(ec)) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    if (!in) continue;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    files.push_back({Lower(entry.path().filename().string()), std::move(bytes)});
-  }
-  return files;
-}
-
-std::vector<NamedBytes> ReadArchive(const fs::path& file) {
-  std::vector<NamedBytes> files;
-  for (ArchiveEntry& entry : ReadSkinArchive(file)) {
-    if (entry.name.empty() || entry.name.back() == '/') continue;
-    files.push_back({Lower(BaseName(entry.name)), std::move(entry.bytes)});
-  }
-  return files;
-}
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -121,42 +83,23 @@ PlayerSkin PlayerSkinOf(const ComposedSkin& skin) {
 }
 
 PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
-  std::error_code ec;
-  std::vector<NamedBytes> files;
-  if (fs::is_directory(folderOrArchive, ec)) {
-    try {
-      files = ReadFolder(folderOrArchive);
-    } catch (const fs::filesystem_error& e) {
-      throw std::runtime_error(folderOrArchive.string() + ": " + e.code().message());
-    }
-  } else if (fs::is_regular_file(folderOrArchive, ec)) {
-    try {
-      files = ReadArchive(folderOrArchive);
-    } catch (const std::exception& e) {
-      throw std::runtime_error(folderOrArchive.string() + ": " + e.what());
-    }
-  } else {
-    throw std::runtime_error(folderOrArchive.string() + ": no such folder or archive");
-  }
-
+  const SkinFileMap files = ReadSkinFiles(folderOrArchive);
   PlayerSkin player;
   bool any = false;
   for (std::size_t i = 0; i < kPlayerSheetCount; ++i) {
     const std::string name = kSheetTable[i].file;
-    for (const NamedBytes& file : files) {
-      if (file.lowerName != name) continue;
-      try {
-        player.sheets[i] = DecodePicture(file.bytes, name);
-        any = true;
-      } catch (const std::exception&) {
-        // A file a player cannot decode shows as absent.
-      }
+    const auto file = files.find(name);
+    if (file == files.end()) continue;
+    try {
+      player.sheets[i] = DecodePicture(file->second, name);
+      any = true;
+    } catch (const std::exception&) {
+      // A file a player cannot decode shows as absent.
     }
   }
-  for (const NamedBytes& file : files) {
-    if (file.lowerName == "pledit.txt") {
-      player.playlistColors = ParsePleditText(std::string(file.bytes.begin(), file.bytes.end()), kDefaultPlaylistColors);
-    }
+  if (const auto pledit = files.find("pledit.txt"); pledit != files.end()) {
+    player.playlistColors =
+        ParsePleditText(std::string(pledit->second.begin(), pledit->second.end()), kDefaultPlaylistColors);
   }
   if (!any) throw std::runtime_error(folderOrArchive.string() + ": no skin sheets found");
   return player;

@@ -155,10 +155,10 @@ TEST(LintTest, ReadsFoldersAndArchivesByLowerCaseNameAndRefusesWhatIsNeither) {
   EXPECT_EQ(ReadSkinFiles(wsz), fromFolder);
 
   std::ofstream(dir.Path() / "notes.txt") << "not a skin";
-  EXPECT_THROW(ReadSkinFiles(dir.Path() / "notes.txt"), LintInputError);
-  EXPECT_THROW(ReadSkinFiles(dir.Path() / "missing"), LintInputError);
+  EXPECT_THROW(ReadSkinFiles(dir.Path() / "notes.txt"), SkinReadError);
+  EXPECT_THROW(ReadSkinFiles(dir.Path() / "missing"), SkinReadError);
   std::ofstream(dir.Path() / "broken.wsz") << "PK\x03\x04 truncated";
-  EXPECT_THROW(ReadSkinFiles(dir.Path() / "broken.wsz"), LintInputError);
+  EXPECT_THROW(ReadSkinFiles(dir.Path() / "broken.wsz"), SkinReadError);
 }
 
 }  // namespace
