@@ -23,7 +23,8 @@ QFont InterfaceFont(int pixelSize = 12);
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);  // empty: the program file's folder again
 
-// Centres a window on the screen it is on.
+// Centres a window on the available area of the screen it is on, its top-left corner never
+// off that area.
 void CentreOnScreen(QWidget* window);
 
 }  // namespace tarvel

@@ -14,6 +14,7 @@
 #include "core/Canvas.h"
 #include "core/SkinRequest.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,6 +29,7 @@ class LinkBox;
 namespace uikit {
 class ItemListMenu;
 class ShapedWindow;
+class SkinnedButton;
 class SkinnedFrame;
 class SkinnedPanel;
 }  // namespace uikit
@@ -56,6 +58,10 @@ class MainWindow : public QWidget {
 
   // The chosen skins folder.
   SkinsLocation& Skins() { return skins_; }
+  // Chooses the skins folder (the locator, a folder dropped on the window): the location and
+  // the line that shows it follow, and a player's skins folder ticks complete skins. An empty
+  // folder leaves none chosen.
+  void SetSkinsFolder(const QString& folder);
   // The loaded picture, and the main background shown beside it (the preview, or the last
   // build's main.bmp).
   const Canvas& PictureCanvas() const { return picture_; }
@@ -99,7 +105,7 @@ class MainWindow : public QWidget {
   uikit::SkinnedPanel* previewPanel;
   CanvasView* mainPreview;
   uikit::SkinnedPanel* quickHelpPanel;
-  QPlainTextEdit* quickHelp;
+  QPlainTextEdit* quickHelp = nullptr;
   // The skin and folder names.
   uikit::SkinnedPanel* skinNamePanel;
   QLabel* skinNameLabel;
@@ -131,7 +137,18 @@ class MainWindow : public QWidget {
   QLabel* showSlidersLabel;
   QRadioButton* hideEqualizerSliders;
   QLabel* hideSlidersLabel;
-  // The links strip; links[0] is the tool's own logo.
+  // The chosen skins folder, shown at all times, and the button that opens the locator.
+  uikit::SkinnedPanel* skinsFolderPanel;
+  QLabel* skinsFolderLabel;
+  QLabel* skinsFolderPath;
+  uikit::SkinnedButton* chooseSkinsFolderButton;
+  // Complete skins (text.bmp, pledit.txt, viscolor.txt), on by default and remembered.
+  QCheckBox* completeSkinCheck;
+  // Where the last build went, and the button that opens it in the file manager.
+  QLabel* resultLabel;
+  uikit::SkinnedButton* openFolderButton;
+  // The links strip; links[0] is the tool's own logo. Only configured links are shown, and the
+  // strip only when there is one.
   uikit::SkinnedPanel* linksPanel;
   std::array<LinkBox*, 7> links{};
 
@@ -156,9 +173,20 @@ class MainWindow : public QWidget {
   void LayOutPicture();
   void ScrollChanged();
   void LinkClicked(int n);
+  // Says that the user guide, wanted in place of an address that is not set, is missing.
+  void GuideMissing();
   // Redraws the live player preview, when it is open, from the request the controls describe.
   void RefreshPlayerPreview();
+  // The skins-folder line says which folder is chosen, or that none is.
+  void ShowSkinsFolder();
+  // The window's size: the strip of links below the rest when it is shown; never smaller.
+  void FitToContents();
 
+  // The folder name follows the skin name until the user edits it; clearing it re-links it.
+  bool folderFollowsName_ = true;
+  // A remembered skins folder that had gone at start-up, named in the skins-folder line.
+  QString forgottenSkinsFolder_;
+  QString builtFolder_;  // the folder of the last skin built
   Canvas viewportCanvas_;  // the positioning frame behind the picture
   Canvas picture_;         // the loaded picture
   Canvas mainBackground_;  // the preview of the main background

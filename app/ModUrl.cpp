@@ -1,8 +1,12 @@
 #include "app/ModUrl.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QUrl>
+
+#include "app/Application.h"
 
 namespace tarvel {
 
@@ -20,16 +24,32 @@ QString Setting(const QString& key, const QString& fallback = QString()) {
 
 }  // namespace
 
-QString LinkSetting(const QString& key) { return Setting(QStringLiteral("link/") + key); }
-
-QString MakerName() { return Setting(QStringLiteral("maker/name"), QStringLiteral("Tarvel")); }
-
-QString MakerHomePage() {
-  return Setting(QStringLiteral("maker/homepage"), QStringLiteral("https://tarvel.example.org/"));
+QString LinkSetting(const QString& key) {
+  const QString full = QStringLiteral("link/") + key;
+  const QSettings user;
+  if (user.contains(full)) return user.value(full).toString();
+  const QSettings shipped(ProgramFolder() + QStringLiteral("/link/links.ini"), QSettings::IniFormat);
+  return shipped.value(full).toString();
 }
 
-QString MakerMail() {
-  return Setting(QStringLiteral("maker/mail"), QStringLiteral("feedback@tarvel.example.org"));
+QString MakerHomePage() { return Setting(QStringLiteral("maker/homepage")).trimmed(); }
+
+QString MakerMail() { return Setting(QStringLiteral("maker/mail")).trimmed(); }
+
+QString UserGuideFile() {
+  const QString beside = ProgramFolder() + QStringLiteral("/guide/index.html");
+  if (QFileInfo(beside).isFile()) return beside;
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("tarvel/guide/index.html"));
+}
+
+bool OpenUserGuide() {
+  const QString guide = UserGuideFile();
+  if (guide.isEmpty()) {
+    qWarning("tarvel: the user guide is neither beside the program nor installed");
+    return false;
+  }
+  ShellOpen(QUrl::fromLocalFile(guide).toString());
+  return true;
 }
 
 void SetShellOpen(ShellOpenFn open) { CurrentShellOpen() = std::move(open); }
@@ -46,10 +66,16 @@ void ShellOpen(const QString& target) {
   if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
-void OpenHomePage() { ShellOpen(MakerHomePage()); }
+bool OpenHomePage() {
+  if (MakerHomePage().isEmpty()) return OpenUserGuide();
+  ShellOpen(MakerHomePage());
+  return true;
+}
 
-void OpenFeedbackMail() {
+bool OpenFeedbackMail() {
+  if (MakerMail().isEmpty()) return OpenUserGuide();
   ShellOpen(QStringLiteral("mailto:") + MakerMail() + QStringLiteral("?subject=错误反馈"));
+  return true;
 }
 
 void OpenLink(int n) { ShellOpen(LinkSetting(QStringLiteral("link") + QString::number(n))); }
