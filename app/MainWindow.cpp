@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -42,7 +43,6 @@
 #include "uikit/InterfaceSkin.h"
 #include "uikit/ItemListMenu.h"
 #include "uikit/ShapedWindow.h"
-#include "uikit/SkinnedButton.h"
 #include "uikit/SkinnedFrame.h"
 #include "uikit/SkinnedPanel.h"
 
@@ -281,12 +281,11 @@ void MainWindow::CreateControls() {
   // The skins folder, always in view, with the button that opens the locator.
   skinsFolderLabel = MakeLabel(this, "skinsFolderLabel", QStringLiteral("皮肤目录："), {20, 456, 70, 17});
   skinsFolderPath = MakeLabel(this, "skinsFolderPath", QString(), {90, 456, 584, 17});
-  chooseSkinsFolderButton = new uikit::SkinnedButton(this);
+  chooseSkinsFolderButton = new QPushButton(QStringLiteral("选择…"), this);
   chooseSkinsFolderButton->setObjectName(QStringLiteral("chooseSkinsFolderButton"));
   chooseSkinsFolderButton->setGeometry(680, 452, 89, 25);
-  chooseSkinsFolderButton->setCaption(QStringLiteral("选择…"));
   chooseSkinsFolderButton->setToolTip(QStringLiteral("打开“定位Skins目录”窗口"));
-  connect(chooseSkinsFolderButton, &uikit::SkinnedButton::clicked, this, &MainWindow::ShowLocator);
+  connect(chooseSkinsFolderButton, &QPushButton::clicked, this, &MainWindow::ShowLocator);
 
   completeSkinCheck = new QCheckBox(QStringLiteral("完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
   completeSkinCheck->setObjectName(QStringLiteral("completeSkinCheck"));
@@ -299,12 +298,11 @@ void MainWindow::CreateControls() {
 
   resultLabel = MakeLabel(this, "resultLabel", QString(), {18, 514, 656, 17});
   resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  openFolderButton = new uikit::SkinnedButton(this);
+  openFolderButton = new QPushButton(QStringLiteral("打开文件夹"), this);
   openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
   openFolderButton->setGeometry(680, 510, 89, 25);
-  openFolderButton->setCaption(QStringLiteral("打开文件夹"));
   openFolderButton->setToolTip(QStringLiteral("在文件管理器中打开生成的皮肤文件夹"));
-  connect(openFolderButton, &uikit::SkinnedButton::clicked, this, [this] {
+  connect(openFolderButton, &QPushButton::clicked, this, [this] {
     if (!builtFolder_.isEmpty()) ShellOpen(builtFolder_);
   });
   resultLabel->hide();

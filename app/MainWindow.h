@@ -18,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
@@ -29,7 +30,6 @@ class LinkBox;
 namespace uikit {
 class ItemListMenu;
 class ShapedWindow;
-class SkinnedButton;
 class SkinnedFrame;
 class SkinnedPanel;
 }  // namespace uikit
@@ -137,16 +137,17 @@ class MainWindow : public QWidget {
   QLabel* showSlidersLabel;
   QRadioButton* hideEqualizerSliders;
   QLabel* hideSlidersLabel;
-  // The chosen skins folder, shown at all times, and the button that opens the locator.
+  // The chosen skins folder, shown at all times, and the button that opens the locator. The two
+  // buttons are plain ones: a skin without a button sheet must not cost the window its menu.
   uikit::SkinnedPanel* skinsFolderPanel;
   QLabel* skinsFolderLabel;
   QLabel* skinsFolderPath;
-  uikit::SkinnedButton* chooseSkinsFolderButton;
+  QPushButton* chooseSkinsFolderButton;
   // Complete skins (text.bmp, pledit.txt, viscolor.txt), on by default and remembered.
   QCheckBox* completeSkinCheck;
   // Where the last build went, and the button that opens it in the file manager.
   QLabel* resultLabel;
-  uikit::SkinnedButton* openFolderButton;
+  QPushButton* openFolderButton;
   // The links strip; links[0] is the tool's own logo. Only configured links are shown, and the
   // strip only when there is one.
   uikit::SkinnedPanel* linksPanel;

@@ -102,7 +102,7 @@ TEST(PlayerSkinFolders, PlacesComeFromHomeAndTheXdgDataFolder) {
 }
 
 TEST(PlayerSkinFolders, DetectedWhereTheFolderOrItsPlayerIs) {
-  TempDir home;
+  test::TempDir home;
   const fs::path h = home.Path();
   const PlayerFolderPlaces places{h, h / ".local" / "share", h / ".wine"};
   // Nothing of any player: nothing offered.
