@@ -66,8 +66,8 @@ class MainWindow : public QWidget {
   // build's main.bmp).
   const Canvas& PictureCanvas() const { return picture_; }
   const Canvas& MainBackgroundCanvas() const { return mainBackground_; }
-  // The request the controls describe now (without the complete-skin choice, which is made
-  // at build time from the skins folder).
+  // The request the controls describe now (without the complete-skin choice, which the build
+  // takes from its checkbox).
   SkinRequest Request() const;
 
   // The menu dispatcher; any other index does nothing.

@@ -107,8 +107,4 @@ void SetCompleteSkinsSetting(bool complete) {
   QSettings().setValue(QString::fromLatin1(kCompleteSkinsKey), complete);
 }
 
-bool WantsCompleteSkin(const std::string& skinsDir, bool completeSetting, const PlayerFolderPlaces& places) {
-  return completeSetting || IsPlayerSkinFolder(fs::path(skinsDir), places);
-}
-
 }  // namespace tarvel

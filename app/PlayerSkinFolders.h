@@ -52,8 +52,4 @@ inline constexpr const char* kCompleteSkinsKey = "build/complete";
 bool CompleteSkinsSetting();
 void SetCompleteSkinsSetting(bool complete);
 
-// The GUI's decision: the user's setting for complete skins, or a player's skins folder.
-bool WantsCompleteSkin(const std::string& skinsDir, bool completeSetting,
-                       const PlayerFolderPlaces& places = CurrentPlayerFolderPlaces());
-
 }  // namespace tarvel

@@ -1,5 +1,6 @@
 // The main window: its controls and texts, start-up, the menu, the name boxes, picture loading
 // and the scroll bars.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <fstream>
@@ -69,6 +71,7 @@ class MainWindowTest : public QObject {
   void folderNameFollowsTheSkinNameUntilEdited();
   void keyboardReachesTheMenuTheBuildAndTheWindows();
   void optionTextsChooseTheirOptionsAndExplainThem();
+  void escapeClosesAMessage();
   void windowKeepsItsControlsReachableAndOnScreen();
   void optionButtonsChangeTheRequest();
   void menuListsItsItemsAndReportsClicks();
@@ -270,6 +273,27 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   QTest::keyClick(window.folderNameEdit, Qt::Key_Enter);
   QVERIFY(std::filesystem::is_directory(skins.Path() / "second"));
   QVERIFY(seams.presenter.shown.empty());
+}
+
+void MainWindowTest::escapeClosesAMessage() {
+  // The real message box: Esc, sent as soon as it runs, must close it. A second timer closes it
+  // in any case, so that a box that ignores Esc fails the test instead of hanging it.
+  SetMessagePresenter(nullptr);
+  bool escaped = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      escaped = QApplication::activeModalWidget() == nullptr;
+    }
+  });
+  QTimer fallback;
+  fallback.setSingleShot(true);
+  QObject::connect(&fallback, &QTimer::timeout, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  fallback.start(3000);
+  ShowMessage(nullptr, {"消息", MessageIcon::Warning, ""});
+  QVERIFY(escaped);
 }
 
 void MainWindowTest::optionTextsChooseTheirOptionsAndExplainThem() {

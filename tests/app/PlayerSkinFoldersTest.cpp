@@ -45,8 +45,6 @@ TEST(PlayerSkinFolders, KnownFoldersHoweverWrittenAndNothingElse) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsPlayerSkinFolder(c.dir, c.places), c.player) << c.dir << " with data home " << c.places.dataHome;
-    EXPECT_EQ(WantsCompleteSkin(c.dir, false, c.places), c.player) << c.dir;
-    EXPECT_TRUE(WantsCompleteSkin(c.dir, true, c.places)) << c.dir;
   }
 }
 
