@@ -421,7 +421,7 @@ void MainWindow::BuildSkin() {
 
 void MainWindow::LoadLinks() {
   for (int n = 1; n <= 6; ++n) {
-    const QString file = ProgramFolder() + QStringLiteral("/link/logo%1.bmp").arg(n);
+    const QString file = DataFile(QStringLiteral("link/logo%1.bmp").arg(n));
     // A logo that cannot be read ends the step: it and the following links stay empty.
     const PicturePtr logo = LoadPicture(std::filesystem::path(ToNative(file)));
     links[n]->SetPicture(ToQImage(*logo));
