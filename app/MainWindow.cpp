@@ -314,6 +314,10 @@ void MainWindow::OpenPicture() {
   const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)));
   // A cancelled dialog keeps the picture and where it lies.
   if (file.isEmpty()) return;
+  LoadPictureFile(file);
+}
+
+void MainWindow::LoadPictureFile(const QString& file) {
   auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
   try {
     const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));

@@ -46,13 +46,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tarvel")
 set(CPACK_PACKAGE_CONTACT ${TARVEL_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn a picture into a classic Winamp skin")
+# CPack puts the summary on the Description field's first line, this text below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "turn a picture into a classic Winamp skin
- Tarvel turns one photo or drawing into a complete skin for the classic
- interface of the Winamp player, which Audacious, qmmp and Webamp read too.
- Every background of the skin is cut from the picture and every glyph is
- embossed onto it. The desktop tool shows a live preview of the player's
- windows; tarvel-cli builds, previews and checks skins from the command line.")
+    "Tarvel turns one photo or drawing into a complete skin for the classic
+interface of the Winamp player, which Audacious, qmmp and Webamp read too.
+Every background of the skin is cut from the picture and every glyph is
+embossed onto it. The desktop tool shows a live preview of the player's
+windows; tarvel-cli builds, previews and checks skins from the command line.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TARVEL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
