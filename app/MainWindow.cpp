@@ -314,6 +314,10 @@ void MainWindow::OpenPicture() {
   const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)));
   // A cancelled dialog keeps the picture and where it lies.
   if (file.isEmpty()) return;
+  LoadPictureFile(file);
+}
+
+void MainWindow::LoadPictureFile(const QString& file) {
   auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
   try {
     const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));
@@ -421,7 +425,7 @@ void MainWindow::BuildSkin() {
 
 void MainWindow::LoadLinks() {
   for (int n = 1; n <= 6; ++n) {
-    const QString file = ProgramFolder() + QStringLiteral("/link/logo%1.bmp").arg(n);
+    const QString file = DataFile(QStringLiteral("link/logo%1.bmp").arg(n));
     // A logo that cannot be read ends the step: it and the following links stay empty.
     const PicturePtr logo = LoadPicture(std::filesystem::path(ToNative(file)));
     links[n]->SetPicture(ToQImage(*logo));
