@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "app/Controls.h"
 #include "app/LinkBox.h"
 #include "app/PictureOverview.h"
@@ -23,6 +25,29 @@ constexpr int kMargin = 16, kTop = 56, kBorder = 4, kButtonHeight = 25, kButtonW
 constexpr int kOverviewWidth = 180;
 
 }  // namespace
+
+PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, const QRect& area, int gap) {
+  PreviewPlacement place{{main.right() + 1 + gap, main.top()}, main.topLeft()};
+  const int areaRight = area.left() + area.width();  // one past the last column
+  if (place.preview.x() + preview.width() > areaRight) {
+    const int leftX = main.left() - gap - preview.width();
+    if (leftX >= area.left()) {
+      place.preview.setX(leftX);
+    } else if (main.width() + gap + preview.width() <= area.width()) {
+      const int mainX = std::max(area.left(), areaRight - preview.width() - gap - main.width());
+      place.mainWindow.setX(std::min(main.left(), mainX));
+      place.preview.setX(place.mainWindow.x() + main.width() + gap);
+    } else {
+      // Too narrow for both: the main window goes to the left edge, so that as little of it
+      // as possible is covered.
+      place.mainWindow.setX(std::min(main.left(), area.left()));
+      place.preview.setX(std::max(area.left(), areaRight - preview.width()));
+    }
+  }
+  const int areaBottom = area.top() + area.height();
+  place.preview.setY(std::clamp(main.top(), area.top(), std::max(area.top(), areaBottom - preview.height())));
+  return place;
+}
 
 PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "playerPreviewWindow", QStringLiteral("播放器预览"), 0, 0);
