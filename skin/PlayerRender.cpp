@@ -360,7 +360,7 @@ void PlaylistEntries(Surface& s, const PlayerState& state, const PlaylistColors&
     const double right = kPlaylistListRight - kDurationPadding;
     s.SetClip(kPlaylistListRight - static_cast<int>(std::ceil(durationsWidth)) - kDurationPadding, rowTop,
               static_cast<int>(std::ceil(durationsWidth)) + kDurationPadding, rowHeight);
-    font.Draw(durations[i], right - CeilToLayoutUnit(font.Width(durations[i])), baseline, put);
+    font.Draw(durations[i], right - CeilToLayoutUnit(font.Width(durations[i])), baseline, color, put);
     // The number, padded with no-break spaces to the widest, then the title.
     std::string number = std::to_string(i + 1);
     std::string title;
@@ -368,11 +368,11 @@ void PlaylistEntries(Surface& s, const PlayerState& state, const PlaylistColors&
     title += number + ". " + state.playlist[i].title;
     s.SetClip(kPlaylistListLeft, rowTop, static_cast<int>(std::floor(titlesWidth)), rowHeight);
     if (font.Width(title) <= titlesWidth) {
-      font.Draw(title, kPlaylistListLeft, baseline, put);
+      font.Draw(title, kPlaylistListLeft, baseline, color, put);
     } else {
       const std::string kept = title.substr(0, font.FitWithEllipsis(title, titlesWidth));
-      font.Draw(kept, kPlaylistListLeft, baseline, put);
-      font.Draw(PlaylistFont::kEllipsis, kPlaylistListLeft + font.Width(kept), baseline, put);
+      font.Draw(kept, kPlaylistListLeft, baseline, color, put);
+      font.Draw(PlaylistFont::kEllipsis, kPlaylistListLeft + font.Width(kept), baseline, color, put);
     }
   }
   s.ResetClip();

@@ -28,22 +28,39 @@ constexpr int kLineHeight = 13;
 // it plus an eighth.
 constexpr int kSubpixelSteps = 4;
 
-// The mask gamma of Chromium's text on Linux: Skia's correcting table for an exponent of 1.2,
-// for light text (the table of a near-white luminance fits the screenshots best, for light and
-// for dark colours alike).
-std::array<std::uint8_t, 256> TextGamma() {
+// The mask gamma of Chromium's text on Linux: Skia's correcting tables for an exponent of 1.2,
+// one for each of eight luminances of the text colour (3 bits of (54 R + 183 G + 19 B) / 256).
+// The table of the lightest luminance is the one of a near-white (252) source, which fits
+// Chromium's screenshots better than pure white.
+constexpr int kLuminanceSteps = 8;
+using GammaTable = std::array<std::uint8_t, 256>;
+
+GammaTable TextGamma(int step) {
   constexpr double kGamma = 1.2;
-  constexpr double kSource = 252.0 / 255.0;
-  const double linSource = std::pow(kSource, kGamma);
-  const double dst = 1.0 - kSource, linDst = std::pow(dst, kGamma);
-  std::array<std::uint8_t, 256> table{};
+  const int level = step == kLuminanceSteps - 1 ? 252 : (step << 5) | (step << 2) | (step >> 1);
+  const double source = level / 255.0, linSource = std::pow(source, kGamma);
+  const double dst = 1.0 - source, linDst = std::pow(dst, kGamma);
+  GammaTable table{};
   for (int i = 0; i < 256; ++i) {
     const double a = i / 255.0;
-    const double out = std::pow(linSource * a + (1.0 - a) * linDst, 1.0 / kGamma);
-    table[static_cast<std::size_t>(i)] =
-        static_cast<std::uint8_t>(std::clamp(std::floor(255.0 * (out - dst) / (kSource - dst) + 0.5), 0.0, 255.0));
+    double value = a;
+    if (std::abs(source - dst) >= 1.0 / 256) {
+      const double out = std::pow(linSource * a + (1.0 - a) * linDst, 1.0 / kGamma);
+      value = (out - dst) / (source - dst);
+    }
+    table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::clamp(std::floor(255.0 * value + 0.5), 0.0, 255.0));
   }
   return table;
+}
+
+const GammaTable& GammaFor(Color color) {
+  static const std::array<GammaTable, kLuminanceSteps> tables = [] {
+    std::array<GammaTable, kLuminanceSteps> t{};
+    for (int i = 0; i < kLuminanceSteps; ++i) t[static_cast<std::size_t>(i)] = TextGamma(i);
+    return t;
+  }();
+  const int luminance = (Red(color) * 54 + Green(color) * 183 + Blue(color) * 19) >> 8;
+  return tables[static_cast<std::size_t>(luminance >> 5)];
 }
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -129,7 +146,7 @@ std::optional<std::pair<std::string, int>> Resolve(const std::string& family) {
 
 struct GlyphImage {
   int left = 0, top = 0, width = 0, height = 0;
-  std::vector<std::uint8_t> alpha;  // after the text gamma
+  std::vector<std::uint8_t> alpha;  // FreeType's coverage
 };
 
 }  // namespace
@@ -140,7 +157,6 @@ struct PlaylistFont::Impl {
   std::string family;
   int baseline = 9;
   double ellipsisWidth = 0;
-  std::array<std::uint8_t, 256> gamma = TextGamma();
   mutable std::mutex mutex;
   mutable std::map<std::pair<FT_UInt, int>, GlyphImage> images;
   mutable std::map<FT_UInt, double> advances;
@@ -210,7 +226,7 @@ struct PlaylistFont::Impl {
             const std::uint8_t a = b.pixel_mode == FT_PIXEL_MODE_MONO
                                        ? ((b.buffer[y * b.pitch + x / 8] >> (7 - x % 8)) & 1) * 255
                                        : b.buffer[y * b.pitch + x];
-            image.alpha[static_cast<std::size_t>(y) * image.width + x] = gamma[a];
+            image.alpha[static_cast<std::size_t>(y) * image.width + x] = a;
           }
         }
       }
@@ -280,9 +296,10 @@ std::size_t PlaylistFont::FitWithEllipsis(std::string_view utf8, double maxWidth
   return BytesOf(utf8, n);
 }
 
-void PlaylistFont::Draw(std::string_view utf8, double x, int baseline,
+void PlaylistFont::Draw(std::string_view utf8, double x, int baseline, Color color,
                         const std::function<void(int, int, int)>& put) const {
   if (!Valid()) return;
+  const GammaTable& gamma = GammaFor(color);
   std::lock_guard lock(impl_->mutex);
   for (const Impl::Placed& p : impl_->Layout(DecodeUtf8(utf8), nullptr)) {
     const double at = x + p.x + 1.0 / (2 * kSubpixelSteps);
@@ -291,7 +308,7 @@ void PlaylistFont::Draw(std::string_view utf8, double x, int baseline,
     const GlyphImage& image = impl_->Image(p.glyph, quarter);
     for (int j = 0; j < image.height; ++j) {
       for (int i = 0; i < image.width; ++i) {
-        const int a = image.alpha[static_cast<std::size_t>(j) * image.width + i];
+        const int a = gamma[image.alpha[static_cast<std::size_t>(j) * image.width + i]];
         if (a > 0) put(left + image.left + i, baseline - image.top + j, a);
       }
     }

@@ -2,7 +2,8 @@
 // sets the playlist's font-family to "pledit.txt's Font, Arial, sans-serif" at 9 px with
 // 0.5 px letter spacing in 13-pixel rows, and Chromium on Linux draws it through fontconfig and
 // FreeType: light (vertical-only) hinting, glyphs placed at quarter pixels, unhinted advances
-// with the font's kerning, coverage through a 1.2 text gamma, blended onto the row.
+// with the font's kerning, coverage through a 1.2 text gamma chosen by the colour's
+// luminance, blended onto the row.
 //
 // This module does the same with the same libraries: fontconfig picks the face the way
 // Chromium does (a family is taken only when fontconfig binds it strongly to the name asked
@@ -45,9 +46,11 @@ class PlaylistFont {
   double EllipsisWidth() const;
   static constexpr std::string_view kEllipsis = "\u2026";
 
-  // Calls put(x, y, alpha) for each pixel the text covers, alpha 1..255 after the text gamma,
-  // with the text's origin at x (fractional) and its baseline at row baseline.
-  void Draw(std::string_view utf8, double x, int baseline, const std::function<void(int, int, int)>& put) const;
+  // Calls put(x, y, alpha) for each pixel the text covers, alpha 1..255 after the text gamma
+  // for the colour's luminance, with the text's origin at x (fractional) and its baseline at
+  // row baseline.
+  void Draw(std::string_view utf8, double x, int baseline, std::int32_t color,
+            const std::function<void(int, int, int)>& put) const;
 
  private:
   struct Impl;
