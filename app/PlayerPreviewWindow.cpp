@@ -49,7 +49,9 @@ PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, con
   return place;
 }
 
-PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A tool window of the main window: it stays above it, so that it remains in view while the
+// picture is dragged in the main window on a screen too narrow for both side by side.
+PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   SetUpWindow(this, "playerPreviewWindow", QStringLiteral("播放器预览"), 0, 0);
   frame = MakeFrame(this, windowTitle(), false);
   overviewPanel = MakePanel(this, "overviewPanel", {kMargin, kTop, 0, 0});
