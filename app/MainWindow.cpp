@@ -429,6 +429,10 @@ void MainWindow::OpenPicture() {
   const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)));
   // A cancelled dialog keeps the picture and where it lies.
   if (file.isEmpty()) return;
+  LoadPictureFile(file);
+}
+
+void MainWindow::LoadPictureFile(const QString& file) {
   auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
   try {
     const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));
@@ -489,22 +493,15 @@ void MainWindow::Preview() {
   mainPreview->update();
   if (playerPreview == nullptr) {
     playerPreview = new PlayerPreviewWindow(this);
-    // Beside the main window: on the right, or on the left where the right side of the
-    // screen has no room for it. Where neither side has room it lies over the main window's
-    // edge rather than off the screen, where the user could not see it.
+    // Beside the main window (see PlacePlayerPreview). Before it is shown the preview has no
+    // frame yet; it will get one like the main window's.
     const QRect main = frameGeometry();
-    QPoint at = main.topRight() + QPoint(8, 0);
-    if (const QScreen* screen = this->screen()) {
-      const QRect area = screen->availableGeometry();
-      const QSize size = playerPreview->frameGeometry().size();
-      const int leftX = main.left() - 8 - size.width();
-      if (at.x() + size.width() > area.right() + 1) {
-        at.setX(leftX >= area.left() ? leftX : area.right() + 1 - size.width());
-      }
-      at.setX(std::max(at.x(), area.left()));
-      at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    }
-    playerPreview->move(at);
+    const QSize decorations = main.size() - size();
+    const QSize previewFrame = playerPreview->size() + decorations;
+    const QRect area = screen() != nullptr ? screen()->availableGeometry() : main;
+    const PreviewPlacement place = PlacePlayerPreview(main, previewFrame, area);
+    if (place.mainWindow != main.topLeft()) move(place.mainWindow);
+    playerPreview->move(place.preview);
     // Dragging the cut areas over the whole picture places the picture too.
     connect(playerPreview->overview, &PictureOverview::cutMoved, this, [this](int x, int y) {
       horizontalScroll->setValue(x);
@@ -556,13 +553,13 @@ void MainWindow::LoadLinks() {
   links[0]->setToolTip(MakerHomePage().isEmpty() ? QStringLiteral("Tarvel 使用指南")
                                                  : QStringLiteral("Tarvel 主页：") + MakerHomePage());
   for (int n = 1; n <= 6; ++n) {
-    // Only a configured link is shown, with its logo beside the program.
+    // Only a configured link is shown, with its logo beside the program or installed.
     const QString target = LinkSetting(QStringLiteral("link%1").arg(n));
     links[n]->setVisible(!target.trimmed().isEmpty());
     if (target.trimmed().isEmpty()) continue;
     const QString tip = LinkSetting(QStringLiteral("tiptext%1").arg(n));
     links[n]->setToolTip((tip.isEmpty() ? target : tip) + QStringLiteral("\n") + target);
-    const QString file = ProgramFolder() + QStringLiteral("/link/logo%1.bmp").arg(n);
+    const QString file = DataFile(QStringLiteral("link/logo%1.bmp").arg(n));
     try {
       links[n]->SetPicture(ToQImage(*LoadPicture(std::filesystem::path(ToNative(file)))));
     } catch (const std::exception& e) {
@@ -574,7 +571,7 @@ void MainWindow::LoadLinks() {
 }
 
 void MainWindow::GuideMissing() {
-  ShowMessage(this, {"找不到使用指南：它应在程序旁的 guide/index.html，或安装在 tarvel/guide/index.html。",
+  ShowMessage(this, {"找不到使用指南：它应在程序旁的 guide/index.html，或安装在 share/tarvel/guide/index.html。",
                      MessageIcon::Warning, ""});
 }
 

@@ -78,6 +78,8 @@ class MainWindow : public QWidget {
   // picture that cannot be read keeps the previous one where it was and is reported by name;
   // a cancelled dialog changes nothing.
   void OpenPicture();
+  // Loads the picture file as the open dialog does (from the command line, for instance).
+  void LoadPictureFile(const QString& file);
   void HideQuickHelp();
   void ShowQuickHelp();
   // Preview: the main background at the present crop offset, and the live player preview

@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QSettings>
 #include <QUrl>
 
@@ -28,7 +27,7 @@ QString LinkSetting(const QString& key) {
   const QString full = QStringLiteral("link/") + key;
   const QSettings user;
   if (user.contains(full)) return user.value(full).toString();
-  const QSettings shipped(ProgramFolder() + QStringLiteral("/link/links.ini"), QSettings::IniFormat);
+  const QSettings shipped(DataFile(QStringLiteral("link/links.ini")), QSettings::IniFormat);
   return shipped.value(full).toString();
 }
 
@@ -37,9 +36,8 @@ QString MakerHomePage() { return Setting(QStringLiteral("maker/homepage")).trimm
 QString MakerMail() { return Setting(QStringLiteral("maker/mail")).trimmed(); }
 
 QString UserGuideFile() {
-  const QString beside = ProgramFolder() + QStringLiteral("/guide/index.html");
-  if (QFileInfo(beside).isFile()) return beside;
-  return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("tarvel/guide/index.html"));
+  const QString guide = DataFile(QStringLiteral("guide/index.html"));
+  return QFileInfo(guide).isFile() ? guide : QString();
 }
 
 bool OpenUserGuide() {

@@ -3,7 +3,7 @@
 // Link targets and tooltips are read, never written, from the per-user settings store of
 // application "Tarvel", section "link": "tiptext<n>" and "link<n>" for n = 1..6. A key the
 // user has not set is read from "link/links.ini" beside the program (the same section and
-// keys), which the installation provides; missing in both, it reads as the empty text.
+// keys), or in the installed data folder; missing in both, it reads as the empty text.
 //
 // The maker's home page and service mail address are settings too, section "maker", keys
 // "homepage" and "mail". The tool has no address of its own to fall back on: while they are
@@ -22,8 +22,8 @@ QString LinkSetting(const QString& key);
 QString MakerHomePage();  // empty when not set
 QString MakerMail();      // empty when not set
 
-// The user guide shipped with the program: "guide/index.html" beside the program, or
-// "tarvel/guide/index.html" in the installed data folders. Empty when it cannot be found.
+// The user guide shipped with the program: "guide/index.html" beside the program, or in the
+// installed data folder (share/tarvel). Empty when it cannot be found.
 QString UserGuideFile();
 
 // Hands a target (a web address, a mail link, a file or folder) to the desktop's default
