@@ -520,6 +520,18 @@ void MainWindow::RefreshPlayerPreview() {
 void MainWindow::BuildSkin() {
   if (building_) return;
   building_ = true;
+  // A chosen skins folder that has gone since it was chosen is named, forgotten, and a new
+  // one asked for; nothing is written elsewhere.
+  const std::string gone = ForgetMissingSkinsFolder(skins_);
+  if (!gone.empty()) {
+    forgottenSkinsFolder_ = FromNative(gone);
+    ShowSkinsFolder();
+    ShowMessage(this, {"皮肤目录 \"" + gone + "\" 已不存在，皮肤没有生成。请重新定位皮肤目录。",
+                       MessageIcon::Warning, ""});
+    building_ = false;
+    ShowLocator();
+    return;
+  }
   // A folder name the user cleared follows the skin name again.
   if (folderFollowsName_ && folderNameEdit->text().isEmpty()) folderNameEdit->setText(skinNameEdit->text());
   SkinRequest request = Request();

@@ -163,7 +163,8 @@ void BuildTest::failuresShowTheirMessages_data() {
   QTest::addColumn<bool>("existing");  // a folder of that name is already there
   QTest::addColumn<QString>("message");
   QTest::newRow("skins folder never located") << 0 << "a" << false << "请先定位Winamp的皮肤目录！";
-  QTest::newRow("skins folder removed") << 1 << "a" << false << "请先定位Winamp的皮肤目录！";
+  // %1: the removed folder, named in the message.
+  QTest::newRow("skins folder removed") << 1 << "a" << false << "皮肤目录 \"%1\" 已不存在，皮肤没有生成。请重新定位皮肤目录。";
   QTest::newRow("empty name") << 2 << "" << false << "请输入皮肤名称！";
   QTest::newRow("name of spaces") << 2 << "   " << false << "请输入皮肤名称！";
   QTest::newRow("existing skin") << 2 << " 旧皮肤 " << true << "已经有一个名为\"旧皮肤\" 的皮肤存在！";
@@ -186,6 +187,7 @@ void BuildTest::failuresShowTheirMessages() {
   MainWindow window;
   window.show();
   if (skins == 1) window.Skins().folder = (root.Path() / "gone").string();
+  message.replace(QStringLiteral("%1"), QString::fromStdString((root.Path() / "gone").string()));
   if (skins == 2) window.Skins().folder = skinsDir.string();
   window.skinNameEdit->setText(name);
   window.RunMenuItem(3);
@@ -349,6 +351,17 @@ void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
   QVERIFY(!fs::exists(gone));
   QVERIFY(VisibleWindow(QStringLiteral("locatorWindow")) != nullptr);
   QVERIFY(window.resultLabel->isHidden());
+  QCOMPARE(window.Skins().folder, std::string());
+  // A folder chosen in this run and deleted since: the message names it.
+  TempDir parent;
+  const fs::path chosen = parent.Path() / "Skins";
+  fs::create_directories(chosen);
+  window.SetSkinsFolder(QString::fromStdString(chosen.string()));
+  fs::remove_all(chosen);
+  window.RunMenuItem(3);
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{2});
+  QVERIFY(seams.presenter.shown[1].message.text.find(chosen.string()) != std::string::npos);
+  QVERIFY(!fs::exists(chosen));
   QCOMPARE(window.Skins().folder, std::string());
 }
 
