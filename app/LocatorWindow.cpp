@@ -259,7 +259,6 @@ void LocatorWindow::DriveChanged(int index) {
   // Opening the drive's root fails when the drive cannot be read; the drive list then returns
   // to the drive of the folder still open and the location's drive keeps its value.
   if (OpenFolder(root)) skins_.drive = ToNative(root);
-  const QSignalBlocker block(driveList);
   ShowDriveOf(openedFolder_);
 }
 
