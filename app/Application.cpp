@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "uikit/BuiltInFiles.h"
 #include "uikit/InterfaceSkin.h"
 
@@ -60,8 +62,14 @@ void SetProgramFolder(const QString& folder) {
 void CentreOnScreen(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
   QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
+  frame.moveCenter(area.center());
+  // A window larger than the screen (a small screen at a large scale factor) keeps its
+  // caption and left edge on the screen, where they can be reached: it overhangs only at
+  // the right and the bottom.
+  frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+  frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
   window->move(frame.topLeft());
 }
 

@@ -28,7 +28,8 @@ void SetProgramFolder(const QString& folder);  // empty: the program file's fold
 // beside the program when neither does.
 QString DataFile(const QString& relative);
 
-// Centres a window on the screen it is on.
+// Centres a window on the available area of the screen it is on, its top-left corner never
+// off that area.
 void CentreOnScreen(QWidget* window);
 
 }  // namespace tarvel

@@ -1,11 +1,13 @@
 # Installing Tarvel (`cmake --install build [--prefix DIR]`) and packaging it as a Debian
 # package (`cpack --config build/CPackConfig.cmake -B build/package`). The programs carry
 # their templates, sample picture and interface skin inside; the data folder holds the links
-# strip's logos; everything a user writes goes to the per-user folders.
+# strip's links and logos and the user guide; everything a user writes goes to the per-user folders.
 include(GNUInstallDirs)
 
 install(TARGETS tarvel tarvel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/link DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvel)
+# The Chinese user guide that "作者主页" and "服务邮箱" open while no address is set.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/guide DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvel)
 
 set(tarvel_app_id io.github.tarvel.Tarvel)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${tarvel_app_id}.desktop

@@ -44,7 +44,7 @@ void DrawTemplates(const fs::path& resources) {
 void DrawLogos(const fs::path& resources) {
   fs::create_directories(resources / "link");
   SavePictureFile(tarvel::art::DrawMakerLogo(), resources / "logo.bmp");
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= tarvel::art::kPartnerLogos; ++n) {
     SavePictureFile(tarvel::art::DrawPartnerLogo(n),
                     resources / "link" / ("logo" + std::to_string(n) + ".bmp"));
   }
