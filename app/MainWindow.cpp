@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -180,6 +182,10 @@ void MainWindow::CreateControls() {
   folderNameEdit = new QLineEdit(this);
   folderNameEdit->setObjectName(QStringLiteral("folderNameEdit"));
   folderNameEdit->setGeometry(344, 296, 273, 21);
+  // The legible style, right of the skin name's label, just below the preview it changes.
+  legibleStyle = MakeCheckBox(this, "legibleStyle", QString::fromUtf8(kLegibleStyleText),
+                              QString::fromUtf8(kLegibleStyleExplanation), {533, 196, 88, 20});
+  connect(legibleStyle, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
   connect(skinNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     folderNameEdit->setText(text);  // the folder name follows the skin name on every change
     RefreshPlayerPreview();
@@ -286,6 +292,11 @@ void MainWindow::StartUp() {
   Step("skins folder", [&] { LoadSkinsFolder(skins_); });
   shuffleStyle1->setChecked(true);
   flatPositionBar->setChecked(true);
+  {
+    // The remembered choice, set without writing it back.
+    const QSignalBlocker block(legibleStyle);
+    legibleStyle->setChecked(QSettings().value(QString::fromLatin1(kLegibleStyleKey), false).toBool());
+  }
   LayOutPicture();
   Step("links", [&] { LoadLinks(); });
 }
@@ -359,19 +370,31 @@ SkinRequest MainWindow::Request() const {
       sunkenPositionBar->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
   request.equalizerSliders =
       hideEqualizerSliders->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
+  request.legible = legibleStyle->isChecked();
   request.skinsFolder = skins_.folder;
   return request;
 }
 
-void MainWindow::Preview() {
+void MainWindow::DrawMainPreview() {
   const SkinRequest request = Request();
   try {
-    mainBackground_.SetPicture(
-        ComposeMainBackground(request.picture, request.cropX, request.cropY, request.positionBarStyle));
+    mainBackground_.SetPicture(ComposeMainBackground(request.picture, request.cropX, request.cropY,
+                                                     request.positionBarStyle, request.legible));
   } catch (const std::exception& e) {
     ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::kErrorTitle});
   }
+  previewShown_ = true;
   mainPreview->update();
+}
+
+void MainWindow::LegibleStyleChanged(bool on) {
+  QSettings().setValue(QString::fromLatin1(kLegibleStyleKey), on);
+  if (previewShown_) DrawMainPreview();
+  RefreshPlayerPreview();
+}
+
+void MainWindow::Preview() {
+  DrawMainPreview();
   if (playerPreview == nullptr) {
     playerPreview = new PlayerPreviewWindow(this);
     // Beside the main window: on the right, or on the left where the right side of the

@@ -51,6 +51,12 @@ void DrawBalance(const SkinRequest& request, SkinSheets& sheets) {
       DrawLevelFill(sheet, {kTrackLeft, top, kTrackRight, top + 13}, kTrackMiddle - reach, kTrackMiddle + reach, palette);
     }
   }
+  if (request.legible) {
+    // The knobs stand out from the middle of the track they slide along.
+    const Color track = MeanOfArea(sheet, {kTrackLeft, 0, kTrackRight, 13});
+    for (const Bevel& b : kKnobBevels) DrawKnob(sheet, {b.x1, b.y1, b.x2, b.y2}, track, b.sign < 0);
+    return;
+  }
   for (const Bevel& b : kKnobBevels) DrawBevel(sheet, b.x1, b.y1, b.x2, b.y2, b.sign * shade);
 }
 
