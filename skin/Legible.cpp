@@ -132,8 +132,9 @@ LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY)
   const Color pole = p.lightInsets ? kBlack : kWhite;
   p.text = WithContrast(pc.accent, p.inset, kLegibleTextContrast);
   // The text stays far enough from the pole for the playing entry to stand 2:1 beyond it.
-  for (int w = 8; w <= 256 && ContrastRatio(pole, p.text) < kCurrentRoom; w += 8) {
-    const Color c = Mix(p.text, p.inset, w);
+  const Color brightest = p.text;
+  for (int w = 2; w <= 256 && ContrastRatio(pole, p.text) < kCurrentRoom; w += 2) {
+    const Color c = Mix(brightest, p.inset, w);
     if (ContrastRatio(c, p.inset) < kLegibleTextContrast) break;
     p.text = c;
   }
@@ -267,13 +268,16 @@ void DrawGlyph(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int fra
     const Color pole = ContrastRatio(kWhite, ink) >= ContrastRatio(kBlack, ink) ? kWhite : kBlack;
     Color plate = surround;
     for (int w = 0; w <= 256 && ContrastRatio(plate, ink) < kInkContrast; w += 8) plate = Mix(surround, pole, w);
-    const int px1 = std::max(f.x + 1, g.x1 - kPlateMargin), py1 = std::max(f.y + 1, g.y1 - kPlateMargin);
-    const int px2 = std::min(f.x + f.w - 2, g.x2 + kPlateMargin), py2 = std::min(f.y + f.h - 2, g.y2 + kPlateMargin);
+    // A plate that reaches the face's edge (a small face) is plate to the edge; only where it
+    // stops inside the face does it soften.
+    const int px1 = std::max(f.x, g.x1 - kPlateMargin), py1 = std::max(f.y, g.y1 - kPlateMargin);
+    const int px2 = std::min(f.x + f.w - 1, g.x2 + kPlateMargin), py2 = std::min(f.y + f.h - 1, g.y2 + kPlateMargin);
     for (int y = py1; y <= py2; ++y) {
       for (int x = px1; x <= px2; ++x) {
-        const bool cornerX = x == px1 || x == px2, cornerY = y == py1 || y == py2;
-        if (cornerX && cornerY) continue;
-        sheet.PSet(x, y, cornerX || cornerY ? Mix(sheet.Point(x, y), plate, 128) : plate);
+        const bool softX = (x == px1 && px1 > f.x) || (x == px2 && px2 < f.x + f.w - 1);
+        const bool softY = (y == py1 && py1 > f.y) || (y == py2 && py2 < f.y + f.h - 1);
+        if (softX && softY) continue;
+        sheet.PSet(x, y, softX || softY ? Mix(sheet.Point(x, y), plate, 128) : plate);
       }
     }
     surround = plate;
@@ -340,11 +344,34 @@ void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const Legi
 
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette) {
   const Color face = MeanOfArea(sheet, lamp);
-  const Color colour = lit ? WithContrast(palette.lamp, face, kGlyphContrast) : Mix(face, kBlack, 128);
+  // The lamp sits in a dark socket, one pixel wide, so that it reads on a busy face too.
+  const Color socket = Mix(face, kBlack, 176);
+  auto isLamp = [&](int x, int y) {
+    const Color t = tmpl.Point(x, y);
+    return Within(lamp, x, y) && (t == kWhite || t == kBlack);
+  };
+  // Lit: the lamp colour lightened or darkened to 3:1 against the socket, whichever keeps more
+  // of its colour; unlit: a step up from the socket.
+  Color colour = Mix(face, kBlack, 96);
+  if (lit) {
+    colour = kNoColor;
+    for (const Color pole : {kWhite, kBlack}) {
+      Color c = palette.lamp;
+      for (int w = 1; w <= 256 && ContrastRatio(c, socket) < kGlyphContrast; ++w) c = Mix(palette.lamp, pole, w);
+      if (ContrastRatio(c, socket) >= kGlyphContrast && (colour == kNoColor || Chroma(c) > Chroma(colour))) colour = c;
+    }
+    if (colour == kNoColor) colour = WithContrast(palette.lamp, socket, kGlyphContrast);
+  }
   for (int y = lamp.y1; y <= lamp.y2; ++y)
     for (int x = lamp.x1; x <= lamp.x2; ++x) {
-      const Color t = tmpl.Point(x, y);
-      if (t == kWhite || t == kBlack) sheet.PSet(x, y, colour);
+      if (isLamp(x, y)) {
+        sheet.PSet(x, y, colour);
+        continue;
+      }
+      bool near = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) near = near || isLamp(x + dx, y + dy);
+      if (near) sheet.PSet(x, y, socket);
     }
 }
 

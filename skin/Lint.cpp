@@ -338,17 +338,20 @@ void GlyphRows(Sheets& sheets, std::vector<LintRow>& rows) {
   }
 }
 
-// The knobs over their tracks. A sheet with knob rows (433 rows) has its released knob at
-// (15, 422), drawn over a track frame as the players draw it; a 418-row volume sheet shows
-// the box inside each frame as the knob (at the left of the first frame). balance.bmp may be
-// missing (players use volume.bmp).
+// The knobs over their tracks: the knob's mean luminance against that of the track within
+// two pixels around it, in the first frame. A sheet with knob rows (433 rows) has its
+// released knob at (15, 422), 14 x 11, drawn over the frame as the players draw it (on the
+// left end of the volume track, in the middle of the balance track); a 418-row volume sheet
+// shows the box at the left of each frame, 16 x 13, as the knob. balance.bmp may be missing
+// (players use volume.bmp).
 void KnobRows(Sheets& sheets, std::vector<LintRow>& rows) {
   struct Knob {
     const char* sheet;
     const char* name;
-    int trackX, trackW, frameY, knobX;  // the track frame measured, and where the knob lies on it
+    int trackX1, trackX2, knobX;  // the track's columns in the frame, and the knob's left column
   };
-  constexpr Knob kKnobs[] = {{"volume.bmp", "volume knob", 0, 40, 0, 0}, {"balance.bmp", "balance knob", 9, 38, 0, 21}};
+  constexpr Knob kKnobs[] = {{"volume.bmp", "volume knob", 0, 67, 0}, {"balance.bmp", "balance knob", 9, 46, 21}};
+  constexpr int kFrameRows = 13;
   for (const Knob& k : kKnobs) {
     const Picture* p = sheets.Get(k.sheet);
     if (!p) {
@@ -356,18 +359,29 @@ void KnobRows(Sheets& sheets, std::vector<LintRow>& rows) {
       rows.push_back(Absent(k.name, optional, optional ? "no balance.bmp: players use volume.bmp" : "no readable sheet"));
       continue;
     }
-    if (p->Width() < k.trackX + k.trackW || p->Height() < 13) {
+    if (p->Width() <= k.trackX2 || p->Height() < kFrameRows) {
       rows.push_back(Absent(k.name, false, "the sheet is too small"));
       continue;
     }
     const bool sprite = p->Height() >= 433 && p->Width() >= 29;
-    auto at = [&](int x, int y) {
-      if (sprite && x >= k.knobX && x < k.knobX + 14 && y >= 1 && y < 12) return p->At(15 + x - k.knobX, 422 + y - 1);
-      return p->At(x, y);
-    };
-    const int knobX = sprite || k.knobX > 0 ? k.knobX : 0;
-    const int x = std::max(k.trackX, knobX - 12), w = std::min(k.trackX + k.trackW - x, 40);
-    rows.push_back(RatioRow(k.name, GlyphContrast(at, x, 0, w, 13, false), kGlyphContrast));
+    const int kx1 = sprite ? k.knobX : 0, kx2 = sprite ? k.knobX + 13 : 15;
+    const int ky1 = sprite ? 1 : 0, ky2 = sprite ? 11 : kFrameRows - 1;
+    double knob = 0, track = 0;
+    int knobCount = 0, trackCount = 0;
+    for (int y = 0; y < kFrameRows; ++y) {
+      for (int x = k.trackX1; x <= k.trackX2; ++x) {
+        const bool inKnob = x >= kx1 && x <= kx2 && y >= ky1 && y <= ky2;
+        if (inKnob) {
+          knob += RelativeLuminance(sprite ? p->At(15 + x - kx1, 422 + y - ky1) : p->At(x, y));
+          ++knobCount;
+        } else if (x >= kx1 - 2 && x <= kx2 + 2 && y >= ky1 - 2 && y <= ky2 + 2) {
+          track += RelativeLuminance(p->At(x, y));
+          ++trackCount;
+        }
+      }
+    }
+    const double ratio = trackCount == 0 ? 1.0 : ContrastOfLuminances(knob / knobCount, track / trackCount);
+    rows.push_back(RatioRow(k.name, ratio, kGlyphContrast));
   }
 }
 

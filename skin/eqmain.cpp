@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "core/Shade.h"
 #include "core/Templates.h"
+#include "skin/Contrast.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
 #include "skin/Legible.h"
@@ -138,9 +139,13 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
     if (request.legible && left > 3) DrawLevelFill(volume, {0, 15 * i, 67, 15 * i + 12}, 2, left - 2, palette);
     if (request.legible) {
       // The box is a knob that stands out from the track beside it.
-      const layout::Area track = left < 26 ? layout::Area{left + 17, 15 * i, 67, 15 * i + 12}
-                                           : layout::Area{0, 15 * i, left - 2, 15 * i + 12};
-      DrawKnob(volume, {left, 15 * i, left + 15, 15 * i + 12}, MeanOfArea(volume, track), false);
+      // Its surround: the four columns of track on either side of it.
+      const int top = 15 * i, bottom = top + 12;
+      Color beside = left >= 4 ? MeanOfArea(volume, {left - 4, top, left - 1, bottom}) : kNoColor;
+      const Color after = left + 19 <= 67 ? MeanOfArea(volume, {left + 16, top, left + 19, bottom}) : kNoColor;
+      if (beside == kNoColor) beside = after;
+      const Color track = after == kNoColor ? beside : Mix(beside, after, 128);
+      DrawKnob(volume, {left, top, left + 15, bottom}, track, false);
     } else {
       DrawBevel(volume, left, 15 * i, left + 15, 15 * i + 12, shade);
     }

@@ -30,6 +30,15 @@ std::vector<unsigned char> Dotted(int w, int h, Color dot = kWhite, Color ground
   return Bmp(w, h, [=](int x, int y) { return Dot(x, y) ? dot : ground; });
 }
 
+// A volume sheet whose frames show a light box at their left end as the knob, and a balance
+// sheet with a light knob sprite below its dark track frames.
+std::vector<unsigned char> VolumeSheet(int h) {
+  return Bmp(68, h, [](int x, int y) { return x < 16 && y % 15 < 13 ? kFace : kDark; });
+}
+std::vector<unsigned char> BalanceSheet() {
+  return Bmp(47, 433, [](int x, int y) { return y >= 422 && x < 29 ? kFace : kDark; });
+}
+
 // A small hand-made-like skin that reads well: plain dark sheets, white digits on black,
 // a pale font on near-black, grey and white playlist text on black, a bright curve on a black
 // graph and black button glyphs (a 7 x 7 square) on light grey faces.
@@ -43,7 +52,9 @@ SkinFileMap ReadableSkin() {
                {"monoster.bmp", 56, 24}, {"playpaus.bmp", 42, 9},  {"pledit.bmp", 280, 186},
                {"eq_ex.bmp", 275, 56}};
   for (const auto& p : plain) files[p.name] = Bmp(p.w, p.h, [](int, int) { return kDark; });
-  for (const char* name : {"volume.bmp", "balance.bmp", "shufrep.bmp", "titlebar.bmp"}) {
+  files["volume.bmp"] = VolumeSheet(418);
+  files["balance.bmp"] = BalanceSheet();
+  for (const char* name : {"shufrep.bmp", "titlebar.bmp"}) {
     const auto& p = *std::find_if(std::begin(plain), std::end(plain), [&](const auto& q) { return std::string(q.name) == name; });
     files[name] = Dotted(p.w, p.h);
   }
@@ -86,7 +97,7 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
       {"no text.bmp", [](SkinFileMap& f) { f.erase("text.bmp"); },
        {"files present and of usable size", "song title (text.bmp)"}},
       {"volume with knob rows is fine, one too short is not",
-       [](SkinFileMap& f) { f["volume.bmp"] = Dotted(68, 400); },
+       [](SkinFileMap& f) { f["volume.bmp"] = VolumeSheet(400); },
        {"files present and of usable size"}},
       {"no balance.bmp, no eq_ex.bmp: players do without",
        [](SkinFileMap& f) { f.erase("balance.bmp"), f.erase("eq_ex.bmp"); }, {}},
