@@ -354,13 +354,22 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
   // of its colour; unlit: a step up from the socket.
   Color colour = Mix(face, kBlack, 96);
   if (lit) {
+    // A lamp of the face's own hue would not read as lit: then amber, or sky blue on an amber
+    // face.
+    Color hue = palette.lamp;
+    if (Chroma(face) >= 24) {
+      for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
+        hue = candidate;
+        if (HueDistance(candidate, face) >= 60) break;
+      }
+    }
     colour = kNoColor;
     for (const Color pole : {kWhite, kBlack}) {
-      Color c = palette.lamp;
-      for (int w = 1; w <= 256 && ContrastRatio(c, socket) < kGlyphContrast; ++w) c = Mix(palette.lamp, pole, w);
+      Color c = hue;
+      for (int w = 1; w <= 256 && ContrastRatio(c, socket) < kGlyphContrast; ++w) c = Mix(hue, pole, w);
       if (ContrastRatio(c, socket) >= kGlyphContrast && (colour == kNoColor || Chroma(c) > Chroma(colour))) colour = c;
     }
-    if (colour == kNoColor) colour = WithContrast(palette.lamp, socket, kGlyphContrast);
+    if (colour == kNoColor) colour = WithContrast(hue, socket, kGlyphContrast);
   }
   for (int y = lamp.y1; y <= lamp.y2; ++y)
     for (int x = lamp.x1; x <= lamp.x2; ++x) {

@@ -145,6 +145,14 @@ TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
     EXPECT_GE(ContrastRatio(lit, sheet.At(3, 37)), kGlyphContrast);
     EXPECT_NE(lit, unlit);
   }
+  {
+    // On a face of the picture's own hue the lamp takes another (amber against green), so
+    // that it reads as lit.
+    const Composed green = Compose(test::MakePicture(480, 460, [](int, int) { return ColorOf(60, 170, 40); }), 0, 0, true);
+    const Color lit = green.shufrep->At(5, 37), face = green.shufrep->At(12, 40);
+    EXPECT_GT(Green(face), Red(face));
+    EXPECT_GT(Red(lit), Green(lit)) << std::hex << lit << " on " << face;
+  }
 }
 
 // The classic style on the same pictures fails the floors the legible style holds, so the
