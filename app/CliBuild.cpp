@@ -46,7 +46,9 @@ Builds a classic Winamp skin from one picture into DIR/NAME.
                          files. Without it the folder holds exactly the thirteen sheets.
   --legible              the legible style: still made from the picture, but the time, title
                          and playlist sit on dark (or, on a very light picture, light) panels
-                         with text colours chosen to stay readable on any picture
+                         with text colours chosen to stay readable on any picture; button
+                         symbols, letters and knobs turn dark on light parts and light on
+                         dark ones, pressed buttons sink, lit toggles show a coloured lamp
   --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
                          holding exactly the files of the skin folder; an existing FILE is
                          replaced. The archive is checked after writing; if it cannot be
@@ -61,9 +63,9 @@ printed to standard error and the status is 75 (the folder exists or the name is
 unreadable picture) or 1 (any other failure). Nothing is left behind by a failed build.
 
 lint measures whether a skin folder or .wsz file (any classic skin) can be read: the files
-players need and the contrast of its digits, song title, playlist text, equalizer curve and
-transport buttons. It prints a table and exits 0 when every floor holds, 1 when one does
-not, 2 when the path is not a readable skin.
+players need and the contrast of its digits, song title, playlist text, equalizer curve,
+buttons, toggles, title-bar buttons, clutter bar, ON/AUTO and knobs. It prints a table and
+exits 0 when every floor holds, 1 when one does not, 2 when the path is not a readable skin.
 )";
 
 struct Options {

@@ -1,5 +1,6 @@
 #include "app/Controls.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include "uikit/ApplyInterfaceSkin.h"
@@ -42,6 +43,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(geometry);
   return label;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, const QString& explanation,
+                        const QRect& geometry) {
+  auto* box = new QCheckBox(text, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(geometry);
+  box->setToolTip(explanation);
+  box->setWhatsThis(explanation);
+  return box;
 }
 
 uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* frame, const QRect& geometry) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QWidget;
 
@@ -30,6 +31,10 @@ void SetUpWindow(QWidget* window, const char* name, const QString& caption, int 
 uikit::SkinnedFrame* MakeFrame(QWidget* window, const QString& caption, bool resizable);
 uikit::SkinnedPanel* MakePanel(QWidget* parent, const char* name, const QRect& geometry);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry);
+// A check box with its text beside the box (a click on the text toggles it too) and the
+// one-sentence explanation of the option as its tool tip.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, const QString& explanation,
+                        const QRect& geometry);
 // The skinned button "关闭", named closeButton, that closes its window; moving over the
 // window's frame returns it to its normal look.
 uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* frame, const QRect& geometry);

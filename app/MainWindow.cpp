@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -195,6 +196,10 @@ void MainWindow::CreateControls() {
   skinNameEdit->setToolTip(QStringLiteral("印在标题栏上的皮肤名称；按回车生成皮肤"));
   folderNameEdit->setToolTip(
       QStringLiteral("皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤"));
+  // The legible style, right of the skin name's label, just below the preview it changes.
+  legibleStyle = MakeCheckBox(this, "legibleStyle", QString::fromUtf8(kLegibleStyleText),
+                              QString::fromUtf8(kLegibleStyleExplanation), {533, 196, 88, 20});
+  connect(legibleStyle, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
   connect(skinNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     // The folder name follows the skin name until the user has edited it.
     if (folderFollowsName_) folderNameEdit->setText(text);
@@ -354,6 +359,11 @@ void MainWindow::StartUp() {
   ShowSkinsFolder();
   shuffleStyle1->setChecked(true);
   flatPositionBar->setChecked(true);
+  {
+    // The remembered choice, set without writing it back.
+    const QSignalBlocker block(legibleStyle);
+    legibleStyle->setChecked(QSettings().value(QString::fromLatin1(kLegibleStyleKey), false).toBool());
+  }
   LayOutPicture();
   Step("links", [&] { LoadLinks(); });
   FitToContents();
@@ -478,19 +488,31 @@ SkinRequest MainWindow::Request() const {
       sunkenPositionBar->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
   request.equalizerSliders =
       hideEqualizerSliders->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
+  request.legible = legibleStyle->isChecked();
   request.skinsFolder = skins_.folder;
   return request;
 }
 
-void MainWindow::Preview() {
+void MainWindow::DrawMainPreview() {
   const SkinRequest request = Request();
   try {
-    mainBackground_.SetPicture(
-        ComposeMainBackground(request.picture, request.cropX, request.cropY, request.positionBarStyle));
+    mainBackground_.SetPicture(ComposeMainBackground(request.picture, request.cropX, request.cropY,
+                                                     request.positionBarStyle, request.legible));
   } catch (const std::exception& e) {
     ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::kErrorTitle});
   }
+  previewShown_ = true;
   mainPreview->update();
+}
+
+void MainWindow::LegibleStyleChanged(bool on) {
+  QSettings().setValue(QString::fromLatin1(kLegibleStyleKey), on);
+  if (previewShown_) DrawMainPreview();
+  RefreshPlayerPreview();
+}
+
+void MainWindow::Preview() {
+  DrawMainPreview();
   if (playerPreview == nullptr) {
     playerPreview = new PlayerPreviewWindow(this);
     // Beside the main window (see PlacePlayerPreview). Before it is shown the preview has no

@@ -45,6 +45,14 @@ inline constexpr const char* kMenuItems[] = {"定位Skins目录", "调入图片"
 // The filter of the picture-opening dialog: description, a bar, then the patterns.
 inline constexpr const char* kPictureFilter = "Pictures (*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg";
 
+// The legible-style option: its text, its one-sentence explanation (the tool tip) and the
+// settings key it is remembered under ("true" or "false", off when absent).
+inline constexpr const char* kLegibleStyleText = "清晰模式";
+inline constexpr const char* kLegibleStyleExplanation =
+    "清晰模式：时间、歌名和播放列表放在从图片取色的纯色显示框里，文字、按钮和开关灯自动加深或提亮，"
+    "用浅色或花哨的图片做出的皮肤也看得清楚。";
+inline constexpr const char* kLegibleStyleKey = "build/legible";
+
 // The quick-help text, lines separated by CR LF and ended by one.
 extern const char* const kQuickHelpText;
 
@@ -150,6 +158,8 @@ class MainWindow : public QWidget {
   // Where the last build went, and the button that opens it in the file manager.
   QLabel* resultLabel;
   QPushButton* openFolderButton;
+  // The legible style, on or off; remembered in the settings.
+  QCheckBox* legibleStyle;
   // The links strip; links[0] is the tool's own logo. Only configured links are shown, and the
   // strip only when there is one.
   uikit::SkinnedPanel* linksPanel;
@@ -184,6 +194,10 @@ class MainWindow : public QWidget {
   void ShowSkinsFolder();
   // The window's size: the strip of links below the rest when it is shown; never smaller.
   void FitToContents();
+  // The legible style switched: remembered, and both previews redrawn.
+  void LegibleStyleChanged(bool on);
+  // The main-background preview at the present crop offset and styles.
+  void DrawMainPreview();
 
   // The folder name follows the skin name until the user edits it; clearing it re-links it.
   bool folderFollowsName_ = true;
@@ -195,6 +209,7 @@ class MainWindow : public QWidget {
   Canvas mainBackground_;  // the preview of the main background
   SkinsLocation skins_;
   bool building_ = false;
+  bool previewShown_ = false;  // the main-background preview has been drawn
   PictureNavigator* navigator_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Shade.h"
+#include "core/TextRender.h"
 #include "skin/Contrast.h"
 
 namespace tarvel {
@@ -18,6 +19,7 @@ constexpr double kDarkInsetL = 12.0;    // L* of a dark inset
 constexpr double kLightInsetL = 94.0;   // L* of a light inset
 constexpr double kCurveContrast = 4.5;  // the curve is read like text
 constexpr double kBarContrast = 3.0;    // visualiser bars are graphics
+constexpr double kCurrentRoom = 2.2;    // between the text and the pole, for the playing entry
 
 struct Bin {
   std::int64_t r = 0, g = 0, b = 0;
@@ -41,6 +43,20 @@ int Hue(Color c) {
   else if (hi == g) h = 120 + 60 * (b - r) / span;
   else h = 240 + 60 * (r - g) / span;
   return (h + 360) % 360;
+}
+
+// A saturated colour of the hue: full value, 85% saturation.
+Color HueColour(int hue) {
+  const int sector = hue / 60, f = (hue % 60) * 255 / 60;
+  const int lo = 38, hi = 255, rise = lo + (hi - lo) * f / 255, fall = hi - (hi - lo) * f / 255;
+  switch (sector % 6) {
+    case 0: return ColorOf(hi, rise, lo);
+    case 1: return ColorOf(fall, hi, lo);
+    case 2: return ColorOf(lo, hi, rise);
+    case 3: return ColorOf(lo, fall, hi);
+    case 4: return ColorOf(rise, lo, hi);
+    default: return ColorOf(hi, lo, fall);
+  }
 }
 
 int HueDistance(Color a, Color b) {
@@ -115,23 +131,37 @@ LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY)
                           : MixToLightness(pc.dominant, kBlack, kDarkInsetL);
   const Color pole = p.lightInsets ? kBlack : kWhite;
   p.text = WithContrast(pc.accent, p.inset, kLegibleTextContrast);
+  // The text stays far enough from the pole for the playing entry to stand 2:1 beyond it.
+  const Color brightest = p.text;
+  for (int w = 2; w <= 256 && ContrastRatio(pole, p.text) < kCurrentRoom; w += 2) {
+    const Color c = Mix(brightest, p.inset, w);
+    if (ContrastRatio(c, p.inset) < kLegibleTextContrast) break;
+    p.text = c;
+  }
 
-  // The playing entry: the second colour, moved towards the pole until it reaches the floor
-  // and stands apart from the text; when the text already lies near the pole, a colour
-  // between the pole and the inset.
+  // The playing entry: the more prominent one, further from the inset than the text and at
+  // least 2:1 from it: the second colour moved towards the pole until it gets there; the
+  // pole itself when no mix does.
+  const double textContrast = ContrastRatio(p.text, p.inset);
   p.current = kNoColor;
   for (int w = 0; w <= 256 && p.current == kNoColor; ++w) {
     const Color c = Mix(pc.second, pole, w);
-    if (ContrastRatio(c, p.inset) >= kLegibleTextContrast && StandsApart(c, p.text)) p.current = c;
-  }
-  for (int w = 0; w <= 256 && p.current == kNoColor; ++w) {
-    const Color c = Mix(pole, p.inset, w);
-    if (ContrastRatio(c, p.inset) >= kTextContrast && StandsApart(c, p.text)) p.current = c;
+    if (ContrastRatio(c, p.inset) > textContrast && ContrastRatio(c, p.text) >= kCurrentContrast) p.current = c;
   }
   if (p.current == kNoColor) p.current = pole;
 
   p.dimText = Mix(p.inset, p.text, 80);
-  p.selected = Mix(p.inset, p.text, 56);
+  // The selection band: a step from the inset towards the text, no further than keeps the
+  // text (and so the playing entry, further out) at 4.5:1 on it.
+  p.selected = p.inset;
+  for (int w = 4; w <= 56; w += 4) {
+    const Color c = Mix(p.inset, p.text, w);
+    if (ContrastRatio(p.text, c) < kTextContrast || ContrastRatio(p.current, c) < kTextContrast) break;
+    p.selected = c;
+  }
+  // The lamp: the accent's hue at full strength, or green when the picture is grey.
+  const int hue = Chroma(pc.accent) >= 32 ? Hue(pc.accent) : 120;
+  p.lamp = HueColour(hue);
   // The curve runs from the playing entry's hue at the top to the text's at the bottom, every
   // colour at least as far from the inset as text must be; never plain white.
   for (std::size_t i = 0; i < p.curve.size(); ++i) {
@@ -158,13 +188,15 @@ struct FaceGlyph {
   int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;  // the glyph's bounding box
 };
 
-FaceGlyph GlyphOf(const Canvas& tmpl, const layout::Piece& f) {
+bool Within(layout::Area a, int x, int y) { return x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= a.y2; }
+
+FaceGlyph GlyphOf(const Canvas& tmpl, const layout::Piece& f, layout::Area skip) {
   std::vector<std::pair<int, int>> white, black;
   FaceGlyph g;
   for (int y = f.y; y < f.y + f.h; ++y) {
     for (int x = f.x; x < f.x + f.w; ++x) {
       const Color t = tmpl.Point(x, y);
-      if (t != kWhite && t != kBlack) continue;
+      if ((t != kWhite && t != kBlack) || Within(skip, x, y)) continue;
       (t == kWhite ? white : black).emplace_back(x, y);
       g.x1 = std::min(g.x1, x), g.y1 = std::min(g.y1, y), g.x2 = std::max(g.x2, x), g.y2 = std::max(g.y2, y);
     }
@@ -206,13 +238,23 @@ Color MeanOf(const Canvas& c, const std::vector<std::pair<int, int>>& pixels) {
   return ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
 }
 
-void DrawGlyph(Canvas& sheet, const GlyphFace& face, const FaceGlyph& g) {
-  const layout::Piece& f = face.piece;
+void DrawGlyph(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int frameShade) {
+  layout::Piece f = face.piece;
+  if (face.framed) {
+    for (int y = f.y; y < f.y + f.h; ++y)
+      for (int x = f.x; x < f.x + f.w; ++x) {
+        if (x != f.x && y != f.y && x != f.x + f.w - 1 && y != f.y + f.h - 1) continue;
+        const Color t = tmpl.Point(x, y);
+        if (t == kWhite || t == kBlack) sheet.PSet(x, y, ShadeColor(sheet.Point(x, y), t == kWhite ? frameShade : -frameShade));
+      }
+    f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
+  }
   if (face.pressed) {
     for (int y = f.y; y < f.y + f.h; ++y)
       for (int x = f.x; x < f.x + f.w; ++x) sheet.PSet(x, y, ShadeColor(sheet.Point(x, y), kPressedShade));
-    DrawBevel(sheet, f.x, f.y, f.x + f.w - 1, f.y + f.h - 1, -64);
+    if (!face.framed) DrawBevel(sheet, f.x, f.y, f.x + f.w - 1, f.y + f.h - 1, -64);
   }
+  const FaceGlyph g = GlyphOf(tmpl, f, face.skip);
   if (g.body.empty()) return;
   const std::vector<std::pair<int, int>> ring = Ring(g, f);
   Color surround = MeanOf(sheet, ring);
@@ -226,13 +268,16 @@ void DrawGlyph(Canvas& sheet, const GlyphFace& face, const FaceGlyph& g) {
     const Color pole = ContrastRatio(kWhite, ink) >= ContrastRatio(kBlack, ink) ? kWhite : kBlack;
     Color plate = surround;
     for (int w = 0; w <= 256 && ContrastRatio(plate, ink) < kInkContrast; w += 8) plate = Mix(surround, pole, w);
-    const int px1 = std::max(f.x + 1, g.x1 - kPlateMargin), py1 = std::max(f.y + 1, g.y1 - kPlateMargin);
-    const int px2 = std::min(f.x + f.w - 2, g.x2 + kPlateMargin), py2 = std::min(f.y + f.h - 2, g.y2 + kPlateMargin);
+    // A plate that reaches the face's edge (a small face) is plate to the edge; only where it
+    // stops inside the face does it soften.
+    const int px1 = std::max(f.x, g.x1 - kPlateMargin), py1 = std::max(f.y, g.y1 - kPlateMargin);
+    const int px2 = std::min(f.x + f.w - 1, g.x2 + kPlateMargin), py2 = std::min(f.y + f.h - 1, g.y2 + kPlateMargin);
     for (int y = py1; y <= py2; ++y) {
       for (int x = px1; x <= px2; ++x) {
-        const bool cornerX = x == px1 || x == px2, cornerY = y == py1 || y == py2;
-        if (cornerX && cornerY) continue;
-        sheet.PSet(x, y, cornerX || cornerY ? Mix(sheet.Point(x, y), plate, 128) : plate);
+        const bool softX = (x == px1 && px1 > f.x) || (x == px2 && px2 < f.x + f.w - 1);
+        const bool softY = (y == py1 && py1 > f.y) || (y == py2 && py2 < f.y + f.h - 1);
+        if (softX && softY) continue;
+        sheet.PSet(x, y, softX || softY ? Mix(sheet.Point(x, y), plate, 128) : plate);
       }
     }
     surround = plate;
@@ -246,11 +291,38 @@ void DrawGlyph(Canvas& sheet, const GlyphFace& face, const FaceGlyph& g) {
 
 }  // namespace
 
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces) {
-  for (const GlyphFace& face : faces) DrawGlyph(sheet, face, GlyphOf(tmpl, face.piece));
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces, int frameShade) {
+  for (const GlyphFace& face : faces) DrawGlyph(tmpl, sheet, face, frameShade);
 }
 
-namespace {
+Canvas TemplateWithout(const Canvas& tmpl, std::span<const GlyphFace> faces) {
+  Canvas copy(tmpl.Name(), tmpl.ScaleWidth(), tmpl.ScaleHeight(), kKeyGreen);
+  copy.PaintPicture(tmpl.Image(), 0, 0, tmpl.ScaleWidth(), tmpl.ScaleHeight(), 0, 0);
+  for (const GlyphFace& face : faces) {
+    const layout::Piece& f = face.piece;
+    FillArea(copy, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, kKeyGreen);
+  }
+  return copy;
+}
+
+void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
+  // The plate reads like a glyph (4.5:1); its outline lies further from the track still, and a
+  // relief line inside it (lighter top-left when raised, bottom-right when sunken) stays on
+  // the plate's side of the track.
+  const Color plate = WithContrast(track, track, kInkContrast);
+  const Color pole = Lightness(plate) > Lightness(track) ? kWhite : kBlack;
+  const Color outline = Mix(plate, pole, 128), relief = Mix(plate, pole == kWhite ? kBlack : kWhite, 48);
+  FillArea(sheet, knob, plate);
+  for (int x = knob.x1; x <= knob.x2; ++x) sheet.PSet(x, knob.y1, outline), sheet.PSet(x, knob.y2, outline);
+  for (int y = knob.y1; y <= knob.y2; ++y) sheet.PSet(knob.x1, y, outline), sheet.PSet(knob.x2, y, outline);
+  const Color light = pole == kWhite ? outline : relief, dark = pole == kWhite ? relief : outline;
+  const Color topLeft = sunken ? dark : light, bottomRight = sunken ? light : dark;
+  for (int x = knob.x1 + 1; x < knob.x2; ++x) sheet.PSet(x, knob.y1 + 1, topLeft), sheet.PSet(x, knob.y2 - 1, bottomRight);
+  for (int y = knob.y1 + 1; y < knob.y2; ++y) sheet.PSet(knob.x1 + 1, y, topLeft), sheet.PSet(knob.x2 - 1, y, bottomRight);
+  // A grip line across the middle.
+  const int mid = (knob.x1 + knob.x2) / 2;
+  for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.PSet(mid, y, outline);
+}
 
 Color MeanOfArea(const Canvas& c, layout::Area a) {
   long long r = 0, g = 0, b = 0, n = 0;
@@ -264,8 +336,6 @@ Color MeanOfArea(const Canvas& c, layout::Area a) {
   return ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
 }
 
-}  // namespace
-
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette) {
   const Color fill = WithContrast(palette.text, MeanOfArea(sheet, track), kGlyphContrast);
   const int middle = (track.y1 + track.y2) / 2;
@@ -274,11 +344,43 @@ void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const Legi
 
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette) {
   const Color face = MeanOfArea(sheet, lamp);
-  const Color colour = lit ? WithContrast(palette.current, face, kGlyphContrast) : Mix(face, kBlack, 128);
+  // The lamp sits in a dark socket, one pixel wide, so that it reads on a busy face too.
+  const Color socket = Mix(face, kBlack, 176);
+  auto isLamp = [&](int x, int y) {
+    const Color t = tmpl.Point(x, y);
+    return Within(lamp, x, y) && (t == kWhite || t == kBlack);
+  };
+  // Lit: the lamp colour lightened or darkened to 3:1 against the socket, whichever keeps more
+  // of its colour; unlit: a step up from the socket.
+  Color colour = Mix(face, kBlack, 96);
+  if (lit) {
+    // A lamp of the face's own hue would not read as lit: then amber, or sky blue on an amber
+    // face.
+    Color hue = palette.lamp;
+    if (Chroma(face) >= 24) {
+      for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
+        hue = candidate;
+        if (HueDistance(candidate, face) >= 60) break;
+      }
+    }
+    colour = kNoColor;
+    for (const Color pole : {kWhite, kBlack}) {
+      Color c = hue;
+      for (int w = 1; w <= 256 && ContrastRatio(c, socket) < kGlyphContrast; ++w) c = Mix(hue, pole, w);
+      if (ContrastRatio(c, socket) >= kGlyphContrast && (colour == kNoColor || Chroma(c) > Chroma(colour))) colour = c;
+    }
+    if (colour == kNoColor) colour = WithContrast(hue, socket, kGlyphContrast);
+  }
   for (int y = lamp.y1; y <= lamp.y2; ++y)
     for (int x = lamp.x1; x <= lamp.x2; ++x) {
-      const Color t = tmpl.Point(x, y);
-      if (t == kWhite || t == kBlack) sheet.PSet(x, y, colour);
+      if (isLamp(x, y)) {
+        sheet.PSet(x, y, colour);
+        continue;
+      }
+      bool near = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) near = near || isLamp(x + dx, y + dy);
+      if (near) sheet.PSet(x, y, socket);
     }
 }
 
@@ -297,6 +399,32 @@ void FillArea(Canvas& canvas, layout::Area area, Color fill) {
 void DrawInset(Canvas& canvas, layout::Area area, Color fill) {
   FillArea(canvas, layout::Inside(area), fill);
   DrawBevel(canvas, area.x1, area.y1, area.x2, area.y2, -64);
+}
+
+// The longest start of the name, whole characters, that fits the width with its shadow column;
+// cut names end in an ellipsis.
+std::string FittedName(const std::string& name, int width) {
+  if (RenderText(name).width + 1 <= width) return name;
+  const std::string ellipsis = "\xE2\x80\xA6";
+  std::string cut = name;
+  while (!cut.empty()) {
+    std::size_t last = cut.size() - 1;  // the first byte of the last character
+    while (last > 0 && (static_cast<unsigned char>(cut[last]) & 0xC0) == 0x80) --last;
+    cut.erase(last);
+    if (RenderText(cut + ellipsis).width + 1 <= width) return cut + ellipsis;
+  }
+  return ellipsis;
+}
+
+void PrintName(Canvas& mask, const std::string& name, int left, int top) {
+  mask.SetForeColor(kBlack);
+  mask.SetCurrentX(left + 1);
+  mask.SetCurrentY(top + 1);
+  mask.Print(name);
+  mask.SetForeColor(kWhite);
+  mask.SetCurrentX(left);
+  mask.SetCurrentY(top);
+  mask.Print(name);
 }
 
 }  // namespace tarvel

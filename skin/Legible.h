@@ -8,6 +8,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 #include "core/Canvas.h"
 #include "core/Color.h"
@@ -27,6 +28,7 @@ struct LegiblePalette {
   Color current = kWhite;    // the playing entry: stands apart from text
   Color dimText = kBlack;    // an unlit indicator's symbol
   Color selected = kBlack;   // the playlist's selection band
+  Color lamp = kWhite;       // a lit lamp: a clearly coloured hue of the picture (green when grey)
   std::array<Color, 19> curve{};     // equalizer curve, top of the graph first
   std::array<Color, 16> spectrum{};  // visualiser bars, top first
 };
@@ -41,6 +43,11 @@ inline LegiblePalette LegiblePaletteOf(const SkinRequest& request) {
 struct GlyphFace {
   layout::Piece piece;
   bool pressed;
+  // A face with a frame: the template's pixels on the face's one-pixel edge are its raised or
+  // sunken frame, embossed as in the classic style, and the glyph lies inside it.
+  bool framed = false;
+  // Template pixels that are not part of the glyph (a lamp), left alone.
+  layout::Area skip = {0, 0, -1, -1};
 };
 
 // The legible style's emboss of a sheet's glyphs, in place of the classic one: for each face,
@@ -51,14 +58,27 @@ struct GlyphFace {
 // ink to reach 3:1 against every pixel within two pixels of the glyph, a soft plate (the
 // surround's colour moved the other way) is laid behind the glyph first. A pressed face is
 // sunken: darker, with a sunken edge.
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces);
+// A framed face's frame is shaded by frameShade; a pressed framed face is darkened inside its
+// (sunken) frame.
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces, int frameShade = 96);
+
+// A copy of the template without the faces (key green there), for the classic emboss of what
+// lies around the faces the adaptive glyphs are drawn on.
+Canvas TemplateWithout(const Canvas& tmpl, std::span<const GlyphFace> faces);
+
+// A knob over a track: a plate of the track's mean colour moved to 3:1 against it, with a
+// light top-left and dark bottom-right edge (raised) or the reverse (sunken), inside the area.
+void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken);
+
+// The mean colour of an area.
+Color MeanOfArea(const Canvas& canvas, layout::Area area);
 
 // A level along a track: a bar three rows high through the middle of the area, from x1 to
 // x2 (both included), in the text colour moved to 3:1 against the track's mean colour.
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette);
 
 // The lamp of an on/off button: the template's lamp pixels (white or black) inside the
-// area, painted as a lit lamp (the playing entry's colour moved to 3:1 against the face)
+// area, painted as a lit lamp (the palette's lamp colour moved to 3:1 against the face)
 // or an unlit one (the face darkened).
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette);
 
@@ -68,6 +88,13 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
 // like the main window's displays.
 void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layout::Area> areas,
                         const LegiblePalette& palette);
+
+// The longest start of the name, whole characters, that fits the width with its shadow
+// column; a cut name ends in an ellipsis.
+std::string FittedName(const std::string& name, int width);
+// The name on a mask, white over a black shadow one pixel right and down, its cell's top-left
+// corner at (left, top).
+void PrintName(Canvas& mask, const std::string& name, int left, int top = 0);
 
 // Paints the area, both corners included, in one colour.
 void FillArea(Canvas& canvas, layout::Area area, Color fill);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -227,14 +228,16 @@ LintRow CurveRow(Sheets& sheets) {
 // group is the glyph. Each
 // glyph pixel is compared with the mean luminance of the other pixels within two pixels of
 // it; the figure is the median.
-double GlyphContrast(const Picture& p, int x0, int y0, int w, int h) {
-  const int mx = std::max(2, w / 5), my = std::max(2, h / 5);
+// Without trimming, the whole rectangle is measured (a small face, or one placed around its
+// glyph). at gives the pixel at a point.
+double GlyphContrast(const std::function<Color(int, int)>& at, int x0, int y0, int w, int h, bool trim = true) {
+  const int mx = trim ? std::max(2, w / 5) : 0, my = trim ? std::max(2, h / 5) : 0;
   const int x1 = x0 + mx, y1 = y0 + my, iw = w - 2 * mx, ih = h - 2 * my;
   std::vector<double> lum(static_cast<std::size_t>(iw * ih)), lightness(lum.size());
   for (int y = 0; y < ih; ++y) {
     for (int x = 0; x < iw; ++x) {
-      lum[static_cast<std::size_t>(y * iw + x)] = RelativeLuminance(p.At(x1 + x, y1 + y));
-      lightness[static_cast<std::size_t>(y * iw + x)] = Lightness(p.At(x1 + x, y1 + y));
+      lum[static_cast<std::size_t>(y * iw + x)] = RelativeLuminance(at(x1 + x, y1 + y));
+      lightness[static_cast<std::size_t>(y * iw + x)] = Lightness(at(x1 + x, y1 + y));
     }
   }
   std::vector<double> sorted = lightness;
@@ -281,6 +284,10 @@ double GlyphContrast(const Picture& p, int x0, int y0, int w, int h) {
   return ratios[ratios.size() / 2];
 }
 
+std::function<Color(int, int)> PixelsOf(const Picture& p) {
+  return [&p](int x, int y) { return p.At(x, y); };
+}
+
 struct Button {
   const char* name;
   int x, y, w, h;
@@ -299,7 +306,82 @@ void ButtonRows(Sheets& sheets, std::vector<LintRow>& rows) {
       rows.push_back(Absent(check, false, "no readable cbuttons.bmp"));
       continue;
     }
-    rows.push_back(RatioRow(check, GlyphContrast(*p, b.x, b.y, b.w, b.h), kGlyphContrast));
+    rows.push_back(RatioRow(check, GlyphContrast(PixelsOf(*p), b.x, b.y, b.w, b.h), kGlyphContrast));
+  }
+}
+
+// The other controls' glyphs, each measured in a rectangle around it (without the button's
+// frame and lamp): the toggles of shufrep.bmp (off), the window buttons of titlebar.bmp
+// (normal), the clutter bar's letters, ON and AUTO of eqmain.bmp (off).
+struct Glyph {
+  const char* sheet;
+  const char* name;
+  int x, y, w, h;
+};
+constexpr Glyph kGlyphs[] = {
+    {"shufrep.bmp", "repeat button glyph", 8, 2, 19, 11},  {"shufrep.bmp", "shuffle button glyph", 36, 2, 37, 11},
+    {"shufrep.bmp", "EQ button glyph", 7, 62, 15, 10},      {"shufrep.bmp", "PL button glyph", 30, 62, 15, 10},
+    {"titlebar.bmp", "options button glyph", 0, 0, 9, 9},   {"titlebar.bmp", "minimize button glyph", 9, 0, 9, 9},
+    {"titlebar.bmp", "close button glyph", 18, 0, 9, 9},    {"titlebar.bmp", "shade button glyph", 0, 18, 9, 9},
+    {"titlebar.bmp", "clutter bar letters", 304, 2, 8, 40}, {"eqmain.bmp", "equalizer ON glyph", 18, 120, 14, 10},
+    {"eqmain.bmp", "equalizer AUTO glyph", 44, 120, 21, 10},
+};
+
+void GlyphRows(Sheets& sheets, std::vector<LintRow>& rows) {
+  for (const Glyph& g : kGlyphs) {
+    const Picture* p = sheets.Get(g.sheet);
+    if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
+      rows.push_back(Absent(g.name, false, std::string("no readable ") + g.sheet));
+      continue;
+    }
+    rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
+  }
+}
+
+// The knobs over their tracks: the knob's mean luminance against that of the track within
+// two pixels around it, in the first frame. A sheet with knob rows (433 rows) has its
+// released knob at (15, 422), 14 x 11, drawn over the frame as the players draw it (on the
+// left end of the volume track, in the middle of the balance track); a 418-row volume sheet
+// shows the box at the left of each frame, 16 x 13, as the knob. balance.bmp may be missing
+// (players use volume.bmp).
+void KnobRows(Sheets& sheets, std::vector<LintRow>& rows) {
+  struct Knob {
+    const char* sheet;
+    const char* name;
+    int trackX1, trackX2, knobX;  // the track's columns in the frame, and the knob's left column
+  };
+  constexpr Knob kKnobs[] = {{"volume.bmp", "volume knob", 0, 67, 0}, {"balance.bmp", "balance knob", 9, 46, 21}};
+  constexpr int kFrameRows = 13;
+  for (const Knob& k : kKnobs) {
+    const Picture* p = sheets.Get(k.sheet);
+    if (!p) {
+      const bool optional = std::string(k.sheet) == "balance.bmp" && !sheets.Has(k.sheet);
+      rows.push_back(Absent(k.name, optional, optional ? "no balance.bmp: players use volume.bmp" : "no readable sheet"));
+      continue;
+    }
+    if (p->Width() <= k.trackX2 || p->Height() < kFrameRows) {
+      rows.push_back(Absent(k.name, false, "the sheet is too small"));
+      continue;
+    }
+    const bool sprite = p->Height() >= 433 && p->Width() >= 29;
+    const int kx1 = sprite ? k.knobX : 0, kx2 = sprite ? k.knobX + 13 : 15;
+    const int ky1 = sprite ? 1 : 0, ky2 = sprite ? 11 : kFrameRows - 1;
+    double knob = 0, track = 0;
+    int knobCount = 0, trackCount = 0;
+    for (int y = 0; y < kFrameRows; ++y) {
+      for (int x = k.trackX1; x <= k.trackX2; ++x) {
+        const bool inKnob = x >= kx1 && x <= kx2 && y >= ky1 && y <= ky2;
+        if (inKnob) {
+          knob += RelativeLuminance(sprite ? p->At(15 + x - kx1, 422 + y - ky1) : p->At(x, y));
+          ++knobCount;
+        } else if (x >= kx1 - 2 && x <= kx2 + 2 && y >= ky1 - 2 && y <= ky2 + 2) {
+          track += RelativeLuminance(p->At(x, y));
+          ++trackCount;
+        }
+      }
+    }
+    const double ratio = trackCount == 0 ? 1.0 : ContrastOfLuminances(knob / knobCount, track / trackCount);
+    rows.push_back(RatioRow(k.name, ratio, kGlyphContrast));
   }
 }
 
@@ -324,6 +406,8 @@ LintReport LintSkin(const SkinFileMap& files) {
   PlaylistRows(files, report.rows);
   report.rows.push_back(CurveRow(sheets));
   ButtonRows(sheets, report.rows);
+  GlyphRows(sheets, report.rows);
+  KnobRows(sheets, report.rows);
   return report;
 }
 

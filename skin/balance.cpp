@@ -2,6 +2,7 @@
 
 #include "core/Shade.h"
 #include "core/Templates.h"
+#include "skin/Contrast.h"
 #include "skin/Generators.h"
 #include "skin/Legible.h"
 
@@ -50,6 +51,20 @@ void DrawBalance(const SkinRequest& request, SkinSheets& sheets) {
       const int top = kFramePitch * i;
       DrawLevelFill(sheet, {kTrackLeft, top, kTrackRight, top + 13}, kTrackMiddle - reach, kTrackMiddle + reach, palette);
     }
+  }
+  if (request.legible) {
+    // The knobs stand out from the track right around them when centred, where they rest
+    // (columns 21..34, rows 1..11 of the first frame): the two pixels around that place.
+    long long r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y <= 12; ++y)
+      for (int x = kTrackMiddle - 9; x <= kTrackMiddle + 8; ++x) {
+        if (x >= kTrackMiddle - 7 && x <= kTrackMiddle + 6 && y >= 1 && y <= 11) continue;
+        const Color c = sheet.Point(x, y);
+        r += Red(c), g += Green(c), b += Blue(c), ++n;
+      }
+    const Color track = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+    for (const Bevel& b : kKnobBevels) DrawKnob(sheet, {b.x1, b.y1, b.x2, b.y2}, track, b.sign < 0);
+    return;
   }
   for (const Bevel& b : kKnobBevels) DrawBevel(sheet, b.x1, b.y1, b.x2, b.y2, b.sign * shade);
 }

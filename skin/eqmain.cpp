@@ -4,6 +4,7 @@
 #include "core/Rounding.h"
 #include "core/Shade.h"
 #include "core/Templates.h"
+#include "skin/Contrast.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
 #include "skin/Legible.h"
@@ -61,6 +62,22 @@ void DrawLegibleGraph(const SkinRequest& request, Canvas& eq) {
   FillArea(eq, kPreampLine, palette.dimText);
 }
 
+// The legible style's adaptive faces: ON and AUTO (off, on, off pressed, on pressed; each
+// with its frame and a lamp three columns in), the presets button normal and pressed, the
+// close button normal and pressed, and the shade and close glyphs on both title bars.
+constexpr layout::Area OnAutoLamp(int x) { return {x + 2, 121, x + 7, 128}; }
+constexpr int kOnAutoX[] = {10, 69, 128, 187};
+constexpr GlyphFace kAdaptiveFaces[] = {
+    {{10, 119, 26, 12}, false, true, OnAutoLamp(10)},   {{36, 119, 32, 12}, false, true, OnAutoLamp(36)},
+    {{69, 119, 26, 12}, false, true, OnAutoLamp(69)},   {{95, 119, 32, 12}, false, true, OnAutoLamp(95)},
+    {{128, 119, 26, 12}, true, true, OnAutoLamp(128)},  {{154, 119, 32, 12}, true, true, OnAutoLamp(154)},
+    {{187, 119, 26, 12}, true, true, OnAutoLamp(187)},  {{213, 119, 32, 12}, true, true, OnAutoLamp(213)},
+    {{224, 164, 44, 12}, false, true},                  {{224, 176, 44, 12}, true, true},
+    {{0, 116, 9, 9}, false},                            {{0, 125, 9, 9}, true},
+    {{254, 137, 9, 9}, false},                          {{264, 137, 9, 9}, false},
+    {{254, 152, 9, 9}, false},                          {{264, 152, 9, 9}, false},
+};
+
 }  // namespace
 
 void DrawEqualizerBackground(const SkinRequest& request, SkinSheets& sheets) {
@@ -92,8 +109,20 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   report(BuildStep::EqualizerSprites);
   // Rows 0 to 115 of the template are key green; on the 163-row sheet the rows below 162
   // fall outside and change nothing.
-  Emboss(templates[TemplateId::Equalizer], eq, shade);
-  if (request.legible) DrawLegibleGraph(request, eq);
+  const Canvas& tmpl = templates[TemplateId::Equalizer];
+  if (request.legible) {
+    Emboss(TemplateWithout(tmpl, kAdaptiveFaces), eq, shade);
+    DrawAdaptiveGlyphs(tmpl, eq, kAdaptiveFaces, shade);
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    for (int i = 0; i < 4; ++i) {
+      const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
+      DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i]), on, palette);
+      DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i] + 26), on, palette);
+    }
+    DrawLegibleGraph(request, eq);
+  } else {
+    Emboss(tmpl, eq, shade);
+  }
 
   Canvas& volume = sheets[SheetId::Volume];
   for (int i = 0; i < kVolumeFrames; ++i) {
@@ -108,7 +137,18 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
     const int left = static_cast<int>(RoundHalfEven(p));
     // The legible style fills the track up to the box, so the level reads at a glance.
     if (request.legible && left > 3) DrawLevelFill(volume, {0, 15 * i, 67, 15 * i + 12}, 2, left - 2, palette);
-    DrawBevel(volume, left, 15 * i, left + 15, 15 * i + 12, shade);
+    if (request.legible) {
+      // The box is a knob that stands out from the track beside it.
+      // Its surround: the four columns of track on either side of it.
+      const int top = 15 * i, bottom = top + 12;
+      Color beside = left >= 4 ? MeanOfArea(volume, {left - 4, top, left - 1, bottom}) : kNoColor;
+      const Color after = left + 19 <= 67 ? MeanOfArea(volume, {left + 16, top, left + 19, bottom}) : kNoColor;
+      if (beside == kNoColor) beside = after;
+      const Color track = after == kNoColor ? beside : Mix(beside, after, 128);
+      DrawKnob(volume, {left, top, left + 15, bottom}, track, false);
+    } else {
+      DrawBevel(volume, left, 15 * i, left + 15, 15 * i + 12, shade);
+    }
     p = static_cast<float>(static_cast<double>(p) + 1.89);
   }
 

@@ -1,7 +1,10 @@
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/Shade.h"
 #include "core/Templates.h"
+#include "core/TextRender.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
 #include "skin/Legible.h"
@@ -71,6 +74,33 @@ constexpr layout::Piece kTopTiles[] = {{127, 0, 25, 20}, {127, 21, 25, 20}};
 // over part of the width. The legible style lightens it from the left border to the right one.
 constexpr int kBottomEdgeRow = 72, kBottomEdgeLeft = 2, kBottomEdgeRight = 271;
 
+// The legible style's title bar, active (row 0) and inactive (row 21): the left corner, the
+// title piece, the filler tile and the right corner, each row one flat colour (the row's mean
+// over the four pieces), so that the tiles players repeat join without seams or a repeated
+// pattern. The side tiles players repeat down the list, each column one flat colour.
+constexpr int kTitleBarRows[] = {0, 21};
+constexpr int kTitleBarRight = 177, kTitleBarHeight = 20;
+constexpr layout::Piece kSideTiles[] = {{0, 42, 12, 29}, {31, 42, 20, 29}};
+
+// The name in the title piece (columns 26..125), centred; the shade and close glyphs of the
+// right corner adapt too.
+constexpr int kTitlePieceLeft = 26, kTitlePieceWidth = 100;
+constexpr GlyphFace kCornerFaces[] = {
+    {{160, 3, 8, 8}, false}, {{168, 3, 8, 8}, false}, {{160, 24, 8, 8}, false}, {{168, 24, 8, 8}, false}};
+
+// The shade-mode bar's sunken display, in its left part, its tile and its right part.
+constexpr layout::Area kShadeDisplays[] = {{75, 45, 96, 52}, {99, 45, 120, 52}, {72, 60, 96, 67}, {99, 60, 120, 67}};
+
+void FlattenForLegible(Canvas& sheet) {
+  for (int top : kTitleBarRows)
+    for (int y = top; y < top + kTitleBarHeight; ++y) FillArea(sheet, {0, y, kTitleBarRight, y}, MeanOfArea(sheet, {0, y, kTitleBarRight, y}));
+  for (const layout::Piece& t : kSideTiles)
+    for (int x = t.x; x < t.x + t.w; ++x) {
+      const layout::Area column = {x, t.y, x, t.y + t.h - 1};
+      FillArea(sheet, column, MeanOfArea(sheet, column));
+    }
+}
+
 void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
   for (const layout::Piece& t : kTopTiles)
     for (int y = t.y; y < t.y + t.h; ++y)
@@ -78,7 +108,20 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
   for (int x = kBottomEdgeLeft; x <= kBottomEdgeRight; ++x) {
     if (tmpl.Point(x, kBottomEdgeRow) == kKeyGreen) sheet.PSet(x, kBottomEdgeRow, ShadeColor(sheet.Point(x, kBottomEdgeRow), 64));
   }
-  DrawMarkedDisplays(tmpl, sheet, kDisplays, LegiblePaletteOf(request));
+  const LegiblePalette palette = LegiblePaletteOf(request);
+  DrawMarkedDisplays(tmpl, sheet, kDisplays, palette);
+  DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
+  DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces);
+  // The name, by the main title bar's rules, in both title pieces.
+  Canvas mask("playlist name", sheet.ScaleWidth(), sheet.ScaleHeight(), kKeyGreen);
+  const std::string name = FittedName(request.name, kTitlePieceWidth - 4);
+  const int left = kTitlePieceLeft + (kTitlePieceWidth - RenderText(name).width) / 2;
+  std::vector<GlyphFace> faces;
+  for (int top : kTitleBarRows) {
+    PrintName(mask, name, left, top + 3);
+    faces.push_back({{kTitlePieceLeft, top + 2, kTitlePieceWidth, 16}, false});
+  }
+  DrawAdaptiveGlyphs(mask, sheet, faces);
 }
 
 void CopyFromPicture(const SkinRequest& request, Canvas& sheet, std::span<const CopyRect> pieces) {
@@ -99,8 +142,14 @@ void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   report(BuildStep::PlaylistTiles);
   CopyFromPicture(request, sheet, kMenus);
   report(BuildStep::PlaylistMenus);
-  Emboss(templates[TemplateId::Playlist], sheet, shade);
-  if (request.legible) DrawLegibleFrame(request, sheet, templates[TemplateId::Playlist]);
+  const Canvas& tmpl = templates[TemplateId::Playlist];
+  if (!request.legible) {
+    Emboss(tmpl, sheet, shade);
+    return;
+  }
+  FlattenForLegible(sheet);
+  Emboss(TemplateWithout(tmpl, kCornerFaces), sheet, shade);
+  DrawLegibleFrame(request, sheet, tmpl);
 }
 
 }  // namespace tarvel

@@ -39,6 +39,23 @@ constexpr Lamp kLamps[] = {
     {{1, 75, 6, 82}, true},   {{24, 75, 29, 82}, true},  {{47, 75, 52, 82}, true},  {{70, 75, 75, 82}, true},
 };
 
+// The legible style's faces: repeat and shuffle in rows 0 (off), 15 (off, pressed), 30 (on) and
+// 45 (on, pressed); EQ and PL off in row 61 and on in row 73, the pressed pair right of the
+// released one. Each has its frame, its lamp (left alone by the glyph) and its symbol.
+constexpr GlyphFace Face(int x, int y, int w, int h, bool pressed, layout::Area lamp) {
+  return {{x, y, w, h}, pressed, true, lamp};
+}
+constexpr GlyphFace kToggleFaces[] = {
+    Face(0, 0, 28, 15, false, kLamps[0].area),   Face(0, 15, 28, 15, true, kLamps[1].area),
+    Face(0, 30, 28, 15, false, kLamps[2].area),  Face(0, 45, 28, 15, true, kLamps[3].area),
+    Face(28, 0, 47, 15, false, kLamps[4].area),  Face(28, 15, 47, 15, true, kLamps[5].area),
+    Face(28, 30, 47, 15, false, kLamps[6].area), Face(28, 45, 47, 15, true, kLamps[7].area),
+    Face(0, 61, 23, 12, false, kLamps[8].area),  Face(23, 61, 23, 12, false, kLamps[9].area),
+    Face(46, 61, 23, 12, true, kLamps[10].area), Face(69, 61, 23, 12, true, kLamps[11].area),
+    Face(0, 73, 23, 12, false, kLamps[12].area), Face(23, 73, 23, 12, false, kLamps[13].area),
+    Face(46, 73, 23, 12, true, kLamps[14].area), Face(69, 73, 23, 12, true, kLamps[15].area),
+};
+
 }  // namespace
 
 void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
@@ -46,11 +63,14 @@ void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const Ski
   Canvas& sheet = sheets[SheetId::ShuffleRepeat];
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kFaces);
   const Canvas& tmpl = templates[ShuffleTemplate(request.shuffleStyle)];
-  Emboss(tmpl, sheet, shade);
-  if (request.legible) {
-    const LegiblePalette palette = LegiblePaletteOf(request);
-    for (const Lamp& lamp : kLamps) DrawLamp(tmpl, sheet, lamp.area, lamp.lit, palette);
+  if (!request.legible) {
+    Emboss(tmpl, sheet, shade);
+    return;
   }
+  Emboss(TemplateWithout(tmpl, kToggleFaces), sheet, shade);
+  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces, shade);
+  const LegiblePalette palette = LegiblePaletteOf(request);
+  for (const Lamp& lamp : kLamps) DrawLamp(tmpl, sheet, lamp.area, lamp.lit, palette);
 }
 
 }  // namespace tarvel

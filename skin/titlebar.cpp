@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/Templates.h"
 #include "core/TextRender.h"
 #include "skin/Contrast.h"
@@ -57,31 +59,37 @@ constexpr layout::Piece kInactiveBars[] = {{27, 15, 275, 14}, {27, 73, 275, 14}}
 constexpr layout::Area kShadeDisplays[] = {
     {105, 32, 144, 39}, {153, 32, 184, 39}, {105, 45, 144, 52}, {153, 45, 184, 52}};
 
-// The longest start of the name, whole characters, that fits the width with its shadow column;
-// cut names end in an ellipsis.
-std::string FittedName(const std::string& name, int width) {
-  if (RenderText(name).width + 1 <= width) return name;
-  const std::string ellipsis = "\xE2\x80\xA6";
-  std::string cut = name;
-  while (!cut.empty()) {
-    std::size_t last = cut.size() - 1;  // the first byte of the last character
-    while (last > 0 && (static_cast<unsigned char>(cut[last]) & 0xC0) == 0x80) --last;
-    cut.erase(last);
-    if (RenderText(cut + ellipsis).width + 1 <= width) return cut + ellipsis;
+// The legible style's adaptive faces of titlebar.bmp: the button sprites (options, minimize and
+// close, normal then pressed; shade and unshade), the buttons' glyphs on the six bars (the
+// players draw the button sprites over them), and the clutter bar's letters, five bands of
+// eight rows in the normal column and in each column of the pressed block, where column j
+// has letter j pressed.
+constexpr int kBarRows[] = {0, 15, 29, 43, 58, 73};
+constexpr int kBarButtonX[] = {6, 244, 254, 264};
+constexpr std::array<GlyphFace, 10 + 6 * 4 + 5 + 25> MakeAdaptiveFaces() {
+  std::array<GlyphFace, 10 + 6 * 4 + 5 + 25> faces{};
+  std::size_t n = 0;
+  for (int x : {0, 9, 18}) {
+    faces[n++] = {{x, 0, 9, 9}, false};
+    faces[n++] = {{x, 9, 9, 9}, true};
   }
-  return ellipsis;
+  faces[n++] = {{0, 18, 9, 9}, false};
+  faces[n++] = {{9, 18, 9, 9}, true};
+  faces[n++] = {{0, 27, 9, 9}, false};
+  faces[n++] = {{9, 27, 9, 9}, true};
+  for (int y : kBarRows)
+    for (int x : kBarButtonX) faces[n++] = {{27 + x, y + 3, 9, 9}, false};
+  for (int i = 0; i < 5; ++i) faces[n++] = {{304, 2 + 8 * i, 8, 8}, false};
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 5; ++i) faces[n++] = {{304 + 8 * j, 44 + 2 + 8 * i, 8, 8}, i == j};
+  return faces;
 }
+constexpr auto kAdaptiveFaces = MakeAdaptiveFaces();
 
-void PrintName(Canvas& mask, const std::string& name, int left) {
-  mask.SetForeColor(kBlack);
-  mask.SetCurrentX(left + 1);
-  mask.SetCurrentY(1);
-  mask.Print(name);
-  mask.SetForeColor(kWhite);
-  mask.SetCurrentX(left);
-  mask.SetCurrentY(0);
-  mask.Print(name);
-}
+// The name on the shade-mode bars: right of the options button, cut before the visualiser
+// (column 78 of the bar).
+constexpr int kShadeNameLeft = 18, kShadeNameRight = 74;
+constexpr int kShadeBars[] = {29, 43};
 
 void DimArea(Canvas& sheet, const layout::Piece& p) {
   long long r = 0, g = 0, b = 0;
@@ -123,13 +131,24 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   equalizer.Commit();
 
   CopyRects(main.GetPicture(), sheet, kNamedPieces);
-  if (request.legible) {
-    for (const layout::Piece& p : kInactiveBars) DimArea(sheet, p);
+  const Canvas& tmpl = templates[TemplateId::TitleBar];
+  if (!request.legible) {
+    Emboss(tmpl, sheet, shade);
+    return;
   }
-  Emboss(templates[TemplateId::TitleBar], sheet, shade);
-  if (request.legible) {
-    DrawMarkedDisplays(templates[TemplateId::TitleBar], sheet, kShadeDisplays, LegiblePaletteOf(request));
+  for (const layout::Piece& p : kInactiveBars) DimArea(sheet, p);
+  Emboss(TemplateWithout(tmpl, kAdaptiveFaces), sheet, shade);
+  DrawAdaptiveGlyphs(tmpl, sheet, kAdaptiveFaces);
+  DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, LegiblePaletteOf(request));
+  // The shade-mode bars carry the name too, by the same rules.
+  Canvas shadeMask("shade names", sheet.ScaleWidth(), sheet.ScaleHeight(), kKeyGreen);
+  const std::string shadeName = FittedName(name, kShadeNameRight - kShadeNameLeft + 1);
+  for (int y : kShadeBars) {
+    PrintName(shadeMask, shadeName, 27 + kShadeNameLeft, y);
   }
+  const GlyphFace shadeFaces[] = {{{27 + kShadeNameLeft - 2, kShadeBars[0], kShadeNameRight - kShadeNameLeft + 4, 12}, false},
+                                  {{27 + kShadeNameLeft - 2, kShadeBars[1], kShadeNameRight - kShadeNameLeft + 4, 12}, false}};
+  DrawAdaptiveGlyphs(shadeMask, sheet, shadeFaces);
 }
 
 }  // namespace tarvel

@@ -23,6 +23,8 @@
 #include "app/CanvasView.h"
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
+#include "app/PlayerPreviewWindow.h"
+#include "skin/Layout.h"
 #include "core/Errors.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"
@@ -74,6 +76,8 @@ class MainWindowTest : public QObject {
   void escapeClosesAMessage();
   void windowKeepsItsControlsReachableAndOnScreen();
   void optionButtonsChangeTheRequest();
+  void legibleStyleIsExplainedFitsAndIsRemembered();
+  void legibleStyleRedrawsBothPreviews();
   void menuListsItsItemsAndReportsClicks();
   void menuItemShowsLocatorOnce();
   void menuItemOpenPictureAsksWithTheFilter();
@@ -110,6 +114,7 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
       {"folderNameLabel", 336, 272, 225, 17, "Winamp皮肤目录下文件夹名称："},
       {"folderNamePanel", 328, 288, 297, 33, nullptr},
       {"folderNameEdit", 344, 296, 273, 21, ""},
+      {"legibleStyle", 533, 196, 88, 20, nullptr},
       {"quickHelpPanel", 328, 56, 297, 265, nullptr},
       {"quickHelp", 344, 72, 265, 233, nullptr},
       {"itemListMenu", 632, 56, 145, 265, nullptr},
@@ -354,6 +359,67 @@ void MainWindowTest::optionButtonsChangeTheRequest() {
   QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !window.sunkenPositionBar->isChecked());
   QTest::mouseClick(window.shuffleStyle1, Qt::LeftButton);
   QVERIFY(window.Request().shuffleStyle == ShuffleStyle::One);
+}
+
+// The legible style's check box: off at first, explained in a sentence, its text whole and
+// clear of every other control, feeding the request, and remembered for the next start.
+void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
+  Seams seams;
+  {
+    MainWindow window;
+    QCheckBox* box = window.legibleStyle;
+    QCOMPARE(box->text(), QStringLiteral("清晰模式"));
+    QVERIFY(AllGlyphs(box->font(), box->text()));
+    QVERIFY(!box->isChecked() && !window.Request().legible);
+    QVERIFY(box->toolTip().startsWith(QStringLiteral("清晰模式：")) && box->toolTip().endsWith(QStringLiteral("。")));
+    QCOMPARE(box->toolTip().count(QStringLiteral("。")), 1);
+    // The box and its text fit the place it is given, inside the window, over no other control.
+    QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height() + 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
+    for (QWidget* other : {static_cast<QWidget*>(window.skinNameLabel), static_cast<QWidget*>(window.previewPanel),
+                           static_cast<QWidget*>(window.skinNamePanel), static_cast<QWidget*>(window.menu)}) {
+      QVERIFY2(!box->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+    }
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->sizeHint().width() - 10, box->height() / 2));  // on its text
+    QVERIFY(box->isChecked() && window.Request().legible);
+    QCOMPARE(QSettings().value(QString::fromLatin1(kLegibleStyleKey)).toBool(), true);
+  }
+  {
+    MainWindow window;  // the next start remembers it
+    QVERIFY(window.legibleStyle->isChecked() && window.Request().legible);
+    window.legibleStyle->setChecked(false);
+    QCOMPARE(QSettings().value(QString::fromLatin1(kLegibleStyleKey)).toBool(), false);
+  }
+  MainWindow window;
+  QVERIFY(!window.legibleStyle->isChecked() && !window.Request().legible);
+}
+
+// With the previews on show, switching the style redraws the main background (the time
+// display becomes one flat inset colour) and the live player preview, and switching back
+// gives the classic pictures again.
+void MainWindowTest::legibleStyleRedrawsBothPreviews() {
+  Seams seams;
+  MainWindow window;
+  const std::filesystem::path file = seams.ProgramDir() / "p.bmp";
+  WriteBmp(PatternPicture(480, 460), file);
+  seams.nextOpenFile = QString::fromStdString(file.string());
+  window.RunMenuItem(1);
+  window.RunMenuItem(2);
+  QVERIFY(window.playerPreview != nullptr);
+  const QImage classicPlayer = window.playerPreview->PlayerImage();
+  const Color classicTime = window.MainBackgroundCanvas().Point(50, 30);
+  QCOMPARE(classicTime, PatternColor(50, 30));
+  window.legibleStyle->setChecked(true);
+  const layout::Area time = layout::Inside(layout::kTimeInset);
+  const Color inset = window.MainBackgroundCanvas().Point(time.x1, time.y1);
+  QVERIFY(inset != classicTime);
+  QCOMPARE(window.MainBackgroundCanvas().Point(time.x2, time.y2), inset);
+  QCOMPARE(GrabPixel(window.mainPreview, time.x1 + 2, time.y1 + 2), inset);
+  QVERIFY(window.playerPreview->PlayerImage() != classicPlayer);
+  window.legibleStyle->setChecked(false);
+  QCOMPARE(window.MainBackgroundCanvas().Point(50, 30), classicTime);
+  QCOMPARE(window.playerPreview->PlayerImage(), classicPlayer);
+  window.playerPreview->close();
 }
 
 void MainWindowTest::menuListsItsItemsAndReportsClicks() {

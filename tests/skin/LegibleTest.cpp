@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 
 struct Composed {
   SkinFileMap files;
-  PicturePtr main, numbers, text, monoster, eqmain;
+  PicturePtr main, numbers, text, monoster, eqmain, shufrep;
 };
 
 Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
@@ -34,6 +35,7 @@ Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
   c.text = skin.sheets[SheetId::Text].Image();
   c.monoster = skin.sheets[SheetId::MonoStereo].Image();
   c.eqmain = skin.sheets[SheetId::Equalizer].Image();
+  c.shufrep = skin.sheets[SheetId::ShuffleRepeat].Image();
   return c;
 }
 
@@ -98,6 +100,58 @@ TEST(LegibleTest, EveryDisplayHasTheOneInsetColour) {
     EXPECT_EQ(light, std::string(c.what).rfind("pale", 0) == 0) << Lightness(inset);
     // The equalizer curve is never plain white.
     for (int y = 294; y <= 312; ++y) EXPECT_NE(skin.eqmain->At(115, y), kWhite);
+  }
+}
+
+Color PleditColour(const std::string& text, const std::string& key) {
+  const auto at = text.find("\n" + key + "=#");
+  EXPECT_NE(at, std::string::npos) << key;
+  const long v = std::stol(text.substr(at + key.size() + 3, 6), nullptr, 16);
+  return ColorOf(static_cast<int>(v >> 16), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255));
+}
+
+double MeanLuminance(const Picture& p, int x1, int y1, int x2, int y2) {
+  double sum = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) sum += RelativeLuminance(p.At(x, y));
+  return sum / ((x2 - x1 + 1) * (y2 - y1 + 1));
+}
+
+// The playing entry is the more prominent one and 2:1 from the others, both stay readable on
+// the selection band; a pressed toggle is sunken (darker inside its frame) and a lit lamp is
+// clearly coloured and stands out from its face, unlike the unlit one.
+TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    const std::string pledit = Text(skin.files.at("pledit.txt"));
+    const Color normal = PleditColour(pledit, "Normal"), current = PleditColour(pledit, "Current");
+    const Color background = PleditColour(pledit, "NormalBG"), selected = PleditColour(pledit, "SelectedBG");
+    EXPECT_GT(ContrastRatio(current, background), ContrastRatio(normal, background));
+    EXPECT_GE(ContrastRatio(current, background), kTextContrast);
+    EXPECT_GE(ContrastRatio(current, normal), kCurrentContrast);
+    EXPECT_GE(ContrastRatio(normal, selected), kTextContrast);
+    EXPECT_GE(ContrastRatio(current, selected), kTextContrast);
+    EXPECT_NE(selected, background);
+
+    const Picture& sheet = *skin.shufrep;
+    // The repeat button's face inside its frame, left of its lamp: released (row 0), pressed
+    // (row 15), cut from the same place of the picture.
+    EXPECT_LT(MeanLuminance(sheet, 1, 16, 1, 28), MeanLuminance(sheet, 1, 1, 1, 13));
+    const Color lit = sheet.At(5, 37), unlit = sheet.At(5, 7);
+    const int chroma = std::max({Red(lit), Green(lit), Blue(lit)}) - std::min({Red(lit), Green(lit), Blue(lit)});
+    EXPECT_GE(chroma, 64) << std::hex << lit;
+    // Against the socket around it.
+    EXPECT_GE(ContrastRatio(lit, sheet.At(3, 37)), kGlyphContrast);
+    EXPECT_NE(lit, unlit);
+  }
+  {
+    // On a face of the picture's own hue the lamp takes another (amber against green), so
+    // that it reads as lit.
+    const Composed green = Compose(test::MakePicture(480, 460, [](int, int) { return ColorOf(60, 170, 40); }), 0, 0, true);
+    const Color lit = green.shufrep->At(5, 37), face = green.shufrep->At(12, 40);
+    EXPECT_GT(Green(face), Red(face));
+    EXPECT_GT(Red(lit), Green(lit)) << std::hex << lit << " on " << face;
   }
 }
 

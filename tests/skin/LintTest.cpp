@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <set>
 
@@ -21,6 +23,22 @@ std::vector<unsigned char> Text(const std::string& s) { return {s.begin(), s.end
 constexpr Color kDark = ColorOf(30, 30, 40);
 constexpr Color kFace = ColorOf(200, 200, 200);
 
+// Two-by-two dots every four pixels: on the sheets with small glyphs (toggles, window
+// buttons, clutter bar, ON and AUTO, knobs) every measured glyph is a dot that stands out.
+bool Dot(int x, int y) { return x % 4 < 2 && y % 4 < 2; }
+std::vector<unsigned char> Dotted(int w, int h, Color dot = kWhite, Color ground = kDark) {
+  return Bmp(w, h, [=](int x, int y) { return Dot(x, y) ? dot : ground; });
+}
+
+// A volume sheet whose frames show a light box at their left end as the knob, and a balance
+// sheet with a light knob sprite below its dark track frames.
+std::vector<unsigned char> VolumeSheet(int h) {
+  return Bmp(68, h, [](int x, int y) { return x < 16 && y % 15 < 13 ? kFace : kDark; });
+}
+std::vector<unsigned char> BalanceSheet() {
+  return Bmp(47, 433, [](int x, int y) { return y >= 422 && x < 29 ? kFace : kDark; });
+}
+
 // A small hand-made-like skin that reads well: plain dark sheets, white digits on black,
 // a pale font on near-black, grey and white playlist text on black, a bright curve on a black
 // graph and black button glyphs (a 7 x 7 square) on light grey faces.
@@ -34,6 +52,12 @@ SkinFileMap ReadableSkin() {
                {"monoster.bmp", 56, 24}, {"playpaus.bmp", 42, 9},  {"pledit.bmp", 280, 186},
                {"eq_ex.bmp", 275, 56}};
   for (const auto& p : plain) files[p.name] = Bmp(p.w, p.h, [](int, int) { return kDark; });
+  files["volume.bmp"] = VolumeSheet(418);
+  files["balance.bmp"] = BalanceSheet();
+  for (const char* name : {"shufrep.bmp", "titlebar.bmp"}) {
+    const auto& p = *std::find_if(std::begin(plain), std::end(plain), [&](const auto& q) { return std::string(q.name) == name; });
+    files[name] = Dotted(p.w, p.h);
+  }
   files["numbers.bmp"] = Bmp(99, 13, [](int x, int y) {
     return x < 90 && x % 9 >= 3 && x % 9 <= 5 && y >= 2 && y <= 10 ? kWhite : kBlack;
   });
@@ -43,7 +67,7 @@ SkinFileMap ReadableSkin() {
   files["pledit.txt"] = Text("[Text]\nNormal=#A0A0A0\nCurrent=#FFFFFF\nNormalBG=#000000\nSelectedBG=#0000FF\n");
   files["eqmain.bmp"] = Bmp(275, 315, [](int x, int y) {
     if (x == 115 && y >= 294 && y <= 312) return ColorOf(255, 255 - 8 * (y - 294), 0);  // yellow to orange
-    return y >= 294 ? kBlack : kDark;
+    return y >= 294 ? kBlack : Dot(x, y) ? kWhite : kDark;
   });
   files["cbuttons.bmp"] = Bmp(136, 36, [](int x, int y) {
     const int starts[] = {0, 23, 46, 69, 92, 114};
@@ -73,7 +97,7 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
       {"no text.bmp", [](SkinFileMap& f) { f.erase("text.bmp"); },
        {"files present and of usable size", "song title (text.bmp)"}},
       {"volume with knob rows is fine, one too short is not",
-       [](SkinFileMap& f) { f["volume.bmp"] = Bmp(68, 400, [](int, int) { return kDark; }); },
+       [](SkinFileMap& f) { f["volume.bmp"] = VolumeSheet(400); },
        {"files present and of usable size"}},
       {"no balance.bmp, no eq_ex.bmp: players do without",
        [](SkinFileMap& f) { f.erase("balance.bmp"), f.erase("eq_ex.bmp"); }, {}},
@@ -96,11 +120,26 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
        [](SkinFileMap& f) { f.erase("pledit.txt"); }, {}},
       {"white curve on a pale graph",
        [](SkinFileMap& f) {
-         f["eqmain.bmp"] = Bmp(275, 315, [](int x, int) { return x == 115 ? kWhite : ColorOf(230, 230, 225); });
+         f["eqmain.bmp"] = Bmp(275, 315, [](int x, int y) {
+           return x == 115 ? kWhite : Dot(x, y) && y < 294 ? kBlack : ColorOf(230, 230, 225);
+         });
        },
        {"equalizer curve (lowest)"}},
       {"equalizer without slider sprites",
-       [](SkinFileMap& f) { f["eqmain.bmp"] = Bmp(275, 163, [](int, int) { return kDark; }); }, {}},
+       [](SkinFileMap& f) { f["eqmain.bmp"] = Dotted(275, 163); }, {}},
+      {"faint window buttons and toggles",
+       [](SkinFileMap& f) {
+         f["titlebar.bmp"] = Dotted(344, 87, ColorOf(40, 40, 50));
+         f["shufrep.bmp"] = Dotted(92, 85, ColorOf(40, 40, 50));
+       },
+       {"options button glyph", "minimize button glyph", "close button glyph", "shade button glyph",
+        "clutter bar letters", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph"}},
+      {"knobs like their tracks",
+       [](SkinFileMap& f) {
+         f["volume.bmp"] = Bmp(68, 418, [](int, int) { return kDark; });
+         f["balance.bmp"] = Bmp(47, 433, [](int, int) { return kDark; });
+       },
+       {"volume knob", "balance knob"}},
       {"faint play glyph",
        [](SkinFileMap& f) {
          f["cbuttons.bmp"] = Bmp(136, 36, [](int x, int y) {
