@@ -27,28 +27,35 @@ constexpr int kLineHeight = 13;
 // Skia places glyphs at quarter pixels, rounding each position to the nearest quarter below
 // it plus an eighth.
 constexpr int kSubpixelSteps = 4;
+// Chromium's glyphs sit one LayoutUnit (1/64 pixel) right of the origin the advances give:
+// measured, it decides the quarter of the glyphs whose positions fall just below a boundary.
+constexpr double kGlyphShift = 1.0 / 64;
 
-// The mask gamma of Chromium's text on Linux: Skia's correcting tables for an exponent of 1.2,
-// one for each of eight luminances of the text colour (3 bits of (54 R + 183 G + 19 B) / 256).
-// The table of the lightest luminance is the one of a near-white (252) source, which fits
-// Chromium's screenshots better than pure white.
+// The mask gamma of Chromium's text on Linux: Skia's correcting tables for an exponent of 1.2
+// and a contrast of 0.2 (Chromium's SK_GAMMA_EXPONENT and SK_GAMMA_CONTRAST there), one for
+// each of eight luminances of the text colour (3 bits of (54 R + 183 G + 19 B) / 256). The
+// contrast raises the coverage of dark text most and fades out towards white. The table of the
+// lightest luminance is the one of a near-white (252) source, which fits Chromium's
+// screenshots better than pure white.
 constexpr int kLuminanceSteps = 8;
 using GammaTable = std::array<std::uint8_t, 256>;
 
 GammaTable TextGamma(int step) {
-  constexpr double kGamma = 1.2;
+  constexpr float kGamma = 1.2f, kContrast = 0.2f;
   const int level = step == kLuminanceSteps - 1 ? 252 : (step << 5) | (step << 2) | (step >> 1);
-  const double source = level / 255.0, linSource = std::pow(source, kGamma);
-  const double dst = 1.0 - source, linDst = std::pow(dst, kGamma);
+  const float source = static_cast<float>(level) / 255.0f, linSource = std::pow(source, kGamma);
+  const float dst = 1.0f - source, linDst = std::pow(dst, kGamma);
+  const float contrast = kContrast * linDst;
   GammaTable table{};
   for (int i = 0; i < 256; ++i) {
-    const double a = i / 255.0;
-    double value = a;
-    if (std::abs(source - dst) >= 1.0 / 256) {
-      const double out = std::pow(linSource * a + (1.0 - a) * linDst, 1.0 / kGamma);
+    const float raw = static_cast<float>(i) / 255.0f;
+    const float a = raw + (1.0f - raw) * contrast * raw;
+    float value = a;
+    if (std::abs(source - dst) >= 1.0f / 256) {
+      const float out = std::pow(linSource * a + (1.0f - a) * linDst, 1.0f / kGamma);
       value = (out - dst) / (source - dst);
     }
-    table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::clamp(std::floor(255.0 * value + 0.5), 0.0, 255.0));
+    table[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::clamp(std::floor(255.0f * value + 0.5f), 0.0f, 255.0f));
   }
   return table;
 }
@@ -397,7 +404,8 @@ GlyphImage Rasterise(const std::vector<Edge>& edges, int left, int top) {
     for (int x = 0; x < image.width; ++x) {
       sum += accumulation[static_cast<std::size_t>(y) * stride + x];
       const double a = std::min(1.0, std::abs(sum));
-      image.alpha[static_cast<std::size_t>(y) * image.width + x] = static_cast<std::uint8_t>(std::lround(a * 255));
+      // Skia's converter turns an area into alpha by dropping the low bits of 1/256 steps.
+      image.alpha[static_cast<std::size_t>(y) * image.width + x] = static_cast<std::uint8_t>(std::min(255, static_cast<int>(a * 256)));
     }
   }
   return image;
@@ -542,7 +550,7 @@ void PlaylistFont::Draw(std::string_view utf8, double x, int baseline, Color col
   const GammaTable& gamma = GammaFor(color);
   std::lock_guard lock(impl_->mutex);
   for (const Impl::Placed& p : impl_->Layout(DecodeUtf8(utf8), nullptr)) {
-    const double at = x + p.x + 1.0 / (2 * kSubpixelSteps);
+    const double at = x + kGlyphShift + p.x + 1.0 / (2 * kSubpixelSteps);
     const int left = static_cast<int>(std::floor(at));
     const int quarter = std::clamp(static_cast<int>(std::floor((at - left) * kSubpixelSteps)), 0, kSubpixelSteps - 1);
     const GlyphImage& image = impl_->Image(p.glyph, quarter);
