@@ -563,6 +563,23 @@ void PlaylistFont::Draw(std::string_view utf8, double x, int baseline, Color col
   }
 }
 
+std::vector<std::uint8_t> PolygonCoverage(const std::vector<std::array<double, 2>>& points, int width, int height) {
+  EdgeBuilder builder;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto& a = points[i];
+    const auto& b = points[(i + 1) % points.size()];
+    builder.Line({a[0], a[1]}, {b[0], b[1]});
+  }
+  const GlyphImage image = Rasterise(builder.edges, 0, 0);
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height, 0);
+  for (int y = 0; y < std::min(height, image.height); ++y) {
+    for (int x = 0; x < std::min(width, image.width); ++x) {
+      out[static_cast<std::size_t>(y) * width + x] = image.alpha[static_cast<std::size_t>(y) * image.width + x];
+    }
+  }
+  return out;
+}
+
 Color BlendText(Color under, Color color, int alpha) {
   // Skia's opaque A8 blit: s * a / 255 + d * (255 - a) / 255, each product divided by 255 as
   // (x * y + x) >> 8.
