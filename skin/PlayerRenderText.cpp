@@ -287,11 +287,8 @@ class EdgeBuilder {
         steep = ((newSnappedY - snappedY) >> 10) != 0;
       }
       if (steep && ((newSnappedY - snappedY) >> 10) != 0) {
-        if (winding > 0) {
-          edges.push_back({FromFixed(snappedX), FromFixed(snappedY), FromFixed(newSnappedX), FromFixed(newSnappedY), 1});
-        } else {
-          edges.push_back({FromFixed(snappedX), FromFixed(snappedY), FromFixed(newSnappedX), FromFixed(newSnappedY), -1});
-        }
+        edges.push_back(
+            {FromFixed(snappedX), FromFixed(snappedY), FromFixed(newSnappedX), FromFixed(newSnappedY), winding});
         snappedX = newSnappedX;
         snappedY = newSnappedY;
       }
