@@ -1,26 +1,30 @@
 // The playlist's entries as Webamp draws them: in the browser's font, not in text.bmp. Webamp
 // sets the playlist's font-family to "pledit.txt's Font, Arial, sans-serif" at 9 px with
 // 0.5 px letter spacing in 13-pixel rows, and Chromium on Linux draws it through fontconfig and
-// FreeType: light (vertical-only) hinting, glyphs placed at quarter pixels, unhinted advances
-// with the font's kerning, coverage through a 1.2 text gamma chosen by the colour's
-// luminance, blended onto the row.
+// Skia: light (vertical-only) hinting, glyphs placed at quarter pixels, unhinted advances with
+// the font's kerning, the hinted outline filled by Skia's own analytic scan converter,
+// coverage through a 1.2 text gamma with 0.2 contrast chosen by the colour's luminance,
+// blended onto the row.
 //
-// This module does the same with the same libraries: fontconfig picks the face the way
-// Chromium does (a family is taken only when fontconfig binds it strongly to the name asked
-// for, so "Arial" gives Liberation Sans where that is installed and otherwise falls through to
-// sans-serif), FreeType hints and rasterises it. Stems, positions, the line, the duration
-// column and the ellipsis agree with Chromium pixel for pixel; curved edges may differ by a
-// few levels, because Chromium (Skia) scan-converts outlines itself.
+// This module does the same: fontconfig picks the face the way Chromium does (a family is
+// taken only when fontconfig binds it strongly to the name asked for, so "Arial" gives
+// Liberation Sans where that is installed and otherwise falls through to sans-serif), FreeType
+// hints the outline, and the outline is cut into the edges Skia's converter makes and filled
+// by exact area. Stems, positions, the line, the duration column and the ellipsis agree with
+// Chromium pixel for pixel; edge pixels may still differ by a level or two, where Skia's
+// fixed-point coverage arithmetic rounds differently.
 //
 // The result depends on the fonts installed; scripts/setup installs fonts-liberation2, which
 // is what Chromium shows for Arial. Glyphs are cached per font; drawing needs no display.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvel {
 
@@ -57,6 +61,10 @@ class PlaylistFont {
   explicit PlaylistFont(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
+
+// The coverage (0..255, rows of width) of a polygon given in pixels (y down, coordinates >= 0),
+// filled as the glyphs are: ends of edges snapped to quarter rows, exact area in 1/256 steps.
+std::vector<std::uint8_t> PolygonCoverage(const std::vector<std::array<double, 2>>& points, int width, int height);
 
 // Blends a text colour over a pixel with coverage alpha (0..255), as Skia blits an opaque
 // colour through an 8-bit mask.

@@ -11,6 +11,7 @@
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "skin/PlayerRender.h"
+#include "skin/PlayerRenderText.h"
 #include "skin/PlayerSkin.h"
 #include "tests/TestSupport.h"
 
@@ -231,6 +232,28 @@ TEST(PlayerRender, PlaylistTextIsDeterministic) {
   state.playlist.push_back({"Ünïcödé — 皮肤 title", 59});
   EXPECT_NE(RenderPlayer(skin, state)->Pixels(), first->Pixels());
   EXPECT_EQ(RenderPlayer(skin)->Pixels(), first->Pixels());
+}
+
+// Glyph outlines are filled by exact area after their edges' ends are snapped to quarter rows,
+// with alpha in 1/256 steps (a full pixel stays 255).
+TEST(PlaylistText, PolygonCoverageIsExactAreaOnQuarterRows) {
+  struct Case {
+    const char* name;
+    std::vector<std::array<double, 2>> polygon;
+    std::array<int, 4> expected;  // pixels (0,0), (1,0), (0,1), (1,1)
+  };
+  const std::vector<Case> cases = {
+      {"whole square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {255, 255, 255, 255}},
+      {"column across two pixels", {{0.5, 0}, {1.5, 0}, {1.5, 1}, {0.5, 1}}, {128, 128, 0, 0}},
+      {"rows snapped to 0.25..1.75", {{0, 0.3}, {1, 0.3}, {1, 1.8}, {0, 1.8}}, {192, 0, 192, 0}},
+      {"diagonal half", {{0, 0}, {2, 0}, {0, 2}}, {255, 128, 128, 0}},
+      {"reversed winding", {{0, 0}, {0, 2}, {2, 0}}, {255, 128, 128, 0}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint8_t> coverage = PolygonCoverage(c.polygon, 2, 2);
+    ASSERT_EQ(coverage.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(coverage[i], c.expected[i]) << c.name << ", pixel " << i;
+  }
 }
 
 TEST(PleditText, ReadsColoursAndKeepsTheFallbackForTheRest) {
