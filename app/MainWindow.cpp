@@ -422,8 +422,9 @@ void MainWindow::BuildSkin() {
 void MainWindow::LoadLinks() {
   for (int n = 1; n <= 6; ++n) {
     const QString file = ProgramFolder() + QStringLiteral("/link/logo%1.bmp").arg(n);
-    // A logo that cannot be read ends the step: it and the following links stay empty.
-    const PicturePtr logo = LoadPicture(std::filesystem::path(ToNative(file)));
+    // A logo that cannot be read ends the step: it and the following links stay empty. A logo
+    // is a small picture; a file of more than 1 MiB in its place is not read.
+    const PicturePtr logo = LoadPicture(std::filesystem::path(ToNative(file)), std::size_t{1} << 20);
     links[n]->SetPicture(ToQImage(*logo));
     links[n]->setToolTip(QString::fromUtf8(kLinkTipPrefix) +
                          LinkSetting(QStringLiteral("tiptext%1").arg(n)));

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+#include "core/ImageReadLimit.h"
+#include "core/SafeFile.h"
 #include "uikit/BuiltInFiles.h"
 #include "uikit/KitColor.h"
 #include "uikit/Numbers.h"
@@ -25,6 +27,11 @@ struct FileResult {
 using FileSource = std::function<FileResult(const QString& name)>;
 
 constexpr int kReadCapacity = 255;
+// What a file of an interface skin may be: its INI files are a few hundred bytes, its pictures
+// a few kilobytes, and each picture is decoded within 64 MB.
+constexpr std::size_t kMaxIniBytes = 1u << 20;
+constexpr std::size_t kMaxImageBytes = 8u << 20;
+constexpr int kImageAllocationLimitMb = 64;
 
 enum class Field { Text, Colour, Int16 };
 
@@ -70,6 +77,7 @@ QImage DecodePicture(const FileSource& source, const QString& where, const QStri
   }
   QBuffer buffer;
   buffer.setData(*file.bytes);
+  const ScopedImageReadLimit limit(kImageAllocationLimitMb);
   QImageReader reader(&buffer);
   reader.setAutoTransform(false);
   QImage image = reader.read();
@@ -121,6 +129,10 @@ std::optional<InterfaceSkin>& Installed() {
 
 }  // namespace
 
+bool InterfaceSkin::complete() const {
+  return frame.complete() && !buttonSheet.isNull() && !panelSheet.isNull() && !menuSheet.isNull();
+}
+
 bool FrameImages::complete() const {
   for (const QImage* i : {&leftCaption, &centerCaption, &rightCaption, &closeButton, &restoreButton,
                           &maximizeButton, &minimizeButton, &borders})
@@ -129,10 +141,17 @@ bool FrameImages::complete() const {
 }
 
 InterfaceSkin InterfaceSkin::load(const QString& folder) {
+  // Each file is opened without blocking and read only when it is a regular file within its
+  // cap: a FIFO or a huge file in the skin folder must not hang or swamp the tool at start-up.
   const FileSource fromFolder = [&folder](const QString& name) {
-    QFile file(folder + u'/' + name);
-    if (!file.open(QIODevice::ReadOnly)) return FileResult{std::nullopt, file.errorString()};
-    return FileResult{file.readAll(), QString()};
+    const std::size_t cap = name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive) ? kMaxIniBytes : kMaxImageBytes;
+    try {
+      const std::vector<unsigned char> bytes = ReadRegularFile((folder + u'/' + name).toStdString(), cap);
+      return FileResult{QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+                        QString()};
+    } catch (const FileReadError& e) {
+      return FileResult{std::nullopt, QString::fromUtf8(e.what())};
+    }
   };
   return Load(fromFolder, folder, folder);
 }
@@ -166,6 +185,12 @@ const InterfaceSkin& InstalledInterfaceSkin() {
   if (!skin) {
     const QString folder = InterfaceSkinFolder(QString::fromUtf16(kDefaultSkinName));
     skin = QFileInfo(folder).isDir() ? InterfaceSkin::load(folder) : InterfaceSkin::builtIn();
+    // A skin with a picture missing or broken would be applied by halves (a frame without
+    // borders, an unskinned menu): the built-in skin is used as a whole instead.
+    if (!skin->complete()) {
+      qWarning("Interface skin %s: a picture is missing or broken; the built-in skin is used", qUtf8Printable(folder));
+      skin = InterfaceSkin::builtIn();
+    }
   }
   return *skin;
 }
