@@ -32,6 +32,7 @@ class ByteReader {
 struct WalkResult {
   long long painted = 0;
   bool reachedLastRow = false;
+  bool cut = false;  // the stream ends inside a delta or a literal run
 };
 
 // Runs the stream, calling paint(x, y, index) for every pixel inside the picture. Rows count
@@ -65,7 +66,10 @@ WalkResult Walk(QIODevice& device, const RleShape& shape, Paint paint) {
       break;
     } else if (value == 2) {  // delta
       const int dx = in.Next(), dy = in.Next();
-      if (dx < 0 || dy < 0) break;
+      if (dx < 0 || dy < 0) {
+        result.cut = true;
+        break;
+      }
       x += dx;
       y += dy;
     } else {  // literal pixels, padded to an even number of bytes
@@ -73,7 +77,10 @@ WalkResult Walk(QIODevice& device, const RleShape& shape, Paint paint) {
       int painted = 0;
       for (int b = 0; b < bytes + (bytes & 1); ++b) {
         const int byte = in.Next();
-        if (byte < 0) return result;  // cut inside a literal run
+        if (byte < 0) {
+          result.cut = true;
+          return result;
+        }
         if (b >= bytes) continue;
         if (shape.fourBit) {
           put(byte >> 4);
@@ -95,7 +102,7 @@ WalkResult Walk(QIODevice& device, const RleShape& shape, Paint paint) {
 bool RleStreamPaintsPicture(QIODevice& device, const RleShape& shape) {
   const WalkResult r = Walk(device, shape, [](long long, long long, int) {});
   const long long pixels = static_cast<long long>(shape.width) * shape.height;
-  return r.reachedLastRow && r.painted * 2 >= pixels;
+  return !r.cut && r.reachedLastRow && r.painted * 2 >= pixels;
 }
 
 PicturePtr DecodeRle(QIODevice& device, const RleShape& shape, const std::vector<Color>& palette) {

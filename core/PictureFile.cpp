@@ -180,7 +180,9 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
       return Decode16BitBmp(device.readAll());
     }
     if (U32(head + 14) >= 40 && (compression == 1 || compression == 2)) {
-      return DecodeRle(device, RleShapeOf(head), ReadPalette(device, head, name));
+      const std::vector<Color> palette = ReadPalette(device, head, name);
+      if (!device.seek(U32(head + 10))) Fail(name, "文件已截断");
+      return DecodeRle(device, RleShapeOf(head), palette);
     }
     format = "bmp";
   } else {

@@ -197,7 +197,7 @@ int RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
 }
 
 // Removes the files of one of our folders, then the folder. Never descends into a subfolder
-// and never follows a link.
+// (an empty one is removed) and never follows a link.
 void RemoveOurFolder(int parentFd, const std::string& name) {
   const int fd = openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
@@ -209,7 +209,8 @@ void RemoveOurFolder(int parentFd, const std::string& name) {
     }
     for (const std::string& n : names) {
       struct stat st {};
-      if (fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) unlinkat(fd, n.c_str(), 0);
+      if (fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      unlinkat(fd, n.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);  // a folder only when empty
     }
     closedir(dir);
   } else {

@@ -250,7 +250,7 @@ TEST(FolderName, WindowsRulesAreNamed) {
       {"aux .txt", FolderNameRule::ReservedName},
       {"COM\xC2\xB9", FolderNameRule::ReservedName},
       {"a<b", FolderNameRule::ForbiddenCharacter},
-      {"a:b", FolderNameRule::ForbiddenCharacter},
+      {"ab:c", FolderNameRule::ForbiddenCharacter},
       {"\"q\"", FolderNameRule::ForbiddenCharacter},
       {"a|b", FolderNameRule::ForbiddenCharacter},
       {"why?", FolderNameRule::ForbiddenCharacter},
