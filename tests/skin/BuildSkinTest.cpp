@@ -16,16 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The one staging folder a running build has made in skins.
-fs::path StagingFolderIn(const fs::path& skins) {
-  fs::path found;
-  for (const auto& e : fs::directory_iterator(skins)) {
-    if (e.path().filename().string().rfind(".tarvel-build-", 0) == 0) found = e.path();
-  }
-  if (found.empty()) throw std::logic_error("no staging folder");
-  return found;
-}
-
 struct BuildFixture : ::testing::Test {
   test::TempDir skins;
   test::DisturbingObserver ui;
@@ -124,7 +114,7 @@ TEST_F(BuildFixture, AFailingStepRemovesWhatTheBuildCreated) {
        "生成皮肤时发生意外错误：boom"},
       // A folder in the way of a sheet in the staging folder: the skin folder and the file are
       // named with the reason.
-      {BuildStep::FirstSheetsSaved, [&] { fs::create_directory(StagingFolderIn(skins.Path()) / "pledit.bmp"); },
+      {BuildStep::FirstSheetsSaved, [&] { fs::create_directory(test::StagingFolderIn(skins.Path()) / "pledit.bmp"); },
        BuildFailure::CannotWrite,
        "无法在\"" + (skins.Path() / "Blocked").string() + "\"中创建或写入皮肤：pledit.bmp: "},
   };
