@@ -39,7 +39,9 @@ build (SIGINT, SIGTERM, SIGHUP) leaves neither folder nor archive.
                          (with or without extension), none of < > : " | ? * or control
                          characters, no trailing dot or space, UTF-8, at most 255 bytes
   --offset H,V           where the 275 x 116 main window is cut from the picture
-                         (default 0,0; each within 0..picture size - 277 / - 346)
+                         (default 0,0; each within 0..picture size - 277 / - 346,
+                         so at most 32767: the scroll bars' 16-bit range, which is why
+                         pictures wider than 33044 or taller than 33113 are refused)
   --shufrep 1|2          shuffle/repeat button style (default 1)
   --posbar flat|3d       flat or sunken position-bar groove (default flat)
   --eq-sliders show|hide equalizer sheet with or without slider sprites (default show)
