@@ -9,7 +9,9 @@
 
 #include <functional>
 
+#include "core/Errors.h"
 #include "core/ImageReadLimit.h"
+#include "core/PictureFile.h"
 #include "core/SafeFile.h"
 #include "uikit/BuiltInFiles.h"
 #include "uikit/KitColor.h"
@@ -74,6 +76,27 @@ QImage DecodePicture(const FileSource& source, const QString& where, const QStri
     qWarning("Interface skin %s: cannot read %s: %s", qUtf8Printable(where), qUtf8Printable(name),
              qUtf8Printable(file.reason));
     return {};
+  }
+  // BMP files go through the project's own decoder, which refuses a file that does not hold
+  // the rows its header claims (Qt's would return the rows it found, half a picture).
+  if (name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
+    try {
+      const PicturePtr picture = tarvel::DecodePicture(
+          {reinterpret_cast<const unsigned char*>(file.bytes->constData()), static_cast<std::size_t>(file.bytes->size())},
+          name.toStdString());
+      QImage image(picture->Width(), picture->Height(), QImage::Format_RGB32);
+      for (int y = 0; y < picture->Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture->Width(); ++x) {
+          const Color c = picture->At(x, y);
+          line[x] = qRgb(Red(c), Green(c), Blue(c));
+        }
+      }
+      return image;
+    } catch (const PictureError& e) {
+      qWarning("Interface skin %s: cannot decode %s: %s", qUtf8Printable(where), qUtf8Printable(name), e.what());
+      return {};
+    }
   }
   QBuffer buffer;
   buffer.setData(*file.bytes);
