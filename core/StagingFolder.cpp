@@ -135,12 +135,13 @@ int TakeSlot() {
     int expected = 0;
     if (slots[i].used.compare_exchange_strong(expected, 1)) {
       Slot& s = slots[i];
-      s.committed = 0;
+      s.committed = 1;  // nothing of a former build is removed while the slot is being reset
       s.dirFd = s.skinsFd = s.partDirFd = -1;
       s.stagingName[0] = s.finalName[0] = s.partName[0] = s.archiveName[0] = '\0';
       s.fileCount = 0;
       s.hasPart = 0;
       s.partKnown = 0;
+      s.committed = 0;
       return i;
     }
   }

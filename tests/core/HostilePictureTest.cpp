@@ -126,6 +126,11 @@ TEST(HostilePicture, RunLengthStreamsMustPaintWhatTheyClaim) {
       }
     }
     EXPECT_EQ(Decode(file)->Pixels(), std::vector<Color>(p->Pixels().begin(), p->Pixels().end()));
+    // The same from a file, read in pieces.
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "rle.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    EXPECT_EQ(LoadPicture(dir.Path() / "rle.bmp")->Pixels(), std::vector<Color>(p->Pixels().begin(), p->Pixels().end()));
   }
 }
 
