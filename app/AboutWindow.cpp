@@ -1,8 +1,10 @@
 #include "app/AboutWindow.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "app/Controls.h"
+#include "uikit/SkinnedButton.h"
 
 namespace tarvel {
 
@@ -20,6 +22,15 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   closeButton = MakeCloseButton(this, frame, {128, 264, 81, 25});
   ApplyFormSkin(this);
+  closeButton->setFocus();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace tarvel

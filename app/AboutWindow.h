@@ -1,4 +1,4 @@
-// The About window: the about text and a close button.
+// The About window: the about text and a close button. Esc closes it.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +25,9 @@ class AboutWindow : public QWidget {
   uikit::SkinnedPanel* textPanel;
   QPlainTextEdit* aboutText;
   uikit::SkinnedButton* closeButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace tarvel

@@ -1,10 +1,14 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "uikit/BuiltInFiles.h"
 #include "uikit/InterfaceSkin.h"
@@ -41,6 +45,14 @@ QString ProgramFolder() {
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
+QString DataFile(const QString& relative) {
+  const QString beside = ProgramFolder() + QLatin1Char('/') + relative;
+  if (QFileInfo::exists(beside)) return beside;
+  const QString installed =
+      QDir::cleanPath(ProgramFolder() + QStringLiteral("/../share/tarvel/") + relative);
+  return QFileInfo::exists(installed) ? installed : beside;
+}
+
 void SetProgramFolder(const QString& folder) {
   ProgramFolderOverride() = folder;
   // The interface skin is looked up beside the program too.
@@ -50,8 +62,14 @@ void SetProgramFolder(const QString& folder) {
 void CentreOnScreen(QWidget* window) {
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
   QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
+  frame.moveCenter(area.center());
+  // A window larger than the screen (a small screen at a large scale factor) keeps its
+  // caption and left edge on the screen, where they can be reached: it overhangs only at
+  // the right and the bottom.
+  frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+  frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
   window->move(frame.topLeft());
 }
 

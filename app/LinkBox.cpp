@@ -24,10 +24,21 @@ void LinkBox::SetPicture(const QImage& image) {
   update();
 }
 
+void LinkBox::SetText(const QString& text) {
+  text_ = text;
+  update();
+}
+
 void LinkBox::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) return;
   QPainter p(this);
-  p.drawImage(0, 0, image_);  // the widget's rectangle clips it
+  if (!image_.isNull()) {
+    p.drawImage(0, 0, image_);  // the widget's rectangle clips it
+    return;
+  }
+  if (text_.isEmpty()) return;
+  p.fillRect(rect(), QColor(58, 74, 98));
+  p.setPen(Qt::white);
+  p.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text_);
 }
 
 void LinkBox::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }

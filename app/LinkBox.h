@@ -1,5 +1,6 @@
 // One logo box of the links strip: a picture shown at its natural size and clipped to the box
-// (never scaled), a tooltip, a hand cursor, and a click notification.
+// (never scaled), a tooltip, a hand cursor, and a click notification. A box without a picture
+// shows a text instead, so that a link whose logo is missing still says what it opens.
 #pragma once
 
 #include <QImage>
@@ -20,6 +21,8 @@ class LinkBox : public QWidget {
 
   void SetPicture(const QImage& image);
   const QImage& GetPicture() const { return image_; }
+  void SetText(const QString& text);
+  const QString& Text() const { return text_; }
 
  signals:
   void Clicked();
@@ -31,6 +34,7 @@ class LinkBox : public QWidget {
 
  private:
   QImage image_;
+  QString text_;
   bool pressed_ = false;
 };
 

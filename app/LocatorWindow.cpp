@@ -1,6 +1,11 @@
 #include "app/LocatorWindow.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -16,6 +21,7 @@
 
 #include "app/Application.h"
 #include "app/Controls.h"
+#include "app/PlayerSkinFolders.h"
 #include "app/SkinsFolder.h"
 
 namespace tarvel {
@@ -31,22 +37,51 @@ bool IsOpenableFolder(const QString& path) {
 
 LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
     : QWidget(parent, Qt::Window), skins_(skins) {
-  SetUpWindow(this, "locatorWindow", QStringLiteral("定位Skins目录"), 267, 419);
+  SetUpWindow(this, "locatorWindow", QStringLiteral("定位Skins目录"), 347, 520);
   frame = MakeFrame(this, windowTitle(), false);
-  drivePanel = MakePanel(this, "drivePanel", {16, 64, 233, 39});
-  folderPanel = MakePanel(this, "folderPanel", {16, 112, 233, 249});
+  playersPanel = MakePanel(this, "playersPanel", {16, 72, 315, 74});
+  pathPanel = MakePanel(this, "pathPanel", {16, 170, 315, 37});
+  drivePanel = MakePanel(this, "drivePanel", {16, 214, 315, 39});
+  folderPanel = MakePanel(this, "folderPanel", {16, 260, 315, 186});
+
+  playersHeading = MakeLabel(this, "playersHeading", QStringLiteral("找到的播放器皮肤目录（单击即选用）："),
+                             {20, 54, 307, 17});
+  playerList = new QListWidget(this);
+  playerList->setObjectName(QStringLiteral("playerList"));
+  playerList->setGeometry(24, 80, 299, 58);
+  FillPlayers();
+  connect(playerList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ChoosePath(item->data(Qt::UserRole).toString()); });
+  connect(playerList, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { ChoosePath(item->data(Qt::UserRole).toString()); });
+
+  pathHeading = MakeLabel(this, "pathHeading", QStringLiteral("皮肤目录的路径（可输入，按回车选用）："),
+                          {20, 152, 307, 17});
+  pathEdit = new QLineEdit(this);
+  pathEdit->setObjectName(QStringLiteral("pathEdit"));
+  pathEdit->setGeometry(24, 178, 299, 21);
+  pathEdit->setPlaceholderText(QStringLiteral("例如 ~/.local/share/audacious/Skins"));
+  // Completion lists folders, hidden ones too, as the path is typed.
+  auto* completionModel = new QFileSystemModel(this);
+  completionModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  completionModel->setRootPath(QDir::rootPath());
+  auto* completer = new QCompleter(completionModel, this);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  pathEdit->setCompleter(completer);
+  connect(pathEdit, &QLineEdit::returnPressed, this, [this] { ChoosePath(pathEdit->text()); });
 
   driveList = new QComboBox(this);
   driveList->setObjectName(QStringLiteral("driveList"));
-  driveList->setGeometry(24, 73, 217, 20);
+  driveList->setGeometry(24, 223, 299, 20);
 
   model_ = new QFileSystemModel(this);
-  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+  // Hidden folders too: the players keep their skins under ~/.local/share or ~/.qmmp.
+  model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives | QDir::Hidden);
   model_->setRootPath(QDir::rootPath());
 
   folderTree = new QTreeView(this);
   folderTree->setObjectName(QStringLiteral("folderTree"));
-  folderTree->setGeometry(24, 120, 217, 230);
+  folderTree->setGeometry(24, 268, 299, 170);
   folderTree->setModel(model_);
   folderTree->setHeaderHidden(true);
   for (int column = 1; column < model_->columnCount(); ++column) folderTree->hideColumn(column);
@@ -66,19 +101,28 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
   folderTree->installEventFilter(this);
   connect(folderTree->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { following_ = false; });
 
-  closeButton = MakeCloseButton(this, frame, {88, 376, 89, 25});
+  statusLabel = MakeLabel(this, "statusLabel", QString(), {20, 450, 307, 30});
+  statusLabel->setWordWrap(true);
+  statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  closeButton = MakeCloseButton(this, frame, {129, 484, 89, 25});
   ApplyFormSkin(this);
 
-  // The lists start at the process's working place: the remembered folder when it exists,
-  // otherwise the program's folder.
+  // The lists start at the chosen folder; with none chosen (or one that has gone) at the home
+  // folder, and nothing is chosen until the user chooses.
   FillDrives();
   const QString remembered = FromNative(skins_.folder);
-  const QString start = IsOpenableFolder(remembered) ? remembered : ProgramFolder();
+  const bool chosen = IsOpenableFolder(remembered);
   {
     const QSignalBlocker blockDrives(driveList);
-    SetOpenedFolder(start);
+    SetOpenedFolder(chosen ? remembered : QDir::homePath());
     ShowDriveOf(openedFolder_);
+    if (!chosen) {
+      const QSignalBlocker blockSelection(folderTree->selectionModel());
+      folderTree->selectionModel()->clearSelection();
+    }
   }
+  if (chosen) pathEdit->setText(openedFolder_);
+  ShowStatus();
 
   // A drive chosen in the list opens its root folder, even when it is the drive shown.
   connect(driveList, &QComboBox::activated, this, &LocatorWindow::DriveChanged);
@@ -86,19 +130,78 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
           [this](const QModelIndex& current) {
             if (!current.isValid()) return;
             const QString path = model_->filePath(current);
-            if (path == openedFolder_) return;
+            if (path == openedFolder_ && FromNative(skins_.folder) == path) return;
             openedFolder_ = path;
             FolderChanged();
           });
+}
 
-  // Select the remembered drive and open the remembered folder; when either fails, take
-  // what the lists show.
-  const bool driveOk = SelectDrive(FromNative(skins_.drive));
-  const bool folderOk = driveOk && OpenFolder(FromNative(skins_.folder));
-  if (!driveOk || !folderOk) {
-    skins_.drive = ToNative(SelectedDrive());
-    skins_.folder = ToNative(openedFolder_);
+void LocatorWindow::FillPlayers() {
+  const QString home = QDir::homePath();
+  for (const DetectedPlayerFolder& found : DetectPlayerFolders()) {
+    const QString folder = QDir::cleanPath(FromNative(found.folder.string()));
+    QString shown = folder;
+    if (shown.startsWith(home + QLatin1Char('/'))) shown = QStringLiteral("~") + shown.mid(home.size());
+    QString text = QString::fromStdString(found.player) + QStringLiteral("：") + shown;
+    if (!found.exists) text += QStringLiteral("（选用时创建）");
+    auto* item = new QListWidgetItem(text, playerList);
+    item->setData(Qt::UserRole, folder);
+    item->setToolTip(folder);
   }
+  if (playerList->count() == 0) {
+    auto* none = new QListWidgetItem(QStringLiteral("没有找到 Audacious、qmmp 或 Wine 里的 Winamp"), playerList);
+    none->setFlags(Qt::NoItemFlags);
+  }
+}
+
+bool LocatorWindow::ChoosePath(const QString& typed) {
+  QString path = typed.trimmed();
+  if (path.isEmpty()) return false;
+  if (path == QStringLiteral("~") || path.startsWith(QStringLiteral("~/"))) path = QDir::homePath() + path.mid(1);
+  path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  if (!QFileInfo(path).exists()) {
+    // A player's skins folder is made on first use; any other path must be there already.
+    bool player = false;
+    for (int i = 0; i < playerList->count(); ++i) {
+      if (playerList->item(i)->data(Qt::UserRole).toString() == path) player = true;
+    }
+    if (!player) {
+      ShowStatus(QStringLiteral("没有这个文件夹：") + path);
+      return false;
+    }
+    if (!QDir().mkpath(path)) {
+      ShowStatus(QStringLiteral("无法创建文件夹：") + path);
+      return false;
+    }
+  }
+  if (!IsOpenableFolder(path)) {
+    ShowStatus(QStringLiteral("不是可以打开的文件夹：") + path);
+    return false;
+  }
+  return OpenFolder(path);
+}
+
+void LocatorWindow::ShowStatus(const QString& error) {
+  QString text;
+  if (!error.isEmpty()) {
+    text = error;
+  } else if (skins_.folder.empty()) {
+    text = QStringLiteral("尚未选择皮肤目录。");
+  } else {
+    const QString folder = FromNative(skins_.folder);
+    text = QStringLiteral("已选用：") + folder;
+    if (!QFileInfo(folder).isWritable()) text += QStringLiteral("（这个目录不能写入）");
+  }
+  statusLabel->setText(text);
+  statusLabel->setToolTip(text);
+}
+
+void LocatorWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void LocatorWindow::showEvent(QShowEvent* event) {
@@ -159,7 +262,14 @@ void LocatorWindow::DriveChanged(int index) {
   ShowDriveOf(openedFolder_);
 }
 
-void LocatorWindow::FolderChanged() { skins_.folder = ToNative(openedFolder_); }
+void LocatorWindow::FolderChanged() {
+  ShowDriveOf(openedFolder_);
+  skins_.folder = ToNative(openedFolder_);
+  if (!SelectedDrive().isEmpty()) skins_.drive = ToNative(SelectedDrive());
+  pathEdit->setText(openedFolder_);
+  ShowStatus();
+  emit skinsFolderChosen(openedFolder_);
+}
 
 bool LocatorWindow::SetOpenedFolder(const QString& path) {
   if (!IsOpenableFolder(path)) return false;

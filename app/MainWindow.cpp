@@ -1,10 +1,14 @@
 #include "app/MainWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,22 +48,29 @@
 
 namespace tarvel {
 
+// Paragraphs, not lines: the box wraps them at its own width.
 const char* const kQuickHelpText =
     "快速帮助：\r\n"
-    "一，首先请定位Winamp的皮肤目录，该目录是\r\n"
-    "您的Winamp安装目录下的Skins目录。\r\n"
     "\r\n"
-    "二，调入用于制作皮肤的图片，支持BMP和JPG格\r\n"
-    "式的图片，图片尺寸必须大于275*330像素。\r\n"
+    "一，先选定皮肤目录：点“定位Skins目录”，单击找到的播放器目录，或输入路径。"
+    "Audacious 的皮肤目录是 ~/.local/share/audacious/Skins，qmmp 的是 ~/.qmmp/skins"
+    "（或 ~/.local/share/qmmp/skins），Winamp 的是它安装目录下的 Skins 目录"
+    "（用 Wine 时通常是 ~/.wine/drive_c/Program Files/Winamp/Skins）。"
+    "选定的目录显示在主窗口下方。\r\n"
     "\r\n"
-    "三，用图片预览框的垂直和水平滚动条对调入的\r\n"
-    "图片做适当的位置调整。\r\n"
+    "二，点“调入图片”调入用于制作皮肤的图片，支持BMP和JPG格式的图片，"
+    "图片尺寸必须大于277*346像素。\r\n"
     "\r\n"
-    "四，点“预览”按钮预览效果。\r\n"
+    "三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键）调整图片的位置。\r\n"
     "\r\n"
-    "五，输入皮肤名称，点“保存”按钮生成皮肤。\r\n"
+    "四，点“预览”查看效果。\r\n"
     "\r\n"
-    "六，在Winamp中调用生成的皮肤。\r\n";
+    "五，输入皮肤名称，点“生成皮肤”或在名称框中按回车生成皮肤。文件夹名称跟着皮肤名称变，"
+    "直到您自己改了它；清空它又会跟着变。Audacious、qmmp 和 Webamp 需要完整皮肤，"
+    "请保留“完整皮肤”的勾选。\r\n"
+    "\r\n"
+    "六，在播放器中选用生成的皮肤：Winamp 在它的皮肤列表中选择；Audacious 在设置的“外观”页"
+    "选用 Winamp 经典界面，再在皮肤列表中选择；qmmp 在设置的“外观”页选择。\r\n";
 
 namespace {
 
@@ -142,7 +153,8 @@ void MainWindow::CreateControls() {
   buttonStylePanel = MakePanel(this, "buttonStylePanel", {326, 350, 145, 89});
   positionBarStylePanel = MakePanel(this, "positionBarStylePanel", {478, 350, 145, 89});
   equalizerSliderPanel = MakePanel(this, "equalizerSliderPanel", {630, 350, 145, 89});
-  linksPanel = MakePanel(this, "linksPanel", {10, 456, 765, 81});
+  skinsFolderPanel = MakePanel(this, "skinsFolderPanel", {10, 448, 765, 33});
+  linksPanel = MakePanel(this, "linksPanel", {10, 548, 765, 81});
 
   // Picture positioning: the frame, the picture inside its interior, the two scroll bars.
   pictureFrame = new CanvasView(viewportCanvas_, this);
@@ -180,10 +192,21 @@ void MainWindow::CreateControls() {
   folderNameEdit = new QLineEdit(this);
   folderNameEdit->setObjectName(QStringLiteral("folderNameEdit"));
   folderNameEdit->setGeometry(344, 296, 273, 21);
+  skinNameEdit->setToolTip(QStringLiteral("印在标题栏上的皮肤名称；按回车生成皮肤"));
+  folderNameEdit->setToolTip(
+      QStringLiteral("皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤"));
   connect(skinNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    folderNameEdit->setText(text);  // the folder name follows the skin name on every change
+    // The folder name follows the skin name until the user has edited it.
+    if (folderFollowsName_) folderNameEdit->setText(text);
     RefreshPlayerPreview();
   });
+  connect(folderNameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // An edit by the user unlinks the folder name; clearing it links it again.
+    folderFollowsName_ = text.isEmpty();
+  });
+  for (QLineEdit* edit : {skinNameEdit, folderNameEdit}) {
+    connect(edit, &QLineEdit::returnPressed, this, [this] { RunMenuItem(3); });
+  }
 
   // The three style groups: a heading, a group box without caption, and two option buttons, each
   // with its text in a label beside it.
@@ -193,6 +216,7 @@ void MainWindow::CreateControls() {
     QLabel* MainWindow::*label;
     const char* labelName;
     const char* text;
+    const char* tip;  // what the choice changes in the skin
   };
   struct StyleGroup {
     QLabel* MainWindow::*heading;
@@ -207,21 +231,22 @@ void MainWindow::CreateControls() {
   static const StyleGroup kGroups[] = {
       {&MainWindow::shuffleStyleHeading, "shuffleStyleHeading", "重复播放等按钮样式：", 336, 129,
        &MainWindow::shuffleStyleGroup, "shuffleStyleGroup", 336,
-       {{&MainWindow::shuffleStyle1, "shuffleStyle1", &MainWindow::shuffleStyle1Label, "shuffleStyle1Label", "样式1"},
+       {{&MainWindow::shuffleStyle1, "shuffleStyle1", &MainWindow::shuffleStyle1Label, "shuffleStyle1Label", "样式1",
+         "重复、随机播放按钮：方形按钮带指示灯，打开时灯亮"},
         {&MainWindow::shuffleStyle2, "shuffleStyle2", &MainWindow::shuffleStyle2Label, "shuffleStyle2Label",
-         "样式2"}}},
+         "样式2", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮"}}},
       {&MainWindow::positionBarHeading, "positionBarHeading", "进度条样式：", 486, 81,
        &MainWindow::positionBarGroup, "positionBarGroup", 488,
        {{&MainWindow::flatPositionBar, "flatPositionBar", &MainWindow::flatPositionBarLabel, "flatPositionBarLabel",
-         "平面进度条"},
+         "平面进度条", "播放进度条画成平的长条"},
         {&MainWindow::sunkenPositionBar, "sunkenPositionBar", &MainWindow::sunkenPositionBarLabel,
-         "sunkenPositionBarLabel", "立体进度条"}}},
+         "sunkenPositionBarLabel", "立体进度条", "播放进度条画成凹下去的槽，带立体边"}}},
       {&MainWindow::equalizerSlidersHeading, "equalizerSlidersHeading", "均衡器拖放条：", 640, 121,
        &MainWindow::equalizerSlidersGroup, "equalizerSlidersGroup", 640,
        {{&MainWindow::showEqualizerSliders, "showEqualizerSliders", &MainWindow::showSlidersLabel,
-         "showSlidersLabel", "显  示"},
+         "showSlidersLabel", "显  示", "均衡器窗口画出各频段的拖放条"},
         {&MainWindow::hideEqualizerSliders, "hideEqualizerSliders", &MainWindow::hideSlidersLabel,
-         "hideSlidersLabel", "不显示"}}},
+         "hideSlidersLabel", "不显示", "均衡器窗口不画拖放条，只留图片"}}},
   };
   for (const StyleGroup& g : kGroups) {
     this->*g.heading =
@@ -241,21 +266,56 @@ void MainWindow::CreateControls() {
       connect(option, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RefreshPlayerPreview();
       });
-      this->*c.label = MakeLabel(group, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
+      QLabel* label = MakeLabel(group, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
+      this->*c.label = label;
+      // The label is part of its option: a click on it chooses the option.
+      label->setProperty("option", QVariant::fromValue(static_cast<QObject*>(option)));
+      label->installEventFilter(this);
+      option->setToolTip(QString::fromUtf8(c.tip));
+      label->setToolTip(QString::fromUtf8(c.tip));
     }
   }
   // The equalizer sliders are shown by design.
   showEqualizerSliders->setChecked(true);
 
+  // The skins folder, always in view, with the button that opens the locator.
+  skinsFolderLabel = MakeLabel(this, "skinsFolderLabel", QStringLiteral("皮肤目录："), {20, 456, 70, 17});
+  skinsFolderPath = MakeLabel(this, "skinsFolderPath", QString(), {90, 456, 584, 17});
+  chooseSkinsFolderButton = new QPushButton(QStringLiteral("选择…"), this);
+  chooseSkinsFolderButton->setObjectName(QStringLiteral("chooseSkinsFolderButton"));
+  chooseSkinsFolderButton->setGeometry(680, 452, 89, 25);
+  chooseSkinsFolderButton->setToolTip(QStringLiteral("打开“定位Skins目录”窗口"));
+  connect(chooseSkinsFolderButton, &QPushButton::clicked, this, &MainWindow::ShowLocator);
+
+  completeSkinCheck = new QCheckBox(QStringLiteral("完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
+  completeSkinCheck->setObjectName(QStringLiteral("completeSkinCheck"));
+  completeSkinCheck->setGeometry(18, 488, 600, 20);
+  completeSkinCheck->setToolTip(QStringLiteral(
+      "除 13 张位图外，再写入 text.bmp（文字和数字的字体）、pledit.txt（播放列表的颜色）和 "
+      "viscolor.txt（频谱的颜色）。Audacious 没有 text.bmp 就不载入皮肤。"));
+  completeSkinCheck->setChecked(CompleteSkinsSetting());
+  connect(completeSkinCheck, &QCheckBox::toggled, this, [](bool on) { SetCompleteSkinsSetting(on); });
+
+  resultLabel = MakeLabel(this, "resultLabel", QString(), {18, 514, 656, 17});
+  resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  openFolderButton = new QPushButton(QStringLiteral("打开文件夹"), this);
+  openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
+  openFolderButton->setGeometry(680, 510, 89, 25);
+  openFolderButton->setToolTip(QStringLiteral("在文件管理器中打开生成的皮肤文件夹"));
+  connect(openFolderButton, &QPushButton::clicked, this, [this] {
+    if (!builtFolder_.isEmpty()) ShellOpen(builtFolder_);
+  });
+  resultLabel->hide();
+  openFolderButton->hide();
+
   for (int n = 0; n < 7; ++n) {
     links[n] = new LinkBox(this);
     links[n]->setObjectName(QStringLiteral("link%1").arg(n));
-    links[n]->setGeometry(26 + 106 * n, 464, 100, 65);
+    links[n]->setGeometry(26 + 106 * n, 556, 100, 65);
     connect(links[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
   }
-  // The first link is part of the window: the tool's own logo and the maker's name.
+  // The first link is part of the window: the tool's own logo, opening its home page.
   links[0]->SetPicture(uikit::BuiltInImage("logo.bmp"));
-  links[0]->setToolTip(QString::fromUtf8(kLinkTipPrefix) + MakerName());
 
   menu = new uikit::ItemListMenu(this);
   menu->setGeometry(632, 56, 145, 265);
@@ -269,6 +329,9 @@ void MainWindow::CreateControls() {
   quickHelp->setReadOnly(true);
   quickHelp->setFont(InterfaceFont(12));  // 9 points
   quickHelp->setPlainText(PlainLines(kQuickHelpText));
+  // Paragraphs wrap at the box's width, between words or, in Chinese, between characters.
+  quickHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  quickHelp->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   quickHelp->viewport()->installEventFilter(this);
   quickHelpPanel->hide();
   quickHelp->hide();
@@ -283,11 +346,59 @@ void MainWindow::StartUp() {
   Step("menu", [&] { BuildMenu(); });
   // Templates that cannot be loaded are reported by name as they are loaded.
   Step("templates", [&] { StandardTemplates(); });
-  Step("skins folder", [&] { LoadSkinsFolder(skins_); });
+  Step("skins folder", [&] {
+    LoadSkinsFolder(skins_);
+    // A remembered folder that has gone is not replaced by another: none is chosen.
+    forgottenSkinsFolder_ = FromNative(ForgetMissingSkinsFolder(skins_));
+  });
+  ShowSkinsFolder();
   shuffleStyle1->setChecked(true);
   flatPositionBar->setChecked(true);
   LayOutPicture();
   Step("links", [&] { LoadLinks(); });
+  FitToContents();
+}
+
+void MainWindow::FitToContents() {
+  const bool anyLink = std::any_of(links.begin() + 1, links.end(), [](LinkBox* l) { return !l->isHidden(); });
+  linksPanel->setVisible(anyLink);
+  links[0]->setVisible(anyLink);
+  // Every control stays reachable: the window is never smaller than what it holds.
+  const QSize contents(788, anyLink ? 647 : 555);
+  setMinimumSize(contents);
+  resize(std::max(width(), contents.width()), std::max(height(), contents.height()));
+}
+
+void MainWindow::SetSkinsFolder(const QString& folder) {
+  const QString cleaned = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+  skins_.folder = ToNative(cleaned);
+  skins_.drive = cleaned.isEmpty() ? std::string() : ToNative(VolumeRootOf(cleaned));
+  forgottenSkinsFolder_.clear();
+  // The players that need complete skins tick the box themselves.
+  if (!cleaned.isEmpty() && IsPlayerSkinFolder(std::filesystem::path(ToNative(cleaned)), CurrentPlayerFolderPlaces())) {
+    completeSkinCheck->setChecked(true);
+  }
+  if (locator && !cleaned.isEmpty() && locator->OpenedFolder() != cleaned) locator->OpenFolder(cleaned);
+  ShowSkinsFolder();
+}
+
+void MainWindow::ShowSkinsFolder() {
+  const QString folder = FromNative(skins_.folder);
+  QString text;
+  QString tip;
+  if (!folder.isEmpty()) {
+    text = folder;
+    tip = folder;
+    if (!QFileInfo(folder).isDir()) text += QStringLiteral("（不存在）");
+  } else if (!forgottenSkinsFolder_.isEmpty()) {
+    text = QStringLiteral("未选择（上次的目录 ") + forgottenSkinsFolder_ + QStringLiteral(" 已不存在）");
+    tip = text;
+  } else {
+    text = QStringLiteral("未选择，请点“选择…”或菜单“定位Skins目录”");
+    tip = text;
+  }
+  skinsFolderPath->setText(skinsFolderPath->fontMetrics().elidedText(text, Qt::ElideMiddle, skinsFolderPath->width()));
+  skinsFolderPath->setToolTip(tip);
 }
 
 void MainWindow::BuildMenu() {
@@ -304,8 +415,12 @@ void MainWindow::RunMenuItem(int index) {
     case 3: HideQuickHelp(); BuildSkin(); break;
     case 4: ShowQuickHelp(); break;
     case 5: ShowAbout(); break;
-    case 6: OpenHomePage(); break;
-    case 7: OpenFeedbackMail(); break;
+    case 6:
+      if (!OpenHomePage()) GuideMissing();
+      break;
+    case 7:
+      if (!OpenFeedbackMail()) GuideMissing();
+      break;
     default: break;
   }
 }
@@ -314,6 +429,10 @@ void MainWindow::OpenPicture() {
   const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)));
   // A cancelled dialog keeps the picture and where it lies.
   if (file.isEmpty()) return;
+  LoadPictureFile(file);
+}
+
+void MainWindow::LoadPictureFile(const QString& file) {
   auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
   try {
     const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));
@@ -374,22 +493,15 @@ void MainWindow::Preview() {
   mainPreview->update();
   if (playerPreview == nullptr) {
     playerPreview = new PlayerPreviewWindow(this);
-    // Beside the main window: on the right, or on the left where the right side of the
-    // screen has no room for it. Where neither side has room it lies over the main window's
-    // edge rather than off the screen, where the user could not see it.
+    // Beside the main window (see PlacePlayerPreview). Before it is shown the preview has no
+    // frame yet; it will get one like the main window's.
     const QRect main = frameGeometry();
-    QPoint at = main.topRight() + QPoint(8, 0);
-    if (const QScreen* screen = this->screen()) {
-      const QRect area = screen->availableGeometry();
-      const QSize size = playerPreview->frameGeometry().size();
-      const int leftX = main.left() - 8 - size.width();
-      if (at.x() + size.width() > area.right() + 1) {
-        at.setX(leftX >= area.left() ? leftX : area.right() + 1 - size.width());
-      }
-      at.setX(std::max(at.x(), area.left()));
-      at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    }
-    playerPreview->move(at);
+    const QSize decorations = main.size() - size();
+    const QSize previewFrame = playerPreview->size() + decorations;
+    const QRect area = screen() != nullptr ? screen()->availableGeometry() : main;
+    const PreviewPlacement place = PlacePlayerPreview(main, previewFrame, area);
+    if (place.mainWindow != main.topLeft()) move(place.mainWindow);
+    playerPreview->move(place.preview);
     // Dragging the cut areas over the whole picture places the picture too.
     connect(playerPreview->overview, &PictureOverview::cutMoved, this, [this](int x, int y) {
       horizontalScroll->setValue(x);
@@ -408,32 +520,77 @@ void MainWindow::RefreshPlayerPreview() {
 void MainWindow::BuildSkin() {
   if (building_) return;
   building_ = true;
+  // A chosen skins folder that has gone since it was chosen is named, forgotten, and a new
+  // one asked for; nothing is written elsewhere.
+  const std::string gone = ForgetMissingSkinsFolder(skins_);
+  if (!gone.empty()) {
+    forgottenSkinsFolder_ = FromNative(gone);
+    ShowSkinsFolder();
+    ShowMessage(this, {"皮肤目录 \"" + gone + "\" 已不存在，皮肤没有生成。请重新定位皮肤目录。",
+                       MessageIcon::Warning, ""});
+    building_ = false;
+    ShowLocator();
+    return;
+  }
+  // A folder name the user cleared follows the skin name again.
+  if (folderFollowsName_ && folderNameEdit->text().isEmpty()) folderNameEdit->setText(skinNameEdit->text());
   SkinRequest request = Request();
   // Players other than the classic one need the further files of a complete skin.
-  request.completeSkin = WantsCompleteSkin(skins_.folder, CompleteSkinsSetting());
+  request.completeSkin = completeSkinCheck->isChecked();
   BuildView view(*this);
   const BuildOutcome outcome = tarvel::BuildSkin(request, view);
   // The preview shows the finished main background, with the name and the time colon.
   if (outcome.Built()) mainBackground_.SetPicture(outcome.mainBackground);
   building_ = false;
   mainPreview->update();
+  // Where the skin went stays in view, with a button that opens it.
+  if (outcome.Built()) {
+    builtFolder_ = FromNative(outcome.folder.string());
+    const QString text = QStringLiteral("已保存到 ") + builtFolder_;
+    resultLabel->setText(resultLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, resultLabel->width()));
+    resultLabel->setToolTip(text);
+    resultLabel->show();
+    openFolderButton->show();
+  } else {
+    builtFolder_.clear();
+    resultLabel->hide();
+    openFolderButton->hide();
+    // Without a skins folder the build cannot go anywhere: let the user choose one.
+    if (outcome.failure == BuildFailure::NoSkinsFolder) ShowLocator();
+  }
 }
 
 void MainWindow::LoadLinks() {
+  // The tool's own logo opens its home page, or the user guide when none is configured.
+  links[0]->setToolTip(MakerHomePage().isEmpty() ? QStringLiteral("Tarvel 使用指南")
+                                                 : QStringLiteral("Tarvel 主页：") + MakerHomePage());
   for (int n = 1; n <= 6; ++n) {
-    const QString file = ProgramFolder() + QStringLiteral("/link/logo%1.bmp").arg(n);
-    // A logo that cannot be read ends the step: it and the following links stay empty. A logo
-    // is a small picture; a file of more than 1 MiB in its place is not read.
-    const PicturePtr logo = LoadPicture(std::filesystem::path(ToNative(file)), std::size_t{1} << 20);
-    links[n]->SetPicture(ToQImage(*logo));
-    links[n]->setToolTip(QString::fromUtf8(kLinkTipPrefix) +
-                         LinkSetting(QStringLiteral("tiptext%1").arg(n)));
+    // Only a configured link is shown, with its logo beside the program or installed.
+    const QString target = LinkSetting(QStringLiteral("link%1").arg(n));
+    links[n]->setVisible(!target.trimmed().isEmpty());
+    if (target.trimmed().isEmpty()) continue;
+    const QString tip = LinkSetting(QStringLiteral("tiptext%1").arg(n));
+    links[n]->setToolTip((tip.isEmpty() ? target : tip) + QStringLiteral("\n") + target);
+    const QString file = DataFile(QStringLiteral("link/logo%1.bmp").arg(n));
+    try {
+      // A logo is a small picture; a file of more than 1 MiB in its place is not read.
+      links[n]->SetPicture(ToQImage(*LoadPicture(std::filesystem::path(ToNative(file)), std::size_t{1} << 20)));
+    } catch (const std::exception& e) {
+      // A link without its logo still opens; it shows its tooltip's text instead.
+      qWarning("tarvel: link %d has no logo: %s", n, e.what());
+      links[n]->SetText(tip.isEmpty() ? target : tip);
+    }
   }
+}
+
+void MainWindow::GuideMissing() {
+  ShowMessage(this, {"找不到使用指南：它应在程序旁的 guide/index.html，或安装在 share/tarvel/guide/index.html。",
+                     MessageIcon::Warning, ""});
 }
 
 void MainWindow::LinkClicked(int n) {
   if (n == 0) {
-    OpenHomePage();
+    if (!OpenHomePage()) GuideMissing();
   } else {
     OpenLink(n);
   }
@@ -442,6 +599,7 @@ void MainWindow::LinkClicked(int n) {
 void MainWindow::ShowLocator() {
   if (!locator) {
     locator = new LocatorWindow(skins_, this);
+    connect(locator, &LocatorWindow::skinsFolderChosen, this, &MainWindow::SetSkinsFolder);
     CentreOnScreen(locator);
   }
   locator->show();
@@ -486,7 +644,17 @@ void MainWindow::ScrollChanged() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A click on the quick-help text hides it.
-  if (watched == quickHelp->viewport() && event->type() == QEvent::MouseButtonRelease) HideQuickHelp();
+  if (quickHelp != nullptr && watched == quickHelp->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    HideQuickHelp();
+  }
+  // A click on an option's text chooses the option.
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (auto* option = qobject_cast<QRadioButton*>(watched->property("option").value<QObject*>())) {
+      option->setChecked(true);
+      option->setFocus(Qt::MouseFocusReason);
+      return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 

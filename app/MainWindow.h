@@ -14,9 +14,11 @@
 #include "core/Canvas.h"
 #include "core/SkinRequest.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
@@ -56,12 +58,16 @@ class MainWindow : public QWidget {
 
   // The chosen skins folder.
   SkinsLocation& Skins() { return skins_; }
+  // Chooses the skins folder (the locator, a folder dropped on the window): the location and
+  // the line that shows it follow, and a player's skins folder ticks complete skins. An empty
+  // folder leaves none chosen.
+  void SetSkinsFolder(const QString& folder);
   // The loaded picture, and the main background shown beside it (the preview, or the last
   // build's main.bmp).
   const Canvas& PictureCanvas() const { return picture_; }
   const Canvas& MainBackgroundCanvas() const { return mainBackground_; }
-  // The request the controls describe now (without the complete-skin choice, which is made
-  // at build time from the skins folder).
+  // The request the controls describe now (without the complete-skin choice, which the build
+  // takes from its checkbox).
   SkinRequest Request() const;
 
   // The menu dispatcher; any other index does nothing.
@@ -72,6 +78,8 @@ class MainWindow : public QWidget {
   // picture that cannot be read keeps the previous one where it was and is reported by name;
   // a cancelled dialog changes nothing.
   void OpenPicture();
+  // Loads the picture file as the open dialog does (from the command line, for instance).
+  void LoadPictureFile(const QString& file);
   void HideQuickHelp();
   void ShowQuickHelp();
   // Preview: the main background at the present crop offset, and the live player preview
@@ -99,7 +107,7 @@ class MainWindow : public QWidget {
   uikit::SkinnedPanel* previewPanel;
   CanvasView* mainPreview;
   uikit::SkinnedPanel* quickHelpPanel;
-  QPlainTextEdit* quickHelp;
+  QPlainTextEdit* quickHelp = nullptr;
   // The skin and folder names.
   uikit::SkinnedPanel* skinNamePanel;
   QLabel* skinNameLabel;
@@ -131,7 +139,19 @@ class MainWindow : public QWidget {
   QLabel* showSlidersLabel;
   QRadioButton* hideEqualizerSliders;
   QLabel* hideSlidersLabel;
-  // The links strip; links[0] is the tool's own logo.
+  // The chosen skins folder, shown at all times, and the button that opens the locator. The two
+  // buttons are plain ones: a skin without a button sheet must not cost the window its menu.
+  uikit::SkinnedPanel* skinsFolderPanel;
+  QLabel* skinsFolderLabel;
+  QLabel* skinsFolderPath;
+  QPushButton* chooseSkinsFolderButton;
+  // Complete skins (text.bmp, pledit.txt, viscolor.txt), on by default and remembered.
+  QCheckBox* completeSkinCheck;
+  // Where the last build went, and the button that opens it in the file manager.
+  QLabel* resultLabel;
+  QPushButton* openFolderButton;
+  // The links strip; links[0] is the tool's own logo. Only configured links are shown, and the
+  // strip only when there is one.
   uikit::SkinnedPanel* linksPanel;
   std::array<LinkBox*, 7> links{};
 
@@ -156,9 +176,20 @@ class MainWindow : public QWidget {
   void LayOutPicture();
   void ScrollChanged();
   void LinkClicked(int n);
+  // Says that the user guide, wanted in place of an address that is not set, is missing.
+  void GuideMissing();
   // Redraws the live player preview, when it is open, from the request the controls describe.
   void RefreshPlayerPreview();
+  // The skins-folder line says which folder is chosen, or that none is.
+  void ShowSkinsFolder();
+  // The window's size: the strip of links below the rest when it is shown; never smaller.
+  void FitToContents();
 
+  // The folder name follows the skin name until the user edits it; clearing it re-links it.
+  bool folderFollowsName_ = true;
+  // A remembered skins folder that had gone at start-up, named in the skins-folder line.
+  QString forgottenSkinsFolder_;
+  QString builtFolder_;  // the folder of the last skin built
   Canvas viewportCanvas_;  // the positioning frame behind the picture
   Canvas picture_;         // the loaded picture
   Canvas mainBackground_;  // the preview of the main background

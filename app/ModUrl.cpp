@@ -1,8 +1,11 @@
 #include "app/ModUrl.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
+
+#include "app/Application.h"
 
 namespace tarvel {
 
@@ -20,16 +23,31 @@ QString Setting(const QString& key, const QString& fallback = QString()) {
 
 }  // namespace
 
-QString LinkSetting(const QString& key) { return Setting(QStringLiteral("link/") + key); }
-
-QString MakerName() { return Setting(QStringLiteral("maker/name"), QStringLiteral("Tarvel")); }
-
-QString MakerHomePage() {
-  return Setting(QStringLiteral("maker/homepage"), QStringLiteral("https://tarvel.example.org/"));
+QString LinkSetting(const QString& key) {
+  const QString full = QStringLiteral("link/") + key;
+  const QSettings user;
+  if (user.contains(full)) return user.value(full).toString();
+  const QSettings shipped(DataFile(QStringLiteral("link/links.ini")), QSettings::IniFormat);
+  return shipped.value(full).toString();
 }
 
-QString MakerMail() {
-  return Setting(QStringLiteral("maker/mail"), QStringLiteral("feedback@tarvel.example.org"));
+QString MakerHomePage() { return Setting(QStringLiteral("maker/homepage")).trimmed(); }
+
+QString MakerMail() { return Setting(QStringLiteral("maker/mail")).trimmed(); }
+
+QString UserGuideFile() {
+  const QString guide = DataFile(QStringLiteral("guide/index.html"));
+  return QFileInfo(guide).isFile() ? guide : QString();
+}
+
+bool OpenUserGuide() {
+  const QString guide = UserGuideFile();
+  if (guide.isEmpty()) {
+    qWarning("tarvel: the user guide is neither beside the program nor installed");
+    return false;
+  }
+  ShellOpen(QUrl::fromLocalFile(guide).toString());
+  return true;
 }
 
 void SetShellOpen(ShellOpenFn open) { CurrentShellOpen() = std::move(open); }
@@ -46,10 +64,16 @@ void ShellOpen(const QString& target) {
   if (url.isValid()) QDesktopServices::openUrl(url);
 }
 
-void OpenHomePage() { ShellOpen(MakerHomePage()); }
+bool OpenHomePage() {
+  if (MakerHomePage().isEmpty()) return OpenUserGuide();
+  ShellOpen(MakerHomePage());
+  return true;
+}
 
-void OpenFeedbackMail() {
+bool OpenFeedbackMail() {
+  if (MakerMail().isEmpty()) return OpenUserGuide();
   ShellOpen(QStringLiteral("mailto:") + MakerMail() + QStringLiteral("?subject=错误反馈"));
+  return true;
 }
 
 void OpenLink(int n) { ShellOpen(LinkSetting(QStringLiteral("link") + QString::number(n))); }

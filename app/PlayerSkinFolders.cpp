@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -41,6 +42,12 @@ PlayerFolderPlaces CurrentPlayerFolderPlaces() {
   } else if (!places.home.empty()) {
     places.dataHome = places.home / ".local" / "share";
   }
+  const char* wine = std::getenv("WINEPREFIX");
+  if (wine != nullptr && fs::path(wine).is_absolute()) {
+    places.winePrefix = wine;
+  } else if (!places.home.empty()) {
+    places.winePrefix = places.home / ".wine";
+  }
   return places;
 }
 
@@ -69,12 +76,35 @@ bool IsPlayerSkinFolder(const fs::path& skinsDir, const PlayerFolderPlaces& plac
   return false;
 }
 
-bool CompleteSkinsSetting() {
-  return QSettings().value(QString::fromLatin1(kCompleteSkinsKey), false).toBool();
+std::vector<DetectedPlayerFolder> DetectPlayerFolders(const PlayerFolderPlaces& places) {
+  std::vector<DetectedPlayerFolder> candidates;
+  if (!places.dataHome.empty()) candidates.push_back({"Audacious", places.dataHome / "audacious" / "Skins"});
+  if (!places.home.empty()) candidates.push_back({"qmmp", places.home / ".qmmp" / "skins"});
+  if (!places.dataHome.empty()) candidates.push_back({"qmmp", places.dataHome / "qmmp" / "skins"});
+  if (!places.winePrefix.empty()) {
+    for (const char* programs : {"Program Files", "Program Files (x86)"}) {
+      candidates.push_back({"Winamp (Wine)", places.winePrefix / "drive_c" / programs / "Winamp" / "Skins"});
+    }
+  }
+  std::vector<DetectedPlayerFolder> found;
+  for (DetectedPlayerFolder& c : candidates) {
+    std::error_code ec;
+    c.exists = fs::is_directory(c.folder, ec);
+    if (!c.exists && !fs::is_directory(c.folder.parent_path(), ec)) continue;
+    // The same folder reached twice (qmmp's two places under a default data folder) once.
+    const bool seen = std::any_of(found.begin(), found.end(),
+                                  [&](const DetectedPlayerFolder& f) { return SameFolder(f.folder, c.folder); });
+    if (!seen) found.push_back(c);
+  }
+  return found;
 }
 
-bool WantsCompleteSkin(const std::string& skinsDir, bool completeSetting, const PlayerFolderPlaces& places) {
-  return completeSetting || IsPlayerSkinFolder(fs::path(skinsDir), places);
+bool CompleteSkinsSetting() {
+  return QSettings().value(QString::fromLatin1(kCompleteSkinsKey), true).toBool();
+}
+
+void SetCompleteSkinsSetting(bool complete) {
+  QSettings().setValue(QString::fromLatin1(kCompleteSkinsKey), complete);
 }
 
 }  // namespace tarvel

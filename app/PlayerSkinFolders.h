@@ -1,8 +1,9 @@
-// Whether the GUI writes complete skins (text.bmp, pledit.txt, viscolor.txt beside the
-// thirteen sheets). Linux players that read classic skins need them: Audacious refuses a skin
-// without text.bmp, and qmmp paints the playlist and visualiser in its own colours without
-// the two text files. So a build into one of their skin folders is always complete; anywhere
-// else the user's setting decides.
+// The skins folders of the players, and whether the GUI writes complete skins (text.bmp,
+// pledit.txt, viscolor.txt beside the thirteen sheets). Linux players that read classic skins
+// need them: Audacious refuses a skin without text.bmp, and qmmp paints the playlist and
+// visualiser in its own colours without the two text files. The main window's checkbox for
+// complete skins is on by default and remembered; choosing one of those players' folders
+// ticks it.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,7 @@ namespace tarvel {
 struct PlayerFolderPlaces {
   std::filesystem::path home;
   std::filesystem::path dataHome;
+  std::filesystem::path winePrefix;  // $WINEPREFIX, or home/.wine
 };
 
 // The places of the running user, from $HOME and $XDG_DATA_HOME.
@@ -30,13 +32,24 @@ std::vector<std::filesystem::path> PlayerSkinFolders(const PlayerFolderPlaces& p
 // "." or ".." steps, a symbolic link to it).
 bool IsPlayerSkinFolder(const std::filesystem::path& skinsDir, const PlayerFolderPlaces& places);
 
+// A player's skins folder the locator offers as a one-click entry.
+struct DetectedPlayerFolder {
+  std::string player;             // "Audacious", "qmmp", "Winamp (Wine)"
+  std::filesystem::path folder;   // the skins folder
+  bool exists = false;            // false: the player is there, its skins folder not yet
+};
+
+// The per-user skins folders of Audacious, qmmp and Winamp under the Wine prefix that are
+// there, or whose player is: a folder is offered when it exists or when the folder holding it
+// does (Audacious's data folder, qmmp's, Winamp's install folder), so a player that has never
+// had a skin installed is offered too. Winamp is looked for in "Program Files" and
+// "Program Files (x86)" of the prefix's drive C.
+std::vector<DetectedPlayerFolder> DetectPlayerFolders(const PlayerFolderPlaces& places = CurrentPlayerFolderPlaces());
+
 // The user's setting for complete skins: key "complete" in section "build" of the per-user
-// settings (organisation and application "Tarvel"), "true" or "false", false when absent.
+// settings (organisation and application "Tarvel"), "true" or "false", true when absent.
 inline constexpr const char* kCompleteSkinsKey = "build/complete";
 bool CompleteSkinsSetting();
-
-// The GUI's decision: the user's setting for complete skins, or a player's skins folder.
-bool WantsCompleteSkin(const std::string& skinsDir, bool completeSetting,
-                       const PlayerFolderPlaces& places = CurrentPlayerFolderPlaces());
+void SetCompleteSkinsSetting(bool complete);
 
 }  // namespace tarvel

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/Controls.h"
+#include "uikit/SkinnedFrame.h"
 
 namespace tarvel {
 
@@ -62,6 +63,8 @@ void ProgressWindow::SetProgress(int value) {
 }
 
 void ProgressWindow::Succeeded(const QString& text) {
+  frame->setCaption(QStringLiteral("皮肤已生成"));
+  setWindowTitle(frame->caption());
   messageLabel->setText(text);
   messageLabel->repaint();
   closeTimer.start();

@@ -1,5 +1,7 @@
 // The progress window of a build: a message, a progress bar from 0 to 180 and a closing
-// timer of 1000 milliseconds that closes the window on its second tick after a success.
+// timer of 1000 milliseconds that closes the window on its second tick after a success. Its
+// caption says what it shows: "正在生成皮肤" while the build runs, "皮肤已生成" after it.
+// The main window keeps saying where the skin went after this window has closed.
 #pragma once
 
 #include <QTimer>
@@ -31,7 +33,7 @@ class ProgressWindow : public QWidget {
   explicit ProgressWindow(QWidget* parent = nullptr);
 
   void SetProgress(int value);
-  // The message becomes text and the closing timer starts.
+  // The message becomes text, the caption says the skin is made, and the closing timer starts.
   void Succeeded(const QString& text);
 
   uikit::SkinnedFrame* frame;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include "app/Application.h"
 #include "core/SafeFile.h"
@@ -66,5 +67,19 @@ void SaveSkinsFolder(const SkinsLocation& skins) {
   if (!QDir().mkpath(QFileInfo(config).absolutePath())) return;
   Write(config, bytes);
 }
+
+}  // namespace tarvel
+
+namespace tarvel {
+
+std::string ForgetMissingSkinsFolder(SkinsLocation& skins) {
+  if (skins.folder.empty() || QFileInfo(FromNative(skins.folder)).isDir()) return {};
+  std::string gone = skins.folder;
+  skins.folder.clear();
+  skins.drive.clear();
+  return gone;
+}
+
+QString VolumeRootOf(const QString& folder) { return QStorageInfo(folder).rootPath(); }
 
 }  // namespace tarvel

@@ -26,6 +26,14 @@ void LoadSkinsFolder(SkinsLocation& skins);
 // Writes the two values; skipped silently when no place can be written.
 void SaveSkinsFolder(const SkinsLocation& skins);
 
+// A remembered folder that is no longer there is forgotten: no skins folder is chosen then, so
+// a build asks for one instead of writing somewhere else. Returns the forgotten folder, or the
+// empty text when the folder is there (or none was remembered).
+std::string ForgetMissingSkinsFolder(SkinsLocation& skins);
+
+// The root of the volume that holds a folder (the location's drive).
+QString VolumeRootOf(const QString& folder);
+
 // The places the file is read from, in order.
 QStringList SkinsDocCandidates();
 

@@ -1,6 +1,9 @@
 #include "uikit/ItemListMenu.h"
 
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -80,6 +83,7 @@ ItemListMenu::ItemListMenu(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("itemListMenu"));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void ItemListMenu::setTextColor(const QColor& color) {
@@ -173,12 +177,24 @@ void ItemListMenu::mouseMoveEvent(QMouseEvent* event) {
   }
   const int k = labelAt(pos);
   if (k < 0) return;
+  hoverItem(k);
+}
+
+void ItemListMenu::hoverItem(int k) {
   emit itemHovered(k);
   hoverIndex_ = k;
+  currentIndex_ = k;
   drawBar(kBandHover);
   barTextColor_ = hoverTextColor_;
   barPressed_ = false;
   barVisible_ = true;
+  update();
+}
+
+void ItemListMenu::clearBar() {
+  barVisible_ = false;
+  barPressed_ = false;
+  pressStartedOnBar_ = false;
   update();
 }
 
@@ -196,7 +212,57 @@ void ItemListMenu::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint() - QPoint(0, areaTop());
   const bool click = pressStartedOnBar_ && event->button() == Qt::LeftButton && onBarLabel(pos);
   pressStartedOnBar_ = false;
-  if (click) emit itemClicked(hoverIndex_);
+  if (!click) return;
+  QPointer<ItemListMenu> self(this);
+  emit itemClicked(hoverIndex_);
+  // A dialog opened by the item takes the pointer's events; when it has closed, the pointer
+  // may be far from the menu without the menu having seen it leave.
+  if (self && !rect().contains(mapFromGlobal(QCursor::pos()))) clearBar();
+  else if (self && barVisible_) {
+    drawBar(kBandHover);
+    barTextColor_ = hoverTextColor_;
+    barPressed_ = false;
+    update();
+  }
+}
+
+void ItemListMenu::keyPressEvent(QKeyEvent* event) {
+  if (itemCount() == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const int last = itemCount() - 1;
+  switch (event->key()) {
+    case Qt::Key_Up: hoverItem(barVisible_ ? std::max(currentIndex_ - 1, 0) : currentIndex_); break;
+    case Qt::Key_Down: hoverItem(barVisible_ ? std::min(currentIndex_ + 1, last) : currentIndex_); break;
+    case Qt::Key_Home: hoverItem(0); break;
+    case Qt::Key_End: hoverItem(last); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+      const int k = std::clamp(currentIndex_, 0, last);
+      hoverItem(k);
+      emit itemClicked(k);
+      break;
+    }
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void ItemListMenu::leaveEvent(QEvent* event) {
+  clearBar();
+  QWidget::leaveEvent(event);
+}
+
+void ItemListMenu::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void ItemListMenu::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void ItemListMenu::resizeEvent(QResizeEvent* event) {
@@ -229,6 +295,14 @@ void ItemListMenu::paintEvent(QPaintEvent*) {
     p.setPen(barTextColor_);
     p.drawText(QRect(0, barTop + kLabelTop, width(), kLabelHeight),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, itemText(hoverIndex_));
+  }
+  // The keyboard focus: a dotted frame inside the current item's row.
+  if (hasFocus() && currentIndex_ >= 0 && currentIndex_ < itemCount()) {
+    QPen pen(barVisible_ ? barTextColor_ : items_[static_cast<std::size_t>(currentIndex_)].color);
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(4, kBandHeight * currentIndex_ + 2, width() - 9, kBandHeight - 5));
   }
   p.restore();
 }

@@ -11,6 +11,12 @@
 //
 // The strips, the item area and the bar are kept as off-screen images that the widget shows;
 // apply() and refresh() draw into them.
+//
+// The keyboard reaches every item: with the focus on the menu, Up and Down (Home, End) move
+// the bar, and Enter, Return or Space report the item under it. While the menu has the focus a
+// dotted frame marks the current item, so the focus stays visible after the pointer has left.
+// The pointer leaving the menu, or a click whose handler took the pointer elsewhere (a dialog),
+// clears the bar.
 #pragma once
 
 #include <QColor>
@@ -59,6 +65,10 @@ class ItemListMenu : public QWidget {
   int hoverIndex() const { return hoverIndex_; }
   bool barVisible() const { return barVisible_; }
   bool barPressed() const { return barPressed_; }
+  // The item the keyboard acts on: the one last hovered or chosen with the keys, 0 at first.
+  int currentIndex() const { return currentIndex_; }
+  // Takes the bar off the menu (the pointer left, or a dialog took it).
+  void clearBar();
 
  signals:
   // The highlight bar was clicked; `index` is the item it covers.
@@ -72,8 +82,14 @@ class ItemListMenu : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // Puts the hover bar on item k (which becomes the current item) and reports it.
+  void hoverItem(int k);
   struct Item {
     QString text;
     QColor color;
@@ -108,6 +124,7 @@ class ItemListMenu : public QWidget {
   bool barPressed_ = false;
   QColor barTextColor_{Qt::black};
   bool pressStartedOnBar_ = false;
+  int currentIndex_ = 0;
 };
 
 }  // namespace tarvel::uikit

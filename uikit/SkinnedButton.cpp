@@ -1,5 +1,7 @@
 #include "uikit/SkinnedButton.h"
 
+#include <QFrame>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "uikit/InterfaceSkin.h"
@@ -29,7 +31,13 @@ SkinnedButton::SkinnedButton(QWidget* parent)
     : KitWidget(parent),
       face_(new PictureStrip(this)),
       captionText_(new KitLabel(face_, Qt::AlignHCenter)),
-      tiles_(new PictureStrip(this)) {
+      tiles_(new PictureStrip(this)),
+      focusFrame_(new QFrame(this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  focusFrame_->setObjectName(QStringLiteral("focusFrame"));
+  focusFrame_->setStyleSheet(QStringLiteral("#focusFrame { border: 1px dotted #202020; }"));
+  focusFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  focusFrame_->hide();
   setObjectName(QStringLiteral("skinnedButton"));
   face_->setObjectName(QStringLiteral("face"));
   captionText_->setObjectName(QStringLiteral("captionText"));
@@ -96,6 +104,35 @@ void SkinnedButton::hover() {
 // shown, after its window has drawn it for that size already.
 void SkinnedButton::resizeEvent(QResizeEvent*) {
   if (size() != laidOut_) refresh();
+  focusFrame_->setGeometry(3, 3, width() - 6, kFaceHeight - 6);
+}
+
+void SkinnedButton::leaveEvent(QEvent* event) {
+  if (look_ != Look::Normal && !pressedOnCaption_) refresh();
+  KitWidget::leaveEvent(event);
+}
+
+void SkinnedButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit clicked();
+      return;
+    default: KitWidget::keyPressEvent(event);
+  }
+}
+
+void SkinnedButton::focusInEvent(QFocusEvent* event) {
+  focusFrame_->setGeometry(3, 3, width() - 6, kFaceHeight - 6);
+  focusFrame_->raise();
+  focusFrame_->show();
+  KitWidget::focusInEvent(event);
+}
+
+void SkinnedButton::focusOutEvent(QFocusEvent* event) {
+  focusFrame_->hide();
+  KitWidget::focusOutEvent(event);
 }
 
 }  // namespace tarvel::uikit

@@ -4,8 +4,9 @@
 //
 // The face shows the hover look while the pointer moves over it outside the caption, the
 // pressed look from a left press on the caption, and the hover look again at the release,
-// which emits clicked() wherever the pointer is. Nothing inside the button returns it to the
-// normal look: the window calls refresh() when the pointer moves over its own surface.
+// which emits clicked() wherever the pointer is. The pointer leaving the button returns it to
+// the normal look; so does the window calling refresh() when the pointer moves over its own
+// surface. With the keyboard focus, Space or Enter clicks it, and a dotted frame shows the focus.
 #pragma once
 
 #include <QColor>
@@ -47,6 +48,10 @@ class SkinnedButton : public KitWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void drawLook(Look look);
@@ -55,6 +60,7 @@ class SkinnedButton : public KitWidget {
   PictureStrip* face_;
   KitLabel* captionText_;
   PictureStrip* tiles_;
+  QWidget* focusFrame_;  // the dotted frame over the face while the button has the focus
 
   QSize laidOut_;  // the size the face was last drawn for
   QColor textColor_{Qt::white};

@@ -90,8 +90,10 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
   maximizeButton_->onClick = [this] { maximize(); };
   restoreButton_->onClick = [this] { restore(); };
   minimizeButton_->onClick = [this] { this->window()->showMinimized(); };
-  for (KitImage* b : {closeButton_, restoreButton_, maximizeButton_, minimizeButton_})
+  for (KitImage* b : {closeButton_, restoreButton_, maximizeButton_, minimizeButton_}) {
     b->onMotion = [this](const MouseInput&) { unsetCursor(); };
+    b->SetFeedback(true);  // lighter under the pointer, darker while pressed
+  }
   icon_->onClick = [this] { emit iconClicked(); };
 
   drag_->Attach(captionText_, centerCaption_, leftBorder_, rightBorder_, bottomBorder_);
@@ -246,7 +248,10 @@ void SkinnedFrame::placeCaptionButtons() {
 
 QSize SkinnedFrame::minimumWindowSize() const {
   const int captionHeight = std::max({leftCaption_->height(), centerCaption_->height(), rightCaption_->height()});
-  return QSize(std::max(2 * kBorder, leftCaption_->width() + rightCaption_->width()), captionHeight + kBorder);
+  const QSize frameMinimum(std::max(2 * kBorder, leftCaption_->width() + rightCaption_->width()),
+                           captionHeight + kBorder);
+  // A window that sets its own minimum (so that every control stays reachable) keeps it.
+  return host_ ? frameMinimum.expandedTo(host_->minimumSize()) : frameMinimum;
 }
 
 // ---- Caption buttons ----------------------------------------------------------------------

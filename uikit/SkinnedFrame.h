@@ -72,7 +72,8 @@ class SkinnedFrame : public KitWidget {
   // The window the frame was applied to last.
   QWidget* host() const { return host_; }
   // The smallest window the frame lays out: the caption ends side by side (and the two side
-  // borders), and the caption above the bottom border.
+  // borders), and the caption above the bottom border; larger where the window's own minimum
+  // size is.
   QSize minimumWindowSize() const;
 
   // Adds the window's icon to the notification area with a tooltip (at most 63 bytes of

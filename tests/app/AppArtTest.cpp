@@ -31,8 +31,9 @@ class AppArtTest : public QObject {
     };
     std::vector<Drawing> drawings = {{"logo.bmp", art::DrawMakerLogo()}};
     static const char* const kLogos[] = {"link/logo1.bmp", "link/logo2.bmp", "link/logo3.bmp",
-                                         "link/logo4.bmp", "link/logo5.bmp", "link/logo6.bmp"};
-    for (int n = 1; n <= 6; ++n) drawings.push_back({kLogos[n - 1], art::DrawPartnerLogo(n)});
+                                         "link/logo4.bmp", "link/logo5.bmp"};
+    static_assert(std::size(kLogos) == art::kPartnerLogos);
+    for (int n = 1; n <= art::kPartnerLogos; ++n) drawings.push_back({kLogos[n - 1], art::DrawPartnerLogo(n)});
     for (const Drawing& d : drawings) {
       QVERIFY2(ReadFile(resources / d.file) == EncodeBmp(*d.picture),
                qPrintable(QStringLiteral("%1 differs from its drawing: run tarvel-art logos resources").arg(d.file)));

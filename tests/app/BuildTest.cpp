@@ -1,17 +1,20 @@
 // Building from the main window: the progress window, its closing timer, and every message a
 // build can show.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "app/CanvasView.h"
@@ -72,6 +75,8 @@ class BuildTest : public QObject {
   void nextBuildStartsWithAFreshProgressWindow();
   void completeSkinForPlayerFoldersOrOnRequest_data();
   void completeSkinForPlayerFoldersOrOnRequest();
+  void completeSkinsCheckboxIsRemembered();
+  void withoutASkinsFolderTheBuildAsksForOne();
 };
 
 void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
@@ -88,16 +93,18 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
 
   QVERIFY(window.quickHelp->isHidden());
   const fs::path folder = skins.Path() / "测试皮肤";
+  // A complete skin, as the checkbox is on by default.
   const std::set<std::string> expected = {"main.bmp",     "eqmain.bmp",  "posbar.bmp",  "volume.bmp",
                                           "cbuttons.bmp", "shufrep.bmp", "titlebar.bmp", "monoster.bmp",
                                           "balance.bmp",  "pledit.bmp",  "numbers.bmp", "playpaus.bmp",
-                                          "eq_ex.bmp"};
+                                          "eq_ex.bmp",    "text.bmp",    "pledit.txt",  "viscolor.txt"};
   QCOMPARE(FilesIn(folder), expected);
   QVERIFY(seams.presenter.shown.empty());
 
   auto* progressWindow = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
   QVERIFY(progressWindow != nullptr);
-  QCOMPARE(progressWindow->windowTitle(), QStringLiteral("正在生成皮肤"));
+  // The caption says what the message says.
+  QCOMPARE(progressWindow->windowTitle(), QStringLiteral("皮肤已生成"));
   QCOMPARE(progressWindow->messageLabel->text(), QStringLiteral("保存皮肤成功！"));
   QCOMPARE(progressWindow->progressBar->maximum(), 180);
   QCOMPARE(progressWindow->progressBar->value(), 180);
@@ -121,6 +128,12 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QVERIFY(!progressWindow->isVisible());
   QVERIFY(!progressWindow->closeTimer.isActive());
   QVERIFY(window.isVisible());
+  // The main window keeps saying where the skin went, and opens it on request.
+  const QString built = QString::fromStdString(folder.string());
+  QVERIFY(window.resultLabel->isVisible() && window.openFolderButton->isVisible());
+  QCOMPARE(window.resultLabel->toolTip(), QStringLiteral("已保存到 ") + built);
+  QTest::mouseClick(window.openFolderButton, Qt::LeftButton);
+  QCOMPARE(seams.opened, QStringList{built});
 }
 
 void BuildTest::tooSmallPictureIsRefusedButPreviewed() {
@@ -150,7 +163,8 @@ void BuildTest::failuresShowTheirMessages_data() {
   QTest::addColumn<bool>("existing");  // a folder of that name is already there
   QTest::addColumn<QString>("message");
   QTest::newRow("skins folder never located") << 0 << "a" << false << "请先定位Winamp的皮肤目录！";
-  QTest::newRow("skins folder removed") << 1 << "a" << false << "请先定位Winamp的皮肤目录！";
+  // %1: the removed folder, named in the message.
+  QTest::newRow("skins folder removed") << 1 << "a" << false << "皮肤目录 \"%1\" 已不存在，皮肤没有生成。请重新定位皮肤目录。";
   QTest::newRow("empty name") << 2 << "" << false << "请输入皮肤名称！";
   QTest::newRow("name of spaces") << 2 << "   " << false << "请输入皮肤名称！";
   QTest::newRow("existing skin") << 2 << " 旧皮肤 " << true << "已经有一个名为\"旧皮肤\" 的皮肤存在！";
@@ -179,6 +193,7 @@ void BuildTest::failuresShowTheirMessages() {
   MainWindow window;
   window.show();
   if (skins == 1) window.Skins().folder = (root.Path() / "gone").string();
+  message.replace(QStringLiteral("%1"), QString::fromStdString((root.Path() / "gone").string()));
   if (skins == 2) window.Skins().folder = skinsDir.string();
   window.skinNameEdit->setText(name);
   window.RunMenuItem(3);
@@ -243,7 +258,7 @@ void BuildTest::buildsInARowGiveTheSameFilesAsEachAlone() {
   build(standard, "同名", "again");
   QVERIFY(seams.presenter.shown.empty());
   const std::set<std::string> files = FilesIn(skins.Path() / "first");
-  QCOMPARE(files.size(), std::size_t{13});
+  QCOMPARE(files.size(), std::size_t{16});
   QCOMPARE(FilesIn(skins.Path() / "again"), files);
   for (const std::string& file : files) {
     QVERIFY2(ReadBytes(skins.Path() / "first" / file) == ReadBytes(skins.Path() / "again" / file), file.c_str());
@@ -276,16 +291,17 @@ void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
 }
 
 void BuildTest::completeSkinForPlayerFoldersOrOnRequest_data() {
-  QTest::addColumn<bool>("setting");
+  QTest::addColumn<QVariant>("setting");  // invalid: never set
   QTest::addColumn<bool>("playerFolder");
   QTest::addColumn<bool>("complete");
-  QTest::newRow("plain folder") << false << false << false;
-  QTest::newRow("plain folder, setting on") << true << false << true;
-  QTest::newRow("Audacious's skins folder") << false << true << true;
+  QTest::newRow("first run") << QVariant() << false << true;
+  QTest::newRow("plain folder, box cleared") << QVariant(false) << false << false;
+  QTest::newRow("plain folder, box ticked") << QVariant(true) << false << true;
+  QTest::newRow("Audacious's skins folder ticks it") << QVariant(false) << true << true;
 }
 
 void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
-  QFETCH(bool, setting);
+  QFETCH(QVariant, setting);
   QFETCH(bool, playerFolder);
   QFETCH(bool, complete);
   Seams seams;
@@ -294,9 +310,11 @@ void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
   const fs::path audacious = fs::path(qgetenv("HOME").toStdString()) / ".local/share/audacious/Skins";
   fs::create_directories(audacious);
   const fs::path skins = playerFolder ? audacious : plain.Path();
-  QSettings().setValue("build/complete", setting);
+  if (setting.isValid()) QSettings().setValue("build/complete", setting);
   MainWindow window;
-  window.Skins().folder = skins.string();
+  QCOMPARE(window.completeSkinCheck->isChecked(), !setting.isValid() || setting.toBool());
+  window.SetSkinsFolder(QString::fromStdString(skins.string()));
+  QCOMPARE(window.completeSkinCheck->isChecked(), complete);
   window.skinNameEdit->setText(QStringLiteral("full"));
   window.RunMenuItem(3);
   QVERIFY(seams.presenter.shown.empty());
@@ -304,6 +322,53 @@ void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
   QCOMPARE(files.size(), std::size_t{complete ? 16u : 13u});
   for (const char* extra : {"text.bmp", "pledit.txt", "viscolor.txt"}) QCOMPARE(files.count(extra) == 1, complete);
   fs::remove_all(skins / "full");
+}
+
+void BuildTest::completeSkinsCheckboxIsRemembered() {
+  Seams seams;
+  {
+    MainWindow window;
+    QVERIFY(window.completeSkinCheck->isChecked());
+    QCOMPARE(window.completeSkinCheck->text(), QStringLiteral("完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"));
+    QTest::mouseClick(window.completeSkinCheck, Qt::LeftButton);
+    QVERIFY(!window.completeSkinCheck->isChecked());
+  }
+  MainWindow next;
+  QVERIFY(!next.completeSkinCheck->isChecked());
+  next.completeSkinCheck->setChecked(true);
+  QVERIFY(MainWindow().completeSkinCheck->isChecked());
+}
+
+void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
+  Seams seams;
+  // The remembered folder has gone since the last run.
+  const fs::path gone = seams.ProgramDir() / "removed";
+  std::ofstream(seams.ProgramDir() / "skinsdoc.skn", std::ios::binary) << "/\r\n" << gone.string() << "\r\n";
+  MainWindow window;
+  window.show();
+  QCOMPARE(window.Skins().folder, std::string());
+  QVERIFY(window.skinsFolderPath->toolTip().contains(QString::fromStdString(gone.string())));
+  window.skinNameEdit->setText(QStringLiteral("nowhere"));
+  window.RunMenuItem(3);
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
+  QCOMPARE(seams.presenter.shown[0].message.text, std::string(msg::kLocateSkins));
+  // Nothing written anywhere, least of all beside the program; the locator is open to choose.
+  QVERIFY(!fs::exists(seams.ProgramDir() / "nowhere"));
+  QVERIFY(!fs::exists(gone));
+  QVERIFY(VisibleWindow(QStringLiteral("locatorWindow")) != nullptr);
+  QVERIFY(window.resultLabel->isHidden());
+  QCOMPARE(window.Skins().folder, std::string());
+  // A folder chosen in this run and deleted since: the message names it.
+  TempDir parent;
+  const fs::path chosen = parent.Path() / "Skins";
+  fs::create_directories(chosen);
+  window.SetSkinsFolder(QString::fromStdString(chosen.string()));
+  fs::remove_all(chosen);
+  window.RunMenuItem(3);
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{2});
+  QVERIFY(seams.presenter.shown[1].message.text.find(chosen.string()) != std::string::npos);
+  QVERIFY(!fs::exists(chosen));
+  QCOMPARE(window.Skins().folder, std::string());
 }
 
 QObject* NewBuildTest() { return new BuildTest; }

@@ -1,9 +1,13 @@
 // The links strip: logos beside the program, tooltips and targets from the settings store.
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
+
+#include <fstream>
 
 #include "app/LinkBox.h"
 #include "app/MainWindow.h"
+#include "uikit/SkinnedPanel.h"
 #include "tests/app/AppTests.h"
 
 namespace tarvel::test {
@@ -29,45 +33,65 @@ class LinksTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void missingLogoEndsTheStrip();
-  void tooltipsComeFromTheSettings();
+  void onlyConfiguredLinksAreShown();
+  void tooltipsAndTargetsComeFromTheSettings();
   void largeLogoIsClipped();
-  void clicksOpenTheirTargets();
-  void makerLinkIsBuiltIn();
+  void ownLogoOpensTheHomePageOrTheGuide();
 };
 
-void LinksTest::missingLogoEndsTheStrip() {
+void LinksTest::onlyConfiguredLinksAreShown() {
   Seams seams;
   for (int n : {1, 2, 4}) WriteLogo(seams.ProgramDir(), n);
-  QSettings().setValue("link/tiptext4", "四");
+  {
+    // Logos but no targets: no strip at all.
+    MainWindow window;
+    QVERIFY(window.linksPanel->isHidden());
+    for (LinkBox* link : window.links) QVERIFY(link->isHidden());
+  }
+  QSettings settings;
+  settings.setValue("link/link2", "https://two.example.org/");
+  settings.setValue("link/link3", "https://three.example.org/");
+  settings.setValue("link/tiptext3", "三");
+  settings.sync();
   MainWindow window;
-  for (int n : {1, 2}) {
-    QCOMPARE(window.links[n]->GetPicture().pixel(10, 20), Rgb(LogoColor(n, 10, 20)));
-    QCOMPARE(window.links[n]->toolTip(), QStringLiteral("友情支持："));
-  }
-  for (int n = 3; n <= 6; ++n) {
-    QVERIFY(window.links[n]->GetPicture().isNull());
-    QCOMPARE(window.links[n]->toolTip(), QString());
-  }
+  QVERIFY(!window.linksPanel->isHidden() && !window.links[0]->isHidden());
+  for (int n : {1, 4, 5, 6}) QVERIFY(window.links[n]->isHidden());
+  QCOMPARE(window.links[2]->GetPicture().pixel(10, 20), Rgb(LogoColor(2, 10, 20)));
+  // A link whose logo is missing still shows what it opens.
+  QVERIFY(window.links[3]->GetPicture().isNull());
+  QCOMPARE(window.links[3]->Text(), QStringLiteral("三"));
   QCOMPARE(window.links[3]->cursor().shape(), Qt::PointingHandCursor);
 }
 
-void LinksTest::tooltipsComeFromTheSettings() {
+void LinksTest::tooltipsAndTargetsComeFromTheSettings() {
   Seams seams;
   for (int n = 1; n <= 6; ++n) WriteLogo(seams.ProgramDir(), n);
+  // The installation's links beside the program; the user's settings override them key by key.
+  std::ofstream(seams.ProgramDir() / "link" / "links.ini")
+      << "[link]\nlink1=https://one.example.org/\ntiptext1=甲方\nlink6=https://six.example.org/\n";
   QSettings settings;
-  settings.setValue("link/tiptext1", "甲方");
-  settings.setValue("link/tiptext6", "Partner six");
+  settings.setValue("link/link6", "https://own.example.org/");
+  settings.setValue("link/link2", "https://two.example.org/");
   settings.sync();
   MainWindow window;
-  QCOMPARE(window.links[1]->toolTip(), QStringLiteral("友情支持：甲方"));
-  QCOMPARE(window.links[6]->toolTip(), QStringLiteral("友情支持：Partner six"));
-  for (int n = 2; n <= 5; ++n) QCOMPARE(window.links[n]->toolTip(), QStringLiteral("友情支持："));
+  QCOMPARE(window.links[1]->toolTip(), QStringLiteral("甲方\nhttps://one.example.org/"));
+  QCOMPARE(window.links[2]->toolTip(), QStringLiteral("https://two.example.org/\nhttps://two.example.org/"));
+  QCOMPARE(window.links[6]->toolTip(), QStringLiteral("https://own.example.org/\nhttps://own.example.org/"));
+  QTest::mouseClick(window.links[1], Qt::LeftButton);
+  QTest::mouseClick(window.links[6], Qt::LeftButton);
+  // The target is read at the moment of the click.
+  settings.setValue("link/link2", "https://changed.example.org/");
+  settings.sync();
+  QTest::mouseClick(window.links[2], Qt::LeftButton);
+  QCOMPARE(seams.opened, (QStringList{QStringLiteral("https://one.example.org/"),
+                                      QStringLiteral("https://own.example.org/"),
+                                      QStringLiteral("https://changed.example.org/")}));
 }
 
 void LinksTest::largeLogoIsClipped() {
   Seams seams;
   WriteLogo(seams.ProgramDir(), 1, 130, 90);
+  QSettings().setValue("link/link1", "https://one.example.org/");
   MainWindow window;
   const QImage shown = window.links[1]->grab().toImage();
   QCOMPARE(shown.size(), QSize(100, 65));
@@ -76,31 +100,24 @@ void LinksTest::largeLogoIsClipped() {
   QCOMPARE(shown.pixel(0, 0), Rgb(LogoColor(1, 0, 0)));
 }
 
-void LinksTest::clicksOpenTheirTargets() {
+void LinksTest::ownLogoOpensTheHomePageOrTheGuide() {
   Seams seams;
-  for (int n = 1; n <= 6; ++n) WriteLogo(seams.ProgramDir(), n);
-  QSettings settings;
-  settings.setValue("link/link2", "https://two.example.org/");
-  settings.sync();
+  std::filesystem::create_directories(seams.ProgramDir() / "guide");
+  std::ofstream(seams.ProgramDir() / "guide" / "index.html") << "<html></html>";
+  {
+    MainWindow window;
+    QCOMPARE(window.links[0]->GetPicture().size(), QSize(100, 65));
+    QCOMPARE(window.links[0]->toolTip(), QStringLiteral("Tarvel 使用指南"));
+    QTest::mouseClick(window.links[0], Qt::LeftButton);
+  }
+  QSettings().setValue("maker/homepage", "https://home.example.net/");
   MainWindow window;
-  QTest::mouseClick(window.links[2], Qt::LeftButton);
-  // The target is read at the moment of the click.
-  settings.setValue("link/link2", "https://changed.example.org/");
-  settings.sync();
-  QTest::mouseClick(window.links[2], Qt::LeftButton);
-  QTest::mouseClick(window.links[3], Qt::LeftButton);  // no setting: the empty target
+  QCOMPARE(window.links[0]->toolTip(), QStringLiteral("Tarvel 主页：https://home.example.net/"));
   QTest::mouseClick(window.links[0], Qt::LeftButton);
-  QCOMPARE(seams.opened, (QStringList{QStringLiteral("https://two.example.org/"),
-                                      QStringLiteral("https://changed.example.org/"), QString(),
-                                      QStringLiteral("https://tarvel.example.org/")}));
-}
-
-void LinksTest::makerLinkIsBuiltIn() {
-  Seams seams;  // no logo files at all beside the program
-  MainWindow window;
-  QCOMPARE(window.links[0]->GetPicture().size(), QSize(100, 65));
-  QCOMPARE(window.links[0]->toolTip(), QStringLiteral("友情支持：Tarvel"));
-  QVERIFY(window.links[1]->GetPicture().isNull());
+  QCOMPARE(seams.opened,
+           (QStringList{QUrl::fromLocalFile(QString::fromStdString((seams.ProgramDir() / "guide" / "index.html").string()))
+                            .toString(),
+                        QStringLiteral("https://home.example.net/")}));
 }
 
 QObject* NewLinksTest() { return new LinksTest; }

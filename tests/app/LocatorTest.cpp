@@ -1,5 +1,9 @@
 // The skins-folder locator and the remembered skins folder in skinsdoc.skn.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
 #include <QDir>
 #include <QLineEdit>
 #include <QFileSystemModel>
@@ -60,8 +64,9 @@ class LocatorTest : public QObject {
   void somethingElseInPlaceOfTheFileIsPassedOver_data();
   void somethingElseInPlaceOfTheFileIsPassedOver();
   void roundTripThroughTheWindows();
-  void firstRunTakesWhatTheListsShow();
-  void removedFolderFallsBackToTheProgramFolder();
+  void firstRunChoosesNothing();
+  void removedFolderLeavesNoneChosen();
+  void playerEntriesAndThePathBoxChoose();
   void choosingADriveOpensItsRoot();
   void closeButtonClosesOnlyTheLocator();
 };
@@ -188,31 +193,81 @@ void LocatorTest::roundTripThroughTheWindows() {
   QCOMPARE(next.Skins().folder, skinsDir);
 }
 
-void LocatorTest::firstRunTakesWhatTheListsShow() {
+void LocatorTest::firstRunChoosesNothing() {
   Seams seams;
   MainWindow window;
   QCOMPARE(window.Skins().folder, std::string());
   window.RunMenuItem(0);
-  const std::string program = fs::canonical(seams.ProgramDir()).string();
-  QCOMPARE(window.Skins().folder, program);
-  QCOMPARE(window.Skins().drive, VolumeOf(program));
-  QCOMPARE(window.locator->objectName(), QStringLiteral("locatorWindow"));
-  QCOMPARE(window.locator->size(), QSize(267, 419));
+  // The lists start at the home folder, and nothing is chosen until the user chooses: never
+  // the program's folder.
+  QCOMPARE(window.Skins().folder, std::string());
   auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
-  QCOMPARE(locator->driveList->geometry(), QRect(24, 73, 217, 20));
-  QCOMPARE(locator->folderTree->geometry(), QRect(24, 120, 217, 230));
-  QCOMPARE(locator->closeButton->geometry(), QRect(88, 376, 89, 25));
+  QCOMPARE(locator->OpenedFolder(), QDir::homePath());
+  QCOMPARE(locator->objectName(), QStringLiteral("locatorWindow"));
+  QCOMPARE(locator->size(), QSize(347, 520));
+  QCOMPARE(locator->playerList->geometry(), QRect(24, 80, 299, 58));
+  QCOMPARE(locator->pathEdit->geometry(), QRect(24, 178, 299, 21));
+  QCOMPARE(locator->driveList->geometry(), QRect(24, 223, 299, 20));
+  QCOMPARE(locator->folderTree->geometry(), QRect(24, 268, 299, 170));
+  QCOMPARE(locator->closeButton->geometry(), QRect(129, 484, 89, 25));
   QCOMPARE(locator->closeButton->caption(), QStringLiteral("关闭"));
+  QVERIFY(locator->statusLabel->text().contains(QStringLiteral("尚未选择")));
 }
 
-void LocatorTest::removedFolderFallsBackToTheProgramFolder() {
+void LocatorTest::removedFolderLeavesNoneChosen() {
   Seams seams;
   const fs::path gone = seams.ProgramDir() / "removed";
   WriteAll(seams.ProgramDir() / "skinsdoc.skn", VolumeOf(seams.ProgramDir()) + "\r\n" + gone.string() + "\r\n");
   MainWindow window;
-  QCOMPARE(window.Skins().folder, gone.string());
+  QCOMPARE(window.Skins().folder, std::string());
+  QCOMPARE(window.Skins().drive, std::string());
   window.RunMenuItem(0);
-  QCOMPARE(window.Skins().folder, fs::canonical(seams.ProgramDir()).string());
+  QCOMPARE(window.Skins().folder, std::string());
+  QVERIFY(window.locator->findChild<QLabel*>(QStringLiteral("statusLabel"))->text().contains(QStringLiteral("尚未选择")));
+}
+
+void LocatorTest::playerEntriesAndThePathBoxChoose() {
+  Seams seams;
+  // The tests' home folder has Audacious's skins folder and qmmp's data folder (no skins yet).
+  const fs::path home = QDir::homePath().toStdString();
+  const fs::path audacious = home / ".local/share/audacious/Skins";
+  const fs::path qmmp = home / ".local/share/qmmp/skins";
+  fs::create_directories(audacious);
+  fs::create_directories(qmmp.parent_path());
+  fs::remove_all(qmmp);
+  fs::create_directories(home / ".hidden-skins");
+  QSettings().setValue("build/complete", false);
+  MainWindow window;
+  window.RunMenuItem(0);
+  auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
+  // Hidden folders are listed in the tree.
+  auto* model = qobject_cast<QFileSystemModel*>(locator->folderTree->model());
+  QVERIFY(model->filter().testFlag(QDir::Hidden));
+  QStringList entries;
+  for (int i = 0; i < locator->playerList->count(); ++i) entries << locator->playerList->item(i)->text();
+  QCOMPARE(entries, (QStringList{QStringLiteral("Audacious：~/.local/share/audacious/Skins"),
+                                 QStringLiteral("qmmp：~/.local/share/qmmp/skins（选用时创建）")}));
+  // One click on an entry chooses it; the main window shows it and ticks complete skins.
+  QListWidgetItem* first = locator->playerList->item(0);
+  QTest::mouseClick(locator->playerList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    locator->playerList->visualItemRect(first).center());
+  QCOMPARE(window.Skins().folder, audacious.string());
+  QCOMPARE(window.skinsFolderPath->toolTip(), QString::fromStdString(audacious.string()));
+  QVERIFY(window.completeSkinCheck->isChecked());
+  // A player folder that is not there yet is made when it is chosen.
+  QVERIFY(locator->ChoosePath(QString::fromStdString(qmmp.string())));
+  QVERIFY(fs::is_directory(qmmp));
+  QCOMPARE(window.Skins().folder, qmmp.string());
+  // The path box: "~" for home, Enter chooses; a path that is not there changes nothing.
+  locator->pathEdit->setText(QStringLiteral("~/.hidden-skins"));
+  QTest::keyClick(locator->pathEdit, Qt::Key_Return);
+  QCOMPARE(window.Skins().folder, (home / ".hidden-skins").string());
+  locator->pathEdit->setText(QStringLiteral("/no/such/folder"));
+  QTest::keyClick(locator->pathEdit, Qt::Key_Return);
+  QCOMPARE(window.Skins().folder, (home / ".hidden-skins").string());
+  QVERIFY(locator->statusLabel->text().contains(QStringLiteral("/no/such/folder")));
+  fs::remove_all(home / ".local/share/qmmp");
+  fs::remove_all(home / ".hidden-skins");
 }
 
 void LocatorTest::choosingADriveOpensItsRoot() {

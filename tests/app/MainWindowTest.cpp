@@ -1,5 +1,7 @@
 // The main window: its controls and texts, start-up, the menu, the name boxes, picture loading
 // and the scroll bars.
+#include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,11 +11,15 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
 
 #include <fstream>
 
 #include "app/AboutWindow.h"
+#include "app/Application.h"
 #include "app/CanvasView.h"
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
@@ -62,7 +68,11 @@ class MainWindowTest : public QObject {
   void controlsHaveTheirPlacesAndTexts();
   void chineseTextsHaveGlyphs();
   void startUpSelections();
-  void skinNameIsCopiedToFolderName();
+  void folderNameFollowsTheSkinNameUntilEdited();
+  void keyboardReachesTheMenuTheBuildAndTheWindows();
+  void optionTextsChooseTheirOptionsAndExplainThem();
+  void escapeClosesAMessage();
+  void windowKeepsItsControlsReachableAndOnScreen();
   void optionButtonsChangeTheRequest();
   void menuListsItsItemsAndReportsClicks();
   void menuItemShowsLocatorOnce();
@@ -124,7 +134,13 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
       {"showSlidersLabel", 48, 24, -1, -1, "显  示"},
       {"hideEqualizerSliders", 24, 48, -1, -1, nullptr},
       {"hideSlidersLabel", 48, 48, -1, -1, "不显示"},
-      {"linksPanel", 10, 456, 765, 81, nullptr},
+      {"skinsFolderPanel", 10, 448, 765, 33, nullptr},
+      {"skinsFolderLabel", 20, 456, 70, 17, "皮肤目录："},
+      {"chooseSkinsFolderButton", 680, 452, 89, 25, nullptr},
+      {"completeSkinCheck", 18, 488, 600, 20, nullptr},
+      {"resultLabel", 18, 514, 656, 17, nullptr},
+      {"openFolderButton", 680, 510, 89, 25, nullptr},
+      {"linksPanel", 10, 548, 765, 81, nullptr},
   };
   for (const auto& r : rows) {
     QTest::newRow(r.name) << QString::fromLatin1(r.name) << QRect(r.x, r.y, r.w, r.h)
@@ -132,7 +148,7 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
   }
   for (int n = 0; n < 7; ++n) {
     const QString name = QStringLiteral("link%1").arg(n);
-    QTest::newRow(name.toLatin1()) << name << QRect(26 + 106 * n, 464, 100, 65) << QString();
+    QTest::newRow(name.toLatin1()) << name << QRect(26 + 106 * n, 556, 100, 65) << QString();
   }
 }
 
@@ -194,20 +210,133 @@ void MainWindowTest::startUpSelections() {
   QCOMPARE(request.skinsFolder, std::string());
 }
 
-void MainWindowTest::skinNameIsCopiedToFolderName() {
+void MainWindowTest::folderNameFollowsTheSkinNameUntilEdited() {
   Seams seams;
   MainWindow window;
   QTest::keyClicks(window.skinNameEdit, QStringLiteral("abc"));
   QCOMPARE(window.folderNameEdit->text(), QStringLiteral("abc"));
-  window.folderNameEdit->clear();
+  // A folder name the user types is left alone from then on.
+  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(window.folderNameEdit, QStringLiteral("xyz"));
-  QCOMPARE(window.Request().folderName, std::string("xyz"));
   QTest::keyClicks(window.skinNameEdit, QStringLiteral("d"));
-  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("abcd"));
   QCOMPARE(window.Request().name, std::string("abcd"));
-  QCOMPARE(window.Request().folderName, std::string("abcd"));
+  QCOMPARE(window.Request().folderName, std::string("xyz"));
   window.skinNameEdit->setText(QStringLiteral("皮肤"));
-  QCOMPARE(window.Request().folderName, std::string("皮肤"));
+  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("xyz"));
+  // Clearing it links it again: the next change of the skin name fills it.
+  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window.folderNameEdit, Qt::Key_Backspace);
+  QCOMPARE(window.folderNameEdit->text(), QString());
+  window.skinNameEdit->insert(QStringLiteral("甲"));  // typed text beyond ASCII, as an input method gives it
+  QCOMPARE(window.Request().folderName, std::string("皮肤甲"));
+}
+
+void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
+  Seams seams;
+  TempDir skins;
+  MainWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  uikit::ItemListMenu* list = window.menu;
+  QCOMPARE(list->focusPolicy(), Qt::StrongFocus);
+  list->setFocus();
+  // The first key shows the bar on the first item; Down moves it; Enter runs the item.
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->hoverIndex(), 0);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->hoverIndex(), 4);
+  QTest::keyClick(list, Qt::Key_Return);
+  QVERIFY(window.quickHelp->isVisibleTo(&window));
+  // Up stops at the first item, End goes to the last; Space runs it like Enter.
+  for (int i = 0; i < 6; ++i) QTest::keyClick(list, Qt::Key_Up);
+  QCOMPARE(list->hoverIndex(), 0);
+  QTest::keyClick(list, Qt::Key_End);
+  QCOMPARE(list->hoverIndex(), 7);
+  QTest::keyClick(list, Qt::Key_Home);
+  QTest::keyClick(list, Qt::Key_Space);  // item 0: the locator
+  QWidget* locator = VisibleWindow(QStringLiteral("locatorWindow"));
+  QVERIFY(locator != nullptr);
+  QTest::keyClick(locator, Qt::Key_Escape);
+  QCOMPARE(VisibleWindow(QStringLiteral("locatorWindow")), nullptr);
+  window.RunMenuItem(5);
+  QWidget* about = VisibleWindow(QStringLiteral("aboutWindow"));
+  QVERIFY(about != nullptr);
+  QTest::keyClick(about, Qt::Key_Escape);
+  QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
+  // Enter in either name box builds.
+  window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
+  window.skinNameEdit->insert(QStringLiteral("键盘"));
+  QTest::keyClick(window.skinNameEdit, Qt::Key_Return);
+  QVERIFY(std::filesystem::is_directory(skins.Path() / "键盘"));
+  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(window.folderNameEdit, QStringLiteral("second"));
+  QTest::keyClick(window.folderNameEdit, Qt::Key_Enter);
+  QVERIFY(std::filesystem::is_directory(skins.Path() / "second"));
+  QVERIFY(seams.presenter.shown.empty());
+}
+
+void MainWindowTest::escapeClosesAMessage() {
+  // The real message box: Esc, sent as soon as it runs, must close it. A second timer closes it
+  // in any case, so that a box that ignores Esc fails the test instead of hanging it.
+  SetMessagePresenter(nullptr);
+  bool escaped = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      QTest::keyClick(box, Qt::Key_Escape);
+      escaped = QApplication::activeModalWidget() == nullptr;
+    }
+  });
+  QTimer fallback;
+  fallback.setSingleShot(true);
+  QObject::connect(&fallback, &QTimer::timeout, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  fallback.start(3000);
+  ShowMessage(nullptr, {"消息", MessageIcon::Warning, ""});
+  QVERIFY(escaped);
+}
+
+void MainWindowTest::optionTextsChooseTheirOptionsAndExplainThem() {
+  Seams seams;
+  MainWindow window;
+  const std::pair<QLabel*, QRadioButton*> pairs[] = {
+      {window.shuffleStyle2Label, window.shuffleStyle2},   {window.shuffleStyle1Label, window.shuffleStyle1},
+      {window.sunkenPositionBarLabel, window.sunkenPositionBar}, {window.flatPositionBarLabel, window.flatPositionBar},
+      {window.hideSlidersLabel, window.hideEqualizerSliders},    {window.showSlidersLabel, window.showEqualizerSliders},
+  };
+  for (const auto& [label, option] : pairs) {
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY2(option->isChecked(), qPrintable(label->text()));
+    QVERIFY2(!option->toolTip().isEmpty() && label->toolTip() == option->toolTip(), qPrintable(label->text()));
+  }
+  // The two styles of each group are told apart by their explanations.
+  QVERIFY(window.shuffleStyle1->toolTip() != window.shuffleStyle2->toolTip());
+}
+
+void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
+  Seams seams;
+  {
+    MainWindow window;
+    QCOMPARE(window.minimumSize(), QSize(788, 555));
+    window.resize(300, 200);
+    QCOMPARE(window.size(), QSize(788, 555));
+    QVERIFY(window.linksPanel->isHidden());  // no link configured
+  }
+  // With links the window grows to hold the strip. On a screen too low for it (a small screen
+  // at a large scale factor) its caption still starts on the screen.
+  std::filesystem::create_directories(seams.ProgramDir() / "link");
+  std::ofstream(seams.ProgramDir() / "link" / "links.ini") << "[link]\nlink1=https://one.example.org/\n";
+  MainWindow window;
+  QCOMPARE(window.minimumSize(), QSize(788, 647));
+  QVERIFY(!window.linksPanel->isHidden());
+  window.show();
+  const QRect area = window.screen()->availableGeometry();
+  window.setMinimumSize(788, area.height() + 100);
+  window.resize(788, area.height() + 100);
+  CentreOnScreen(&window);
+  const QRect placed = window.frameGeometry();
+  QCOMPARE(placed.top(), area.top());
+  QVERIFY(placed.left() >= area.left() && placed.right() <= area.right());  // 788 of 800 fit
 }
 
 void MainWindowTest::optionButtonsChangeTheRequest() {
@@ -288,8 +417,21 @@ void MainWindowTest::menuItemQuickHelp() {
   QVERIFY(window.quickHelp->isReadOnly());
   const QString expected = QString::fromUtf8(kQuickHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QCOMPARE(window.quickHelp->toPlainText(), expected);
-  QCOMPARE(expected.split(QLatin1Char('\n')).size(), 16);  // 15 lines and the final ending
-  QVERIFY(expected.startsWith(QStringLiteral("快速帮助：\n一，首先请定位Winamp的皮肤目录，该目录是\n")));
+  // Paragraphs that the box wraps at its width, not lines broken in the middle of words.
+  QCOMPARE(window.quickHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QVERIFY(expected.startsWith(QStringLiteral("快速帮助：\n")));
+  for (const QString& paragraph : expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    QVERIFY2(paragraph.endsWith(QStringLiteral("。")) || paragraph.endsWith(QStringLiteral("：")), qPrintable(paragraph));
+  }
+  // The real menu items, the real size rule and the three players' skin folders.
+  for (const char* item : {"“定位Skins目录”", "“调入图片”", "“预览”", "“生成皮肤”"}) {
+    QVERIFY2(expected.contains(QString::fromUtf8(item)), item);
+  }
+  QVERIFY(!expected.contains(QStringLiteral("“保存”")));
+  QVERIFY(expected.contains(QStringLiteral("大于277*346像素")));
+  for (const char* folder : {"~/.local/share/audacious/Skins", "~/.qmmp/skins", "Winamp/Skins"}) {
+    QVERIFY2(expected.contains(QString::fromUtf8(folder)), folder);
+  }
   // A click on the text hides it again.
   QTest::mouseClick(window.quickHelp->viewport(), Qt::LeftButton);
   QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
@@ -318,10 +460,20 @@ void MainWindowTest::menuItemAbout() {
 void MainWindowTest::menuItemsHomePageAndMail() {
   Seams seams;
   MainWindow window;
+  // Nothing configured and no guide beside the program: the user is told, nothing opens.
   window.RunMenuItem(6);
   window.RunMenuItem(7);
-  QCOMPARE(seams.opened, (QStringList{QStringLiteral("https://tarvel.example.org/"),
-                                      QStringLiteral("mailto:feedback@tarvel.example.org?subject=错误反馈")}));
+  QVERIFY(seams.opened.isEmpty());
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{2});
+  QVERIFY(QString::fromStdString(seams.presenter.shown[0].message.text).contains(QStringLiteral("使用指南")));
+  // With the guide beside the program, both open it.
+  std::filesystem::create_directories(seams.ProgramDir() / "guide");
+  std::ofstream(seams.ProgramDir() / "guide" / "index.html") << "<html></html>";
+  window.RunMenuItem(6);
+  window.RunMenuItem(7);
+  const QString guide =
+      QUrl::fromLocalFile(QString::fromStdString((seams.ProgramDir() / "guide" / "index.html").string())).toString();
+  QCOMPARE(seams.opened, (QStringList{guide, guide}));
   QSettings settings;
   settings.setValue("maker/homepage", "https://home.example.net/");
   settings.setValue("maker/mail", "x@example.net");

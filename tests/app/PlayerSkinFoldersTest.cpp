@@ -45,8 +45,6 @@ TEST(PlayerSkinFolders, KnownFoldersHoweverWrittenAndNothingElse) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsPlayerSkinFolder(c.dir, c.places), c.player) << c.dir << " with data home " << c.places.dataHome;
-    EXPECT_EQ(WantsCompleteSkin(c.dir, false, c.places), c.player) << c.dir;
-    EXPECT_TRUE(WantsCompleteSkin(c.dir, true, c.places)) << c.dir;
   }
 }
 
@@ -101,10 +99,36 @@ TEST(PlayerSkinFolders, PlacesComeFromHomeAndTheXdgDataFolder) {
             (std::vector<fs::path>{"/usr/share/audacious/Skins", "/usr/share/qmmp/skins"}));
 }
 
-TEST(PlayerSkinFolders, CompleteSkinsSettingIsOffUnlessSet) {
+TEST(PlayerSkinFolders, DetectedWhereTheFolderOrItsPlayerIs) {
+  test::TempDir home;
+  const fs::path h = home.Path();
+  const PlayerFolderPlaces places{h, h / ".local" / "share", h / ".wine"};
+  // Nothing of any player: nothing offered.
+  EXPECT_TRUE(DetectPlayerFolders(places).empty());
+  // Audacious's skins folder; qmmp's data folder without its skins folder; Winamp installed in
+  // the 32-bit programs folder of the Wine prefix; a qmmp folder only under the old place.
+  fs::create_directories(h / ".local" / "share" / "audacious" / "Skins");
+  fs::create_directories(h / ".local" / "share" / "qmmp");
+  fs::create_directories(h / ".wine" / "drive_c" / "Program Files (x86)" / "Winamp");
+  const std::vector<DetectedPlayerFolder> found = DetectPlayerFolders(places);
+  ASSERT_EQ(found.size(), 3u);
+  EXPECT_EQ(found[0].player, "Audacious");
+  EXPECT_EQ(found[0].folder, h / ".local" / "share" / "audacious" / "Skins");
+  EXPECT_TRUE(found[0].exists);
+  EXPECT_EQ(found[1].player, "qmmp");
+  EXPECT_EQ(found[1].folder, h / ".local" / "share" / "qmmp" / "skins");
+  EXPECT_FALSE(found[1].exists);
+  EXPECT_EQ(found[2].player, "Winamp (Wine)");
+  EXPECT_EQ(found[2].folder, h / ".wine" / "drive_c" / "Program Files (x86)" / "Winamp" / "Skins");
+  EXPECT_FALSE(found[2].exists);
+}
+
+TEST(PlayerSkinFolders, CompleteSkinsSettingIsOnUnlessSet) {
   QCoreApplication::setOrganizationName("Tarvel");
   QCoreApplication::setApplicationName("Tarvel");
   QSettings().remove(kCompleteSkinsKey);
+  EXPECT_TRUE(CompleteSkinsSetting());
+  SetCompleteSkinsSetting(false);
   EXPECT_FALSE(CompleteSkinsSetting());
   for (auto [value, on] : {std::pair{"true", true}, {"false", false}, {"1", true}, {"0", false}}) {
     QSettings().setValue(kCompleteSkinsKey, value);

@@ -4,6 +4,7 @@
 // column, green 50 * band + the row within the band, blue 99. A drawn pixel therefore tells
 // which column of which band was copied to it.
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,6 +65,8 @@ class ItemListMenuTest : public QObject {
   void movementInsideTheBarReportsNothing();
   void noItemsNoHover();
   void textColourReachesExistingItemsOnly();
+  void barClearsWhenThePointerLeavesOrADialogTookIt();
+  void keysMoveTheBarAndChooseItems();
 };
 
 void ItemListMenuTest::stripsAreCutFromTheirBands_data() {
@@ -152,11 +155,13 @@ void ItemListMenuTest::hoverPressAndClick() {
   QVERIFY(list.barPressed());
   QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 3, 0));
   QCOMPARE(clicks.count(), 0);
+  // The pointer still over the menu at the release: the bar returns to its hover look.
+  QCursor::setPos(list.mapToGlobal(BarLabelPoint(list, 2)));
   QTest::mouseRelease(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 2));
   QCOMPARE(clicks.count(), 1);
   QCOMPARE(clicks[0][0].toInt(), 2);
-  // The bar stays pressed on the last item until another is hovered.
-  QVERIFY(list.barPressed());
+  QVERIFY(list.barVisible() && !list.barPressed());
+  QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 2, 0));
   Hover(list, 0);
   QCOMPARE(list.hoverIndex(), 0);
   QVERIFY(!list.barPressed());
@@ -217,6 +222,51 @@ void ItemListMenuTest::textColourReachesExistingItemsOnly() {
   list.addItem(QStringLiteral("MMMM"));
   QVERIFY(textColours(list, 0).contains(qRgb(0, 0, 255)));
   QVERIFY(textColours(list, 1).contains(qRgb(0, 0, 255)));
+}
+
+void ItemListMenuTest::barClearsWhenThePointerLeavesOrADialogTookIt() {
+  ItemListMenu list;
+  list.resize(145, 265);
+  QVERIFY(list.apply(CodedSkin()));
+  for (const char* item : {"zero", "one"}) list.addItem(QString::fromLatin1(item));
+  Hover(list, 1);
+  QVERIFY(list.barVisible());
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&list, &leave);
+  QVERIFY(!list.barVisible());
+  QCOMPARE(Render(list).pixel(3, 24 + 24), Coded(3, 1, 0));  // the item row again
+  // A click whose handler moved the pointer away (a dialog opened and closed elsewhere).
+  Hover(list, 0);
+  connect(&list, &ItemListMenu::itemClicked, &list, [&] { QCursor::setPos(list.mapToGlobal(QPoint(500, 500))); });
+  QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 0));
+  QVERIFY(!list.barVisible() && !list.barPressed());
+}
+
+void ItemListMenuTest::keysMoveTheBarAndChooseItems() {
+  ItemListMenu list;
+  list.resize(145, 265);
+  QVERIFY(list.apply(CodedSkin()));
+  for (const char* item : {"zero", "one", "two"}) list.addItem(QString::fromLatin1(item));
+  QSignalSpy clicks(&list, &ItemListMenu::itemClicked);
+  QCOMPARE(list.focusPolicy(), Qt::StrongFocus);
+  struct Step {
+    Qt::Key key;
+    int bar;
+  };
+  // The first key shows the bar where it is; Up and Down stop at the ends.
+  const Step steps[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2},
+                        {Qt::Key_Up, 1},   {Qt::Key_Home, 0}, {Qt::Key_End, 2},  {Qt::Key_Up, 1}};
+  for (const Step& step : steps) {
+    QTest::keyClick(&list, step.key);
+    QCOMPARE(list.hoverIndex(), step.bar);
+    QVERIFY(list.barVisible());
+  }
+  QTest::keyClick(&list, Qt::Key_Return);
+  QTest::keyClick(&list, Qt::Key_Home);
+  QTest::keyClick(&list, Qt::Key_Space);
+  QCOMPARE(clicks.count(), 2);
+  QCOMPARE(clicks[0][0].toInt(), 1);
+  QCOMPARE(clicks[1][0].toInt(), 0);
 }
 
 }  // namespace tarvel::uikit

@@ -2,6 +2,8 @@
 // lacking pictures, and the notification-area icon.
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 
 #include <memory>
@@ -309,6 +311,30 @@ class SkinnedFrameTest : public QObject {
     f.host->showNormal();
     QTest::mouseClick(f.Part<KitImage>("closeButton"), Qt::LeftButton);
     QVERIFY(!f.host->isVisible());
+  }
+
+  // Caption buttons are lighter under the pointer, darker while pressed, plain once it left.
+  void captionButtonsShowHoverAndPress() {
+    SyntheticSkin skin;
+    Framed f = MakeFramed(300, 200);
+    f.host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
+    QVERIFY(f.frame->apply(Loaded(skin)));
+    auto* button = f.Part<KitImage>("maximizeButton");
+    const QPoint inside(button->width() / 2, button->height() / 2);
+    const QRgb plain = button->grab().toImage().pixel(inside);
+    QEnterEvent enter(inside, button->mapTo(f.host.get(), inside), button->mapToGlobal(inside));
+    QApplication::sendEvent(button, &enter);
+    QVERIFY(button->Hovered() && !button->Pressed());
+    const QRgb hovered = button->grab().toImage().pixel(inside);
+    QVERIFY(qGray(hovered) > qGray(plain));
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, inside);
+    QVERIFY(button->Pressed());
+    QVERIFY(qGray(button->grab().toImage().pixel(inside)) < qGray(hovered));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    QVERIFY(!button->Hovered() && !button->Pressed());
+    QCOMPARE(button->grab().toImage().pixel(inside), plain);
   }
 
   // The frame follows a size change the window system makes on its own.

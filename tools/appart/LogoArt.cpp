@@ -1,5 +1,5 @@
 // The logos of the links strip: the tool's own (a picture under a positioning frame, the
-// tool's name beside it) and six neutral partner placeholders, each a coloured emblem.
+// tool's name beside it) and one tile for each link the program ships, naming what it opens.
 #include <cmath>
 #include <string>
 
@@ -62,29 +62,25 @@ PicturePtr DrawMakerLogo() {
 }
 
 PicturePtr DrawPartnerLogo(int n) {
-  static constexpr Color kHues[6][2] = {
-      {ColorOf(96, 150, 200), ColorOf(40, 80, 130)},  {ColorOf(120, 180, 110), ColorOf(50, 100, 60)},
-      {ColorOf(210, 150, 90), ColorOf(130, 70, 30)},  {ColorOf(170, 120, 190), ColorOf(90, 50, 120)},
-      {ColorOf(200, 110, 110), ColorOf(120, 40, 50)}, {ColorOf(110, 180, 180), ColorOf(40, 100, 110)},
+  // Each tile names what its link opens (the shipped link/links.ini): a name and a line on it.
+  struct Tile {
+    const char* name;
+    const char* line;
+    Color top, bottom;
   };
-  const int i = (n - 1) % 6;
+  static constexpr Tile kTiles[kPartnerLogos] = {
+      {"Webamp", "浏览器里试皮肤", ColorOf(96, 150, 200), ColorOf(40, 80, 130)},
+      {"Audacious", "Linux 播放器", ColorOf(120, 180, 110), ColorOf(50, 100, 60)},
+      {"qmmp", "Linux 播放器", ColorOf(210, 150, 90), ColorOf(130, 70, 30)},
+      {"Skin Museum", "经典皮肤博物馆", ColorOf(170, 120, 190), ColorOf(90, 50, 120)},
+      {"Webamp 源码", "皮肤格式参考", ColorOf(200, 110, 110), ColorOf(120, 40, 50)},
+  };
+  const Tile& t = kTiles[(n - 1) % kPartnerLogos];
   Canvas c("logo" + std::to_string(n), kWidth, kHeight);
-  Backdrop(c, kHues[i][0], kHues[i][1], ColorOf(30, 30, 30));
-  // An emblem of n dots round a ring, so the six are told apart at a glance.
-  const double cx = 50, cy = 24, ring = 12;
-  for (int y = 8; y < 41; ++y)
-    for (int x = 34; x < 67; ++x) {
-      const double d = std::hypot(x - cx, y - cy);
-      if (d >= ring - 1.5 && d <= ring + 1.5) c.PSet(x, y, kWhite);
-    }
-  for (int k = 0; k < n; ++k) {
-    const double a = 2 * 3.14159265358979 * k / n - 3.14159265358979 / 2;
-    const int px = static_cast<int>(std::lround(cx + ring * std::cos(a)));
-    const int py = static_cast<int>(std::lround(cy + ring * std::sin(a)));
-    FillRect(c, px - 3, py - 3, 7, 7, kWhite);
-  }
-  const std::string label = "Link " + std::to_string(n);
-  PrintCentred(c, label, 44, kWhite);
+  Backdrop(c, t.top, t.bottom, ColorOf(30, 30, 30));
+  PrintCentred(c, t.name, 14, kWhite);
+  HLine(c, 20, kWidth - 21, 32, ColorOf(230, 230, 230));
+  PrintCentred(c, t.line, 38, kWhite);
   return c.Image();
 }
 
