@@ -27,15 +27,22 @@ constexpr const char* kHelp = R"(Usage:
   tarvel-cli lint SKIN_DIR_OR_WSZ
   tarvel-cli --help | --version
 
-Builds a classic Winamp skin from one picture into DIR/NAME.
+Builds a classic Winamp skin from one picture into DIR/NAME. The skin is composed in a
+hidden folder DIR/.tarvel-build-XXXXXX and renamed to NAME when complete; an interrupted
+build (SIGINT, SIGTERM, SIGHUP) leaves neither folder nor archive.
 
   --skins-dir DIR        the player's skins folder; it must exist
   --picture FILE         a BMP or JPEG picture, larger than 277 x 346 pixels
                          (default: the built-in sample picture)
   --name TEXT            the skin name embossed into the title bars (default: empty)
-  --folder NAME          the skin's folder name, one path component (default: the name)
+  --folder NAME          the skin's folder name (default: the name): one path component
+                         that is also valid on Windows, so no CON, NUL, COM1.., LPT1..
+                         (with or without extension), none of < > : " | ? * or control
+                         characters, no trailing dot or space, UTF-8, at most 255 bytes
   --offset H,V           where the 275 x 116 main window is cut from the picture
-                         (default 0,0; each within 0..picture size - 277 / - 346)
+                         (default 0,0; each within 0..picture size - 277 / - 346,
+                         so at most 32767: the scroll bars' 16-bit range, which is why
+                         pictures wider than 33044 or taller than 33113 are refused)
   --shufrep 1|2          shuffle/repeat button style (default 1)
   --posbar flat|3d       flat or sunken position-bar groove (default flat)
   --eq-sliders show|hide equalizer sheet with or without slider sprites (default show)
@@ -50,9 +57,11 @@ Builds a classic Winamp skin from one picture into DIR/NAME.
                          symbols, letters and knobs turn dark on light parts and light on
                          dark ones, pressed buttons sink, lit toggles show a coloured lamp
   --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
-                         holding exactly the files of the skin folder; an existing FILE is
-                         replaced. The archive is checked after writing; if it cannot be
-                         written the build fails and leaves neither folder nor archive.
+                         holding exactly the files of the skin folder; an existing regular
+                         FILE is replaced, while a folder, link or device at FILE, or the
+                         picture itself, is refused. The archive is checked after writing;
+                         if it cannot be written the build fails and leaves neither folder
+                         nor archive.
   --preview FILE.png     also draw the player's three windows with the finished skin and
                          write them as PNG to FILE.png (see tarvel-cli preview --help); if
                          it cannot be written the skin stays and the status is 1.
@@ -187,6 +196,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (o.help) {
     out << kHelp;
     return kExitOk;
+  }
+
+  if (o.wsz && o.picture) {
+    std::error_code same;
+    if (std::filesystem::equivalent(std::filesystem::path(*o.picture), std::filesystem::path(*o.wsz), same)) {
+      err << "tarvel-cli: --wsz " << *o.wsz << " is the picture itself; it is not replaced\n";
+      return kExitUsage;
+    }
   }
 
   SkinRequest request;

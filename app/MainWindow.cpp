@@ -595,7 +595,8 @@ void MainWindow::LoadLinks() {
     links[n]->setToolTip((tip.isEmpty() ? target : tip) + QStringLiteral("\n") + target);
     const QString file = DataFile(QStringLiteral("link/logo%1.bmp").arg(n));
     try {
-      links[n]->SetPicture(ToQImage(*LoadPicture(std::filesystem::path(ToNative(file)))));
+      // A logo is a small picture; a file of more than 1 MiB in its place is not read.
+      links[n]->SetPicture(ToQImage(*LoadPicture(std::filesystem::path(ToNative(file)), std::size_t{1} << 20)));
     } catch (const std::exception& e) {
       // A link without its logo still opens; it shows its tooltip's text instead.
       qWarning("tarvel: link %d has no logo: %s", n, e.what());

@@ -1,13 +1,13 @@
 #include "app/SkinsFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 
 #include "app/Application.h"
+#include "core/SafeFile.h"
 
 namespace tarvel {
 
@@ -21,24 +21,6 @@ QString ConfigFile() {
 }
 
 bool ProgramFolderWritable() { return QFileInfo(ProgramFolder()).isWritable(); }
-
-// Splits text into lines ended by CR LF, LF or CR; a last line without an ending counts too.
-QStringList Lines(const QByteArray& bytes) {
-  QStringList lines;
-  QByteArray line;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines << QString::fromUtf8(line);
-      line.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.isEmpty()) lines << QString::fromUtf8(line);
-  return lines;
-}
 
 bool Write(const QString& file, const QByteArray& bytes) {
   QSaveFile out(file);
@@ -63,11 +45,16 @@ QStringList SkinsDocCandidates() {
 
 void LoadSkinsFolder(SkinsLocation& skins) {
   for (const QString& name : SkinsDocCandidates()) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    const QStringList lines = Lines(file.readAll());
-    if (lines.size() >= 1) skins.drive = ToNative(lines[0]);
-    if (lines.size() >= 2) skins.folder = ToNative(lines[1]);
+    // Two short lines are all the file holds: a FIFO, a device or a huge file in its place is
+    // passed over at once.
+    std::vector<unsigned char> bytes;
+    try {
+      bytes = ReadRegularFile(ToNative(name), kMaxSkinsDocBytes);
+    } catch (const FileReadError& e) {
+      if (QFileInfo::exists(name)) qWarning("%s cannot be read: %s", qUtf8Printable(name), e.what());
+      continue;
+    }
+    ParseSkinsDoc(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())), skins);
     return;
   }
 }

@@ -13,18 +13,15 @@
 
 #include <string>
 
-namespace tarvel {
+#include "app/SkinsDoc.h"
 
-// The skins folder the user has chosen (UTF-8 paths).
-struct SkinsLocation {
-  std::string drive;   // the root of the volume that holds the folder
-  std::string folder;  // the skins folder itself
-};
+namespace tarvel {
 
 inline constexpr const char* kSkinsDocFile = "skinsdoc.skn";
 
-// Reads the file into skins. A missing or unreadable file, or one with fewer lines, leaves
-// the missing values as they are. Never fails.
+// Reads the file into skins. A missing or unreadable file (not a regular file, or larger than
+// kMaxSkinsDocBytes), or one with fewer lines, leaves the missing values as they are. Never
+// fails.
 void LoadSkinsFolder(SkinsLocation& skins);
 // Writes the two values; skipped silently when no place can be written.
 void SaveSkinsFolder(const SkinsLocation& skins);

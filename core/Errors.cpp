@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/FolderName.h"
+
 namespace tarvel {
 
 namespace {
@@ -50,12 +52,11 @@ std::string FailureMessage(BuildFailure failure, const std::string& subject, con
 namespace msg {
 
 std::string FolderExists(const std::string& folder) {
-  return "已经有一个名为\"" + folder + "\" 的皮肤存在！";
+  return "已经有一个名为\"" + PrintableName(folder) + "\" 的皮肤存在！";
 }
 
 std::string BadFolderName(const std::string& folder) {
-  return "皮肤文件夹名称\"" + folder +
-         "\"无效：名称不能包含路径分隔符或盘符，也不能是\".\"或\"..\"！";
+  return "皮肤文件夹名称\"" + PrintableName(folder) + "\"无效：" + FolderNameRuleText(CheckFolderName(folder)) + "！";
 }
 
 std::string CannotWrite(const std::string& folder, const std::string& reason) {

@@ -19,7 +19,7 @@ enum class BuildFailure {
   NoSkinsFolder,  // no skins folder chosen, or it does not exist
   EmptyName,      // the folder name is empty after trimming
   FolderExists,   // a file or folder of that name is already in the skins folder
-  BadFolderName,  // the folder name is not one path component
+  BadFolderName,  // the folder name breaks a rule of FolderName.h (the message names it)
   CannotWrite,    // a folder or file cannot be created or written (the system's reason)
   ArchiveFailed,  // the .wsz archive cannot be written (the reason)
   OutOfMemory,

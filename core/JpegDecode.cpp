@@ -31,6 +31,22 @@ void OnMessage(j_common_ptr cinfo, int level) {
   if (level < 0) OnError(cinfo);
 }
 
+// Arithmetic-coded data may legally end at a marker before a scan is complete: the decoder
+// then reads zeros, and libjpeg says nothing. Cut inside its scan (and closed with an end
+// marker), such a file would decode to a whole picture of whatever size its header claims.
+// libjpeg calls this after every row of blocks it decodes: data that ran out with more than
+// one row of blocks still to come is refused like a cut Huffman-coded file.
+void CheckArithmeticEnd(j_common_ptr common) {
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  if (!cinfo->arith_code || cinfo->unread_marker == 0) return;
+  if (cinfo->input_iMCU_row + 1 < cinfo->total_iMCU_rows) {
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::snprintf(err->message, sizeof err->message, "arithmetic-coded data ends at row %u of %u",
+                  cinfo->input_iMCU_row, cinfo->total_iMCU_rows);
+    std::longjmp(err->jump, 1);
+  }
+}
+
 // Adobe's CMYK JPEGs store the inks inverted: 255 means no ink.
 Color FromInvertedCmyk(const unsigned char* p) {
   const int k = p[3];
@@ -42,10 +58,12 @@ Color FromInvertedCmyk(const unsigned char* p) {
 struct Decoder {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
+  jpeg_progress_mgr progress{};
   Decoder() {
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = OnError;
     err.pub.emit_message = OnMessage;
+    progress.progress_monitor = CheckArithmeticEnd;
   }
   ~Decoder() { jpeg_destroy_decompress(&cinfo); }  // safe on a never-created decoder
   Decoder(const Decoder&) = delete;
@@ -85,6 +103,7 @@ PicturePtr Decode(SetSource setSource, const std::string& name,
   j_decompress_ptr cinfo = &d.cinfo;
   if (!Guarded(d, [&] {
         jpeg_create_decompress(cinfo);
+        cinfo->progress = &d.progress;
         setSource(cinfo);
         jpeg_read_header(cinfo, TRUE);
       })) {
@@ -96,6 +115,19 @@ PicturePtr Decode(SetSource setSource, const std::string& name,
   // libjpeg writes RGBX rows straight into them and only the X byte is cleared afterwards.
   cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
   if (!Guarded(d, [&] { jpeg_start_decompress(cinfo); })) fail();
+  // A progressive file has read all its scans by now. Each coefficient must have been sent
+  // to full precision: a file that stops between scans would otherwise decode to a blurred
+  // picture without any warning.
+  if (cinfo->progressive_mode) {
+    for (int c = 0; c < cinfo->num_components; ++c) {
+      for (int k = 0; k < DCTSIZE2; ++k) {
+        if (cinfo->coef_bits[c][k] != 0) {
+          std::snprintf(d.err.message, sizeof d.err.message, "the progressive scans end before the picture is complete");
+          fail();
+        }
+      }
+    }
+  }
   const int width = static_cast<int>(cinfo->output_width);
   const int height = static_cast<int>(cinfo->output_height);
   Pixels pixels(static_cast<std::size_t>(width) * height);

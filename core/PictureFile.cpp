@@ -6,14 +6,20 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "core/Errors.h"
+#include "core/BmpRle.h"
+#include "core/ImageReadLimit.h"
 #include "core/JpegDecode.h"
+#include "core/SafeFile.h"
 
 namespace tarvel {
 
@@ -38,33 +44,9 @@ void CheckSize(long long width, long long height, const std::string& name) {
   }
 }
 
-// Walks a run-length encoded pixel stream without decoding it and tells whether it reaches
-// the picture's last row. A stream that stops early (cut off, or ended after a few rows)
-// would leave most of the picture undefined: a few bytes could otherwise claim a picture of
-// hundreds of megapixels.
-bool RleReachesLastRow(const unsigned char* p, std::size_t n, long long height, bool fourBit) {
-  long long y = 0;
-  std::size_t i = 0;
-  while (i + 1 < n) {
-    const unsigned count = p[i], value = p[i + 1];
-    i += 2;
-    if (count > 0) continue;            // a run of count pixels
-    if (value == 0) {                   // end of line
-      ++y;
-    } else if (value == 1) {            // end of bitmap
-      return y >= height - 1;
-    } else if (value == 2) {            // delta: skip right and down
-      if (i + 1 >= n) return false;
-      y += p[i + 1];
-      i += 2;
-    } else {                            // absolute run of value pixels, padded to 16 bits
-      std::size_t bytes = fourBit ? (value + 1) / 2 : value;
-      bytes += bytes & 1;
-      if (i + bytes > n) return false;
-      i += bytes;
-    }
-  }
-  return y >= height - 1 && i == n;
+RleShape RleShapeOf(const unsigned char* head) {
+  const auto height = static_cast<std::int32_t>(U32(head + 22));
+  return {static_cast<std::int32_t>(U32(head + 18)), height < 0 ? -height : height, U32(head + 30) == 2, height < 0};
 }
 
 // Checks a BMP header against the file before anything is decoded: dimensions, bit depth,
@@ -100,13 +82,31 @@ void CheckBmpHeader(QIODevice& device, const unsigned char* head, std::size_t he
     const long long rowBytes = ((width * bits + 31) / 32) * 4;
     if (dataOffset + rowBytes * height > fileSize) Fail(name, "文件已截断");
   } else {
-    const QByteArray all = device.peek(fileSize);
-    if (all.size() != fileSize ||
-        !RleReachesLastRow(reinterpret_cast<const unsigned char*>(all.constData()) + dataOffset,
-                           static_cast<std::size_t>(fileSize - dataOffset), height, compression == 2)) {
-      Fail(name, "文件已截断或已损坏");
-    }
+    // A run-length stream must paint what it claims (see BmpRle.h); it is walked in pieces
+    // before the picture is allocated.
+    if ((compression == 1) != (bits == 8) || (compression == 2) != (bits == 4)) Fail(name, "不支持的BMP压缩方式");
+    const qint64 start = device.pos();
+    const bool paints = device.seek(dataOffset) && RleStreamPaintsPicture(device, RleShapeOf(head));
+    if (!device.seek(start) || !paints) Fail(name, "文件已截断或已损坏（压缩数据没有画满图片）");
   }
+}
+
+// The palette of an 8- or 4-bit BMP: entries of blue, green, red and a spare byte after the
+// info header, as many as the header says (0: all 2^bits).
+std::vector<Color> ReadPalette(QIODevice& device, const unsigned char* head, const std::string& name) {
+  const std::uint32_t infoSize = U32(head + 14);
+  const std::uint32_t bits = U16(head + 28);
+  std::uint32_t count = U32(head + 46);
+  if (count == 0 || count > (1u << bits)) count = 1u << bits;
+  const qint64 start = device.pos();
+  if (!device.seek(14 + infoSize)) Fail(name, "文件已截断");
+  const QByteArray table = device.read(4 * count);
+  device.seek(start);
+  if (table.size() != static_cast<qsizetype>(4 * count)) Fail(name, "文件已截断");
+  std::vector<Color> palette(count);
+  const auto* p = reinterpret_cast<const unsigned char*>(table.constData());
+  for (std::uint32_t i = 0; i < count; ++i) palette[i] = ColorOf(p[4 * i + 2], p[4 * i + 1], p[4 * i]);
+  return palette;
 }
 
 // 16-bit BMP files: Qt widens a 5-bit channel by shifting (31 becomes 248); full scale has to
@@ -142,8 +142,9 @@ PicturePtr Decode16BitBmp(const QByteArray& file) {
       const std::uint32_t v = in[2 * x] | (in[2 * x + 1] << 8);
       int channel[3];
       for (int i = 0; i < 3; ++i) {
-        const std::uint32_t max = masks[i] >> MaskShift(masks[i]);
-        const std::uint32_t raw = (v & masks[i]) >> MaskShift(masks[i]);
+        // In 64 bits: a mask may be up to 32 bits wide, and raw * 510 overflows 32 bits.
+        const std::uint64_t max = masks[i] >> MaskShift(masks[i]);
+        const std::uint64_t raw = (v & masks[i]) >> MaskShift(masks[i]);
         channel[i] = max == 0 ? 0 : static_cast<int>((raw * 255 * 2 + max) / (2 * max));
       }
       pixels[static_cast<std::size_t>(y) * width + x] = ColorOf(channel[0], channel[1], channel[2]);
@@ -178,12 +179,19 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
       if (compression == 3 && 14 + 40 + 12 > U32(head + 10)) Fail(name, "文件已损坏");
       return Decode16BitBmp(device.readAll());
     }
+    if (U32(head + 14) >= 40 && (compression == 1 || compression == 2)) {
+      const std::vector<Color> palette = ReadPalette(device, head, name);
+      if (!device.seek(U32(head + 10))) Fail(name, "文件已截断");
+      return DecodeRle(device, RleShapeOf(head), palette);
+    }
     format = "bmp";
   } else {
     Fail(name, "不是BMP或JPEG图片");
   }
 
-  QImageReader::setAllocationLimit(kAllocationLimitMb);
+  // Qt's allocation limit is one value for the whole process: it is raised for this read
+  // only, so other readers (the interface skin's images) keep their own limits.
+  const ScopedImageReadLimit limit(kAllocationLimitMb);
   QImageReader reader(&device, format);
   reader.setAutoTransform(false);
   const QSize claimed = reader.size();
@@ -201,20 +209,34 @@ bool IsJpeg(const unsigned char* head, std::size_t len) {
 
 }  // namespace
 
-PicturePtr LoadPicture(const std::filesystem::path& file) {
+PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileBytes) {
   const std::string name = file.string();
-  QFile f(QString::fromStdString(name));
-  if (!f.open(QIODevice::ReadOnly)) {
-    Fail(name, f.exists() ? "无法打开文件" : "文件不存在");
+  // Opened once, without blocking, and only as a regular file: a FIFO or device in place of
+  // the picture is refused at once instead of hanging the program.
+  std::optional<RegularFile> opened;
+  try {
+    opened.emplace(file, maxFileBytes);
+  } catch (const FileReadError& e) {
+    Fail(name, e.what() == std::string("file does not exist") ? "文件不存在" : std::string("无法打开文件（") + e.what() + "）");
   }
   unsigned char head[3] = {};
-  if (IsJpeg(head, static_cast<std::size_t>(f.peek(reinterpret_cast<char*>(head), 3)))) {
-    f.close();
-    std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!stream) Fail(name, "无法打开文件");
+  const std::size_t headLen = opened->ReadAt(0, head, sizeof head);
+  const int fd = ::dup(opened->Descriptor());
+  if (fd < 0) Fail(name, "无法打开文件");
+  if (IsJpeg(head, headLen)) {
+    std::unique_ptr<FILE, int (*)(FILE*)> stream(::fdopen(fd, "rb"), &std::fclose);
+    if (!stream) {
+      ::close(fd);
+      Fail(name, "无法打开文件");
+    }
     return DecodeJpegFile(stream.get(), name, &CheckSize);
   }
-  return Decode(f, f.size(), name);
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    Fail(name, "无法打开文件");
+  }
+  return Decode(f, static_cast<long long>(opened->Size()), name);
 }
 
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {

@@ -23,8 +23,13 @@ constexpr int kMaxPictureWidth = 277 + 32767;
 constexpr int kMaxPictureHeight = 346 + 32767;
 constexpr long long kMaxPicturePixels = 200'000'000;
 
-// Throws PictureError naming the file when it cannot be read or decoded.
-PicturePtr LoadPicture(const std::filesystem::path& file);
+// The largest picture file read: a 32-bit BMP of the largest accepted picture, and more.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{1} << 30;
+
+// Throws PictureError naming the file when it cannot be read or decoded. The file is opened
+// once and read only when it is a regular file of at most maxFileBytes: a FIFO, a device or a
+// larger file is refused at once.
+PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileBytes = kMaxPictureFileBytes);
 // The same for bytes in memory (an embedded resource); name is used in messages.
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name);
 

@@ -58,16 +58,18 @@ Prefault::Prefault(void* p, std::size_t bytes) {
   constexpr int MADV_POPULATE_WRITE = 23;  // Linux 5.14
 #endif
   if (bytes < kLargeBuffer || p == nullptr) return;
-  thread_ = std::thread([p, bytes] {
+  stop_ = std::make_shared<std::atomic<bool>>(false);
+  thread_ = std::thread([p, bytes, stop = stop_] {
     constexpr std::size_t kChunk = 2u << 20;
     auto* base = static_cast<char*>(p);
-    for (std::size_t at = 0; at < bytes; at += kChunk) {
+    for (std::size_t at = 0; at < bytes && !stop->load(std::memory_order_relaxed); at += kChunk) {
       if (madvise(base + at, std::min(kChunk, bytes - at), MADV_POPULATE_WRITE) != 0) return;
     }
   });
 }
 
 Prefault::~Prefault() {
+  if (stop_) stop_->store(true);
   if (thread_.joinable()) thread_.join();
 }
 

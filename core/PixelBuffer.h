@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -20,8 +21,9 @@ void* AllocatePixels(std::size_t bytes);
 void FreePixels(void* p, std::size_t bytes);
 
 // Faults in the pages of a large buffer on a second thread while the caller fills it from the
-// start, without touching the contents; joined when it goes out of scope. Does nothing for
-// small buffers or where the kernel cannot populate pages on request.
+// start, without touching the contents. It stops at the next chunk when it goes out of scope
+// (a decoder that failed does not wait for, or commit, the rest of the buffer). Does nothing
+// for small buffers or where the kernel cannot populate pages on request.
 class Prefault {
  public:
   Prefault(void* p, std::size_t bytes);
@@ -30,6 +32,7 @@ class Prefault {
   Prefault& operator=(const Prefault&) = delete;
 
  private:
+  std::shared_ptr<std::atomic<bool>> stop_;
   std::thread thread_;
 };
 

@@ -1,16 +1,18 @@
 #include "core/SkinArchive.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <system_error>
 
 #include "core/Errors.h"
+#include "core/SafeFile.h"
 
 namespace tarvel {
 
@@ -20,6 +22,8 @@ namespace {
 
 // Skin files are a few hundred kilobytes; an entry declaring more is not read.
 constexpr zip_uint64_t kMaxEntryBytes = 64u << 20;
+constexpr std::size_t kMaxArchiveBytes = 64u << 20;
+constexpr zip_int64_t kMaxEntries = 4096;
 constexpr int kTempNameAttempts = 16;
 
 struct ZipDiscard {
@@ -37,104 +41,40 @@ struct ZipFileClose {
 // reason where there is one).
 [[noreturn]] void Fail(zip_error_t* error) { throw ArchiveError(zip_error_strerror(error)); }
 
-// Opens an archive through a file source, so that a failure keeps its system error. Returns
-// null with existed set when ZIP_EXCL found the file present; throws on any other failure.
-ZipPtr OpenArchive(const fs::path& file, int flags, bool* existed = nullptr) {
+// The archive's bytes are made and checked in memory and written by the caller, so no
+// temporary file of libzip's is ever left beside the target.
+ZipPtr OpenInMemory(zip_source_t* source, int flags) {
   zip_error_t error;
   zip_error_init(&error);
   std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
-  zip_source_t* source = zip_source_file_create(file.c_str(), 0, -1, &error);
-  if (source == nullptr) Fail(&error);
   zip_t* archive = zip_open_from_source(source, flags, &error);
   if (archive != nullptr) return ZipPtr(archive);
-  zip_source_free(source);
-  if (existed != nullptr && zip_error_code_zip(&error) == ZIP_ER_EXISTS) {
-    *existed = true;
-    return nullptr;
-  }
   Fail(&error);
 }
 
 std::vector<unsigned char> ReadFileBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ArchiveError("cannot read " + file.string());
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ArchiveError("cannot read " + file.string());
-  return bytes;
-}
-
-// Opens a new archive under a name nobody uses, beside the final file.
-ZipPtr CreateTemporary(const fs::path& file, fs::path& temp) {
-  std::random_device random;
-  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    temp = file.parent_path() / ("." + file.filename().string() + "." + suffix + ".part");
-    bool existed = false;
-    ZipPtr archive = OpenArchive(temp, ZIP_CREATE | ZIP_EXCL, &existed);
-    if (archive) return archive;
-  }
-  throw ArchiveError("no free temporary name beside " + file.string());
-}
-
-void WriteArchive(const fs::path& folder, std::span<const std::string> names, const fs::path& file,
-                  const fs::path& temp, ZipPtr archive,
-                  const std::vector<std::vector<unsigned char>>& contents) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    zip_source_t* source = zip_source_buffer(archive.get(), contents[i].data(), contents[i].size(), 0);
-    if (source == nullptr) Fail(zip_get_error(archive.get()));
-    if (zip_file_add(archive.get(), names[i].c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-      zip_source_free(source);
-      Fail(zip_get_error(archive.get()));
-    }
-  }
-  if (zip_close(archive.get()) != 0) Fail(zip_get_error(archive.get()));
-  archive.release();  // closed
-
-  const std::vector<ArchiveEntry> back = ReadSkinArchive(temp);
-  bool same = back.size() == names.size();
-  for (std::size_t i = 0; same && i < names.size(); ++i) {
-    same = back[i].name == names[i] && back[i].bytes == contents[i];
-  }
-  if (!same) throw ArchiveError("the archive read back differs from " + folder.string());
-
-  std::error_code ec;
-  fs::rename(temp, file, ec);
-  if (ec) throw ArchiveError(ec.message());
-}
-
-}  // namespace
-
-void WriteSkinArchive(const fs::path& folder, std::span<const std::string> names, const fs::path& file) {
-  std::vector<std::vector<unsigned char>> contents;
-  for (const std::string& name : names) contents.push_back(ReadFileBytes(folder / name));
-
-  fs::path temp;
-  ZipPtr archive = CreateTemporary(file, temp);
   try {
-    WriteArchive(folder, names, file, temp, std::move(archive), contents);
-  } catch (...) {
-    std::error_code ec;
-    fs::remove(temp, ec);
-    throw;
+    return ReadRegularFile(file, kMaxArchiveBytes);
+  } catch (const FileReadError& e) {
+    throw ArchiveError("cannot read " + file.string() + ": " + e.what());
   }
 }
 
-std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) {
-  ZipPtr archive = OpenArchive(file, ZIP_RDONLY | ZIP_CHECKCONS);
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+std::vector<ArchiveEntry> ReadEntries(zip_t* archive) {
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  if (count < 0 || count > kMaxEntries) throw ArchiveError("too many archive entries");
   std::vector<ArchiveEntry> entries;
+  zip_uint64_t total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0) {
-      Fail(zip_get_error(archive.get()));
-    }
-    if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes) {
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0) Fail(zip_get_error(archive));
+    if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes ||
+        (total += st.size) > kMaxArchiveBytes * 4) {
       throw ArchiveError("an archive entry without a name or size, or too large");
     }
-    std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(i), 0));
-    if (!entry) Fail(zip_get_error(archive.get()));
+    std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));
+    if (!entry) Fail(zip_get_error(archive));
     ArchiveEntry e{st.name, std::vector<unsigned char>(st.size)};
     // One byte more than declared, so that an entry longer than its header says is noticed.
     std::vector<unsigned char> extra(1);
@@ -146,6 +86,106 @@ std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) {
     entries.push_back(std::move(e));
   }
   return entries;
+}
+
+struct SourceFree {
+  void operator()(zip_source_t* s) const { zip_source_free(s); }
+};
+
+}  // namespace
+
+std::vector<unsigned char> EncodeSkinArchive(std::span<const ArchiveEntry> entries) {
+  zip_error_t error;
+  zip_error_init(&error);
+  std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
+  std::unique_ptr<zip_source_t, SourceFree> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
+  if (!buffer) Fail(&error);
+  zip_source_keep(buffer.get());  // kept after zip_close, to read the bytes back
+  ZipPtr archive = OpenInMemory(buffer.get(), ZIP_TRUNCATE);
+  for (const ArchiveEntry& e : entries) {
+    zip_source_t* source = zip_source_buffer(archive.get(), e.bytes.data(), e.bytes.size(), 0);
+    if (source == nullptr) Fail(zip_get_error(archive.get()));
+    if (zip_file_add(archive.get(), e.name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+      zip_source_free(source);
+      Fail(zip_get_error(archive.get()));
+    }
+  }
+  if (zip_close(archive.get()) != 0) Fail(zip_get_error(archive.get()));
+  archive.release();  // closed
+
+  std::vector<unsigned char> bytes;
+  if (zip_source_open(buffer.get()) != 0) Fail(zip_source_error(buffer.get()));
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_source_stat(buffer.get(), &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+    zip_source_close(buffer.get());
+    throw ArchiveError("the archive's size is unknown");
+  }
+  bytes.resize(st.size);
+  const zip_int64_t got = st.size == 0 ? 0 : zip_source_read(buffer.get(), bytes.data(), st.size);
+  zip_source_close(buffer.get());
+  if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) throw ArchiveError("cannot read the archive back");
+
+  const std::vector<ArchiveEntry> back = ReadSkinArchive(std::span<const unsigned char>(bytes));
+  bool same = back.size() == entries.size();
+  for (std::size_t i = 0; same && i < entries.size(); ++i) {
+    same = back[i].name == entries[i].name && back[i].bytes == entries[i].bytes;
+  }
+  if (!same) throw ArchiveError("the archive read back differs from its files");
+  return bytes;
+}
+
+void WriteSkinArchive(const fs::path& folder, std::span<const std::string> names, const fs::path& file) {
+  std::vector<ArchiveEntry> entries;
+  for (const std::string& name : names) entries.push_back({name, ReadFileBytes(folder / name)});
+  const std::vector<unsigned char> bytes = EncodeSkinArchive(entries);
+
+  const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::random_device random;
+  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    const fs::path temp = dir / ("." + file.filename().string() + "." + suffix + ".part");
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) throw ArchiveError(std::strerror(errno));
+    std::size_t done = 0;
+    int err = 0;
+    while (done < bytes.size() && err == 0) {
+      const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+      if (n > 0) done += static_cast<std::size_t>(n);
+      else if (n < 0 && errno != EINTR) err = errno;
+      else if (n == 0) err = ENOSPC;
+    }
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && rename(temp.c_str(), file.c_str()) != 0) err = errno;
+    if (err != 0) {
+      unlink(temp.c_str());
+      throw ArchiveError(std::strerror(err));
+    }
+    return;
+  }
+  throw ArchiveError("no free temporary name beside " + file.string());
+}
+
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes) {
+  zip_error_t error;
+  zip_error_init(&error);
+  std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  if (source == nullptr) Fail(&error);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  if (archive == nullptr) {
+    zip_source_free(source);
+    Fail(&error);
+  }
+  ZipPtr owner(archive);
+  return ReadEntries(archive);
+}
+
+std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) {
+  const std::vector<unsigned char> bytes = ReadFileBytes(file);
+  return ReadSkinArchive(std::span<const unsigned char>(bytes));
 }
 
 }  // namespace tarvel

@@ -23,7 +23,15 @@ struct ArchiveEntry {
 void WriteSkinArchive(const std::filesystem::path& folder, std::span<const std::string> names,
                       const std::filesystem::path& file);
 
+// The archive file image of the entries, in that order, checked by reading it back.
+// Throws BuildError(ArchiveFailed) with the reason.
+std::vector<unsigned char> EncodeSkinArchive(std::span<const ArchiveEntry> entries);
+
+// The entries of an archive held in memory, with the checks of ReadSkinArchive.
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes);
+
 // Every entry of a zip archive in archive order, after a consistency check of the archive.
+// Only a regular file of at most 64 MiB is read, and entries of at most 64 MiB each.
 // Throws BuildError(ArchiveFailed) when the archive cannot be opened or read.
 std::vector<ArchiveEntry> ReadSkinArchive(const std::filesystem::path& file);
 

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "core/FolderName.h"
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
+#include "core/StagingFolder.h"
 #include "skin/ComposeSkin.h"
 
 namespace tarvel {
@@ -22,52 +25,30 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A folder name must stay one path component inside the skins folder.
-bool IsSingleComponent(const std::string& name) {
-  if (name == "." || name == "..") return false;
-  if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) return false;
-  const bool drivePrefix = name.size() >= 2 && name[1] == ':' &&
-                           ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
-  return !drivePrefix;
-}
-
-// Removes what a failed build created: the files it wrote, then its folder if it is empty.
-struct Cleanup {
-  fs::path folder;
-  bool createdFolder = false;
-  std::vector<fs::path> files;
-
-  void Undo() {
-    std::error_code ec;
-    for (const fs::path& f : files) fs::remove(f, ec);
-    if (createdFolder) fs::remove(folder, ec);  // fails harmlessly if someone added files
-  }
-};
-
-// Checks the names and the skins folder and creates the skin folder.
-fs::path CreateSkinFolder(const SkinRequest& request, const std::string& folderName) {
+// Checks the names and the skins folder before anything is made. A skin of that name found
+// now fails at once; one made meanwhile by another build fails this one when it is published.
+fs::path CheckTarget(const SkinRequest& request, const std::string& folderName) {
   std::error_code ec;
   const fs::path skins = fs::path(request.skinsFolder);
   if (request.skinsFolder.empty() || !fs::is_directory(skins, ec)) throw BuildError(BuildFailure::NoSkinsFolder);
   if (folderName.empty()) throw BuildError(BuildFailure::EmptyName);
-  if (!IsSingleComponent(folderName)) throw BuildError(BuildFailure::BadFolderName, folderName);
+  if (CheckFolderName(folderName) != FolderNameRule::Valid) throw BuildError(BuildFailure::BadFolderName, folderName);
   const fs::path folder = skins / fs::path(folderName);
   if (fs::exists(fs::symlink_status(folder, ec))) throw BuildError(BuildFailure::FolderExists, folderName);
-  const bool created = fs::create_directory(folder, ec);
-  if (ec == std::errc::no_such_file_or_directory) throw BuildError(BuildFailure::NoSkinsFolder);
-  if (ec) throw BuildError(BuildFailure::CannotWrite, request.skinsFolder, ec.message());
-  if (!created) throw BuildError(BuildFailure::FolderExists, folderName);  // made meanwhile
   return folder;
 }
 
-void WriteArchive(const SkinRequest& request, const fs::path& folder, const std::vector<std::string>& written) {
+// The archive holds exactly the files of the folder, in the order they were written.
+void StageArchive(const SkinRequest& request, const fs::path& folder, StagingFolder& staging,
+                  const std::vector<ArchiveEntry>& files) {
   try {
     const fs::path archive = fs::path(request.archivePath);
     std::error_code ec;
-    if (fs::equivalent(fs::absolute(archive, ec).parent_path(), folder, ec)) {
+    const fs::path parent = fs::absolute(archive, ec).parent_path();
+    if (parent == folder || fs::equivalent(parent, staging.StagingPath(), ec)) {
       throw BuildError(BuildFailure::ArchiveFailed, {}, "the archive would lie inside the skin folder");
     }
-    WriteSkinArchive(folder, written, archive);
+    staging.StageArchive(EncodeSkinArchive(files), archive);
   } catch (const BuildError& e) {
     throw BuildError(BuildFailure::ArchiveFailed, request.archivePath, e.Reason().empty() ? e.what() : e.Reason());
   }
@@ -95,33 +76,33 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
   }
   observer.Started();
 
-  Cleanup cleanup;
+  // The skin is composed in a private folder and renamed into place when whole; a failure,
+  // or SIGINT, SIGTERM or SIGHUP, removes that folder and the archive part.
+  std::optional<StagingFolder> staging;
   BuildError failure(BuildFailure::Unexpected);
   try {
-    const fs::path folder = CreateSkinFolder(request, TrimSpaces(request.folderName));
-    cleanup.folder = folder;
-    cleanup.createdFolder = true;
+    const std::string folderName = TrimSpaces(request.folderName);
+    const fs::path folder = CheckTarget(request, folderName);
+    staging.emplace(fs::path(request.skinsFolder), folderName);
 
     ComposedSkin skin = ComposeSkin(request, templates, [&](BuildStep step) { observer.StepDone(step); });
 
-    std::vector<std::string> written;
+    std::vector<ArchiveEntry> files;
     for (std::size_t i = 0; i < kSkinSheetCount; ++i) {
       const SheetSpec& row = kSheetTable[i];
-      const fs::path file = folder / row.file;
-      cleanup.files.push_back(file);
-      SavePicture(*skin.sheets[row.id].Image(), file);
-      written.push_back(row.file);
-      if (written.size() == 6) observer.StepDone(BuildStep::FirstSheetsSaved);
+      files.push_back({row.file, EncodeBmp(*skin.sheets[row.id].Image())});
+      staging->Write(row.file, files.back().bytes);
+      if (files.size() == 6) observer.StepDone(BuildStep::FirstSheetsSaved);
     }
     for (const SkinFile& extra : skin.extraFiles) {
-      if (!IsSingleComponent(extra.name)) throw std::logic_error("a skin file outside the folder");
-      const fs::path file = folder / extra.name;
-      cleanup.files.push_back(file);
-      WriteFileBytes(extra.bytes, file);
-      written.push_back(extra.name);
+      if (CheckFolderName(extra.name) != FolderNameRule::Valid) throw std::logic_error("a skin file outside the folder");
+      staging->Write(extra.name, extra.bytes);
+      files.push_back({extra.name, extra.bytes});
     }
-    // The archive comes last, so nothing after it can fail and leave it behind.
-    if (!request.archivePath.empty()) WriteArchive(request, folder, written);
+    // The archive is staged last and put in place only once the folder has its name.
+    if (!request.archivePath.empty()) StageArchive(request, folder, *staging, files);
+    staging->Publish();
+    staging->Commit();
     observer.StepDone(BuildStep::Finished);
     observer.Succeeded(msg::kSaved);
     return {std::nullopt, folder, skin.sheets[SheetId::Main].Image()};
@@ -133,7 +114,7 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
     failure = BuildError(BuildFailure::Unexpected, {}, e.what());
   }
 
-  cleanup.Undo();
+  if (staging) staging->Discard();
   observer.Abandoned();
   observer.ShowMessage(MessageOf(failure));
   return {failure.Failure(), {}, {}};

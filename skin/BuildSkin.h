@@ -1,7 +1,8 @@
-// The build driver: checks the request, creates the skin folder, composes the sheets on a
-// fresh set and writes them, then the files of a complete skin, and last the archive when
-// one is asked for. Steps and messages go to the observer. A failed build removes what it
-// created (a failed archive leaves no archive either).
+// The build driver: checks the request, composes the sheets on a fresh set in a private
+// staging folder beside the skin folder (see core/StagingFolder.h) and writes them, then the
+// files of a complete skin and the archive when one is asked for, and renames the folder to
+// its name in one step. Steps and messages go to the observer. A failed or interrupted build
+// leaves neither folder nor archive.
 #pragma once
 
 #include <filesystem>

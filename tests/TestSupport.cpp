@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 
 
 namespace tarvel::test {
@@ -48,6 +49,13 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder) {
   for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::filesystem::path StagingFolderIn(const std::filesystem::path& skins) {
+  for (const auto& e : std::filesystem::directory_iterator(skins)) {
+    if (e.path().filename().string().rfind(".tarvel-build-", 0) == 0) return e.path();
+  }
+  throw std::logic_error("no staging folder in " + skins.string());
 }
 
 void RefBevel(std::vector<Color>& px, int w, int h, int x1, int y1, int x2, int y2, int delta) {

@@ -61,6 +61,9 @@ struct DisturbingObserver : RecordingObserver {
 
 // The file names of a folder, sorted.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
+// The staging folder (".tarvel-build-...") a running build has made in skins; throws when
+// there is none.
+std::filesystem::path StagingFolderIn(const std::filesystem::path& skins);
 
 // The files of a skin that is not complete, sorted: the thirteen sheets, written out here
 // rather than taken from the sheet table under test.

@@ -1,6 +1,6 @@
 #include "uikit/IniFile.h"
 
-#include <QFile>
+#include "core/SafeFile.h"
 
 namespace tarvel::uikit {
 
@@ -23,10 +23,12 @@ QStringView Unquoted(QStringView s) {
 }  // namespace
 
 IniFile IniFile::Load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return IniFile();
-  const QString text = QString::fromUtf8(file.readAll());
-  return Parse(text);
+  try {
+    const std::vector<unsigned char> bytes = ReadRegularFile(path.toStdString(), kMaxFileBytes);
+    return Parse(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  } catch (const FileReadError&) {
+    return IniFile();
+  }
 }
 
 IniFile IniFile::Parse(QStringView text) {

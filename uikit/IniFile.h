@@ -21,6 +21,8 @@ class IniFile {
  public:
   IniFile() = default;
   // A missing or unreadable file gives an empty INI file. Text is read as UTF-8.
+  // A file that is not a regular file of at most kMaxFileBytes reads as empty.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
   static IniFile Load(const QString& path);
   static IniFile Parse(QStringView text);
 

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+#include "core/Errors.h"
+#include "core/ImageReadLimit.h"
+#include "core/PictureFile.h"
+#include "core/SafeFile.h"
 #include "uikit/BuiltInFiles.h"
 #include "uikit/KitColor.h"
 #include "uikit/Numbers.h"
@@ -25,6 +29,11 @@ struct FileResult {
 using FileSource = std::function<FileResult(const QString& name)>;
 
 constexpr int kReadCapacity = 255;
+// What a file of an interface skin may be: its INI files are a few hundred bytes, its pictures
+// a few kilobytes, and each picture is decoded within 64 MB.
+constexpr std::size_t kMaxIniBytes = 1u << 20;
+constexpr std::size_t kMaxImageBytes = 8u << 20;
+constexpr int kImageAllocationLimitMb = 64;
 
 enum class Field { Text, Colour, Int16 };
 
@@ -68,8 +77,30 @@ QImage DecodePicture(const FileSource& source, const QString& where, const QStri
              qUtf8Printable(file.reason));
     return {};
   }
+  // BMP files go through the project's own decoder, which refuses a file that does not hold
+  // the rows its header claims (Qt's would return the rows it found, half a picture).
+  if (name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
+    try {
+      const PicturePtr picture = tarvel::DecodePicture(
+          {reinterpret_cast<const unsigned char*>(file.bytes->constData()), static_cast<std::size_t>(file.bytes->size())},
+          name.toStdString());
+      QImage image(picture->Width(), picture->Height(), QImage::Format_RGB32);
+      for (int y = 0; y < picture->Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture->Width(); ++x) {
+          const Color c = picture->At(x, y);
+          line[x] = qRgb(Red(c), Green(c), Blue(c));
+        }
+      }
+      return image;
+    } catch (const PictureError& e) {
+      qWarning("Interface skin %s: cannot decode %s: %s", qUtf8Printable(where), qUtf8Printable(name), e.what());
+      return {};
+    }
+  }
   QBuffer buffer;
   buffer.setData(*file.bytes);
+  const ScopedImageReadLimit limit(kImageAllocationLimitMb);
   QImageReader reader(&buffer);
   reader.setAutoTransform(false);
   QImage image = reader.read();
@@ -121,6 +152,10 @@ std::optional<InterfaceSkin>& Installed() {
 
 }  // namespace
 
+bool InterfaceSkin::complete() const {
+  return frame.complete() && !buttonSheet.isNull() && !panelSheet.isNull() && !menuSheet.isNull();
+}
+
 bool FrameImages::complete() const {
   for (const QImage* i : {&leftCaption, &centerCaption, &rightCaption, &closeButton, &restoreButton,
                           &maximizeButton, &minimizeButton, &borders})
@@ -129,10 +164,17 @@ bool FrameImages::complete() const {
 }
 
 InterfaceSkin InterfaceSkin::load(const QString& folder) {
+  // Each file is opened without blocking and read only when it is a regular file within its
+  // cap: a FIFO or a huge file in the skin folder must not hang or swamp the tool at start-up.
   const FileSource fromFolder = [&folder](const QString& name) {
-    QFile file(folder + u'/' + name);
-    if (!file.open(QIODevice::ReadOnly)) return FileResult{std::nullopt, file.errorString()};
-    return FileResult{file.readAll(), QString()};
+    const std::size_t cap = name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive) ? kMaxIniBytes : kMaxImageBytes;
+    try {
+      const std::vector<unsigned char> bytes = ReadRegularFile((folder + u'/' + name).toStdString(), cap);
+      return FileResult{QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+                        QString()};
+    } catch (const FileReadError& e) {
+      return FileResult{std::nullopt, QString::fromUtf8(e.what())};
+    }
   };
   return Load(fromFolder, folder, folder);
 }
@@ -166,6 +208,12 @@ const InterfaceSkin& InstalledInterfaceSkin() {
   if (!skin) {
     const QString folder = InterfaceSkinFolder(QString::fromUtf16(kDefaultSkinName));
     skin = QFileInfo(folder).isDir() ? InterfaceSkin::load(folder) : InterfaceSkin::builtIn();
+    // A skin with a picture missing or broken would be applied by halves (a frame without
+    // borders, an unskinned menu): the built-in skin is used as a whole instead.
+    if (!skin->complete()) {
+      qWarning("Interface skin %s: a picture is missing or broken; the built-in skin is used", qUtf8Printable(folder));
+      skin = InterfaceSkin::builtIn();
+    }
   }
   return *skin;
 }

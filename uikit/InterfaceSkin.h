@@ -71,7 +71,11 @@ struct InterfaceSkin {
   // The outline polygon file, when the skin has one.
   std::optional<IniFile> shape;
 
-  // Reads a skin folder.
+  // Every picture of the skin is there.
+  bool complete() const;
+
+  // Reads a skin folder. A file that cannot be read (missing, not a regular file, too large)
+  // or decoded is logged and left empty or null.
   static InterfaceSkin load(const QString& folder);
   // The copy of the default skin built into the program (decoded once).
   static const InterfaceSkin& builtIn();
@@ -87,8 +91,9 @@ QString InterfaceSkinFolder(const QString& skinName);
 // folder chosen at start-up); an empty text restores the default. Forgets the installed skin.
 void SetInterfaceSkinsRoot(const QString& root);
 
-// The default skin, loaded on first use from its folder beside the program or, without one,
-// the built-in copy; every window of the tool is drawn with it.
+// The default skin, loaded on first use from its folder beside the program or, without one
+// or when a picture of it is missing or broken, the built-in copy; every window of the tool
+// is drawn with it.
 const InterfaceSkin& InstalledInterfaceSkin();
 
 }  // namespace tarvel::uikit

@@ -1,5 +1,7 @@
 #include "uikit/ShapedWindow.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
@@ -66,13 +68,18 @@ double ShapedWindow::EvaluateCoordinate(QStringView text, QStringView letters, d
 QPolygon ShapedWindow::ReadPolygon(const IniFile& ini, QSize window) {
   const int n = FitInt16(LeadingNumber(ReadValue(ini, QStringLiteral("PtsCount")))).value_or(0);
   QPolygon points;
-  if (n < 1) return points;
+  // An outline of more points than any window needs is not read: the region of thousands of
+  // points would take minutes to build. The window stays rectangular.
+  if (n < 1 || n > kMaxOutlinePoints) return points;
   points.reserve(n);
+  // A point may lie outside the window by up to the window's size on each side; further out
+  // it changes nothing that shows, and would only make the region larger to build.
+  const auto clamp = [](int v, int extent) { return std::clamp(v, -extent, 2 * extent); };
   for (int i = 1; i <= n; ++i) {
     const QString index = QString::number(i);
     const double x = EvaluateCoordinate(ReadValue(ini, QStringLiteral("X(") + index + u')'), u"FW", window.width());
     const double y = EvaluateCoordinate(ReadValue(ini, QStringLiteral("Y(") + index + u')'), u"FH", window.height());
-    points.append(QPoint(FitInt32(x).value_or(0), FitInt32(y).value_or(0)));
+    points.append(QPoint(clamp(FitInt32(x).value_or(0), window.width()), clamp(FitInt32(y).value_or(0), window.height())));
   }
   return points;
 }

@@ -48,8 +48,11 @@ class ShapedWindow : public QObject {
 
   // The value of a coordinate text over a window extent; `letters` is "FW" or "FH".
   static double EvaluateCoordinate(QStringView text, QStringView letters, double extent);
+  // The most points an outline may have.
+  static constexpr int kMaxOutlinePoints = 1024;
   // The points of an outline file for a window of that size (no points when the count is
-  // below 1 or the file is empty).
+  // below 1 or above kMaxOutlinePoints, or the file is empty); each coordinate is kept within
+  // one window size outside the window.
   static QPolygon ReadPolygon(const IniFile& file, QSize window);
 
  protected:

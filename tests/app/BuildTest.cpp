@@ -171,6 +171,12 @@ void BuildTest::failuresShowTheirMessages_data() {
   QTest::newRow("name with a separator")
       << 2 << "../x" << false
       << QString::fromStdString(msg::BadFolderName("../x"));
+  // Names Windows cannot hold are refused by the same rules, each named in the message.
+  QTest::newRow("reserved device name")
+      << 2 << "Nul.skin" << false
+      << QStringLiteral("皮肤文件夹名称\"Nul.skin\"无效：名称不能是Windows保留的设备名（CON、PRN、AUX、NUL、COM1至COM9、LPT1至LPT9，带或不带扩展名）！");
+  QTest::newRow("character Windows forbids")
+      << 2 << "a|b" << false << QStringLiteral("皮肤文件夹名称\"a|b\"无效：名称不能包含字符 < > : \" | ? *！");
 }
 
 void BuildTest::failuresShowTheirMessages() {

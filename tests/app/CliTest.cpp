@@ -196,3 +196,45 @@ TEST_F(CliFixture, OptionsReachTheSheets) {
 
 }  // namespace
 }  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+// --wsz never replaces what is not a regular file, nor the picture the skin is made from; a
+// picture that is a FIFO is refused at once instead of waiting for a writer.
+TEST_F(CliFixture, HostileTargetsAndPicturesAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path outside = dir.Path() / "outside.txt";
+  std::ofstream(outside) << "keep";
+  fs::create_symlink(outside, dir.Path() / "link.wsz");
+  fs::create_directory(dir.Path() / "folder.wsz");
+  const fs::path fifo = dir.Path() / "fifo.bmp";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::vector<std::string> extra;
+    int status;
+  } cases[] = {
+      {{"--picture", picture.string(), "--wsz", picture.string()}, 2},
+      {{"--picture", picture.string(), "--wsz", (dir.Path() / "link.wsz").string()}, 1},
+      {{"--picture", picture.string(), "--wsz", (dir.Path() / "folder.wsz").string()}, 1},
+      {{"--picture", picture.string(), "--wsz", "/dev/null"}, 1},
+      {{"--picture", fifo.string()}, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"build", "--skins-dir", Skins(), "--name", "X"};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty()) << r.err;
+  }
+  EXPECT_EQ(test::ReadBytes(picture), EncodeBmp(*pic));
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.wsz"));
+  EXPECT_TRUE(fs::is_directory(dir.Path() / "folder.wsz"));
+  std::ifstream in(outside);
+  std::string text;
+  in >> text;
+  EXPECT_EQ(text, "keep");
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -59,6 +61,8 @@ class LocatorTest : public QObject {
   void fileIsReadBack_data();
   void fileIsReadBack();
   void unwritableProgramFolderUsesTheConfigFolder();
+  void somethingElseInPlaceOfTheFileIsPassedOver_data();
+  void somethingElseInPlaceOfTheFileIsPassedOver();
   void roundTripThroughTheWindows();
   void firstRunChoosesNothing();
   void removedFolderLeavesNoneChosen();
@@ -124,6 +128,33 @@ void LocatorTest::unwritableProgramFolderUsesTheConfigFolder() {
   SkinsLocation third;
   LoadSkinsFolder(third);
   QCOMPARE(third.folder, std::string("/beside"));
+  fs::remove(ConfigFile());
+}
+
+// A FIFO, a link to an endless device or a huge file in place of skinsdoc.skn is not read
+// (nothing waits for a writer or reads without end): the configuration folder's copy is used.
+void LocatorTest::somethingElseInPlaceOfTheFileIsPassedOver_data() {
+  QTest::addColumn<int>("kind");
+  QTest::newRow("FIFO") << 0;
+  QTest::newRow("link to /dev/zero") << 1;
+  QTest::newRow("a file larger than the cap") << 2;
+}
+
+void LocatorTest::somethingElseInPlaceOfTheFileIsPassedOver() {
+  QFETCH(int, kind);
+  Seams seams;
+  const fs::path beside = seams.ProgramDir() / "skinsdoc.skn";
+  if (kind == 0) QCOMPARE(::mkfifo(beside.c_str(), 0600), 0);
+  if (kind == 1) fs::create_symlink("/dev/zero", beside);
+  if (kind == 2) {
+    WriteAll(beside, "/\r\n/huge\r\n");
+    fs::resize_file(beside, kMaxSkinsDocBytes + 1);
+  }
+  fs::create_directories(ConfigFile().parent_path());
+  WriteAll(ConfigFile(), "/\r\n/from-config\r\n");
+  SkinsLocation skins;
+  LoadSkinsFolder(skins);
+  QCOMPARE(skins.folder, std::string("/from-config"));
   fs::remove(ConfigFile());
 }
 

@@ -153,27 +153,25 @@ class SkinnedWindowsTest : public QObject {
     QCOMPARE(about.closeButton->currentLook(), uikit::SkinnedButton::Look::Normal);
   }
 
-  // A skin folder beside the program with a missing or broken file: the windows open, what
-  // can be drawn is drawn, and the main window keeps its menu and finishes its start-up.
+  // A skin folder beside the program with a missing or broken file: the windows open and the
+  // main window keeps its menu and finishes its start-up. A picture missing or broken makes
+  // the built-in skin the one used, as a whole: the window is never skinned by halves. A
+  // missing settings file keeps the folder's pictures.
   void brokenSkinFolder_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");  // empty: the file is removed
-    QTest::addColumn<bool>("frame");
-    QTest::addColumn<bool>("panels");
-    QTest::addColumn<bool>("menu");
-    QTest::newRow("caption image missing") << "img_Caption_Center.bmp" << QByteArray() << false << false << false;
-    QTest::newRow("caption button broken") << "img_Button_Close.gif" << QByteArray("GIF89a?") << false << false << false;
-    QTest::newRow("panel sheet missing") << "img_Panel.bmp" << QByteArray() << true << false << false;
-    QTest::newRow("list image broken") << "img_ListObject.bmp" << QByteArray("BM") << true << true << false;
-    QTest::newRow("button sheet missing") << "img_Buttons.bmp" << QByteArray() << true << true << true;
-    QTest::newRow("settings missing") << "Settings.ini" << QByteArray() << true << true << true;
+    QTest::addColumn<bool>("builtIn");
+    QTest::newRow("caption image missing") << "img_Caption_Center.bmp" << QByteArray() << true;
+    QTest::newRow("caption button broken") << "img_Button_Close.gif" << QByteArray("GIF89a?") << true;
+    QTest::newRow("panel sheet missing") << "img_Panel.bmp" << QByteArray() << true;
+    QTest::newRow("list image broken") << "img_ListObject.bmp" << QByteArray("BM") << true;
+    QTest::newRow("button sheet missing") << "img_Buttons.bmp" << QByteArray() << true;
+    QTest::newRow("settings missing") << "Settings.ini" << QByteArray() << false;
   }
   void brokenSkinFolder() {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
-    QFETCH(bool, frame);
-    QFETCH(bool, panels);
-    QFETCH(bool, menu);
+    QFETCH(bool, builtIn);
     Seams seams;
     const QString folder = CopySkinBeside(seams);
     if (content.isEmpty())
@@ -181,17 +179,17 @@ class SkinnedWindowsTest : public QObject {
     else
       Write(folder + "/" + file, content);
     MainWindow window;
-    QCOMPARE(uikit::InstalledInterfaceSkin().folder, folder);
+    QCOMPARE(uikit::InstalledInterfaceSkin().folder, builtIn ? QString() : folder);
     QCOMPARE(window.menu->itemCount(), 8);      // the menu keeps its commands
     QCOMPARE(window.horizontalScroll->maximum(), 192);  // later start-up steps ran
-    QCOMPARE(FrameDrawn(window.skinnedFrame, &window), frame);
-    QCOMPARE(PanelDrawn(window.picturePanel), panels);
-    QCOMPARE(MenuDrawn(window.menu), menu);
+    QVERIFY(FrameDrawn(window.skinnedFrame, &window));
+    QVERIFY(PanelDrawn(window.picturePanel));
+    QVERIFY(MenuDrawn(window.menu));
     window.show();
     window.RunMenuItem(5);
     auto* about = qobject_cast<AboutWindow*>(VisibleWindow(QStringLiteral("aboutWindow")));
     QVERIFY(about != nullptr);
-    ClickButton(about->closeButton);  // the button works whether its face could be drawn or not
+    ClickButton(about->closeButton);
     QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
   }
 

@@ -1,10 +1,7 @@
 // libFuzzer driver for the interface skin's INI reading: any file text must parse, every
-// lookup must answer, and the polygon reader must give a point list the window region can take,
-// never crash or hang.
-//   clang++ -std=c++20 -fsanitize=fuzzer,address -I. tests/fuzz/fuzz_ini.cpp \
-//     build/uikit/libtarvel_uikit.a build/core/libtarvel_core.a \
-//     $(pkg-config --cflags --libs Qt6Widgets) -o fuzz_ini
-//   ./fuzz_ini -max_len=4096 corpus/
+// lookup must answer, and the polygon reader must give a point list the window region can take
+// (at most kMaxOutlinePoints, each within one window size of the window), never crash or
+// hang. Built and run by scripts/fuzz.
 #include <QSize>
 
 #include <cstddef>
@@ -26,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)FitInt32(v);
   }
   const QPolygon points = ShapedWindow::ReadPolygon(ini, QSize(300, 200));
-  if (points.size() > 32767) __builtin_trap();
+  if (points.size() > ShapedWindow::kMaxOutlinePoints) __builtin_trap();
+  for (const QPoint& p : points) {
+    if (p.x() < -300 || p.x() > 600 || p.y() < -200 || p.y() > 400) __builtin_trap();
+  }
   return 0;
 }

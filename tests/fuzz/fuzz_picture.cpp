@@ -1,9 +1,6 @@
 // libFuzzer driver for picture decoding: any input must either decode to a picture of the
-// size its header claims or be refused with PictureError, never crash or hang.
-//   clang++ -std=c++20 -fsanitize=fuzzer,address -I. tests/fuzz/fuzz_picture.cpp \
-//     core/PictureFile.cpp core/JpegDecode.cpp core/PixelBuffer.cpp core/Picture.cpp \
-//     $(pkg-config --cflags --libs Qt6Gui) -ljpeg -lpthread -o fuzz_picture
-//   ./fuzz_picture -max_len=4096 corpus/
+// size its header claims or be refused with PictureError, never crash or hang. Built and run
+// by scripts/fuzz.
 #include <QGuiApplication>
 
 #include <cstddef>

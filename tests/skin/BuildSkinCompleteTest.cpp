@@ -99,13 +99,13 @@ TEST_F(CompleteFixture, AFurtherFileThatCannotBeWrittenRemovesTheWholeSkin) {
   request.completeSkin = true;
   const fs::path folder = dir.Path() / "skins" / "Blocked";
   ui.when = BuildStep::FirstSheetsSaved;
-  ui.action = [&] { fs::create_directory(folder / "text.bmp"); };  // a folder in the way
+  // A folder in the way, in the folder the skin is composed in.
+  ui.action = [&] { fs::create_directory(test::StagingFolderIn(dir.Path() / "skins") / "text.bmp"); };
   const BuildOutcome out = Build("Blocked");
   EXPECT_EQ(out.failure, BuildFailure::CannotWrite);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("无法在\"" + folder.string() + "\"中创建或写入皮肤：text.bmp: ", 0), 0u)
       << ui.messages[0].text;
-  fs::remove(folder / "text.bmp");
   EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
 }
 

@@ -79,6 +79,13 @@ TEST_F(BuildFixture, FailuresShowTheirMessageAndLeaveNothingBehind) {
       {"", "..", BuildFailure::BadFolderName, msg::BadFolderName("..")},
       {"", ".", BuildFailure::BadFolderName, msg::BadFolderName(".")},
       {"", "C:skin", BuildFailure::BadFolderName, msg::BadFolderName("C:skin")},
+      // Names Windows cannot hold; the message names the rule.
+      {"", "con.txt", BuildFailure::BadFolderName,
+       "皮肤文件夹名称\"con.txt\"无效：名称不能是Windows保留的设备名（CON、PRN、AUX、NUL、COM1至COM9、LPT1至LPT9，带或不带扩展名）！"},
+      {"", "a\nb", BuildFailure::BadFolderName, "皮肤文件夹名称\"a\\nb\"无效：名称不能包含控制字符（如换行或制表符）！"},
+      {"", "what?", BuildFailure::BadFolderName, msg::BadFolderName("what?")},
+      {"", "skin.", BuildFailure::BadFolderName, msg::BadFolderName("skin.")},
+      {"", "\xFFskin", BuildFailure::BadFolderName, msg::BadFolderName("\xFFskin")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
@@ -105,8 +112,9 @@ TEST_F(BuildFixture, AFailingStepRemovesWhatTheBuildCreated) {
       // An internal failure midway gets a plain message, without any number.
       {BuildStep::ControlButtons, [] { throw std::runtime_error("boom"); }, BuildFailure::Unexpected,
        "生成皮肤时发生意外错误：boom"},
-      // A folder in the way of a sheet: the skin folder and the file are named with the reason.
-      {BuildStep::FirstSheetsSaved, [&] { fs::create_directory(skins.Path() / "Blocked" / "pledit.bmp"); },
+      // A folder in the way of a sheet in the staging folder: the skin folder and the file are
+      // named with the reason.
+      {BuildStep::FirstSheetsSaved, [&] { fs::create_directory(test::StagingFolderIn(skins.Path()) / "pledit.bmp"); },
        BuildFailure::CannotWrite,
        "无法在\"" + (skins.Path() / "Blocked").string() + "\"中创建或写入皮肤：pledit.bmp: "},
   };
@@ -119,8 +127,7 @@ TEST_F(BuildFixture, AFailingStepRemovesWhatTheBuildCreated) {
     EXPECT_EQ(ui.messages[0].text.rfind(c.messageStart, 0), 0u) << ui.messages[0].text;
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].title, "错误");
-    fs::remove(skins.Path() / "Blocked" / "pledit.bmp");
-    EXPECT_FALSE(fs::exists(skins.Path() / "Blocked"));
+    EXPECT_EQ(test::FileNames(skins.Path()), std::vector<std::string>{}) << "the staging folder is left";
   }
 }
 

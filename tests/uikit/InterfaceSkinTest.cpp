@@ -1,7 +1,11 @@
 // Loading an interface skin: "Settings.ini" read into typed values, the pictures decoded, a
 // missing or broken file tolerated with a warning, the outline file optional, and the installed
 // skin found beside the program or built in.
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/uikit/KitTestSupport.h"
 #include "uikit/InterfaceSkin.h"
@@ -92,6 +96,49 @@ class InterfaceSkinTest : public QObject {
     QVERIFY(s.frame.closeButton.isNull());
     QVERIFY(!s.frame.complete());
     QVERIFY(!s.buttonSheet.isNull());
+  }
+
+  // Something other than a small regular file in place of any file of the skin: a FIFO (which
+  // would block a plain open until a writer comes), a link to an endless device, or a file
+  // beyond the cap. Each is refused at once and logged; a picture refused that way makes the
+  // installed skin the built-in one as a whole, never a half-skinned window.
+  void hostileFilesFallBackAtOnce_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind");  // 0 FIFO, 1 link to /dev/zero, 2 too large, 3 truncated
+    for (const char* file : {"Settings.ini", "img_Borders.bmp", "img_Button_Close.gif", "img_ListObject.bmp"}) {
+      QTest::addRow("FIFO as %s", file) << QString::fromLatin1(file) << 0;
+      QTest::addRow("/dev/zero as %s", file) << QString::fromLatin1(file) << 1;
+      QTest::addRow("huge %s", file) << QString::fromLatin1(file) << 2;
+    }
+    QTest::addRow("truncated img_Borders.bmp") << QStringLiteral("img_Borders.bmp") << 3;
+    QTest::addRow("FIFO as Transparency.ini") << QStringLiteral("Transparency.ini") << 0;
+  }
+
+  void hostileFilesFallBackAtOnce() {
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+    SyntheticSkin skin(QStringLiteral("Titanium"));
+    skin.WriteText("Settings.ini", "[SkinableForm]\r\nBackColor=255\r\n");
+    const QString path = skin.File(file);
+    const QByteArray original = [&] {
+      QFile f(path);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    skin.Remove(file);
+    const QByteArray native = path.toUtf8();
+    if (kind == 0) QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    if (kind == 1) QCOMPARE(::symlink("/dev/zero", native.constData()), 0);
+    if (kind == 2) {
+      skin.WriteText(file, original);
+      QCOMPARE(::truncate(native.constData(), 64 << 20), 0);
+    }
+    if (kind == 3) skin.WriteText(file, original.left(original.size() / 2));
+    SetInterfaceSkinsRoot(skin.Root());
+    const InterfaceSkin& installed = InstalledInterfaceSkin();
+    QVERIFY(installed.complete());
+    const bool picture = file.startsWith(QStringLiteral("img_"));
+    QCOMPARE(installed.folder.isEmpty(), picture);  // a picture refused: the built-in skin
+    if (!picture && file == QStringLiteral("Settings.ini")) QCOMPARE(installed.windowColor, QColor(Qt::black));
   }
 
   void outlineFileIsKept() {

@@ -156,6 +156,21 @@ class ShapedWindowTest : public QObject {
     QCOMPARE(ShapedWindow::ReadPolygon(Outline(PolygonFile({{"1e20", "FH"}})), QSize(300, 200)),
              QPolygon({QPoint(0, 200)}));
   }
+
+  // An outline of thousands of points, or with points far outside the window, would take
+  // minutes and gigabytes to turn into a region: more than kMaxOutlinePoints are not read, and
+  // a coordinate is kept within one window size of the window.
+  void outlinesAreCapped() {
+    QList<QPair<QByteArray, QByteArray>> many;
+    for (int i = 0; i <= ShapedWindow::kMaxOutlinePoints; ++i) many.append({QByteArray::number(i % 300), "5"});
+    QVERIFY(ShapedWindow::ReadPolygon(Outline(PolygonFile(many)), QSize(300, 200)).isEmpty());
+    many.removeLast();
+    QCOMPARE(ShapedWindow::ReadPolygon(Outline(PolygonFile(many)), QSize(300, 200)).size(),
+             ShapedWindow::kMaxOutlinePoints);
+    QCOMPARE(ShapedWindow::ReadPolygon(Outline(PolygonFile({{"-30000", "FH+30000"}, {"FW+1", "-200"}, {"900", "-201"}})),
+                                       QSize(300, 200)),
+             QPolygon({QPoint(-300, 400), QPoint(301, -200), QPoint(600, -200)}));
+  }
 };
 
 QTEST_MAIN(ShapedWindowTest)

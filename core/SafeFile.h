@@ -1,0 +1,47 @@
+// Reading files that someone else may have put in place: a FIFO, a device, a link to
+// /dev/zero or a file of gigabytes must give a clear error at once, never a hang or an
+// unbounded read. A file is opened once, without blocking, and accepted only when it is a
+// regular file of at most the size its reader allows.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+// Why a file could not be read; what() is the reason alone (the caller names the file).
+class FileReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// An open regular file, closed when destroyed.
+class RegularFile {
+ public:
+  // Opens path for reading. Throws FileReadError when it is missing, cannot be opened, is not
+  // a regular file (a FIFO, device, socket or folder) or is larger than maxBytes.
+  RegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+  ~RegularFile();
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+
+  int Descriptor() const { return fd_; }
+  std::size_t Size() const { return size_; }
+  // Reads up to n bytes at offset; fewer only at the end of the file.
+  std::size_t ReadAt(std::size_t offset, void* buffer, std::size_t n) const;
+  // The whole file, at most maxBytes (a file that grew meanwhile is cut off at the cap).
+  std::vector<unsigned char> ReadAll() const;
+
+ private:
+  int fd_ = -1;
+  std::size_t size_ = 0;
+  std::size_t maxBytes_ = 0;
+};
+
+// The whole of a regular file of at most maxBytes; throws FileReadError.
+std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+}  // namespace tarvel

@@ -1,0 +1,448 @@
+#include "core/StagingFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <random>
+
+#include "core/Errors.h"
+
+namespace tarvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- What a signal handler removes -------------------------------------------------------
+// The handler may only make async-signal-safe calls, so each live build keeps what it made in
+// a fixed slot: the folder's handle and inode, its two names and the names of its files, and
+// the archive part. Names are stored before the entry is created, so a signal between the two
+// finds at most a name that does not exist yet.
+
+constexpr int kSlots = 8;
+constexpr int kMaxFiles = 48;
+constexpr int kNameBytes = 256;
+
+struct Slot {
+  std::atomic<int> used{0};
+  std::atomic<int> committed{0};
+  int skinsFd = -1;
+  int dirFd = -1;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  char stagingName[kNameBytes] = {};
+  char finalName[kNameBytes] = {};
+  std::atomic<int> fileCount{0};
+  char files[kMaxFiles][kNameBytes] = {};
+  std::atomic<int> hasPart{0};
+  int partDirFd = -1;
+  char partName[kNameBytes] = {};
+  char archiveName[kNameBytes] = {};
+  std::atomic<int> partKnown{0};
+  dev_t partDev = 0;
+  ino_t partIno = 0;
+};
+
+std::array<Slot, kSlots> slots;
+std::mutex handlersMutex;
+int handlerUsers = 0;
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previous[3];
+bool installed[3] = {};
+
+void CopyName(char* to, const std::string& from) {
+  std::snprintf(to, kNameBytes, "%s", from.c_str());
+}
+
+bool IsEntry(int dirFd, const char* name, dev_t dev, ino_t ino) {
+  struct stat st {};
+  return name[0] != '\0' && fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == dev &&
+         st.st_ino == ino;
+}
+
+// Removes what the build of one slot made. Async-signal-safe.
+void CleanSlot(Slot& s) {
+  if (s.committed.load() != 0) return;
+  if (s.hasPart.load() != 0) {
+    // An archive part already renamed to its final name means the build got to its end.
+    if (s.partKnown.load() != 0 && IsEntry(s.partDirFd, s.archiveName, s.partDev, s.partIno)) return;
+    unlinkat(s.partDirFd, s.partName, 0);
+  }
+  if (s.dirFd < 0) return;
+  for (const char* name : {s.stagingName, s.finalName}) {
+    if (!IsEntry(s.skinsFd, name, s.dev, s.ino)) continue;
+    const int count = s.fileCount.load();
+    for (int i = 0; i < count && i < kMaxFiles; ++i) unlinkat(s.dirFd, s.files[i], 0);
+    unlinkat(s.dirFd, kStagingMarker, 0);
+    unlinkat(s.skinsFd, name, AT_REMOVEDIR);
+  }
+}
+
+void OnSignal(int sig) {
+  const int saved = errno;
+  for (Slot& s : slots) {
+    if (s.used.load() != 0) CleanSlot(s);
+  }
+  // The signal then takes the course it had before the build: by default the process ends
+  // with the signal's status once this handler returns and the signal is unblocked.
+  for (int i = 0; i < 3; ++i) {
+    if (kSignals[i] == sig) sigaction(sig, &previous[i], nullptr);
+  }
+  raise(sig);
+  errno = saved;
+}
+
+void InstallHandlers() {
+  const std::lock_guard<std::mutex> lock(handlersMutex);
+  if (handlerUsers++ > 0) return;
+  for (int i = 0; i < 3; ++i) {
+    struct sigaction old {};
+    sigaction(kSignals[i], nullptr, &old);
+    installed[i] = old.sa_handler != SIG_IGN;  // a signal ignored (nohup) stays ignored
+    if (!installed[i]) continue;
+    previous[i] = old;
+    struct sigaction act {};
+    act.sa_handler = &OnSignal;
+    sigemptyset(&act.sa_mask);
+    for (int s : kSignals) sigaddset(&act.sa_mask, s);
+    sigaction(kSignals[i], &act, nullptr);
+  }
+}
+
+void RestoreHandlers() {
+  const std::lock_guard<std::mutex> lock(handlersMutex);
+  if (--handlerUsers > 0) return;
+  for (int i = 0; i < 3; ++i) {
+    if (installed[i]) sigaction(kSignals[i], &previous[i], nullptr);
+    installed[i] = false;
+  }
+}
+
+int TakeSlot() {
+  for (int i = 0; i < kSlots; ++i) {
+    int expected = 0;
+    if (slots[i].used.compare_exchange_strong(expected, 1)) {
+      Slot& s = slots[i];
+      s.committed = 1;  // nothing of a former build is removed while the slot is being reset
+      s.dirFd = s.skinsFd = s.partDirFd = -1;
+      s.stagingName[0] = s.finalName[0] = s.partName[0] = s.archiveName[0] = '\0';
+      s.fileCount = 0;
+      s.hasPart = 0;
+      s.partKnown = 0;
+      s.committed = 0;
+      return i;
+    }
+  }
+  return -1;  // more simultaneous builds than slots: they still work, unguarded
+}
+
+// ---- Helpers -------------------------------------------------------------------------------
+
+std::string RandomSuffix() {
+  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::string s(10, 'a');
+  for (char& c : s) c = kDigits[random() % 36];
+  return s;
+}
+
+mode_t Umask() {
+  // Read without changing it (umask(2) can only set it), so other threads are not affected.
+  static const mode_t mask = [] {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
+    return static_cast<mode_t>(022);
+  }();
+  return mask;
+}
+
+bool WriteAll(int fd, std::span<const unsigned char> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+int RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
+#ifdef SYS_renameat2
+  if (syscall(SYS_renameat2, fromDir, from, toDir, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
+  // A file system without RENAME_NOREPLACE: reserve the name with an empty folder, which
+  // rename may replace, and which no other build can take meanwhile.
+  if (mkdirat(toDir, to, 0700) != 0) return -1;
+  if (renameat(fromDir, from, toDir, to) == 0) return 0;
+  const int err = errno;
+  unlinkat(toDir, to, AT_REMOVEDIR);
+  errno = err;
+  return -1;
+}
+
+// Removes the files of one of our folders, then the folder. Never descends into a subfolder
+// (an empty one is removed) and never follows a link.
+void RemoveOurFolder(int parentFd, const std::string& name) {
+  const int fd = openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  if (DIR* dir = fdopendir(fd)) {
+    std::vector<std::string> names;
+    while (const dirent* e = readdir(dir)) {
+      const std::string n = e->d_name;
+      if (n != "." && n != "..") names.push_back(n);
+    }
+    for (const std::string& n : names) {
+      struct stat st {};
+      if (fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      unlinkat(fd, n.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);  // a folder only when empty
+    }
+    closedir(dir);
+  } else {
+    close(fd);
+  }
+  unlinkat(parentFd, name.c_str(), AT_REMOVEDIR);
+}
+
+}  // namespace
+
+int RemoveStaleStagingFolders(const fs::path& skins, std::chrono::seconds age) {
+  const int skinsFd = open(skins.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (skinsFd < 0) return 0;
+  int removed = 0;
+  std::vector<std::string> candidates;
+  if (DIR* dir = opendir(skins.c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      if (std::strncmp(e->d_name, kStagingPrefix, std::strlen(kStagingPrefix)) == 0) candidates.emplace_back(e->d_name);
+    }
+    closedir(dir);
+  }
+  const auto now = std::chrono::system_clock::now();
+  for (const std::string& name : candidates) {
+    struct stat st {};
+    if (fstatat(skinsFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != geteuid()) {
+      continue;
+    }
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    if (now - changed < age) continue;
+    const int fd = openat(skinsFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat marker {};
+    const bool ours = fstatat(fd, kStagingMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(marker.st_mode);
+    close(fd);
+    if (!ours) continue;
+    RemoveOurFolder(skinsFd, name);
+    struct stat gone {};
+    if (fstatat(skinsFd, name.c_str(), &gone, AT_SYMLINK_NOFOLLOW) != 0) ++removed;
+  }
+  close(skinsFd);
+  return removed;
+}
+
+StagingFolder::StagingFolder(const fs::path& skins, const std::string& finalName)
+    : skins_(skins), finalName_(finalName), finalPath_(skins / finalName) {
+  auto cannotWrite = [&](int err) { throw BuildError(BuildFailure::CannotWrite, skins.string(), std::strerror(err)); };
+  skinsFd_ = open(skins.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (skinsFd_ < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) throw BuildError(BuildFailure::NoSkinsFolder);
+    cannotWrite(errno);
+  }
+  RemoveStaleStagingFolders(skins, kStaleAge);
+
+  slot_ = TakeSlot();
+  if (slot_ >= 0) {
+    InstallHandlers();
+    slots[slot_].skinsFd = skinsFd_;
+    CopyName(slots[slot_].finalName, finalName_);
+  }
+  for (int attempt = 0; attempt < 32 && dirFd_ < 0; ++attempt) {
+    const std::string name = kStagingPrefix + RandomSuffix();
+    if (slot_ >= 0) CopyName(slots[slot_].stagingName, name);
+    if (mkdirat(skinsFd_, name.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;
+      const int err = errno;
+      Discard();
+      cannotWrite(err);
+    }
+    stagingName_ = name;
+    dirFd_ = openat(skinsFd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd_ < 0) {
+      const int err = errno;
+      unlinkat(skinsFd_, name.c_str(), AT_REMOVEDIR);
+      Discard();
+      cannotWrite(err);
+    }
+  }
+  if (dirFd_ < 0) {
+    Discard();
+    cannotWrite(EEXIST);
+  }
+  stagingPath_ = skins / stagingName_;
+  if (slot_ >= 0) {
+    struct stat st {};
+    fstat(dirFd_, &st);
+    slots[slot_].dev = st.st_dev;
+    slots[slot_].ino = st.st_ino;
+    slots[slot_].dirFd = dirFd_;
+  }
+  const int marker = openat(dirFd_, kStagingMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (marker < 0) {
+    const int err = errno;
+    Discard();
+    cannotWrite(err);
+  }
+  static constexpr unsigned char kText[] = "a skin being built by Tarvel\n";
+  WriteAll(marker, std::span(kText, sizeof kText - 1));
+  close(marker);
+}
+
+StagingFolder::~StagingFolder() {
+  if (!committed_) Discard();
+  if (slot_ >= 0) {
+    RestoreHandlers();
+    slots[slot_].used = 0;
+  }
+  if (dirFd_ >= 0) close(dirFd_);
+  if (archiveDirFd_ >= 0) close(archiveDirFd_);
+  if (skinsFd_ >= 0) close(skinsFd_);
+}
+
+void StagingFolder::Write(const std::string& name, std::span<const unsigned char> bytes) {
+  auto fail = [&](int err) {
+    throw BuildError(BuildFailure::CannotWrite, finalPath_.string(), name + ": " + std::strerror(err));
+  };
+  if (slot_ >= 0) {
+    Slot& s = slots[slot_];
+    const int n = s.fileCount.load();
+    if (n >= kMaxFiles) throw BuildError(BuildFailure::Unexpected, {}, "too many skin files");
+    CopyName(s.files[n], name);
+    s.fileCount = n + 1;
+  }
+  const int fd = openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) fail(errno);
+  if (!WriteAll(fd, bytes)) {
+    const int err = errno == 0 ? ENOSPC : errno;
+    close(fd);
+    fail(err);
+  }
+  if (close(fd) != 0) fail(errno);
+}
+
+void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs::path& file) {
+  auto fail = [&](const std::string& reason) { throw BuildError(BuildFailure::ArchiveFailed, file.string(), reason); };
+  const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  archiveName_ = file.filename().string();
+  archivePath_ = file;
+  if (archiveName_.empty() || archiveName_ == "." || archiveName_ == "..") fail("not a file name");
+  archiveDirFd_ = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (archiveDirFd_ < 0) fail(std::strerror(errno));
+  struct stat st {};
+  if (fstatat(archiveDirFd_, archiveName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode)) {
+    fail(S_ISLNK(st.st_mode) ? "a symbolic link is in the way, not replaced"
+         : S_ISDIR(st.st_mode) ? "a folder is in the way, not replaced"
+                               : "something that is not a regular file is in the way, not replaced");
+  }
+  if (slot_ >= 0) {
+    slots[slot_].partDirFd = archiveDirFd_;
+    CopyName(slots[slot_].archiveName, archiveName_);
+  }
+  int fd = -1;
+  for (int attempt = 0; attempt < 32 && fd < 0; ++attempt) {
+    partName_ = "." + archiveName_.substr(0, 200) + "." + RandomSuffix() + ".part";
+    if (slot_ >= 0) {
+      CopyName(slots[slot_].partName, partName_);
+      slots[slot_].hasPart = 1;
+    }
+    fd = openat(archiveDirFd_, partName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) {
+      partName_.clear();
+      if (slot_ >= 0) slots[slot_].hasPart = 0;
+      fail(std::strerror(errno));
+    }
+  }
+  if (fd < 0) {
+    partName_.clear();
+    fail("no free temporary name");
+  }
+  struct stat part {};
+  fstat(fd, &part);
+  if (slot_ >= 0) {
+    slots[slot_].partDev = part.st_dev;
+    slots[slot_].partIno = part.st_ino;
+    slots[slot_].partKnown = 1;
+  }
+  const bool ok = WriteAll(fd, bytes);
+  const int err = errno == 0 ? ENOSPC : errno;
+  if (close(fd) != 0 || !ok) fail(std::strerror(ok ? errno : err));
+}
+
+void StagingFolder::Publish() {
+  struct stat ours {};
+  fstat(dirFd_, &ours);
+  if (!IsEntry(skinsFd_, stagingName_.c_str(), ours.st_dev, ours.st_ino)) {
+    throw BuildError(BuildFailure::CannotWrite, skins_.string(), "the staging folder " + stagingName_ + " was moved or replaced");
+  }
+  // The final folder gets the permissions a folder made with mkdir would have.
+  fchmod(dirFd_, 0777 & ~Umask());
+  if (RenameNoReplace(skinsFd_, stagingName_.c_str(), skinsFd_, finalName_.c_str()) != 0) {
+    const int err = errno;
+    fchmod(dirFd_, 0700);
+    if (err == EEXIST || err == ENOTEMPTY) throw BuildError(BuildFailure::FolderExists, finalName_);
+    throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
+  }
+  published_ = true;
+  unlinkat(dirFd_, kStagingMarker, 0);
+}
+
+void StagingFolder::Commit() {
+  if (!partName_.empty()) {
+    if (renameat(archiveDirFd_, partName_.c_str(), archiveDirFd_, archiveName_.c_str()) != 0) {
+      throw BuildError(BuildFailure::ArchiveFailed, archivePath_.string(), std::strerror(errno));
+    }
+    partName_.clear();
+  }
+  committed_ = true;
+  if (slot_ >= 0) slots[slot_].committed = 1;
+}
+
+void StagingFolder::Discard() {
+  if (committed_) return;
+  if (!partName_.empty() && archiveDirFd_ >= 0) {
+    unlinkat(archiveDirFd_, partName_.c_str(), 0);
+    partName_.clear();
+  }
+  if (slot_ >= 0) slots[slot_].hasPart = 0;
+  if (dirFd_ < 0) return;
+  const std::string& name = published_ ? finalName_ : stagingName_;
+  struct stat ours {};
+  fstat(dirFd_, &ours);
+  if (!IsEntry(skinsFd_, name.c_str(), ours.st_dev, ours.st_ino)) return;
+  if (slot_ >= 0) {
+    const Slot& s = slots[slot_];
+    for (int i = 0; i < s.fileCount.load() && i < kMaxFiles; ++i) unlinkat(dirFd_, s.files[i], 0);
+  }
+  unlinkat(dirFd_, kStagingMarker, 0);
+  // Files written without a slot (more builds at once than slots) are found by reading.
+  RemoveOurFolder(skinsFd_, name);
+}
+
+}  // namespace tarvel

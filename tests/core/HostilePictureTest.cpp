@@ -1,0 +1,260 @@
+// Picture files made to mislead the loader: run-length streams that jump over the picture,
+// bit masks wide enough to overflow the channel scaling, JPEG data that ends before its
+// scans do, and things that are not files at all. Each is refused with PictureError or
+// decoded to a fully defined picture.
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/PictureFile.h"
+#include "core/PixelBuffer.h"
+#include "tests/TestSupport.h"
+
+namespace tarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+void Put16(Bytes& b, std::size_t at, std::uint32_t v) {
+  b[at] = v & 255;
+  b[at + 1] = (v >> 8) & 255;
+}
+void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
+  Put16(b, at, v & 0xFFFF);
+  Put16(b, at + 2, v >> 16);
+}
+
+Bytes BmpFile(int width, int height, int bits, int compression, const Bytes& extra, const Bytes& data) {
+  const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(extra.size());
+  Bytes b(offset, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Put32(b, 2, offset + static_cast<std::uint32_t>(data.size()));
+  Put32(b, 10, offset);
+  Put32(b, 14, 40);
+  Put32(b, 18, static_cast<std::uint32_t>(width));
+  Put32(b, 22, static_cast<std::uint32_t>(height));
+  Put16(b, 26, 1);
+  Put16(b, 28, static_cast<std::uint32_t>(bits));
+  Put32(b, 30, static_cast<std::uint32_t>(compression));
+  if (bits <= 8) Put32(b, 46, static_cast<std::uint32_t>(extra.size() / 4));
+  std::copy(extra.begin(), extra.end(), b.begin() + 54);
+  b.insert(b.end(), data.begin(), data.end());
+  return b;
+}
+
+PicturePtr Decode(const Bytes& b) { return DecodePicture({b.data(), b.size()}, "hostile"); }
+
+// A grey palette: index i is (i, i, i).
+Bytes GreyPalette(int count) {
+  Bytes pal;
+  for (int i = 0; i < count; ++i) pal.insert(pal.end(), {static_cast<unsigned char>(i), static_cast<unsigned char>(i),
+                                                         static_cast<unsigned char>(i), 0});
+  return pal;
+}
+
+// An RLE8 stream: each row paints `painted` pixels of colour (row % 200) + 1 in runs, then
+// skips the rest of the row by a delta or an end of line; `jumpRows` rows are skipped by
+// deltas after every painted row.
+Bytes Rle8Rows(int width, int height, int painted, bool skipByDelta, int jumpRows) {
+  Bytes s;
+  for (int y = 0; y < height;) {
+    const unsigned char colour = static_cast<unsigned char>(y % 200 + 1);
+    for (int left = painted; left > 0; left -= 255) s.insert(s.end(), {static_cast<unsigned char>(std::min(left, 255)), colour});
+    int next = y + 1;
+    if (skipByDelta && painted < width) {
+      for (int left = width - painted; left > 0; left -= 255) s.insert(s.end(), {0, 2, static_cast<unsigned char>(std::min(left, 255)), 0});
+    }
+    s.insert(s.end(), {0, 0});  // end of line
+    for (int j = 0; j < jumpRows && next < height; j += 255) {
+      const int down = std::min({255, jumpRows - j, height - 1 - next});
+      if (down <= 0) break;
+      s.insert(s.end(), {0, 2, 0, static_cast<unsigned char>(down)});
+      next += down;
+    }
+    y = next;
+  }
+  s.insert(s.end(), {0, 1});
+  return s;
+}
+
+TEST(HostilePicture, RunLengthStreamsMustPaintWhatTheyClaim) {
+  struct Case {
+    const char* what;
+    int width, height, painted;
+    bool delta;
+    int jumpRows;
+    bool accepted;
+  } cases[] = {
+      {"every pixel painted", 300, 40, 300, false, 0, true},
+      {"a third of each row skipped by deltas", 300, 40, 200, true, 0, true},
+      {"a third of each row left by an early line end", 300, 40, 200, false, 0, true},
+      {"most of each row skipped", 300, 40, 60, true, 0, false},
+      // A few bytes reach the last row of a 30000 x 6000 picture by jumping down.
+      {"rows jumped over", 30000, 6000, 1, false, 254, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes file = BmpFile(c.width, c.height, 8, 1, GreyPalette(256), Rle8Rows(c.width, c.height, c.painted, c.delta, c.jumpRows));
+    if (!c.accepted) {
+      EXPECT_THROW(Decode(file), PictureError);
+      continue;
+    }
+    const PicturePtr p = Decode(file);
+    ASSERT_EQ(p->Width(), c.width);
+    ASSERT_EQ(p->Height(), c.height);
+    // Rows are stored bottom-up; skipped pixels are black, the same on every load.
+    for (int row = 0; row < c.height; ++row) {
+      const int y = c.height - 1 - row;
+      const int grey = row % 200 + 1;
+      for (int x = 0; x < c.width; ++x) {
+        ASSERT_EQ(p->At(x, y), x < c.painted ? ColorOf(grey, grey, grey) : Color{0}) << x << "," << y;
+      }
+    }
+    EXPECT_EQ(Decode(file)->Pixels(), std::vector<Color>(p->Pixels().begin(), p->Pixels().end()));
+    // The same from a file, read in pieces.
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "rle.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    EXPECT_EQ(LoadPicture(dir.Path() / "rle.bmp")->Pixels(), std::vector<Color>(p->Pixels().begin(), p->Pixels().end()));
+  }
+}
+
+TEST(HostilePicture, Rle4LiteralsAndDeltasDecodeExactly) {
+  // 6 x 2, bottom row first: literal of 5 pixels (indexes 1..5), a delta right by one; then
+  // a run of 6 alternating 7 and 8.
+  const Bytes stream = {0, 5, 0x12, 0x34, 0x50, 0, 0, 2, 1, 0, 0, 0, 6, 0x78, 0, 1};
+  const PicturePtr p = Decode(BmpFile(6, 2, 4, 2, GreyPalette(16), stream));
+  const int bottom[6] = {1, 2, 3, 4, 5, 0}, top[6] = {7, 8, 7, 8, 7, 8};
+  for (int x = 0; x < 6; ++x) {
+    EXPECT_EQ(p->At(x, 1), ColorOf(bottom[x], bottom[x], bottom[x])) << x;
+    EXPECT_EQ(p->At(x, 0), ColorOf(top[x], top[x], top[x])) << x;
+  }
+}
+
+TEST(HostilePicture, WideBitMasksScaleWithoutOverflow) {
+  struct Case {
+    std::uint32_t masks[3];
+    std::uint16_t value;
+  } cases[] = {
+      {{0x80000003u, 0xFFFFFFFFu, 0x00DDFFFFu}, 0x00DD},
+      {{0xFFFF0000u, 0x0000FFFFu, 0x00000001u}, 0xFFFF},
+      {{0x0000F800u, 0x000007E0u, 0x0000001Fu}, 0xA5C3},
+  };
+  for (const Case& c : cases) {
+    Bytes masks(12);
+    for (int i = 0; i < 3; ++i) Put32(masks, 4 * i, c.masks[i]);
+    const Bytes data = {static_cast<unsigned char>(c.value & 255), static_cast<unsigned char>(c.value >> 8), 0, 0};
+    const PicturePtr p = Decode(BmpFile(1, 1, 16, 3, masks, data));
+    int expected[3];
+    for (int i = 0; i < 3; ++i) {
+      int shift = 0;
+      while (shift < 32 && !((c.masks[i] >> shift) & 1)) ++shift;
+      const double max = static_cast<double>(c.masks[i] >> shift);
+      const double raw = static_cast<double>((c.value & c.masks[i]) >> shift);
+      expected[i] = static_cast<int>(std::floor(raw * 255.0 / max + 0.5));
+    }
+    EXPECT_EQ(p->At(0, 0), ColorOf(expected[0], expected[1], expected[2])) << std::hex << c.masks[0];
+  }
+}
+
+// A JPEG of width x height in memory, Huffman or arithmetic coded, sequential or progressive.
+Bytes EncodeJpeg(int width, int height, bool arithmetic, bool progressive) {
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr err{};
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &out, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(width);
+  cinfo.image_height = static_cast<JDIMENSION>(height);
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  cinfo.arith_code = arithmetic ? TRUE : FALSE;
+  if (progressive) jpeg_simple_progression(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    const int y = static_cast<int>(cinfo.next_scanline);
+    for (int x = 0; x < width; ++x) {
+      row[3 * x] = static_cast<unsigned char>(x * 7 + y);
+      row[3 * x + 1] = static_cast<unsigned char>((x ^ y) * 3);
+      row[3 * x + 2] = static_cast<unsigned char>(y * 5);
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  Bytes bytes(out, out + size);
+  std::free(out);
+  jpeg_destroy_compress(&cinfo);
+  return bytes;
+}
+
+TEST(HostilePicture, JpegDataEndingBeforeItsScansIsRefusedForEveryCoding) {
+  for (bool arithmetic : {false, true}) {
+    for (bool progressive : {false, true}) {
+      SCOPED_TRACE(std::string(arithmetic ? "arithmetic" : "Huffman") + (progressive ? " progressive" : " sequential"));
+      const Bytes whole = EncodeJpeg(64, 512, arithmetic, progressive);
+      const PicturePtr p = Decode(whole);
+      EXPECT_EQ(p->Width(), 64);
+      EXPECT_EQ(p->Height(), 512);
+      // Cut at 60 % and closed with an end marker, or simply cut.
+      for (bool closed : {true, false}) {
+        Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 6 / 10));
+        if (closed) cut.insert(cut.end(), {0xFF, 0xD9});
+        EXPECT_THROW(Decode(cut), PictureError) << (closed ? "closed" : "cut");
+      }
+    }
+  }
+}
+
+TEST(HostilePicture, APrefaultStopsWhenItsOwnerGivesUp) {
+  constexpr std::size_t kBytes = std::size_t{256} << 20;
+  void* buffer = AllocatePixels(kBytes);
+  { const Prefault prefault(buffer, kBytes); }
+  const long page = sysconf(_SC_PAGESIZE);
+  std::vector<unsigned char> resident(kBytes / static_cast<std::size_t>(page));
+  ASSERT_EQ(mincore(buffer, kBytes, resident.data()), 0);
+  std::size_t in = 0;
+  for (unsigned char r : resident) in += r & 1;
+  FreePixels(buffer, kBytes);
+  EXPECT_LT(in, resident.size() / 2) << "the prefault ran on after it was stopped";
+}
+
+TEST(HostilePicture, OnlyRegularFilesAreReadAsPictures) {
+  test::TempDir dir;
+  const fs::path fifo = dir.Path() / "fifo.bmp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path folder = dir.Path() / "folder.jpg";
+  fs::create_directory(folder);
+  const fs::path toZero = dir.Path() / "zero.jpg";
+  fs::create_symlink("/dev/zero", toZero);
+  for (const fs::path& p : {fifo, folder, toZero, fs::path("/dev/null")}) {
+    try {
+      LoadPicture(p);
+      ADD_FAILURE() << p << " was read";
+    } catch (const PictureError& e) {
+      EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarvel
