@@ -14,6 +14,9 @@
 
 #include "core/Errors.h"
 #include "core/JpegDecode.h"
+#include "core/Orientation.h"
+#include "core/PictureHeaders.h"
+#include "core/QtPictureReader.h"
 
 namespace tarvel {
 
@@ -22,7 +25,7 @@ namespace {
 constexpr int kAllocationLimitMb = 1024;
 
 [[noreturn]] void Fail(const std::string& name, const std::string& reason) {
-  throw PictureError("无法读取图片文件 \"" + name + "\"：" + reason);
+  throw PictureError(msg::CannotReadPicture(name, reason));
 }
 
 std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
@@ -179,8 +182,10 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
       return Decode16BitBmp(device.readAll());
     }
     format = "bmp";
+  } else if (const PictureFormat other = SniffFormat({head, headLen}); QtFormatName(other) != nullptr) {
+    return DecodeWithQtReader(device, size, other, name, &CheckSize);
   } else {
-    Fail(name, "不是BMP或JPEG图片");
+    Fail(name, "不是支持的图片格式（BMP、JPEG、PNG、WebP、GIF、TIFF）");
   }
 
   QImageReader::setAllocationLimit(kAllocationLimitMb);
@@ -209,17 +214,26 @@ PicturePtr LoadPicture(const std::filesystem::path& file) {
   }
   unsigned char head[3] = {};
   if (IsJpeg(head, static_cast<std::size_t>(f.peek(reinterpret_cast<char*>(head), 3)))) {
+    // A phone photo is stored as the sensor saw it; its Exif orientation says how to show it.
+    const int orientation = JpegOrientation(
+        [&f](std::uint64_t offset, unsigned char* out, std::size_t n) {
+          return f.seek(static_cast<qint64>(offset)) &&
+                 f.read(reinterpret_cast<char*>(out), static_cast<qint64>(n)) == static_cast<qint64>(n);
+        },
+        static_cast<std::uint64_t>(f.size()));
     f.close();
     std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!stream) Fail(name, "无法打开文件");
-    return DecodeJpegFile(stream.get(), name, &CheckSize);
+    return Oriented(DecodeJpegFile(stream.get(), name, &CheckSize), orientation);
   }
   return Decode(f, f.size(), name);
 }
 
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {
   if (bytes.empty()) Fail(name, "文件为空");
-  if (IsJpeg(bytes.data(), bytes.size())) return DecodeJpegBytes(bytes, name, &CheckSize);
+  if (IsJpeg(bytes.data(), bytes.size())) {
+    return Oriented(DecodeJpegBytes(bytes, name, &CheckSize), JpegOrientation(MemoryReader(bytes), bytes.size()));
+  }
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);

@@ -58,6 +58,7 @@ class Seams {
   RecordingPresenter presenter;
   QString nextOpenFile;        // what the open dialog answers
   QStringList dialogFilters;   // the filter of every open dialog shown
+  QStringList dialogFolders;   // the folder every open dialog started in
   QStringList opened;          // every target handed to the desktop
 
  private:

@@ -134,7 +134,7 @@ void BuildTest::tooSmallPictureIsRefusedButPreviewed() {
   QVERIFY(window.verticalScroll->isHidden());
   window.RunMenuItem(3);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
-  QCOMPARE(seams.presenter.shown[0].message.text, std::string("您调入的图片太小，图片尺寸必须大于275*330像素！"));
+  QCOMPARE(seams.presenter.shown[0].message.text, std::string("您调入的图片太小，图片尺寸必须大于277*346像素！"));
   QVERIFY(!seams.presenter.shown[0].progressVisible);
   QVERIFY(FilesIn(skins.Path()).empty());
   QCOMPARE(VisibleWindow(QStringLiteral("progressWindow")), nullptr);
