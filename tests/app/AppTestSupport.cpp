@@ -11,7 +11,7 @@ namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
-          NewSkinnedWindowsTest(), NewPlayerPreviewTest()};
+          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest()};
 }
 
 QWidget* VisibleWindow(const QString& name) {

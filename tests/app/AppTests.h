@@ -25,6 +25,7 @@ QObject* NewLinksTest();
 QObject* NewAppArtTest();
 QObject* NewSkinnedWindowsTest();
 QObject* NewPlayerPreviewTest();
+QObject* NewPictureInputTest();
 
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);
