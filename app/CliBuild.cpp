@@ -29,7 +29,9 @@ constexpr const char* kHelp = R"(Usage:
 Builds a classic Winamp skin from one picture into DIR/NAME.
 
   --skins-dir DIR        the player's skins folder; it must exist
-  --picture FILE         a BMP or JPEG picture, larger than 277 x 346 pixels
+  --picture FILE         a BMP, JPEG, PNG, WebP, GIF (first frame) or TIFF picture,
+                         wider than 277 and taller than 346 pixels; the format is told
+                         by the content, and a photo's Exif orientation is applied
                          (default: the built-in sample picture)
   --name TEXT            the skin name embossed into the title bars (default: empty)
   --folder NAME          the skin's folder name, one path component (default: the name)

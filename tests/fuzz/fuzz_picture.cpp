@@ -1,9 +1,12 @@
 // libFuzzer driver for picture decoding: any input must either decode to a picture of the
-// size its header claims or be refused with PictureError, never crash or hang.
-//   clang++ -std=c++20 -fsanitize=fuzzer,address -I. tests/fuzz/fuzz_picture.cpp \
+// size its header claims or be refused with PictureError, never crash or hang. It covers every
+// format (BMP, JPEG, PNG, GIF, WebP, TIFF: the decoder tells them by their first bytes) and the
+// Exif orientation readers; seed each format family from its own corpus folder.
+//   clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address -fPIC -I. tests/fuzz/fuzz_picture.cpp \
 //     core/PictureFile.cpp core/JpegDecode.cpp core/PixelBuffer.cpp core/Picture.cpp \
+//     core/PictureHeaders.cpp core/QtPictureReader.cpp core/Orientation.cpp core/Errors.cpp \
 //     $(pkg-config --cflags --libs Qt6Gui) -ljpeg -lpthread -o fuzz_picture
-//   ./fuzz_picture -max_len=4096 corpus/
+//   ./fuzz_picture -max_len=4096 -rss_limit_mb=2500 corpus/png/
 #include <QGuiApplication>
 
 #include <cstddef>
