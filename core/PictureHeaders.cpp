@@ -135,17 +135,21 @@ bool PngHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
   // than its best ratio.
   const long long rowBytes = 1 + Mul(h.width, depth * channels) / 8;
   h.minFileBytes = Mul(rowBytes, h.height) / kDeflateRatio;
-  // An eXIf chunk comes before the image data.
-  std::uint64_t at = 33;
-  for (int chunks = 0; chunks < 10000 && at + 8 <= fileSize; ++chunks) {
+  // Every chunk must lie within the file: a length field beyond its end would have the PNG
+  // library allocate and clear what it claims (gigabytes) before finding the file short. An
+  // eXIf chunk before the image data holds the orientation.
+  bool imageData = false;
+  for (std::uint64_t at = 8; at + 8 <= fileSize;) {
     unsigned char c[8];
     if (!read(at, c, 8)) break;
     const std::uint64_t length = Be32(c);
-    if (std::memcmp(c + 4, "IDAT", 4) == 0 || std::memcmp(c + 4, "IEND", 4) == 0) break;
-    if (std::memcmp(c + 4, "eXIf", 4) == 0) {
-      if (at + 8 + length <= fileSize) h.orientation = ExifChunkOrientation(read, at + 8, length);
-      break;
+    if (length > 0x7FFFFFFFu || at + 12 + length > fileSize) {
+      reason = "文件已截断或已损坏（PNG数据块超出文件末尾）";
+      return false;
     }
+    if (std::memcmp(c + 4, "IEND", 4) == 0) break;
+    if (std::memcmp(c + 4, "IDAT", 4) == 0) imageData = true;
+    if (!imageData && std::memcmp(c + 4, "eXIf", 4) == 0) h.orientation = ExifChunkOrientation(read, at + 8, length);
     at += 12 + length;
   }
   return true;

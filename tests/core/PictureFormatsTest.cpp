@@ -442,27 +442,43 @@ TEST(PictureFormats, EveryExifOrientationComesOutUpright) {
 
 // A few bytes of each format whose header claims 60000 x 60000 pixels (or, where the format
 // cannot say that, the most it can): refused from the header, with the file named.
-std::vector<std::pair<const char*, Bytes>> HeaderBombs() {
-  std::vector<std::pair<const char*, Bytes>> bombs;
+struct Bomb {
+  const char* name;
+  Bytes bytes;
+  const char* reason;  // refused by our header checks, not by a reader that tried
+};
+
+std::vector<Bomb> HeaderBombs() {
+  const char* kTooLarge = "图片尺寸过大";
+  const char* kCannotHold = "容不下文件头声明的";
+  std::vector<Bomb> bombs;
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   AppendBe32(png, 60000);
   AppendBe32(png, 60000);
   Append(png, {8, 2, 0, 0, 0, 0, 0, 0, 0});
-  bombs.emplace_back("bomb.png", png);
+  bombs.push_back({"bomb.png", png, kTooLarge});
   // Within the picture limits but far beyond what 60 bytes of deflate can hold.
   Bytes pngSmall = png;
   for (int i = 0; i < 4; ++i) pngSmall[16 + i] = pngSmall[20 + i] = static_cast<unsigned char>((i == 2 ? 0x2E : i == 3 ? 0xE0 : 0));
   pngSmall.resize(64, 0);
-  bombs.emplace_back("bomb-12000.png", pngSmall);
+  bombs.push_back({"bomb-12000.png", pngSmall, kCannotHold});
+  // A whole small PNG with one more chunk before its end whose length claims 1.9 GB (found by
+  // the fuzz driver: the PNG library cleared that much memory before finding the file short).
+  QImage small(4, 4, QImage::Format_RGB32);
+  small.fill(Qt::red);
+  Bytes longChunk = Write(small, "png");
+  const Bytes claim = {0x74, 0x45, 0x58, 0x74, 'd', 'a', 'T', 'e'};
+  longChunk.insert(longChunk.end() - 12, claim.begin(), claim.end());
+  bombs.push_back({"chunk-beyond-end.png", longChunk, "PNG数据块超出文件末尾"});
   Bytes gif = {'G', 'I', 'F', '8', '9', 'a'};
   AppendLe16(gif, 60000);
   AppendLe16(gif, 60000);
   Append(gif, {0, 0, 0, 0x2C, 0, 0, 0, 0, 0x60, 0xEA, 0x60, 0xEA, 0, 2, 2, 0x4C, 0x01, 0, 0x3B});
-  bombs.emplace_back("bomb.gif", gif);
+  bombs.push_back({"bomb.gif", gif, kTooLarge});
   Bytes webp = {'R', 'I', 'F', 'F', 30, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X', 10, 0, 0, 0, 0, 0, 0, 0};
   Append(webp, {0x5F, 0xEA, 0, 0x5F, 0xEA, 0});  // 60000 - 1 in 24 bits, twice
   Append(webp, {'V', 'P', '8', 'L', 0, 0, 0, 0});
-  bombs.emplace_back("bomb.webp", webp);
+  bombs.push_back({"bomb.webp", webp, kTooLarge});
   Bytes tiff = {'I', 'I', 42, 0};
   AppendLe32(tiff, 8);
   AppendLe16(tiff, 3);
@@ -477,28 +493,29 @@ std::vector<std::pair<const char*, Bytes>> HeaderBombs() {
   AppendLe32(tiff, 1);
   AppendLe32(tiff, 1);
   AppendLe32(tiff, 0);
-  bombs.emplace_back("bomb.tif", tiff);
+  bombs.push_back({"bomb.tif", tiff, kTooLarge});
   // Uncompressed TIFF within the limits: the strips cannot fit in the file.
   Bytes tiffSmall = tiff;
   for (std::size_t at : {18u, 30u}) {
     tiffSmall[at] = 0xE0;
     tiffSmall[at + 1] = 0x2E;
   }
-  bombs.emplace_back("bomb-12000.tif", tiffSmall);
+  bombs.push_back({"bomb-12000.tif", tiffSmall, kCannotHold});
   return bombs;
 }
 
 TEST(PictureFormats, HeaderBombsAreRefusedFromTheHeader) {
   test::TempDir dir;
-  for (const auto& [name, bytes] : HeaderBombs()) {
-    SCOPED_TRACE(name);
-    const std::filesystem::path file = dir.Path() / name;
-    WriteFile(file, bytes);
+  for (const Bomb& bomb : HeaderBombs()) {
+    SCOPED_TRACE(bomb.name);
+    const std::filesystem::path file = dir.Path() / bomb.name;
+    WriteFile(file, bomb.bytes);
     try {
       LoadPicture(file);
       ADD_FAILURE() << "accepted";
     } catch (const PictureError& e) {
       EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(bomb.reason), std::string::npos) << e.what();
     }
   }
 }
