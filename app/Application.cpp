@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -56,6 +58,14 @@ QFont InterfaceFont(int pixelSize) {
 QString ProgramFolder() {
   const QString& folder = ProgramFolderOverride();
   return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+QString DataFile(const QString& relative) {
+  const QString beside = ProgramFolder() + QLatin1Char('/') + relative;
+  if (QFileInfo::exists(beside)) return beside;
+  const QString installed =
+      QDir::cleanPath(ProgramFolder() + QStringLiteral("/../share/tarvel/") + relative);
+  return QFileInfo::exists(installed) ? installed : beside;
 }
 
 void SetProgramFolder(const QString& folder) {

@@ -28,6 +28,11 @@ QFont InterfaceFont(int pixelSize = 12);
 // skin is then looked up there too.
 QString ProgramFolder();
 void SetProgramFolder(const QString& folder);  // empty: the program file's folder again
+// A data file of the program, by its path relative to the data folder: beside the program
+// (a build folder, or a copied program), else in the installed data folder
+// <prefix>/share/tarvel next to <prefix>/bin. Returns the first path that exists, or the one
+// beside the program when neither does.
+QString DataFile(const QString& relative);
 
 // Centres a window on the screen it is on.
 void CentreOnScreen(QWidget* window);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/CliArguments.h"
 #include "app/CliPreview.h"
 #include "core/Errors.h"
 #include "core/PictureFile.h"
@@ -24,7 +25,7 @@ constexpr const char* kHelp = R"(Usage:
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
                      [--focus main|equalizer|playlist]
   tarvel-cli lint SKIN_DIR_OR_WSZ
-  tarvel-cli --help
+  tarvel-cli --help | --version
 
 Builds a classic Winamp skin from one picture into DIR/NAME.
 
@@ -80,6 +81,7 @@ struct Options {
   bool legible = false;
   std::optional<std::string> wsz;
   std::optional<std::string> preview;
+  bool help = false;
 };
 
 struct UsageError {
@@ -94,55 +96,58 @@ bool ParseInt(const std::string& text, int& value) {
 
 Options Parse(const std::vector<std::string>& args) {
   if (args.empty() || args[0] != "build") throw UsageError{"expected the command \"build\""};
+  CliArguments parsed;
+  try {
+    parsed = ParseCliArguments(std::vector<std::string>(args.begin() + 1, args.end()),
+                               {{"skins-dir", "DIR"},
+                                {"picture", "FILE"},
+                                {"name", "TEXT"},
+                                {"folder", "NAME"},
+                                {"offset", "H,V"},
+                                {"shufrep", "1|2"},
+                                {"posbar", "flat|3d"},
+                                {"eq-sliders", "show|hide"},
+                                {"complete", nullptr},
+                                {"legible", nullptr},
+                                {"wsz", "FILE"},
+                                {"preview", "FILE.png"}},
+                               0);
+  } catch (const CliUsageError& e) {
+    throw UsageError{e.text};
+  }
   Options o;
-  bool haveSkinsDir = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& key = args[i];
-    if (key == "--complete") {
-      o.complete = true;
-      continue;
-    }
-    if (key == "--legible") {
-      o.legible = true;
-      continue;
-    }
-    if (i + 1 >= args.size()) throw UsageError{"missing value after " + key};
-    const std::string& value = args[++i];
-    if (key == "--skins-dir") {
-      o.skinsDir = value;
-      haveSkinsDir = true;
-    } else if (key == "--picture") {
-      o.picture = value;
-    } else if (key == "--name") {
-      o.name = value;
-    } else if (key == "--folder") {
-      o.folder = value;
-    } else if (key == "--offset") {
-      const auto comma = value.find(',');
-      if (comma == std::string::npos || !ParseInt(value.substr(0, comma), o.h) ||
-          !ParseInt(value.substr(comma + 1), o.v)) {
-        throw UsageError{"--offset takes H,V, two whole numbers: " + value};
-      }
-    } else if (key == "--shufrep") {
-      if (value != "1" && value != "2") throw UsageError{"--shufrep takes 1 or 2"};
-      o.shufrep = value == "1" ? 1 : 2;
-    } else if (key == "--posbar") {
-      if (value != "flat" && value != "3d") throw UsageError{"--posbar takes flat or 3d"};
-      o.posbar3d = value == "3d";
-    } else if (key == "--eq-sliders") {
-      if (value != "show" && value != "hide") throw UsageError{"--eq-sliders takes show or hide"};
-      o.eqSliders = value == "show";
-    } else if (key == "--wsz") {
-      if (value.empty()) throw UsageError{"--wsz takes a file name"};
-      o.wsz = value;
-    } else if (key == "--preview") {
-      if (value.empty()) throw UsageError{"--preview takes a file name"};
-      o.preview = value;
-    } else {
-      throw UsageError{"unknown option " + key};
+  o.help = parsed.help;
+  if (o.help) return o;
+  o.complete = parsed.Has("complete");
+  o.legible = parsed.Has("legible");
+  o.skinsDir = parsed.Value("skins-dir").value_or("");
+  o.picture = parsed.Value("picture");
+  o.name = parsed.Value("name").value_or("");
+  o.folder = parsed.Value("folder");
+  if (const auto value = parsed.Value("offset")) {
+    const auto comma = value->find(',');
+    if (comma == std::string::npos || !ParseInt(value->substr(0, comma), o.h) ||
+        !ParseInt(value->substr(comma + 1), o.v)) {
+      throw UsageError{"--offset takes H,V, two whole numbers: " + *value};
     }
   }
-  if (!haveSkinsDir || o.skinsDir.empty()) throw UsageError{"--skins-dir is required"};
+  if (const auto value = parsed.Value("shufrep")) {
+    if (*value != "1" && *value != "2") throw UsageError{"--shufrep takes 1 or 2"};
+    o.shufrep = *value == "1" ? 1 : 2;
+  }
+  if (const auto value = parsed.Value("posbar")) {
+    if (*value != "flat" && *value != "3d") throw UsageError{"--posbar takes flat or 3d"};
+    o.posbar3d = *value == "3d";
+  }
+  if (const auto value = parsed.Value("eq-sliders")) {
+    if (*value != "show" && *value != "hide") throw UsageError{"--eq-sliders takes show or hide"};
+    o.eqSliders = *value == "show";
+  }
+  o.wsz = parsed.Value("wsz");
+  if (o.wsz && o.wsz->empty()) throw UsageError{"--wsz takes a file name"};
+  o.preview = parsed.Value("preview");
+  if (o.preview && o.preview->empty()) throw UsageError{"--preview takes a file name"};
+  if (o.skinsDir.empty()) throw UsageError{"--skins-dir is required"};
   return o;
 }
 
@@ -166,6 +171,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << kHelp;
     return kExitOk;
   }
+  if (args.size() == 1 && args[0] == "--version") {
+    out << "tarvel-cli " << TARVEL_VERSION << '\n';
+    return kExitOk;
+  }
   if (!args.empty() && args[0] == "preview") return RunPreviewCli(args, out, err);
   if (!args.empty() && args[0] == "lint") return RunLint(args, out, err);
   Options o;
@@ -174,6 +183,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } catch (const UsageError& e) {
     err << "tarvel-cli: " << e.text << "\n\n" << kHelp;
     return kExitUsage;
+  }
+  if (o.help) {
+    out << kHelp;
+    return kExitOk;
   }
 
   SkinRequest request;

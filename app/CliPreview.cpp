@@ -6,6 +6,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "app/CliArguments.h"
 #include "skin/PlayerRender.h"
 #include "skin/PlayerSkin.h"
 
@@ -35,6 +36,7 @@ struct PreviewOptions {
   int scale = 1;
   bool shade = false;
   PlayerWindow focus = PlayerWindow::Main;
+  bool help = false;
 };
 
 struct PreviewUsageError {
@@ -42,38 +44,36 @@ struct PreviewUsageError {
 };
 
 PreviewOptions ParsePreview(const std::vector<std::string>& args) {
-  PreviewOptions o;
-  bool haveOut = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& key = args[i];
-    if (key == "--shade") {
-      o.shade = true;
-    } else if (key == "--out" || key == "--scale" || key == "--focus") {
-      if (i + 1 >= args.size()) throw PreviewUsageError{"missing value after " + key};
-      const std::string& value = args[++i];
-      if (key == "--out") {
-        if (value.empty()) throw PreviewUsageError{"--out takes a file name"};
-        o.out = value;
-        haveOut = true;
-      } else if (key == "--focus") {
-        if (value == "main") o.focus = PlayerWindow::Main;
-        else if (value == "equalizer") o.focus = PlayerWindow::Equalizer;
-        else if (value == "playlist") o.focus = PlayerWindow::Playlist;
-        else throw PreviewUsageError{"--focus takes main, equalizer or playlist"};
-      } else {
-        if (value != "1" && value != "2") throw PreviewUsageError{"--scale takes 1 or 2"};
-        o.scale = value == "1" ? 1 : 2;
-      }
-    } else if (!key.empty() && key[0] == '-') {
-      throw PreviewUsageError{"unknown option " + key};
-    } else if (o.skin.empty()) {
-      o.skin = key;
-    } else {
-      throw PreviewUsageError{"more than one skin given: " + key};
-    }
+  CliArguments parsed;
+  try {
+    parsed = ParseCliArguments(std::vector<std::string>(args.begin() + 1, args.end()),
+                               {{"out", "FILE.png"}, {"scale", "1|2"}, {"focus", "WINDOW"}, {"shade", nullptr}}, 1);
+  } catch (const CliUsageError& e) {
+    throw PreviewUsageError{e.text};
   }
-  if (o.skin.empty()) throw PreviewUsageError{"a skin folder or .wsz archive is required"};
-  if (!haveOut) throw PreviewUsageError{"--out is required"};
+  PreviewOptions o;
+  o.help = parsed.help;
+  if (o.help) return o;
+  o.shade = parsed.Has("shade");
+  if (const auto value = parsed.Value("out")) {
+    if (value->empty()) throw PreviewUsageError{"--out takes a file name"};
+    o.out = *value;
+  }
+  if (const auto value = parsed.Value("focus")) {
+    if (*value == "main") o.focus = PlayerWindow::Main;
+    else if (*value == "equalizer") o.focus = PlayerWindow::Equalizer;
+    else if (*value == "playlist") o.focus = PlayerWindow::Playlist;
+    else throw PreviewUsageError{"--focus takes main, equalizer or playlist"};
+  }
+  if (const auto value = parsed.Value("scale")) {
+    if (*value != "1" && *value != "2") throw PreviewUsageError{"--scale takes 1 or 2"};
+    o.scale = *value == "1" ? 1 : 2;
+  }
+  if (parsed.positional.empty() || parsed.positional[0].empty()) {
+    throw PreviewUsageError{"a skin folder or .wsz archive is required"};
+  }
+  o.skin = parsed.positional[0];
+  if (o.out.empty()) throw PreviewUsageError{"--out is required"};
   return o;
 }
 
@@ -98,16 +98,16 @@ void WritePlayerPreview(const std::filesystem::path& folderOrArchive, const std:
 }
 
 int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
-    out << kPreviewHelp;
-    return 0;
-  }
   PreviewOptions o;
   try {
     o = ParsePreview(args);
   } catch (const PreviewUsageError& e) {
     err << "tarvel-cli: " << e.text << "\n\n" << kPreviewHelp;
     return 2;
+  }
+  if (o.help) {
+    out << kPreviewHelp;
+    return 0;
   }
   PlayerSkin skin;
   try {

@@ -521,22 +521,15 @@ void MainWindow::Preview() {
   mainPreview->update();
   if (playerPreview == nullptr) {
     playerPreview = new PlayerPreviewWindow(this);
-    // Beside the main window: on the right, or on the left where the right side of the
-    // screen has no room for it. Where neither side has room it lies over the main window's
-    // edge rather than off the screen, where the user could not see it.
+    // Beside the main window (see PlacePlayerPreview). Before it is shown the preview has no
+    // frame yet; it will get one like the main window's.
     const QRect main = frameGeometry();
-    QPoint at = main.topRight() + QPoint(8, 0);
-    if (const QScreen* screen = this->screen()) {
-      const QRect area = screen->availableGeometry();
-      const QSize size = playerPreview->frameGeometry().size();
-      const int leftX = main.left() - 8 - size.width();
-      if (at.x() + size.width() > area.right() + 1) {
-        at.setX(leftX >= area.left() ? leftX : area.right() + 1 - size.width());
-      }
-      at.setX(std::max(at.x(), area.left()));
-      at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    }
-    playerPreview->move(at);
+    const QSize decorations = main.size() - size();
+    const QSize previewFrame = playerPreview->size() + decorations;
+    const QRect area = screen() != nullptr ? screen()->availableGeometry() : main;
+    const PreviewPlacement place = PlacePlayerPreview(main, previewFrame, area);
+    if (place.mainWindow != main.topLeft()) move(place.mainWindow);
+    playerPreview->move(place.preview);
     // Dragging the cut areas over the whole picture places the picture too.
     connect(playerPreview->overview, &PictureOverview::cutMoved, this, [this](int x, int y) {
       horizontalScroll->setValue(x);
@@ -568,7 +561,7 @@ void MainWindow::BuildSkin() {
 
 void MainWindow::LoadLinks() {
   for (int n = 1; n <= 6; ++n) {
-    const QString file = ProgramFolder() + QStringLiteral("/link/logo%1.bmp").arg(n);
+    const QString file = DataFile(QStringLiteral("link/logo%1.bmp").arg(n));
     // A logo that cannot be read ends the step: it and the following links stay empty.
     const PicturePtr logo = LoadPicture(std::filesystem::path(ToNative(file)));
     links[n]->SetPicture(ToQImage(*logo));

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
+
 #include "app/Controls.h"
 #include "app/LinkBox.h"
 #include "app/PictureOverview.h"
@@ -24,7 +26,32 @@ constexpr int kOverviewWidth = 180;
 
 }  // namespace
 
-PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, const QRect& area, int gap) {
+  PreviewPlacement place{{main.right() + 1 + gap, main.top()}, main.topLeft()};
+  const int areaRight = area.left() + area.width();  // one past the last column
+  if (place.preview.x() + preview.width() > areaRight) {
+    const int leftX = main.left() - gap - preview.width();
+    if (leftX >= area.left()) {
+      place.preview.setX(leftX);
+    } else if (main.width() + gap + preview.width() <= area.width()) {
+      const int mainX = std::max(area.left(), areaRight - preview.width() - gap - main.width());
+      place.mainWindow.setX(std::min(main.left(), mainX));
+      place.preview.setX(place.mainWindow.x() + main.width() + gap);
+    } else {
+      // Too narrow for both: the main window goes to the left edge, so that as little of it
+      // as possible is covered.
+      place.mainWindow.setX(std::min(main.left(), area.left()));
+      place.preview.setX(std::max(area.left(), areaRight - preview.width()));
+    }
+  }
+  const int areaBottom = area.top() + area.height();
+  place.preview.setY(std::clamp(main.top(), area.top(), std::max(area.top(), areaBottom - preview.height())));
+  return place;
+}
+
+// A tool window of the main window: it stays above it, so that it remains in view while the
+// picture is dragged in the main window on a screen too narrow for both side by side.
+PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   SetUpWindow(this, "playerPreviewWindow", QStringLiteral("播放器预览"), 0, 0);
   frame = MakeFrame(this, windowTitle(), false);
   overviewPanel = MakePanel(this, "overviewPanel", {kMargin, kTop, 0, 0});

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include "core/SkinRequest.h"
@@ -19,6 +21,19 @@ class SkinnedButton;
 class SkinnedFrame;
 class SkinnedPanel;
 }  // namespace uikit
+
+// Where the preview opens (frames' top-left corners, decorations included): beside the main
+// window, on its right or else on its left. Where neither side has room but the screen is wide
+// enough for both, the main window moves aside to make room. On a screen narrower than both,
+// the main window moves to the screen's left edge and the preview lies over its right part
+// (its options and menu), flush with the screen's right edge, so the picture frame on the left
+// stays in view while it is dragged.
+struct PreviewPlacement {
+  QPoint preview;
+  QPoint mainWindow;  // unchanged unless the main window makes room
+};
+PreviewPlacement PlacePlayerPreview(const QRect& mainFrame, const QSize& previewFrame, const QRect& screenArea,
+                                    int gap = 8);
 
 class PlayerPreviewWindow : public QWidget {
   Q_OBJECT

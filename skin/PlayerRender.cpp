@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/TextRender.h"
+#include "skin/PlayerRenderText.h"
 #include "skin/PlayerSprites.h"
 
 namespace tarvel {
@@ -58,6 +59,12 @@ class Surface {
   void Put(int x, int y, Color c) {
     if (x < clipX1_ || y < clipY1_ || x >= clipX2_ || y >= clipY2_) return;
     pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+  }
+  // The colour over the pixel with coverage alpha, within the clip.
+  void Blend(int x, int y, Color c, int alpha) {
+    if (x < clipX1_ || y < clipY1_ || x >= clipX2_ || y >= clipY2_) return;
+    Color& under = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    under = BlendText(under, c, alpha);
   }
   void Fill(int x, int y, int w, int h, Color c) {
     for (int j = 0; j < h; ++j)
@@ -324,7 +331,54 @@ void PlaylistText(Surface& s, const std::string& text, int x, int y, int maxWidt
   PutMask(s, dots, x + cut, y, dots.width, color);
 }
 
-void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& colors) {
+// A LayoutUnit of Chromium's layout: 1/64 pixel; widths of content round up to it.
+double CeilToLayoutUnit(double v) { return std::ceil(v * 64.0 - 1e-9) / 64.0; }
+
+// The entries as Webamp lays them out: a flex row of the titles, "N. title" cut with an
+// ellipsis, and a column of durations as wide as the widest, right-aligned 3 pixels from the
+// list's right edge; 13-pixel rows from 3 pixels below the list's top.
+void PlaylistEntries(Surface& s, const PlayerState& state, const PlaylistColors& colors, const PlaylistFont& font,
+                     int top, int bottom) {
+  const int listWidth = kPlaylistListRight - kPlaylistListLeft;
+  constexpr int kDurationPadding = 3;
+  std::vector<std::string> durations;
+  double durationsWidth = 0;
+  for (const PlaylistEntry& e : state.playlist) {
+    durations.push_back(Clock(e.seconds));
+    durationsWidth = std::max(durationsWidth, CeilToLayoutUnit(font.Width(durations.back())));
+  }
+  const double titlesWidth = std::max(0.0, listWidth - durationsWidth - kDurationPadding);
+  const std::size_t digits = std::to_string(state.playlist.size()).size();
+  for (std::size_t i = 0; i < state.playlist.size(); ++i) {
+    const int rowTop = top + 3 + static_cast<int>(i) * kTrackRowHeight;
+    const int rowHeight = std::min(kTrackRowHeight, bottom - rowTop);
+    if (rowHeight <= 0) break;
+    const int baseline = rowTop + font.Baseline();
+    const Color color = static_cast<int>(i) == state.current ? colors.current : colors.normal;
+    auto put = [&s, color](int x, int y, int alpha) { s.Blend(x, y, color, alpha); };
+    // The duration, right-aligned.
+    const double right = kPlaylistListRight - kDurationPadding;
+    s.SetClip(kPlaylistListRight - static_cast<int>(std::ceil(durationsWidth)) - kDurationPadding, rowTop,
+              static_cast<int>(std::ceil(durationsWidth)) + kDurationPadding, rowHeight);
+    font.Draw(durations[i], right - CeilToLayoutUnit(font.Width(durations[i])), baseline, color, put);
+    // The number, padded with no-break spaces to the widest, then the title.
+    std::string number = std::to_string(i + 1);
+    std::string title;
+    for (std::size_t d = number.size(); d < digits; ++d) title += "\u00A0";
+    title += number + ". " + state.playlist[i].title;
+    s.SetClip(kPlaylistListLeft, rowTop, static_cast<int>(std::floor(titlesWidth)), rowHeight);
+    if (font.Width(title) <= titlesWidth) {
+      font.Draw(title, kPlaylistListLeft, baseline, color, put);
+    } else {
+      const std::string kept = title.substr(0, font.FitWithEllipsis(title, titlesWidth));
+      font.Draw(kept, kPlaylistListLeft, baseline, color, put);
+      font.Draw(PlaylistFont::kEllipsis, kPlaylistListLeft + font.Width(kept), baseline, color, put);
+    }
+  }
+  s.ResetClip();
+}
+
+void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& colors, const std::string& fontName) {
   const bool active = state.focused == PlayerWindow::Playlist;
   const int top = PlaylistTop(state);
   if (state.shade) {
@@ -359,15 +413,21 @@ void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& co
   s.Draw(Sprite::PlaylistScrollHandle, kPlaylistListRight + 5, middleTop);
   const int listWidth = kPlaylistListRight - kPlaylistListLeft;
   s.Fill(kPlaylistListLeft, middleTop, listWidth, middleHeight, colors.normalBG);
+  const std::shared_ptr<const PlaylistFont> font = PlaylistFont::For(fontName);
   s.SetClip(kPlaylistListLeft, middleTop, listWidth, middleHeight);
-  for (std::size_t i = 0; i < state.playlist.size(); ++i) {
-    const int y = middleTop + 3 + static_cast<int>(i) * kTrackRowHeight;
-    const Color color = static_cast<int>(i) == state.current ? colors.current : colors.normal;
-    const std::string time = Clock(state.playlist[i].seconds);
-    const int timeWidth = RenderText(time).width;
-    PlaylistText(s, time, kPlaylistListRight - 3, y, 1 << 20, color, true);
-    PlaylistText(s, std::to_string(i + 1) + ". " + state.playlist[i].title, kPlaylistListLeft, y,
-                 listWidth - timeWidth - 3, color, false);
+  if (font->Valid()) {
+    PlaylistEntries(s, state, colors, *font, middleTop, middleTop + middleHeight);
+  } else {
+    // Without any usable system font: the built-in bitmap font.
+    for (std::size_t i = 0; i < state.playlist.size(); ++i) {
+      const int y = middleTop + 3 + static_cast<int>(i) * kTrackRowHeight;
+      const Color color = static_cast<int>(i) == state.current ? colors.current : colors.normal;
+      const std::string time = Clock(state.playlist[i].seconds);
+      const int timeWidth = RenderText(time).width;
+      PlaylistText(s, time, kPlaylistListRight - 3, y, 1 << 20, color, true);
+      PlaylistText(s, std::to_string(i + 1) + ". " + state.playlist[i].title, kPlaylistListLeft, y,
+                   listWidth - timeWidth - 3, color, false);
+    }
   }
   s.ResetClip();
 
@@ -390,7 +450,7 @@ PicturePtr RenderPlayer(const PlayerSkin& skin, const PlayerState& state, int sc
   Surface surface(skin, kPlayerWidth, state.shade ? kPlayerShadeTotalHeight : kPlayerHeight);
   DrawMain(surface, state);
   DrawEqualizer(surface, state);
-  DrawPlaylist(surface, state, skin.playlistColors.value_or(kDefaultPlaylistColors));
+  DrawPlaylist(surface, state, skin.playlistColors.value_or(kDefaultPlaylistColors), skin.playlistFont);
   return std::move(surface).Finish(scale);
 }
 

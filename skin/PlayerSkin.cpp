@@ -69,6 +69,19 @@ PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fa
   return colors;
 }
 
+std::string ParsePleditFont(const std::string& text, const std::string& fallback) {
+  std::istringstream in(text);
+  std::string line;
+  std::string font = fallback;
+  while (std::getline(in, line)) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || Lower(Trim(line.substr(0, eq))) != "font") continue;
+    const std::string value = Trim(line.substr(eq + 1));
+    if (!value.empty()) font = value;
+  }
+  return font;
+}
+
 PlayerSkin PlayerSkinOf(const ComposedSkin& skin) {
   PlayerSkin player;
   for (std::size_t i = 0; i < kSkinSheetCount; ++i) player.sheets[i] = skin.sheets[kSheetTable[i].id].Image();
@@ -76,7 +89,9 @@ PlayerSkin PlayerSkinOf(const ComposedSkin& skin) {
     if (file.name == SpecOf(SheetId::Text).file) {
       player.sheets[static_cast<std::size_t>(SheetId::Text)] = skin.sheets[SheetId::Text].Image();
     } else if (file.name == "pledit.txt") {
-      player.playlistColors = ParsePleditText(std::string(file.bytes.begin(), file.bytes.end()), kDefaultPlaylistColors);
+      const std::string text(file.bytes.begin(), file.bytes.end());
+      player.playlistColors = ParsePleditText(text, kDefaultPlaylistColors);
+      player.playlistFont = ParsePleditFont(text, player.playlistFont);
     }
   }
   return player;
@@ -98,8 +113,9 @@ PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
     }
   }
   if (const auto pledit = files.find("pledit.txt"); pledit != files.end()) {
-    player.playlistColors =
-        ParsePleditText(std::string(pledit->second.begin(), pledit->second.end()), kDefaultPlaylistColors);
+    const std::string text(pledit->second.begin(), pledit->second.end());
+    player.playlistColors = ParsePleditText(text, kDefaultPlaylistColors);
+    player.playlistFont = ParsePleditFont(text, player.playlistFont);
   }
   if (!any) throw std::runtime_error(folderOrArchive.string() + ": no skin sheets found");
   return player;

@@ -22,6 +22,8 @@ struct PlayerSkin {
   std::array<PicturePtr, kPlayerSheetCount> sheets;
   // From pledit.txt; players use their own colours without it.
   std::optional<PlaylistColors> playlistColors;
+  // pledit.txt's Font: the family the playlist's entries are drawn in (Webamp's default Arial).
+  std::string playlistFont = "Arial";
 
   const PicturePtr& Sheet(SheetId id) const { return sheets[static_cast<std::size_t>(id)]; }
 };
@@ -38,6 +40,9 @@ PlayerSkin LoadPlayerSkin(const std::filesystem::path& folderOrArchive);
 
 // The colours of a pledit.txt file; keys that are absent or malformed keep the fallback.
 PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fallback);
+
+// The Font key of a pledit.txt file, or the fallback when it is absent or empty.
+std::string ParsePleditFont(const std::string& text, const std::string& fallback);
 
 // The colours players use when a skin has no pledit.txt.
 inline constexpr PlaylistColors kDefaultPlaylistColors = {

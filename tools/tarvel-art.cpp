@@ -3,12 +3,17 @@
 //   tarvel-art logos RESOURCES_DIR       the tool's logo and the links strip's logos
 //   tarvel-art uiskin SKIN_DIR           the default interface skin (resources/Skins/Titanium)
 //   tarvel-art all RESOURCES_DIR         all three into one resources folder
+//   tarvel-art icons ICONS_DIR           the application icon as an icon theme tree
+//                                        (hicolor/<n>x<n>/apps/tarvel.png, hicolor/scalable/apps/tarvel.svg);
+//                                        drawn at build time, not committed
 // Tests check that the committed files are what this program draws.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/PictureFile.h"
 #include "tools/appart/AppArt.h"
@@ -45,6 +50,25 @@ void DrawLogos(const fs::path& resources) {
   }
 }
 
+void WriteBytes(const fs::path& file, const void* data, std::size_t size) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  Saved(file);
+}
+
+void DrawIcons(const fs::path& iconsDir) {
+  const fs::path theme = iconsDir / "hicolor";
+  for (int size : tarvel::art::kIconSizes) {
+    const std::vector<unsigned char> png = tarvel::art::DrawIconPng(size);
+    const std::string box = std::to_string(size) + "x" + std::to_string(size);
+    WriteBytes(theme / box / "apps" / "tarvel.png", png.data(), png.size());
+  }
+  const std::string svg = tarvel::art::DrawIconSvg();
+  WriteBytes(theme / "scalable" / "apps" / "tarvel.svg", svg.data(), svg.size());
+}
+
 void DrawInterfaceSkin(const fs::path& skinDir) {
   fs::create_directories(skinDir);
   for (const tarvel::uiskin::SkinFile& f : tarvel::uiskin::DrawTitaniumSkin()) {
@@ -60,7 +84,8 @@ void DrawInterfaceSkin(const fs::path& skinDir) {
 int Usage() {
   std::fprintf(stderr,
                "usage: tarvel-art templates|logos|all RESOURCES_DIR\n"
-               "       tarvel-art uiskin SKIN_DIR\n");
+               "       tarvel-art uiskin SKIN_DIR\n"
+               "       tarvel-art icons ICONS_DIR\n");
   return 2;
 }
 
@@ -77,6 +102,8 @@ int main(int argc, char** argv) {
       DrawLogos(dir);
     } else if (command == "uiskin") {
       DrawInterfaceSkin(dir);
+    } else if (command == "icons") {
+      DrawIcons(dir);
     } else if (command == "all") {
       DrawTemplates(dir);
       DrawLogos(dir);

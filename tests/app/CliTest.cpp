@@ -145,6 +145,48 @@ TEST_F(CliFixture, HelpDocumentsTheContract) {
   }
 }
 
+TEST_F(CliFixture, UsageErrorsNameTheirCause) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;  // the first line of the error output
+  } cases[] = {
+      {{"build", "--skins-dir", Skins(), "--bogus"}, "tarvel-cli: unknown option --bogus"},
+      {{"build", "--skins-dir", Skins(), "-x"}, "tarvel-cli: unknown option -x"},
+      {{"build", "--skins-dir", Skins(), "--name"}, "tarvel-cli: missing value after --name"},
+      {{"build", "--skins-dir", Skins(), "--complete=yes"}, "tarvel-cli: --complete takes no value"},
+      {{"build", "--skins-dir", Skins(), "stray"}, "tarvel-cli: unexpected argument stray"},
+      {{"preview", "a", "b", "--out", "x.png"}, "tarvel-cli: unexpected argument b"},
+      {{"preview", "a", "--bogus"}, "tarvel-cli: unknown option --bogus"},
+      {{"lint", "a", "--bogus"}, "tarvel-cli: unknown option --bogus"},
+      {{"lint"}, "tarvel-cli: lint takes one skin folder or .wsz file"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, 2) << c.err;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
+    EXPECT_TRUE(r.out.empty());
+  }
+  EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
+}
+
+TEST_F(CliFixture, EachCommandHasItsHelpAndTheProgramItsVersion) {
+  for (const std::string command : {"build", "preview", "lint"}) {
+    for (const std::string flag : {"--help", "-h"}) {
+      const CliRun r = Cli({command, flag});
+      EXPECT_EQ(r.status, 0) << command << ' ' << flag;
+      EXPECT_NE(r.out.find("tarvel-cli " + command), std::string::npos) << command << ' ' << flag;
+    }
+  }
+  const CliRun version = Cli({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("tarvel-cli ") + TARVEL_VERSION + "\n");
+}
+
+TEST_F(CliFixture, ValuesMayFollowAnEqualsSign) {
+  ASSERT_EQ(Cli({"build", "--skins-dir=" + Skins(), "--name=Equals", "--eq-sliders=hide"}).status, 0);
+  EXPECT_EQ(LoadPicture(dir.Path() / "skins" / "Equals" / "eqmain.bmp")->Height(), 163);
+}
+
 TEST_F(CliFixture, OptionsReachTheSheets) {
   ASSERT_EQ(Cli({"build", "--skins-dir", Skins(), "--name", "Short", "--eq-sliders", "hide"}).status, 0);
   EXPECT_EQ(LoadPicture(dir.Path() / "skins" / "Short" / "eqmain.bmp")->Height(), 163);

@@ -77,7 +77,49 @@ class PlayerPreviewTest : public QObject {
   void previewOpensFromTheMenuAndFollowsEveryChange();
   void previewScalesAndRefusesSmallPictures();
   void wheelDragAndKeysPlaceThePicture();
+  void previewIsPlacedBesideTheMainWindow();
 };
+
+// Beside the main window where a side has room; on 1600 x 1000 the centred main window moves
+// aside so that both fit; on 1024 x 768 the preview covers the options on the main window's
+// right, never the picture frame on its left, and stays on the screen.
+void PlayerPreviewTest::previewIsPlacedBesideTheMainWindow() {
+  const QSize preview(521, 487);
+  const auto overlap = [&](const PreviewPlacement& p, const QRect& main) {
+    return QRect(p.mainWindow, main.size()).intersects(QRect(p.preview, preview));
+  };
+  {  // a wide screen: on the right
+    const QRect main(560, 200, 796, 579), area(0, 0, 1920, 1080);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
+    QCOMPARE(p.preview, QPoint(1364, 200));
+    QCOMPARE(p.mainWindow, main.topLeft());
+  }
+  {  // the main window near the right edge: on the left
+    const QRect main(1100, 100, 796, 579), area(0, 0, 1920, 1080);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
+    QCOMPARE(p.preview, QPoint(1100 - 8 - 521, 100));
+    QVERIFY(!overlap(p, main));
+  }
+  {  // 1600 x 1000, main window centred: it moves left, both fit
+    const QRect main(402, 190, 796, 579), area(0, 0, 1600, 1000);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
+    QVERIFY(!overlap(p, main));
+    QVERIFY(QRect(area).contains(QRect(p.mainWindow, main.size())));
+    QVERIFY(QRect(area).contains(QRect(p.preview, preview)));
+    QCOMPARE(p.preview.y(), 190);
+  }
+  {  // 1024 x 768: over the right part of the main window, on the screen
+    const QRect main(114, 94, 796, 579), area(0, 0, 1024, 768);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
+    QCOMPARE(p.mainWindow, QPoint(0, 94));
+    QVERIFY(QRect(area).contains(QRect(p.preview, preview)));
+    QVERIFY(p.preview.x() >= p.mainWindow.x() + 330);  // the picture frame and its scroll bar stay visible
+  }
+  {  // a screen lower than the preview: its top stays on the screen
+    const QRect main(0, 300, 796, 579), area(0, 0, 1920, 400);
+    QCOMPARE(PlacePlayerPreview(main, preview, area).preview.y(), 0);
+  }
+}
 
 // The menu's preview item draws the main background as before and opens the live preview;
 // moving the picture, a style option and the name each redraw it, in the windows they touch,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <span>
@@ -167,25 +169,68 @@ TEST(PlayerRender, MissingSheetsShowNothingAndScaleRepeatsPixels) {
   }
 }
 
+// A pixel of anti-aliased text between a text colour and the background: each channel
+// between the two (the blend's rounding may go one level past the darker one).
+bool Between(Color c, Color text, Color background) {
+  auto in = [](int v, int a, int b) { return v >= std::min(a, b) - 1 && v <= std::max(a, b); };
+  return in(Red(c), Red(text), Red(background)) && in(Green(c), Green(text), Green(background)) &&
+         in(Blue(c), Blue(text), Blue(background));
+}
+
+// The entries are drawn in a system font (what the pixels are depends on the fonts installed),
+// so this checks their structure: pledit.txt's colours, anti-aliased towards the background,
+// the playing entry in its own colour, each entry in its 13-pixel row, the durations
+// right-aligned 3 pixels from the list's edge and a long title cut before them.
 TEST(PlayerRender, PlaylistEntriesUsePleditColours) {
   PlayerSkin skin = TaggedSkin();
-  skin.playlistColors = PlaylistColors{ColorOf(1, 2, 3), ColorOf(4, 5, 6), ColorOf(7, 8, 9),
-                                       ColorOf(10, 11, 12), 0, 0};
+  const Color normal = ColorOf(200, 20, 30), current = ColorOf(40, 250, 60), background = ColorOf(7, 8, 9);
+  skin.playlistColors = PlaylistColors{normal, current, background, ColorOf(10, 11, 12), 0, 0};
   const PicturePtr picture = RenderPlayer(skin);
-  int current = 0, normal = 0, background = 0, other = 0;
+  int solidCurrent = 0, solidNormal = 0, blended = 0, other = 0;
+  std::array<int, 3> rowInk{};
+  int rightmostInk = 0;
   for (int y = 252; y < 310; ++y) {
     for (int x = 12; x < 255; ++x) {
       const Color c = picture->At(x, y);
-      current += c == ColorOf(4, 5, 6);
-      normal += c == ColorOf(1, 2, 3);
-      background += c == ColorOf(7, 8, 9);
-      other += c != ColorOf(4, 5, 6) && c != ColorOf(1, 2, 3) && c != ColorOf(7, 8, 9);
+      if (c == background) continue;
+      const int row = (y - 255) / 13;
+      const bool playing = y >= 255 && row == 0;
+      solidCurrent += c == current;
+      solidNormal += c == normal;
+      if (c != current && c != normal) {
+        blended += Between(c, playing ? current : normal, background);
+        other += !Between(c, playing ? current : normal, background);
+      }
+      if (y >= 255 && row < 3) ++rowInk[static_cast<std::size_t>(row)];
+      rightmostInk = std::max(rightmostInk, x);
+      EXPECT_TRUE(y >= 255 && y < 255 + 3 * 13) << "ink outside the three rows at " << x << "," << y;
     }
   }
-  EXPECT_GT(current, 20);  // the first, playing entry
-  EXPECT_GT(normal, 40);   // the other two
-  EXPECT_GT(background, current + normal);
+  EXPECT_GT(solidCurrent + solidNormal + blended, 300);
   EXPECT_EQ(other, 0);
+  for (int ink : rowInk) EXPECT_GT(ink, 40);
+  EXPECT_LE(rightmostInk, 255 - 3);
+  EXPECT_GE(rightmostInk, 255 - 6);
+  // The long third title is cut: its row has about as much ink as the first.
+  EXPECT_LT(rowInk[2], 2 * rowInk[0]);
+}
+
+TEST(PleditText, ReadsTheFont) {
+  EXPECT_EQ(ParsePleditFont("[Text]\nNormal=#00FF00\nFont = Tahoma \r\n", "Arial"), "Tahoma");
+  EXPECT_EQ(ParsePleditFont("[Text]\nFont=\n", "Arial"), "Arial");
+  EXPECT_EQ(ParsePleditFont("", "Arial"), "Arial");
+}
+
+// Text in the same font twice gives the same pixels, and the glyph cache does not change them.
+TEST(PlayerRender, PlaylistTextIsDeterministic) {
+  PlayerSkin skin = TaggedSkin();
+  skin.playlistColors = kDefaultPlaylistColors;
+  const PicturePtr first = RenderPlayer(skin);
+  EXPECT_EQ(RenderPlayer(skin)->Pixels(), first->Pixels());
+  PlayerState state;
+  state.playlist.push_back({"Ünïcödé — 皮肤 title", 59});
+  EXPECT_NE(RenderPlayer(skin, state)->Pixels(), first->Pixels());
+  EXPECT_EQ(RenderPlayer(skin)->Pixels(), first->Pixels());
 }
 
 TEST(PleditText, ReadsColoursAndKeepsTheFallbackForTheRest) {

@@ -2,6 +2,9 @@
 // into resources/. (The list menu's image belongs to the interface skin: tools/uiskin.)
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Picture.h"
 
 namespace tarvel::art {
@@ -11,5 +14,10 @@ PicturePtr DrawMakerLogo();
 
 // "link/logo<n>.bmp", n = 1..6: neutral 100 x 65 partner placeholders.
 PicturePtr DrawPartnerLogo(int n);
+
+// The application icon: "tarvel.svg" for the scalable size, and a PNG of size x size pixels.
+std::string DrawIconSvg();
+std::vector<unsigned char> DrawIconPng(int size);
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace tarvel::art

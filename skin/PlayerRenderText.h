@@ -1,0 +1,65 @@
+// The playlist's entries as Webamp draws them: in the browser's font, not in text.bmp. Webamp
+// sets the playlist's font-family to "pledit.txt's Font, Arial, sans-serif" at 9 px with
+// 0.5 px letter spacing in 13-pixel rows, and Chromium on Linux draws it through fontconfig and
+// FreeType: light (vertical-only) hinting, glyphs placed at quarter pixels, unhinted advances
+// with the font's kerning, coverage through a 1.2 text gamma chosen by the colour's
+// luminance, blended onto the row.
+//
+// This module does the same with the same libraries: fontconfig picks the face the way
+// Chromium does (a family is taken only when fontconfig binds it strongly to the name asked
+// for, so "Arial" gives Liberation Sans where that is installed and otherwise falls through to
+// sans-serif), FreeType hints and rasterises it. Stems, positions, the line, the duration
+// column and the ellipsis agree with Chromium pixel for pixel; curved edges may differ by a
+// few levels, because Chromium (Skia) scan-converts outlines itself.
+//
+// The result depends on the fonts installed; scripts/setup installs fonts-liberation2, which
+// is what Chromium shows for Arial. Glyphs are cached per font; drawing needs no display.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+class PlaylistFont {
+ public:
+  // The face for a playlist font name, resolved and loaded once; shared and thread-safe.
+  static std::shared_ptr<const PlaylistFont> For(const std::string& family);
+
+  PlaylistFont(const PlaylistFont&) = delete;
+  PlaylistFont& operator=(const PlaylistFont&) = delete;
+  ~PlaylistFont();
+
+  // False when no face could be loaded (then nothing is drawn and widths are 0).
+  bool Valid() const;
+  // The family that is drawn, e.g. "Liberation Sans".
+  std::string Family() const;
+  // Rows from the top of a 13-row line to the baseline, as Chromium places it.
+  int Baseline() const;
+  // The width Chromium lays the text out in, letter spacing included.
+  double Width(std::string_view utf8) const;
+  // How many bytes of utf8 fit in maxWidth followed by an ellipsis, and the ellipsis's width.
+  std::size_t FitWithEllipsis(std::string_view utf8, double maxWidth) const;
+  double EllipsisWidth() const;
+  static constexpr std::string_view kEllipsis = "\u2026";
+
+  // Calls put(x, y, alpha) for each pixel the text covers, alpha 1..255 after the text gamma
+  // for the colour's luminance, with the text's origin at x (fractional) and its baseline at
+  // row baseline.
+  void Draw(std::string_view utf8, double x, int baseline, std::int32_t color,
+            const std::function<void(int, int, int)>& put) const;
+
+ private:
+  struct Impl;
+  explicit PlaylistFont(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+// Blends a text colour over a pixel with coverage alpha (0..255), as Skia blits an opaque
+// colour through an 8-bit mask.
+std::int32_t BlendText(std::int32_t under, std::int32_t color, int alpha);
+
+}  // namespace tarvel
