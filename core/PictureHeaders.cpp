@@ -155,9 +155,20 @@ bool PngHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
   return true;
 }
 
+// Skips a chain of data sub-blocks (a length byte, then that many bytes; a zero length ends
+// the chain) from at; false when the chain runs past the end of the file.
+bool SkipSubBlocks(const ReadAt& read, std::uint64_t fileSize, std::uint64_t& at) {
+  for (;;) {
+    unsigned char length;
+    if (at >= fileSize || !read(at, &length, 1)) return false;
+    at += 1 + length;
+    if (length == 0) return true;
+  }
+}
+
 bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {
-  unsigned char b[10];
-  if (fileSize < 13 || !read(0, b, 10)) {
+  unsigned char b[13];
+  if (fileSize < 13 || !read(0, b, 13)) {
     reason = "GIF文件头已损坏";
     return false;
   }
@@ -165,7 +176,27 @@ bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
   h.width = Le16(b + 6);
   h.height = Le16(b + 8);
   h.minFileBytes = Mul(h.width, h.height) / kLzwPixelsPerByte;
-  return true;
+  // The first frame's data must be whole: the GIF reader would show a cut frame as a picture
+  // that is mostly empty.
+  std::uint64_t at = 13 + ((b[10] & 0x80) ? 3u << ((b[10] & 7) + 1) : 0);
+  for (int blocks = 0; blocks < 100000; ++blocks) {
+    unsigned char kind[2];
+    if (at >= fileSize || !read(at, kind, 1)) break;
+    if (kind[0] == 0x21) {  // an extension: its label, then sub-blocks
+      at += 2;
+      if (!SkipSubBlocks(read, fileSize, at)) break;
+    } else if (kind[0] == 0x2C) {  // the first image: descriptor, local table, code size, data
+      unsigned char d[9];
+      if (!read(at + 1, d, 9)) break;
+      at += 10 + ((d[8] & 0x80) ? 3u << ((d[8] & 7) + 1) : 0) + 1;
+      if (!SkipSubBlocks(read, fileSize, at)) break;
+      return true;
+    } else {
+      break;  // the trailer, or damage, before any image
+    }
+  }
+  reason = "文件已截断或已损坏（GIF没有完整的第一帧）";
+  return false;
 }
 
 bool WebpHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {

@@ -382,6 +382,17 @@ TEST(PictureFormats, TheFixturesAreWhatTheirNamesSay) {
   EXPECT_EQ(reader.imageCount(), 2);
 }
 
+TEST(PictureFormats, CutFilesAreRefused) {
+  // Each fixture cut at a third, inside its (first) image: no format's reader may make a
+  // picture of what is left (the GIF reader would fill the rest of its frame with nothing).
+  for (const Fixture& f : Fixtures()) {
+    SCOPED_TRACE(f.name);
+    Bytes bytes = f.make();
+    bytes.resize(bytes.size() / 3);
+    EXPECT_THROW(DecodePicture(bytes, f.name), PictureError);
+  }
+}
+
 TEST(PictureFormats, TransparentGifPixelsAreWhite) {
   QImage frame = Variant(QImage::Format_Indexed8);
   const Bytes gif = GifFile({frame}, 0);  // block (0, 0) uses index 0
