@@ -512,6 +512,24 @@ std::vector<Bomb> HeaderBombs() {
     tiffSmall[at + 1] = 0x2E;
   }
   bombs.push_back({"bomb-12000.tif", tiffSmall, kCannotHold});
+  // A JPEG's frame header (SOF0) claiming 60000 x 60000, and a BMP's.
+  Bytes jpeg = Write(QImage(16, 16, QImage::Format_RGB32), "jpeg");
+  for (std::size_t at = 2; at + 9 < jpeg.size(); ++at) {
+    if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC0) {
+      for (std::size_t field : {at + 5, at + 7}) {
+        jpeg[field] = 0xEA;
+        jpeg[field + 1] = 0x60;
+      }
+      break;
+    }
+  }
+  bombs.push_back({"bomb.jpg", jpeg, kTooLarge});
+  Bytes bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0};
+  AppendLe32(bmp, 60000);
+  AppendLe32(bmp, 60000);
+  Append(bmp, {1, 0, 24, 0});
+  bmp.resize(54, 0);
+  bombs.push_back({"bomb.bmp", bmp, kTooLarge});
   return bombs;
 }
 
