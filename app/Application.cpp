@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,8 +31,22 @@ void ConfigureApplication(QApplication& app) {
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
   QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
   QApplication::setFont(InterfaceFont());
+  InstallQtTranslations(app);
   // The tool's logo fills the icon box of every skinned caption and the task bar entry.
   app.setWindowIcon(QIcon(QPixmap::fromImage(uikit::BuiltInImage("logo.bmp"))));
+}
+
+bool InstallQtTranslations(QApplication& app) {
+  // The interface speaks Chinese; this is the one place that picks the language of Qt's texts.
+  const QLocale language(QLocale::Chinese, QLocale::China);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto* translator = new QTranslator(&app);
+  if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder) &&
+      QCoreApplication::installTranslator(translator)) {
+    return true;
+  }
+  delete translator;
+  return false;
 }
 
 QFont InterfaceFont(int pixelSize) {

@@ -10,9 +10,15 @@ class QWidget;
 
 namespace tarvel {
 
-// Organisation and application name "Tarvel" (the settings store's address) and the
-// interface font. Called once, right after the application object is made.
+// Organisation and application name "Tarvel" (the settings store's address), the interface
+// font and Qt's own translations. Called once, right after the application object is made.
 void ConfigureApplication(QApplication& app);
+
+// Installs Qt's translations of its own dialogs and buttons (the file dialog, message box
+// buttons, context menus) for the interface language, Chinese: qtbase_zh_CN.qm from Qt's
+// translations folder (Debian's qt6-translations-l10n). Where a file is missing Qt's English
+// stays, without a message. Returns whether a translation was installed.
+bool InstallQtTranslations(QApplication& app);
 
 // A font that covers Chinese, picked by name so that no text falls back to empty boxes:
 // WenQuanYi Zen Hei, then WenQuanYi Bitmap Song. pixelSize 12 is the 9-point size at 96 dpi.

@@ -32,7 +32,9 @@ hidden folder DIR/.tarvel-build-XXXXXX and renamed to NAME when complete; an int
 build (SIGINT, SIGTERM, SIGHUP) leaves neither folder nor archive.
 
   --skins-dir DIR        the player's skins folder; it must exist
-  --picture FILE         a BMP or JPEG picture, larger than 277 x 346 pixels
+  --picture FILE         a BMP, JPEG, PNG, WebP, GIF (first frame) or TIFF picture,
+                         wider than 277 and taller than 346 pixels; the format is told
+                         by the content, and a photo's Exif orientation is applied
                          (default: the built-in sample picture)
   --name TEXT            the skin name embossed into the title bars (default: empty)
   --folder NAME          the skin's folder name (default: the name): one path component

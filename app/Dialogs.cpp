@@ -42,10 +42,10 @@ void ShowMessage(QWidget* parent, const Message& message) {
 
 void SetOpenFileDialog(OpenFileDialogFn dialog) { CurrentOpenDialog() = std::move(dialog); }
 
-QString GetOpenFileName(QWidget* parent, const QString& filter) {
-  if (CurrentOpenDialog()) return CurrentOpenDialog()(parent, filter);
-  // No starting folder and no title of its own.
-  return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder) {
+  if (CurrentOpenDialog()) return CurrentOpenDialog()(parent, filter, folder);
+  // No title of its own: the dialog's translated default.
+  return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
 }
 
 QString QtFileFilter(const QString& filter) {

@@ -25,11 +25,11 @@ class MessagePresenter {
 void SetMessagePresenter(MessagePresenter* presenter);
 void ShowMessage(QWidget* parent, const Message& message);
 
-// Asks for a file to open; returns its path, or the empty text when nothing was chosen.
-// filter is in Qt's form, "Description (*.a *.b)".
-using OpenFileDialogFn = std::function<QString(QWidget* parent, const QString& filter)>;
+// Asks for a file to open, starting in folder (empty: the working folder); returns its path,
+// or the empty text when nothing was chosen. filter is in Qt's form, "Description (*.a *.b)".
+using OpenFileDialogFn = std::function<QString(QWidget* parent, const QString& filter, const QString& folder)>;
 void SetOpenFileDialog(OpenFileDialogFn dialog);  // empty: the platform's dialog again
-QString GetOpenFileName(QWidget* parent, const QString& filter);
+QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder = QString());
 
 // A filter written "Description (*.a;*.b)|*.a;*.b" in Qt's form "Description (*.a *.b)".
 QString QtFileFilter(const QString& filter);

@@ -1,19 +1,30 @@
 #include "app/MainWindow.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QUrl>
 
 #include <algorithm>
 #include <exception>
@@ -59,8 +70,8 @@ const char* const kQuickHelpText =
     "（用 Wine 时通常是 ~/.wine/drive_c/Program Files/Winamp/Skins）。"
     "选定的目录显示在主窗口下方。\r\n"
     "\r\n"
-    "二，点“调入图片”调入用于制作皮肤的图片，支持BMP和JPG格式的图片，"
-    "图片尺寸必须大于277*346像素。\r\n"
+    "二，点“调入图片”调入用于制作皮肤的图片，也可以把图片文件拖放到窗口上，或按 Ctrl+V 粘贴；"
+    "支持BMP、JPEG、PNG、WebP、GIF和TIFF格式的图片，图片尺寸必须大于277*346像素。\r\n"
     "\r\n"
     "三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键）调整图片的位置。\r\n"
     "\r\n"
@@ -92,6 +103,27 @@ void Step(const char* what, F&& step) {
 
 QString PlainLines(const char* text) {
   return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The local file or folder a drop or a paste names: its first local URL, or text that is
+// one absolute path or file URL of something that exists (some programs copy a file as text).
+QString LocalPathIn(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  if (data->hasText()) {
+    const QString text = data->text().trimmed();
+    if (text.contains(QLatin1Char('\n'))) return {};
+    const QString path = text.startsWith(QStringLiteral("file:")) ? QUrl(text).toLocalFile() : text;
+    if (!path.isEmpty() && QFileInfo(path).isAbsolute() && QFileInfo::exists(path)) return path;
+  }
+  return {};
+}
+
+bool IsPasteKey(QEvent* event) {
+  return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
 }
 
 }  // namespace
@@ -200,6 +232,12 @@ void MainWindow::CreateControls() {
   legibleStyle = MakeCheckBox(this, "legibleStyle", QString::fromUtf8(kLegibleStyleText),
                               QString::fromUtf8(kLegibleStyleExplanation), {533, 196, 88, 20});
   connect(legibleStyle, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
+  // A picture or folder dropped or pasted on a name box is the window's, never text.
+  for (QLineEdit* edit : {skinNameEdit, folderNameEdit}) edit->installEventFilter(this);
+  setAcceptDrops(true);
+  auto* paste = new QShortcut(QKeySequence::Paste, this);
+  paste->setObjectName(QStringLiteral("pasteShortcut"));
+  connect(paste, &QShortcut::activated, this, [this] { PasteFromClipboard(); });
   connect(skinNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
     // The folder name follows the skin name until the user has edited it.
     if (folderFollowsName_) folderNameEdit->setText(text);
@@ -436,32 +474,135 @@ void MainWindow::RunMenuItem(int index) {
 }
 
 void MainWindow::OpenPicture() {
-  const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)));
+  const QString last = QSettings().value(QLatin1String(kLastPictureFolderKey)).toString();
+  const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)),
+                                       !last.isEmpty() && QFileInfo(last).isDir() ? last : QString());
   // A cancelled dialog keeps the picture and where it lies.
   if (file.isEmpty()) return;
   LoadPictureFile(file);
 }
 
-void MainWindow::LoadPictureFile(const QString& file) {
-  auto refuse = [&](const std::string& text) { ShowMessage(this, {text, MessageIcon::Warning, ""}); };
+bool MainWindow::LoadPictureFile(const QString& file) {
+  // The next open dialog starts where this picture came from, even if it is refused: the
+  // user is likely to pick another one beside it.
+  QSettings().setValue(QLatin1String(kLastPictureFolderKey), QFileInfo(file).absolutePath());
+  const std::string name = ToNative(file);
+  PicturePtr picture;
   try {
-    const PicturePtr picture = LoadPicture(std::filesystem::path(ToNative(file)));
-    if (!CropRangeOf(picture->Width(), picture->Height()).fits16Bits) {
-      refuse("无法读取图片文件 \"" + ToNative(file) + "\"：图片尺寸超出滚动条的范围");
-      return;
-    }
-    picture_.SetPicture(picture);
+    picture = LoadPicture(std::filesystem::path(name));
   } catch (const PictureError& e) {
-    refuse(e.what());
-    return;
+    ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
+    return false;
   } catch (const std::bad_alloc&) {
-    refuse("无法读取图片文件 \"" + ToNative(file) + "\"：内存不足");
-    return;
+    ShowMessage(this, {msg::CannotReadPicture(name, "内存不足"), MessageIcon::Warning, ""});
+    return false;
   }
-  // A new picture is laid out afresh, both scroll positions back at 0; a picture that could
-  // not be loaded leaves the previous one where it was.
+  return UsePicture(picture, name);
+}
+
+bool MainWindow::LoadImageData(const QImage& image, const std::string& name) {
+  // Image data goes through the file decoder's checks as an uncompressed PNG.
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(100);  // no compression: quick to write and to read back
+    if (image.isNull() || !writer.write(image)) {
+      ShowMessage(this, {msg::CannotReadPicture(name, "没有可用的图片数据"), MessageIcon::Warning, ""});
+      return false;
+    }
+  }
+  PicturePtr picture;
+  try {
+    picture = DecodePicture({reinterpret_cast<const unsigned char*>(bytes.constData()),
+                             static_cast<std::size_t>(bytes.size())},
+                            name);
+  } catch (const PictureError& e) {
+    ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
+    return false;
+  } catch (const std::bad_alloc&) {
+    ShowMessage(this, {msg::CannotReadPicture(name, "内存不足"), MessageIcon::Warning, ""});
+    return false;
+  }
+  return UsePicture(picture, name);
+}
+
+bool MainWindow::UsePicture(const PicturePtr& picture, const std::string& name) {
+  auto refuse = [&](const std::string& text) {
+    ShowMessage(this, {text, MessageIcon::Warning, ""});
+    return false;
+  };
+  // The rule of the build, applied when the picture comes in: a smaller picture could be
+  // previewed but never built.
+  if (!FillsFrame(picture->Width(), picture->Height())) {
+    return refuse(msg::PictureTooSmall(name, picture->Width(), picture->Height()));
+  }
+  if (!CropRangeOf(picture->Width(), picture->Height()).fits16Bits) {
+    return refuse(msg::CannotReadPicture(name, "图片尺寸超出滚动条的范围"));
+  }
+  picture_.SetPicture(picture);
+  // A new picture is laid out afresh, both scroll positions back at 0.
   LayOutPicture();
+  // A main background previewed from the previous picture is redrawn from this one, so the
+  // window never shows the two side by side.
+  if (mainBackground_.GetPicture()) {
+    try {
+      mainBackground_.SetPicture(ComposeMainBackground(picture, 0, 0, Request().positionBarStyle));
+    } catch (const std::exception&) {
+      mainBackground_.SetPicture(nullptr);
+    }
+    mainPreview->update();
+  }
   RefreshPlayerPreview();
+  return true;
+}
+
+bool MainWindow::TakesForWindow(const QMimeData* data) const {
+  return data != nullptr && (!LocalPathIn(data).isEmpty() || data->hasImage());
+}
+
+bool MainWindow::TakeMimeData(const QMimeData& data) {
+  const QString path = LocalPathIn(&data);
+  if (!path.isEmpty()) {
+    if (QFileInfo(path).isDir()) {
+      ChooseSkinsFolder(path);
+    } else {
+      LoadPictureFile(path);
+    }
+    return true;
+  }
+  if (data.hasImage()) {
+    LoadImageData(qvariant_cast<QImage>(data.imageData()), "剪贴板或拖放的图片");
+    return true;
+  }
+  return false;
+}
+
+bool MainWindow::PasteFromClipboard() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data != nullptr && TakeMimeData(*data)) return true;
+  ShowMessage(this, {"剪贴板中没有图片，也没有图片文件。", MessageIcon::None, ""});
+  return false;
+}
+
+void MainWindow::ChooseSkinsFolder(const QString& folder) {
+  ShowLocator();
+  if (!locator->OpenFolder(folder)) {
+    ShowMessage(this, {"无法打开文件夹 \"" + ToNative(folder) + "\"。", MessageIcon::Warning, ""});
+  }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (TakesForWindow(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (TakesForWindow(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (TakeMimeData(*event->mimeData())) event->acceptProposedAction();
 }
 
 void MainWindow::HideQuickHelp() {
@@ -622,6 +763,8 @@ void MainWindow::ShowLocator() {
   if (!locator) {
     locator = new LocatorWindow(skins_, this);
     connect(locator, &LocatorWindow::skinsFolderChosen, this, &MainWindow::SetSkinsFolder);
+    locator->setAcceptDrops(true);  // a folder dropped on it becomes the skins folder
+    locator->installEventFilter(this);
     CentreOnScreen(locator);
   }
   locator->show();
@@ -674,6 +817,42 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (auto* option = qobject_cast<QRadioButton*>(watched->property("option").value<QObject*>())) {
       option->setChecked(true);
       option->setFocus(Qt::MouseFocusReason);
+      return true;
+    }
+  }
+  if (watched == skinNameEdit || watched == folderNameEdit) {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (!TakesForWindow(drag->mimeData())) break;
+        drag->acceptProposedAction();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!TakesForWindow(drop->mimeData())) break;
+        TakeMimeData(*drop->mimeData());
+        drop->acceptProposedAction();
+        return true;
+      }
+      default:
+        // Ctrl+V with a picture or a file on the clipboard: the box does not take it as text.
+        if (IsPasteKey(event) && TakesForWindow(QGuiApplication::clipboard()->mimeData())) {
+          if (event->type() == QEvent::KeyPress) PasteFromClipboard();
+          return true;  // a shortcut override left unaccepted goes to the window's shortcut
+        }
+        break;
+    }
+  }
+  // A folder dropped on the locator is opened there as the skins folder.
+  if (watched == locator && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                             event->type() == QEvent::Drop)) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = LocalPathIn(drop->mimeData());
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+      if (event->type() == QEvent::Drop) locator->OpenFolder(path);
+      drop->acceptProposedAction();
       return true;
     }
   }

@@ -16,6 +16,8 @@
 
 class QCheckBox;
 class QLabel;
+class QMimeData;
+class QImage;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -42,8 +44,14 @@ class ProgressWindow;
 inline constexpr const char* kMenuItems[] = {"定位Skins目录", "调入图片", "预览",   "生成皮肤",
                                              "快速帮助",      "关于...",  "作者主页", "服务邮箱"};
 
-// The filter of the picture-opening dialog: description, a bar, then the patterns.
-inline constexpr const char* kPictureFilter = "Pictures (*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg";
+// The filter of the picture-opening dialog: description, a bar, then the patterns. Every
+// format the picture loader reads, in lower and upper case (cameras write "IMG_0001.JPG").
+inline constexpr const char* kPictureFilter =
+    "图片 (*.bmp;*.jpg;*.jpeg;*.png;*.webp;*.gif;*.tif;*.tiff)|"
+    "*.bmp;*.jpg;*.jpeg;*.png;*.webp;*.gif;*.tif;*.tiff;*.BMP;*.JPG;*.JPEG;*.PNG;*.WEBP;*.GIF;*.TIF;*.TIFF";
+
+// The settings key of the folder the last picture was loaded from.
+inline constexpr const char* kLastPictureFolderKey = "pictures/lastFolder";
 
 // The legible-style option: its text, its one-sentence explanation (the tool tip) and the
 // settings key it is remembered under ("true" or "false", off when absent).
@@ -82,12 +90,20 @@ class MainWindow : public QWidget {
   void RunMenuItem(int index);
   // Fills the menu and applies the installed interface skin to the window.
   void BuildMenu();
-  // Asks for a picture, loads it and lays the frame out again, both scroll positions at 0. A
-  // picture that cannot be read keeps the previous one where it was and is reported by name;
-  // a cancelled dialog changes nothing.
+  // Asks for a picture (the dialog starts in the folder of the last picture), loads it and
+  // lays the frame out again, both scroll positions at 0. A picture that cannot be read, or
+  // that does not fill the 277 x 346 frame, keeps the previous one where it was and is
+  // reported by name; a cancelled dialog changes nothing.
   void OpenPicture();
-  // Loads the picture file as the open dialog does (from the command line, for instance).
-  void LoadPictureFile(const QString& file);
+  // Loads a picture file as OpenPicture does after its dialog; false when it was refused.
+  bool LoadPictureFile(const QString& file);
+  // What a drop or a paste brings: a picture file (the first local file), a folder (chosen as
+  // the skins folder), or image data. False when it holds none of these.
+  bool TakeMimeData(const QMimeData& data);
+  // Ctrl+V: a picture from the clipboard, as image data or as a copied file.
+  bool PasteFromClipboard();
+  // Chooses a folder as the skins folder through the locator, which opens to show it.
+  void ChooseSkinsFolder(const QString& folder);
   void HideQuickHelp();
   void ShowQuickHelp();
   // Preview: the main background at the present crop offset, and the live player preview
@@ -175,6 +191,10 @@ class MainWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A picture file, image data or a folder dropped anywhere on the window.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class BuildView;
@@ -184,6 +204,13 @@ class MainWindow : public QWidget {
   // Fits the picture view to the picture and gives the scroll bars the picture's crop range,
   // both back at 0.
   void LayOutPicture();
+  // Takes a decoded picture when it fills the frame: laid out afresh, the previews redrawn
+  // from it. Otherwise reports it as too small, by name, and keeps the previous one.
+  bool UsePicture(const PicturePtr& picture, const std::string& name);
+  // Loads image data (pasted or dropped) through the same checks as a file.
+  bool LoadImageData(const QImage& image, const std::string& name);
+  // Drops and pastes of files or folders meant for the name boxes' text are taken by the window.
+  bool TakesForWindow(const QMimeData* data) const;
   void ScrollChanged();
   void LinkClicked(int n);
   // Says that the user guide, wanted in place of an address that is not set, is missing.

@@ -1,4 +1,6 @@
-// Loading a 24-megapixel JPEG (6000 x 4000), and the sample BMP.
+// Loading a 24-megapixel JPEG (6000 x 4000), and the sample BMP; refusing header bombs (a few
+// bytes of PNG, GIF, WebP or TIFF whose header claims 60000 x 60000 pixels, or 12000 x 12000
+// that the file cannot hold), with their peak memory.
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -6,11 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "core/Canvas.h"
 #include "core/SkinRequest.h"
@@ -75,6 +79,79 @@ void BM_Djpeg24Mp(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Djpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void AppendBe32(std::string& b, std::uint32_t v) {
+  for (int shift : {24, 16, 8, 0}) b += static_cast<char>((v >> shift) & 255);
+}
+void AppendLe(std::string& b, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 255);
+}
+
+// The bytes of a header bomb: 0 PNG, 1 GIF, 2 WebP, 3 TIFF, all 60000 x 60000; 4 PNG and
+// 5 TIFF at 12000 x 12000, within the limits but far beyond what the file holds.
+std::string HeaderBomb(int kind) {
+  const std::uint32_t side = kind >= 4 ? 12000 : 60000;
+  std::string b;
+  if (kind == 0 || kind == 4) {
+    b = std::string("\x89PNG\r\n\x1A\n", 8);
+    AppendBe32(b, 13);
+    b += "IHDR";
+    AppendBe32(b, side);
+    AppendBe32(b, side);
+    b += std::string("\x08\x02\0\0\0\0\0\0\0", 9);
+  } else if (kind == 1) {
+    b = "GIF89a";
+    AppendLe(b, side, 2);
+    AppendLe(b, side, 2);
+    b += std::string("\0\0\0\x2C\0\0\0\0", 8);
+    AppendLe(b, side, 2);
+    AppendLe(b, side, 2);
+    b += std::string("\0\x02\x02\x4C\x01\0\x3B", 7);
+  } else if (kind == 2) {
+    b = "RIFF";
+    AppendLe(b, 30, 4);
+    b += "WEBPVP8X";
+    AppendLe(b, 10, 4);
+    AppendLe(b, 0, 4);
+    AppendLe(b, side - 1, 3);
+    AppendLe(b, side - 1, 3);
+    b += std::string("VP8L\0\0\0\0", 8);
+  } else {
+    b = std::string("II*\0", 4);
+    AppendLe(b, 8, 4);
+    AppendLe(b, 3, 2);
+    for (std::uint32_t tag : {256u, 257u}) {
+      AppendLe(b, tag, 2);
+      AppendLe(b, 4, 2);
+      AppendLe(b, 1, 4);
+      AppendLe(b, side, 4);
+    }
+    AppendLe(b, 259, 2);
+    AppendLe(b, 3, 2);
+    AppendLe(b, 1, 4);
+    AppendLe(b, 1, 4);
+    AppendLe(b, 0, 4);
+  }
+  return b;
+}
+
+void BM_RefuseHeaderBomb(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("tarvel-bench-bomb-" + std::to_string(state.range(0)));
+  const std::string bytes = HeaderBomb(static_cast<int>(state.range(0)));
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ResetPeakMemory();
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(tarvel::LoadPicture(file));
+      state.SkipWithError("the bomb was accepted");
+    } catch (const tarvel::PictureError&) {
+    }
+  }
+  state.counters["peak_MB"] = PeakMemoryMb();
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_RefuseHeaderBomb)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -51,6 +51,15 @@ std::string FailureMessage(BuildFailure failure, const std::string& subject, con
 
 namespace msg {
 
+std::string CannotReadPicture(const std::string& file, const std::string& reason) {
+  return "无法读取图片文件 \"" + file + "\"：" + reason;
+}
+
+std::string PictureTooSmall(const std::string& file, int width, int height) {
+  return "图片 \"" + file + "\" 只有" + std::to_string(width) + "*" + std::to_string(height) + "像素。" +
+         kTooSmall;
+}
+
 std::string FolderExists(const std::string& folder) {
   return "已经有一个名为\"" + PrintableName(folder) + "\" 的皮肤存在！";
 }

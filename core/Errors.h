@@ -49,12 +49,18 @@ inline std::string FailureMessage(const BuildError& e) {
 
 // The message texts of the build.
 namespace msg {
-inline constexpr const char* kTooSmall = "您调入的图片太小，图片尺寸必须大于275*330像素！";
+// The picture must be wider than 277 and taller than 346 pixels (the frame the main window is
+// cut from); this text states exactly that.
+inline constexpr const char* kTooSmall = "您调入的图片太小，图片尺寸必须大于277*346像素！";
 inline constexpr const char* kLocateSkins = "请先定位Winamp的皮肤目录！";
 inline constexpr const char* kEnterName = "请输入皮肤名称！";
 inline constexpr const char* kSaved = "保存皮肤成功！";
 inline constexpr const char* kErrorTitle = "错误";
 inline constexpr const char* kOutOfMemory = "内存不足，皮肤没有生成。";
+// A picture file that cannot be read, with the reason.
+std::string CannotReadPicture(const std::string& file, const std::string& reason);
+// A picture refused when it is loaded because it does not fill the frame.
+std::string PictureTooSmall(const std::string& file, int width, int height);
 std::string FolderExists(const std::string& folder);
 std::string BadFolderName(const std::string& folder);
 std::string CannotWrite(const std::string& folder, const std::string& reason);

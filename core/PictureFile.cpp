@@ -20,6 +20,9 @@
 #include "core/ImageReadLimit.h"
 #include "core/JpegDecode.h"
 #include "core/SafeFile.h"
+#include "core/Orientation.h"
+#include "core/PictureHeaders.h"
+#include "core/QtPictureReader.h"
 
 namespace tarvel {
 
@@ -28,7 +31,7 @@ namespace {
 constexpr int kAllocationLimitMb = 1024;
 
 [[noreturn]] void Fail(const std::string& name, const std::string& reason) {
-  throw PictureError("无法读取图片文件 \"" + name + "\"：" + reason);
+  throw PictureError(msg::CannotReadPicture(name, reason));
 }
 
 std::uint32_t U16(const unsigned char* p) { return p[0] | (p[1] << 8); }
@@ -185,8 +188,10 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
       return DecodeRle(device, RleShapeOf(head), palette);
     }
     format = "bmp";
+  } else if (const PictureFormat other = SniffFormat({head, headLen}); QtFormatName(other) != nullptr) {
+    return DecodeWithQtReader(device, size, other, name, &CheckSize);
   } else {
-    Fail(name, "不是BMP或JPEG图片");
+    Fail(name, "不是支持的图片格式（BMP、JPEG、PNG、WebP、GIF、TIFF）");
   }
 
   // Qt's allocation limit is one value for the whole process: it is raised for this read
@@ -224,12 +229,18 @@ PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileByt
   const int fd = ::dup(opened->Descriptor());
   if (fd < 0) Fail(name, "无法打开文件");
   if (IsJpeg(head, headLen)) {
+    // A phone photo is stored as the sensor saw it; its Exif orientation says how to show it.
+    const int orientation = JpegOrientation(
+        [&opened](std::uint64_t offset, unsigned char* out, std::size_t n) {
+          return opened->ReadAt(static_cast<std::size_t>(offset), out, n) == n;
+        },
+        static_cast<std::uint64_t>(opened->Size()));
     std::unique_ptr<FILE, int (*)(FILE*)> stream(::fdopen(fd, "rb"), &std::fclose);
     if (!stream) {
       ::close(fd);
       Fail(name, "无法打开文件");
     }
-    return DecodeJpegFile(stream.get(), name, &CheckSize);
+    return Oriented(DecodeJpegFile(stream.get(), name, &CheckSize), orientation);
   }
   QFile f;
   if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -241,7 +252,9 @@ PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileByt
 
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {
   if (bytes.empty()) Fail(name, "文件为空");
-  if (IsJpeg(bytes.data(), bytes.size())) return DecodeJpegBytes(bytes, name, &CheckSize);
+  if (IsJpeg(bytes.data(), bytes.size())) {
+    return Oriented(DecodeJpegBytes(bytes, name, &CheckSize), JpegOrientation(MemoryReader(bytes), bytes.size()));
+  }
   QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                             static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);

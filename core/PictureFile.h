@@ -2,8 +2,12 @@
 //
 // LoadPicture decodes BMP (1, 4, 8, 16, 24 and 32 bits per pixel, bottom-up or top-down,
 // bit fields, run-length encoded) and JPEG (baseline or progressive, grey or colour) to
-// exact RGB, with no scaling and no colour management. Header fields are checked against the
-// file before any pixel memory is allocated.
+// exact RGB, with no scaling and no colour management. PNG, GIF, WebP and TIFF go through
+// Qt's image readers (core/QtPictureReader). The format is told by the file's first bytes,
+// never by its name. Header fields are checked against the picture limits and the file
+// before any pixel memory is allocated, for every format. A JPEG's Exif orientation (and that
+// of the other formats that carry one) is applied right after decoding: the picture comes
+// out upright, as photo viewers show it.
 //
 // SavePicture writes a 24-bit BMP: a 14-byte file header, a 40-byte info header, rows stored
 // bottom-up and padded to a multiple of 4 bytes.

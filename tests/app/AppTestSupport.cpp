@@ -11,7 +11,7 @@ namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
-          NewSkinnedWindowsTest(), NewPlayerPreviewTest()};
+          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest()};
 }
 
 QWidget* VisibleWindow(const QString& name) {
@@ -32,8 +32,9 @@ void RecordingPresenter::Show(QWidget*, const Message& message) {
 Seams::Seams() {
   SetProgramFolder(QString::fromStdString(program_.Path().string()));
   SetMessagePresenter(&presenter);
-  SetOpenFileDialog([this](QWidget*, const QString& filter) {
+  SetOpenFileDialog([this](QWidget*, const QString& filter, const QString& folder) {
     dialogFilters << filter;
+    dialogFolders << folder;
     return nextOpenFile;
   });
   SetShellOpen([this](const QString& target) { opened << target; });

@@ -25,6 +25,7 @@ QObject* NewLinksTest();
 QObject* NewAppArtTest();
 QObject* NewSkinnedWindowsTest();
 QObject* NewPlayerPreviewTest();
+QObject* NewPictureInputTest();
 
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);
@@ -58,6 +59,7 @@ class Seams {
   RecordingPresenter presenter;
   QString nextOpenFile;        // what the open dialog answers
   QStringList dialogFilters;   // the filter of every open dialog shown
+  QStringList dialogFolders;   // the folder every open dialog started in
   QStringList opened;          // every target handed to the desktop
 
  private:

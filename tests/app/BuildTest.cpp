@@ -67,7 +67,7 @@ class BuildTest : public QObject {
 
  private slots:
   void successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks();
-  void tooSmallPictureIsRefusedButPreviewed();
+  void tooSmallPictureIsRefusedWhenLoaded();
   void failuresShowTheirMessages_data();
   void failuresShowTheirMessages();
   void offsetsBeyond16BitsBuild();
@@ -136,25 +136,22 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QCOMPARE(seams.opened, QStringList{built});
 }
 
-void BuildTest::tooSmallPictureIsRefusedButPreviewed() {
+void BuildTest::tooSmallPictureIsRefusedWhenLoaded() {
   Seams seams;
   TempDir skins;
   MainWindow window;
   window.Skins().folder = skins.Path().string();
   window.skinNameEdit->setText(QStringLiteral("small"));
-  // 300 x 200: wide enough for the horizontal bar, too low for the vertical one.
+  // 300 x 200 is refused when it is loaded, with the rule; the sample picture stays and is
+  // what the build uses.
   Load(window, seams, PatternPicture(300, 200), "small.bmp");
-  QVERIFY(window.verticalScroll->isHidden());
+  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
+  QVERIFY(seams.presenter.shown[0].message.text.find("您调入的图片太小，图片尺寸必须大于277*346像素！") !=
+          std::string::npos);
+  QCOMPARE(window.PictureCanvas().ScaleWidth(), 469);
   window.RunMenuItem(3);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
-  QCOMPARE(seams.presenter.shown[0].message.text, std::string("您调入的图片太小，图片尺寸必须大于275*330像素！"));
-  QVERIFY(!seams.presenter.shown[0].progressVisible);
-  QVERIFY(FilesIn(skins.Path()).empty());
-  QCOMPARE(VisibleWindow(QStringLiteral("progressWindow")), nullptr);
-
-  window.RunMenuItem(2);
-  QCOMPARE(window.MainBackgroundCanvas().Point(10, 10), PatternColor(10, 10));
-  QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
+  QVERIFY(fs::exists(skins.Path() / "small" / "main.bmp"));
 }
 
 void BuildTest::failuresShowTheirMessages_data() {

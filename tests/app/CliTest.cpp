@@ -112,7 +112,7 @@ TEST_F(CliFixture, FailuresExitWithTheirStatusAndMessage) {
       {{"build", "--skins-dir", Skins(), "--name", "X", "--folder", "   "}, 75, "请输入皮肤名称！"},
       {{"build", "--skins-dir", Skins() + "/missing", "--name", "X"}, 76, "请先定位Winamp的皮肤目录！"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "narrow.bmp").string()},
-       3, "您调入的图片太小，图片尺寸必须大于275*330像素！"},
+       3, "您调入的图片太小，图片尺寸必须大于277*346像素！"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "broken.jpg").string()},
        2, "broken.jpg"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "none.bmp").string()},

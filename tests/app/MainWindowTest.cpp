@@ -450,7 +450,8 @@ void MainWindowTest::menuItemOpenPictureAsksWithTheFilter() {
   Seams seams;
   MainWindow window;
   window.RunMenuItem(1);
-  QCOMPARE(seams.dialogFilters, QStringList{QStringLiteral("Pictures (*.bmp *.jpg *.jpeg)")});
+  QCOMPARE(seams.dialogFilters.size(), 1);
+  QVERIFY(seams.dialogFilters[0].startsWith(QStringLiteral("图片 (*.bmp *.jpg *.jpeg *.png *.webp *.gif *.tif *.tiff ")));
 }
 
 void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
@@ -586,8 +587,9 @@ void MainWindowTest::loadedPictureIsLaidOut() {
     bool hVisible, vVisible;
     int hMax, vMax;
   };
-  // The bars show when the picture is larger than the 277 x 346 interior.
-  const Case cases[] = {{278, 347, true, true, 1, 1}, {277, 500, false, true, 0, 154}, {300, 200, true, false, 23, 0}};
+  // Every picture that is loaded is larger than the 277 x 346 interior (smaller ones are
+  // refused), so both bars show.
+  const Case cases[] = {{278, 347, true, true, 1, 1}, {277 + 23, 346 + 154, true, true, 23, 154}};
   for (const Case& c : cases) {
     const std::filesystem::path file = seams.ProgramDir() / ("p" + std::to_string(c.w) + ".bmp");
     WriteBmp(PatternPicture(c.w, c.h), file);

@@ -1,5 +1,7 @@
 // libFuzzer driver for picture decoding: any input must either decode to a picture of the
-// size its header claims or be refused with PictureError, never crash or hang. Built and run
+// size its header claims or be refused with PictureError, never crash or hang. It covers every
+// format (BMP, JPEG, PNG, GIF, WebP, TIFF: the decoder tells them by their first bytes) and the
+// Exif orientation readers; seed each format family from its own corpus folder. Built and run
 // by scripts/fuzz.
 #include <QGuiApplication>
 

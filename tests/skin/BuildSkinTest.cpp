@@ -142,7 +142,7 @@ TEST_F(BuildFixture, APictureThatDoesNotFillTheFrameIsRefusedBeforeAnything) {
     }
     EXPECT_EQ(out.failure, BuildFailure::TooSmall);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "您调入的图片太小，图片尺寸必须大于275*330像素！");
+    EXPECT_EQ(ui.messages[0].text, "您调入的图片太小，图片尺寸必须大于277*346像素！");
     EXPECT_EQ(ui.started, 0);
     EXPECT_FALSE(fs::exists(skins.Path() / name));
   }

@@ -1,0 +1,92 @@
+#include "core/QtPictureReader.h"
+
+#include <QIODevice>
+#include <QImage>
+#include <QImageReader>
+
+#include "core/Errors.h"
+#include "core/ImageReadLimit.h"
+#include "core/Orientation.h"
+
+namespace tarvel {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& name, const std::string& reason) {
+  throw PictureError(msg::CannotReadPicture(name, reason));
+}
+
+// The megabytes of the widest image Qt may make for width x height pixels (16 bits for each
+// of four channels), and one to spare.
+int AllocationMegabytes(long long width, long long height) {
+  return static_cast<int>(width * height * 8 / (1024 * 1024)) + 1;
+}
+
+ReadAt DeviceReader(QIODevice& device) {
+  return [&device](std::uint64_t offset, unsigned char* out, std::size_t n) {
+    if (!device.seek(static_cast<qint64>(offset))) return false;
+    return device.read(reinterpret_cast<char*>(out), static_cast<qint64>(n)) == static_cast<qint64>(n);
+  };
+}
+
+// (c * a + 255 * (255 - a)) / 255, rounded: the colour c at opacity a over white.
+int OverWhite(int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; }
+
+PicturePtr Flatten(const QImage& decoded) {
+  const bool alpha = decoded.hasAlphaChannel();
+  const QImage image = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  const int w = image.width();
+  const int h = image.height();
+  Pixels pixels(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    Color* out = pixels.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const QRgb p = line[x];
+      const int a = alpha ? qAlpha(p) : 255;
+      out[x] = ColorOf(OverWhite(qRed(p), a), OverWhite(qGreen(p), a), OverWhite(qBlue(p), a));
+    }
+  }
+  return std::make_shared<const Picture>(w, h, std::move(pixels));
+}
+
+}  // namespace
+
+PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureFormat format,
+                              const std::string& name,
+                              void (*checkSize)(long long, long long, const std::string&)) {
+  const char* qtName = QtFormatName(format);
+  if (qtName == nullptr) Fail(name, "不支持的图片格式");
+  PictureHeader header;
+  std::string reason;
+  if (!ReadPictureHeader(format, DeviceReader(device), static_cast<std::uint64_t>(fileSize), header, reason)) {
+    Fail(name, reason);
+  }
+  const bool swaps = header.orientation >= 5;
+  checkSize(swaps ? header.height : header.width, swaps ? header.width : header.height, name);
+  if (fileSize < header.minFileBytes) {
+    Fail(name, "文件已截断或已损坏（" + std::to_string(fileSize) + " 字节容不下文件头声明的 " +
+                   std::to_string(header.width) + " x " + std::to_string(header.height) + " 像素）");
+  }
+  if (!device.seek(0)) Fail(name, "无法读取文件");
+
+  QImage image;
+  {
+    const ScopedImageReadLimit limit(AllocationMegabytes(header.width, header.height));
+    QImageReader reader(&device, qtName);
+    reader.setAutoTransform(false);
+    image = reader.read();
+    if (image.isNull()) {
+      const std::string why = reader.errorString().toStdString();
+      Fail(name, "文件已截断或已损坏（" + why + "）");
+    }
+  }
+  // A reader may make a picture of another size than the header's (a GIF without a logical
+  // screen takes its frame's): the picture itself must keep within the limits too.
+  checkSize(swaps ? image.height() : image.width(), swaps ? image.width() : image.height(), name);
+  PicturePtr picture = Flatten(image);
+  image = QImage();
+  return Oriented(picture, header.orientation);
+}
+
+}  // namespace tarvel
