@@ -188,6 +188,14 @@ bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
     } else if (kind[0] == 0x2C) {  // the first image: descriptor, local table, code size, data
       unsigned char d[9];
       if (!read(at + 1, d, 9)) break;
+      // The frame is drawn into the logical screen and the rest is filled: a small frame on a
+      // huge screen would be a few bytes standing for hundreds of megapixels (found by the
+      // fuzz driver: 18 KB claiming 18913 x 8481, 640 MB). The first frame of a real picture
+      // covers its screen.
+      if (h.width > 0 && h.height > 0 && 2 * Mul(Le16(d + 4), Le16(d + 6)) < Mul(h.width, h.height)) {
+        reason = "文件已损坏（GIF的第一帧不到画面的一半）";
+        return false;
+      }
       at += 10 + ((d[8] & 0x80) ? 3u << ((d[8] & 7) + 1) : 0) + 1;
       if (!SkipSubBlocks(read, fileSize, at)) break;
       return true;

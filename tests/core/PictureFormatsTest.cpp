@@ -486,6 +486,18 @@ std::vector<Bomb> HeaderBombs() {
   AppendLe16(gif, 60000);
   Append(gif, {0, 0, 0, 0x2C, 0, 0, 0, 0, 0x60, 0xEA, 0x60, 0xEA, 0, 2, 2, 0x4C, 0x01, 0, 0x3B});
   bombs.push_back({"bomb.gif", gif, kTooLarge});
+  // A 12000 x 12000 screen, a comment long enough for the file to pass the size check, and a
+  // first frame of 2 x 2 pixels: the reader would fill the rest of 144 megapixels.
+  Bytes smallFrame = {'G', 'I', 'F', '8', '9', 'a'};
+  AppendLe16(smallFrame, 12000);
+  AppendLe16(smallFrame, 12000);
+  Append(smallFrame, {0, 0, 0, 0x21, 0xFE});
+  for (int block = 0; block < 60; ++block) {
+    smallFrame.push_back(255);
+    smallFrame.insert(smallFrame.end(), 255, 'x');
+  }
+  Append(smallFrame, {0, 0x2C, 0, 0, 0, 0, 2, 0, 2, 0, 0, 2, 2, 0x4C, 0x01, 0, 0x3B});
+  bombs.push_back({"small-frame.gif", smallFrame, "GIF的第一帧不到画面的一半"});
   Bytes webp = {'R', 'I', 'F', 'F', 30, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X', 10, 0, 0, 0, 0, 0, 0, 0};
   Append(webp, {0x5F, 0xEA, 0, 0x5F, 0xEA, 0});  // 60000 - 1 in 24 bits, twice
   Append(webp, {'V', 'P', '8', 'L', 0, 0, 0, 0});
