@@ -111,7 +111,13 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   posbar.Commit();
   CopyRects(posbar.GetPicture(), posbar, kPositionKnobs);
   if (request.legible) {
-    // The knob travels the whole track: it stands out from the track's mean colour.
+    // One knob travels the whole track, so no single colour stands out from every part of a
+    // track that runs from dark to light: each row of the track takes its mean colour (the
+    // groove's rows stay), and the knob stands out from the whole track's mean.
+    for (int y = kPositionTrack.y1; y <= kPositionTrack.y2; ++y) {
+      const layout::Area row = {kPositionTrack.x1, y, kPositionTrack.x2, y};
+      FillArea(posbar, row, MeanOfArea(posbar, row));
+    }
     const Color track = MeanOfArea(posbar, kPositionTrack);
     DrawKnob(posbar, kPositionKnobAreas[0], track, false);
     DrawKnob(posbar, kPositionKnobAreas[1], track, true);
