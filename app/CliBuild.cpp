@@ -75,8 +75,9 @@ unreadable picture) or 1 (any other failure). Nothing is left behind by a failed
 
 lint measures whether a skin folder or .wsz file (any classic skin) can be read: the files
 players need and the contrast of its digits, song title, playlist text, equalizer curve,
-buttons, toggles, title-bar buttons, clutter bar, ON/AUTO and knobs. It prints a table and
-exits 0 when every floor holds, 1 when one does not, 2 when the path is not a readable skin.
+buttons, toggles, title-bar buttons, clutter bar, ON/AUTO, playlist buttons and knobs. It
+prints a table and exits 0 when every floor holds, 1 when one does not, 2 when the path is not
+a readable skin.
 )";
 
 struct Options {

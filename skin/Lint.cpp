@@ -325,7 +325,30 @@ constexpr Glyph kGlyphs[] = {
     {"titlebar.bmp", "close button glyph", 18, 0, 9, 9},    {"titlebar.bmp", "shade button glyph", 0, 18, 9, 9},
     {"titlebar.bmp", "clutter bar letters", 304, 2, 8, 40}, {"eqmain.bmp", "equalizer ON glyph", 18, 120, 14, 10},
     {"eqmain.bmp", "equalizer AUTO glyph", 44, 120, 21, 10},
+    {"pledit.bmp", "playlist +FILE glyph", 16, 82, 18, 14}, {"pledit.bmp", "playlist -FILE glyph", 45, 82, 18, 14},
+    {"pledit.bmp", "playlist SEL ALL glyph", 74, 82, 18, 14}, {"pledit.bmp", "playlist MISC OPTS glyph", 103, 82, 18, 14},
+    {"pledit.bmp", "playlist LOAD LIST glyph", 233, 82, 18, 14},
+    {"pledit.bmp", "playlist small transport glyphs", 129, 92, 57, 11},
 };
+
+// The glyphs of eq_ex.bmp, the equalizer's shade-mode window, which players may do without:
+// its minimize and close buttons, normal.
+constexpr Glyph kShadeGlyphs[] = {
+    {"eq_ex.bmp", "equalizer shade minimize glyph", 1, 38, 9, 9},
+    {"eq_ex.bmp", "equalizer shade close glyph", 11, 38, 9, 9},
+};
+
+// The playlist's menu items (add, remove, select, misc, list; normal and selected), each
+// 22 x 18 with the glyph inside a two-pixel edge: the lowest of them.
+LintRow MenuRow(Sheets& sheets) {
+  const std::string check = "playlist menu glyphs (lowest)";
+  const Picture* p = sheets.Get("pledit.bmp");
+  if (!p || p->Width() < 249 || p->Height() < 186) return Absent(check, false, "no readable pledit.bmp");
+  double lowest = 21;
+  for (int x : {0, 23, 54, 77, 104, 127, 154, 177, 204, 227})
+    for (int y : {111, 130, 149}) lowest = std::min(lowest, GlyphContrast(PixelsOf(*p), x + 2, y + 2, 18, 14, false));
+  return RatioRow(check, lowest, kGlyphContrast);
+}
 
 void GlyphRows(Sheets& sheets, std::vector<LintRow>& rows) {
   for (const Glyph& g : kGlyphs) {
@@ -335,6 +358,17 @@ void GlyphRows(Sheets& sheets, std::vector<LintRow>& rows) {
       continue;
     }
     rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
+  }
+  rows.push_back(MenuRow(sheets));
+  for (const Glyph& g : kShadeGlyphs) {
+    const Picture* p = sheets.Get(g.sheet);
+    if (!sheets.Has(g.sheet)) {
+      rows.push_back(Absent(g.name, true, "no eq_ex.bmp: players do without it"));
+    } else if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
+      rows.push_back(Absent(g.name, false, std::string("no readable ") + g.sheet));
+    } else {
+      rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
+    }
   }
 }
 
@@ -385,6 +419,67 @@ void KnobRows(Sheets& sheets, std::vector<LintRow>& rows) {
   }
 }
 
+// The knob's mean luminance against that of the track within two pixels around it, wherever
+// the knob's top-left corner stops (columns firstX..lastX, rows 0..lastY); trackLum gives the
+// track's luminance at a point, knob is the knob's mean luminance. The lowest figure.
+double LowestKnobContrast(const std::function<double(int, int)>& trackLum, double knob, int trackW, int trackH,
+                          int knobW, int knobH, int firstX, int lastX, int lastY) {
+  double lowest = 21;
+  for (int sy = 0; sy <= lastY; ++sy)
+    for (int sx = firstX; sx <= lastX; ++sx) {
+      double sum = 0;
+      int count = 0;
+      for (int y = std::max(0, sy - 2); y <= std::min(trackH - 1, sy + knobH + 1); ++y)
+        for (int x = std::max(0, sx - 2); x <= std::min(trackW - 1, sx + knobW + 1); ++x) {
+          if (x >= sx && x < sx + knobW && y >= sy && y < sy + knobH) continue;
+          sum += trackLum(x, y), ++count;
+        }
+      if (count > 0) lowest = std::min(lowest, ContrastOfLuminances(knob, sum / count));
+    }
+  return lowest;
+}
+
+double MeanLuminance(const Picture& p, int x0, int y0, int w, int h) {
+  double sum = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) sum += RelativeLuminance(p.At(x, y));
+  return sum / (w * h);
+}
+
+// The position knob (posbar.bmp from column 248, 29 x 10) anywhere along the track (the
+// first 248 columns), and the equalizer's slider knob (eqmain.bmp at (0, 164), 11 x 11) at
+// any height of any of the 28 slider bars (14 x 63 each from (13, 164), 15 columns apart,
+// two rows of 14 bars 65 rows apart), one column in from the bar's left. An equalizer
+// sheet without slider sprites leaves the sliders to the players.
+void TrackKnobRows(Sheets& sheets, std::vector<LintRow>& rows) {
+  const Picture* pos = sheets.Get("posbar.bmp");
+  if (!pos || pos->Width() < 307 || pos->Height() < 10) {
+    rows.push_back(Absent("position knob", false, "no readable posbar.bmp with its knob"));
+  } else {
+    const double knob = MeanLuminance(*pos, 248, 0, 29, 10);
+    auto lum = [pos](int x, int y) { return RelativeLuminance(pos->At(x, y)); };
+    rows.push_back(RatioRow("position knob", LowestKnobContrast(lum, knob, 248, 10, 29, 10, 0, 248 - 29, 0), kGlyphContrast));
+  }
+  const Picture* eq = sheets.Get("eqmain.bmp");
+  const std::string check = "equalizer slider knob";
+  if (!eq) {
+    rows.push_back(Absent(check, false, "no readable eqmain.bmp"));
+    return;
+  }
+  if (eq->Width() < 222 || eq->Height() < 293) {
+    rows.push_back(Absent(check, true, "no slider sprites: players draw their own"));
+    return;
+  }
+  const double knob = MeanLuminance(*eq, 0, 164, 11, 11);
+  double lowest = 21;
+  for (int bar = 0; bar < 28; ++bar) {
+    const int bx = 13 + 15 * (bar % 14), by = 164 + 65 * (bar / 14);
+    auto lum = [eq, bx, by](int x, int y) { return RelativeLuminance(eq->At(bx + x, by + y)); };
+    lowest = std::min(lowest, LowestKnobContrast(lum, knob, 14, 63, 11, 11, 1, 1, 63 - 11));
+  }
+  rows.push_back(RatioRow(check, lowest, kGlyphContrast));
+}
+
 }  // namespace
 
 bool LintReport::Passed() const {
@@ -408,6 +503,7 @@ LintReport LintSkin(const SkinFileMap& files) {
   ButtonRows(sheets, report.rows);
   GlyphRows(sheets, report.rows);
   KnobRows(sheets, report.rows);
+  TrackKnobRows(sheets, report.rows);
   return report;
 }
 

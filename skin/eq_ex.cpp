@@ -1,6 +1,7 @@
 #include "core/Templates.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -22,6 +23,13 @@ constexpr CopyRect kPieces[] = {
     Cut(layout::kCloseButton, 11, 47, kEqualizerTop),
 };
 
+// The legible style's adaptive faces: the minimize and close buttons, normal and pressed,
+// and the same glyphs on both title bars.
+constexpr GlyphFace kAdaptiveFaces[] = {
+    {{1, 38, 9, 9}, false},  {{11, 38, 9, 9}, false}, {{1, 47, 9, 9}, true},   {{11, 47, 9, 9}, true},
+    {{254, 3, 9, 9}, false}, {{264, 3, 9, 9}, false}, {{254, 18, 9, 9}, false}, {{264, 18, 9, 9}, false},
+};
+
 }  // namespace
 
 void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
@@ -30,7 +38,13 @@ void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const Sk
   for (const CopyRect& r : kPieces) {
     sheet.PaintPicture(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
   }
-  Emboss(templates[TemplateId::EqualizerShade], sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
+  const Canvas& tmpl = templates[TemplateId::EqualizerShade];
+  if (!request.legible) {
+    Emboss(tmpl, sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
+    return;
+  }
+  Emboss(TemplateWithout(tmpl, kAdaptiveFaces), sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
+  DrawAdaptiveGlyphs(tmpl, sheet, kAdaptiveFaces);
 }
 
 }  // namespace tarvel

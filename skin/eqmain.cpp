@@ -41,6 +41,14 @@ constexpr CopyRect kPositionKnobs[] = {
     {0, 0, 29, 10, 278, 0},
 };
 
+// The legible style's position knob, raised and sunken, over the track it travels.
+constexpr layout::Area kPositionTrack = {0, 0, 247, 9};
+constexpr layout::Area kPositionKnobAreas[] = {{248, 0, 276, 9}, {278, 0, 306, 9}};
+
+// The legible style's slider knob, raised and sunken; players draw it over the slider bars.
+constexpr layout::Area kSliderKnobs[] = {{0, 164, 10, 174}, {0, 176, 10, 186}};
+constexpr layout::Area kSliderBars = {13, 164, 221, 292};
+
 // The 28 volume frames cover the sheet's 418 rows on a 15-row pitch, 14 rows each; the last
 // frame has 13 (the sheet ends), and the row between two frames is left alone. The box that
 // moves with the level is the knob players show.
@@ -102,8 +110,21 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   posbar.PaintPicture(background, 0, 0, 248, 10, 16, 72);
   posbar.Commit();
   CopyRects(posbar.GetPicture(), posbar, kPositionKnobs);
-  DrawBevel(posbar, 248, 0, 276, 9, shade);
-  DrawBevel(posbar, 278, 0, 306, 9, -shade);
+  if (request.legible) {
+    // One knob travels the whole track, so no single colour stands out from every part of a
+    // track that runs from dark to light: each row of the track takes its mean colour (the
+    // groove's rows stay), and the knob stands out from the whole track's mean.
+    for (int y = kPositionTrack.y1; y <= kPositionTrack.y2; ++y) {
+      const layout::Area row = {kPositionTrack.x1, y, kPositionTrack.x2, y};
+      FillArea(posbar, row, MeanOfArea(posbar, row));
+    }
+    const Color track = MeanOfArea(posbar, kPositionTrack);
+    DrawKnob(posbar, kPositionKnobAreas[0], track, false);
+    DrawKnob(posbar, kPositionKnobAreas[1], track, true);
+  } else {
+    DrawBevel(posbar, 248, 0, 276, 9, shade);
+    DrawBevel(posbar, 278, 0, 306, 9, -shade);
+  }
 
   CopyRects(eq.GetPicture(), eq, kSpriteFaces);
   report(BuildStep::EqualizerSprites);
@@ -154,6 +175,12 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
 
   // The slider bars are pasted unshaded over whatever the emboss pass left there.
   eq.PaintPicture(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);
+  if (request.legible) {
+    // The knobs stand out from the bars they slide along.
+    const Color bars = MeanOfArea(eq, kSliderBars);
+    DrawKnob(eq, kSliderKnobs[0], bars, false);
+    DrawKnob(eq, kSliderKnobs[1], bars, true);
+  }
 }
 
 }  // namespace tarvel

@@ -62,6 +62,8 @@ constexpr CopyRect kMenus[] = {
     {228, 282, 3, 54, 250, 111},
 };
 
+constexpr int kMenuItemWidth = 22, kSelectedItemStep = 23;
+
 // The displays of the bottom bar: the running time and the small time with its colon.
 constexpr layout::Area kDisplays[] = {{131, 81, 222, 87}, {188, 94, 222, 100}};
 
@@ -88,6 +90,26 @@ constexpr int kTitlePieceLeft = 26, kTitlePieceWidth = 100;
 constexpr GlyphFace kCornerFaces[] = {
     {{160, 3, 8, 8}, false}, {{168, 3, 8, 8}, false}, {{160, 24, 8, 8}, false}, {{168, 24, 8, 8}, false}};
 
+// The bottom bar's buttons (add, remove, select, misc, list) and the menus' items that open
+// from them, each a framed face; a menu's second column is its selected, pressed item.
+// Then the small transport glyphs beside the running time.
+constexpr GlyphFace kBottomFaces[] = {
+    {{14, 80, 22, 18}, false, true},   {{43, 80, 22, 18}, false, true},   {{72, 80, 22, 18}, false, true},
+    {{101, 80, 22, 18}, false, true},  {{231, 80, 22, 18}, false, true},
+    {{0, 111, 22, 18}, false, true},   {{0, 130, 22, 18}, false, true},   {{0, 149, 22, 18}, false, true},
+    {{23, 111, 22, 18}, true, true},   {{23, 130, 22, 18}, true, true},   {{23, 149, 22, 18}, true, true},
+    {{54, 111, 22, 18}, false, true},  {{54, 130, 22, 18}, false, true},  {{54, 149, 22, 18}, false, true},
+    {{54, 168, 22, 18}, false, true},  {{77, 111, 22, 18}, true, true},   {{77, 130, 22, 18}, true, true},
+    {{77, 149, 22, 18}, true, true},   {{77, 168, 22, 18}, true, true},
+    {{104, 111, 22, 18}, false, true}, {{104, 130, 22, 18}, false, true}, {{104, 149, 22, 18}, false, true},
+    {{127, 111, 22, 18}, true, true},  {{127, 130, 22, 18}, true, true},  {{127, 149, 22, 18}, true, true},
+    {{154, 111, 22, 18}, false, true}, {{154, 130, 22, 18}, false, true}, {{154, 149, 22, 18}, false, true},
+    {{177, 111, 22, 18}, true, true},  {{177, 130, 22, 18}, true, true},  {{177, 149, 22, 18}, true, true},
+    {{204, 111, 22, 18}, false, true}, {{204, 130, 22, 18}, false, true}, {{204, 149, 22, 18}, false, true},
+    {{227, 111, 22, 18}, true, true},  {{227, 130, 22, 18}, true, true},  {{227, 149, 22, 18}, true, true},
+    {{129, 92, 57, 11}, false},
+};
+
 // The shade-mode bar's sunken display, in its left part, its tile and its right part.
 constexpr layout::Area kShadeDisplays[] = {{75, 45, 96, 52}, {99, 45, 120, 52}, {72, 60, 96, 67}, {99, 60, 120, 67}};
 
@@ -101,7 +123,7 @@ void FlattenForLegible(Canvas& sheet) {
     }
 }
 
-void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
+void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl, int shade) {
   for (const layout::Piece& t : kTopTiles)
     for (int y = t.y; y < t.y + t.h; ++y)
       for (int x = 0; x < t.w / 2; ++x) sheet.PSet(t.x + t.w - 1 - x, y, sheet.Point(t.x + x, y));
@@ -112,6 +134,7 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
   DrawMarkedDisplays(tmpl, sheet, kDisplays, palette);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
   DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces);
+  DrawAdaptiveGlyphs(tmpl, sheet, kBottomFaces, shade);
   // The name, by the main title bar's rules, in both title pieces.
   Canvas mask("playlist name", sheet.ScaleWidth(), sheet.ScaleHeight(), kKeyGreen);
   const std::string name = FittedName(request.name, kTitlePieceWidth - 4);
@@ -147,9 +170,15 @@ void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
     Emboss(tmpl, sheet, shade);
     return;
   }
+  // Each menu's selected item (one column to the right) is the same piece of the picture as
+  // the released one, so that it shows as that item pressed.
+  for (const CopyRect& r : kMenus) {
+    if (r.w != kMenuItemWidth) continue;
+    sheet.PaintPicture(request.picture, r.dx + kSelectedItemStep, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
+  }
   FlattenForLegible(sheet);
-  Emboss(TemplateWithout(tmpl, kCornerFaces), sheet, shade);
-  DrawLegibleFrame(request, sheet, tmpl);
+  Emboss(TemplateWithout(TemplateWithout(tmpl, kCornerFaces), kBottomFaces), sheet, shade);
+  DrawLegibleFrame(request, sheet, tmpl, shade);
 }
 
 }  // namespace tarvel

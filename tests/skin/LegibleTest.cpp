@@ -119,7 +119,8 @@ double MeanLuminance(const Picture& p, int x1, int y1, int x2, int y2) {
 
 // The playing entry is the more prominent one and 2:1 from the others, both stay readable on
 // the selection band; a pressed toggle is sunken (darker inside its frame) and a lit lamp is
-// clearly coloured and stands out from its face, unlike the unlit one.
+// clearly coloured and stands out from its face, unlike the unlit one; pressed playlist
+// menu items and the pressed position knob are sunken.
 TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -144,6 +145,15 @@ TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
     // Against the socket around it.
     EXPECT_GE(ContrastRatio(lit, sheet.At(3, 37)), kGlyphContrast);
     EXPECT_NE(lit, unlit);
+
+    // The playlist's selected menu item (+URL) is sunken, darker inside its frame (left of the
+    // glyph) than the released one; the position knob's pressed face is lit from below, its
+    // released one from above.
+    const PicturePtr playlist = DecodePicture(skin.files.at("pledit.bmp"), "pledit.bmp");
+    EXPECT_LT(MeanLuminance(*playlist, 25, 113, 25, 126), MeanLuminance(*playlist, 2, 113, 2, 126));
+    const PicturePtr posbar = DecodePicture(skin.files.at("posbar.bmp"), "posbar.bmp");
+    EXPECT_GT(MeanLuminance(*posbar, 250, 1, 274, 1), MeanLuminance(*posbar, 250, 8, 274, 8));
+    EXPECT_LT(MeanLuminance(*posbar, 280, 1, 304, 1), MeanLuminance(*posbar, 280, 8, 304, 8));
   }
   {
     // On a face of the picture's own hue the lamp takes another (amber against green), so

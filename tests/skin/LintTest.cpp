@@ -39,6 +39,23 @@ std::vector<unsigned char> BalanceSheet() {
   return Bmp(47, 433, [](int x, int y) { return y >= 422 && x < 29 ? kFace : kDark; });
 }
 
+// A dark position track with its knob (and the pressed one) in the given colour.
+std::vector<unsigned char> PositionSheet(Color knob) {
+  return Bmp(307, 10, [=](int x, int) { return x >= 248 ? knob : kDark; });
+}
+
+// An equalizer sheet whose slider knobs (at (0, 164) and (0, 176), 11 x 11) are in the given
+// colour over dark slider bars, the curve a bright one on a black graph, dots elsewhere.
+std::vector<unsigned char> EqualizerSheet(Color knob) {
+  return Bmp(275, 315, [=](int x, int y) {
+    if (x == 115 && y >= 294 && y <= 312) return ColorOf(255, 255 - 8 * (y - 294), 0);  // yellow to orange
+    if (y >= 294) return kBlack;
+    if (y >= 164 && x < 11 && y < 187) return knob;
+    if (y >= 164 && x >= 13 && x < 223) return kDark;
+    return Dot(x, y) ? kWhite : kDark;
+  });
+}
+
 // A small hand-made-like skin that reads well: plain dark sheets, white digits on black,
 // a pale font on near-black, grey and white playlist text on black, a bright curve on a black
 // graph and black button glyphs (a 7 x 7 square) on light grey faces.
@@ -54,7 +71,8 @@ SkinFileMap ReadableSkin() {
   for (const auto& p : plain) files[p.name] = Bmp(p.w, p.h, [](int, int) { return kDark; });
   files["volume.bmp"] = VolumeSheet(418);
   files["balance.bmp"] = BalanceSheet();
-  for (const char* name : {"shufrep.bmp", "titlebar.bmp"}) {
+  files["posbar.bmp"] = PositionSheet(kFace);
+  for (const char* name : {"shufrep.bmp", "titlebar.bmp", "pledit.bmp", "eq_ex.bmp"}) {
     const auto& p = *std::find_if(std::begin(plain), std::end(plain), [&](const auto& q) { return std::string(q.name) == name; });
     files[name] = Dotted(p.w, p.h);
   }
@@ -65,10 +83,7 @@ SkinFileMap ReadableSkin() {
     return x < 150 && y < 12 && x % 5 == 1 && y % 6 <= 3 ? ColorOf(230, 230, 200) : ColorOf(10, 10, 10);
   });
   files["pledit.txt"] = Text("[Text]\nNormal=#A0A0A0\nCurrent=#FFFFFF\nNormalBG=#000000\nSelectedBG=#0000FF\n");
-  files["eqmain.bmp"] = Bmp(275, 315, [](int x, int y) {
-    if (x == 115 && y >= 294 && y <= 312) return ColorOf(255, 255 - 8 * (y - 294), 0);  // yellow to orange
-    return y >= 294 ? kBlack : Dot(x, y) ? kWhite : kDark;
-  });
+  files["eqmain.bmp"] = EqualizerSheet(kFace);
   files["cbuttons.bmp"] = Bmp(136, 36, [](int x, int y) {
     const int starts[] = {0, 23, 46, 69, 92, 114};
     for (int s : starts) {
@@ -121,6 +136,7 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
       {"white curve on a pale graph",
        [](SkinFileMap& f) {
          f["eqmain.bmp"] = Bmp(275, 315, [](int x, int y) {
+           if (y >= 164 && y < 293 && x < 223) return x < 11 && y < 187 ? kFace : kDark;  // slider knobs and bars
            return x == 115 ? kWhite : Dot(x, y) && y < 294 ? kBlack : ColorOf(230, 230, 225);
          });
        },
@@ -140,6 +156,25 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
          f["balance.bmp"] = Bmp(47, 433, [](int, int) { return kDark; });
        },
        {"volume knob", "balance knob"}},
+      {"position and slider knobs like their tracks",
+       [](SkinFileMap& f) {
+         f["posbar.bmp"] = PositionSheet(kDark);
+         f["eqmain.bmp"] = EqualizerSheet(kDark);
+       },
+       {"position knob", "equalizer slider knob"}},
+      {"a position knob that reads at one end of a graded track only",
+       [](SkinFileMap& f) {
+         f["posbar.bmp"] = Bmp(307, 10, [](int x, int) { return x >= 248 ? kFace : ColorOf(x, x, x); });
+       },
+       {"position knob"}},
+      {"faint playlist buttons and shade-mode glyphs",
+       [](SkinFileMap& f) {
+         f["pledit.bmp"] = Dotted(280, 186, ColorOf(40, 40, 50));
+         f["eq_ex.bmp"] = Dotted(275, 56, ColorOf(40, 40, 50));
+       },
+       {"playlist +FILE glyph", "playlist -FILE glyph", "playlist SEL ALL glyph", "playlist MISC OPTS glyph",
+        "playlist LOAD LIST glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)",
+        "equalizer shade minimize glyph", "equalizer shade close glyph"}},
       {"faint play glyph",
        [](SkinFileMap& f) {
          f["cbuttons.bmp"] = Bmp(136, 36, [](int x, int y) {
