@@ -845,13 +845,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
-  // A folder dropped on the locator is opened there as the skins folder.
-  if (watched == locator && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
-                             event->type() == QEvent::Drop)) {
+  // A folder dropped on the locator is opened there as the skins folder. The locator is found
+  // by its class, not through the guarded pointer: while it is being destroyed it still sends
+  // events here, and is then no longer a LocatorWindow.
+  auto* droppedOn = qobject_cast<LocatorWindow*>(watched);
+  if (droppedOn != nullptr && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                               event->type() == QEvent::Drop)) {
     auto* drop = static_cast<QDropEvent*>(event);
     const QString path = LocalPathIn(drop->mimeData());
     if (!path.isEmpty() && QFileInfo(path).isDir()) {
-      if (event->type() == QEvent::Drop) locator->OpenFolder(path);
+      if (event->type() == QEvent::Drop) droppedOn->OpenFolder(path);
       drop->acceptProposedAction();
       return true;
     }

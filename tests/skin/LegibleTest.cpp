@@ -56,7 +56,7 @@ const Case kCases[] = {
     {"fine stripes", [](int x, int) { return x % 4 < 2 ? ColorOf(250, 250, 250) : ColorOf(10, 10, 10); }, 0, 0},
     {"noise",
      [](int x, int y) {
-       std::uint32_t h = static_cast<std::uint32_t>(x * 73856093) ^ static_cast<std::uint32_t>(y * 19349663);
+       std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
        h *= 2654435761u;
        return ColorOf(static_cast<int>(h >> 24), static_cast<int>((h >> 16) & 255), static_cast<int>((h >> 8) & 255));
      },
