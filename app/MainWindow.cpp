@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <new>
 
 #include "app/AboutWindow.h"
@@ -487,9 +488,13 @@ bool MainWindow::LoadPictureFile(const QString& file) {
   // user is likely to pick another one beside it.
   QSettings().setValue(QLatin1String(kLastPictureFolderKey), QFileInfo(file).absolutePath());
   const std::string name = ToNative(file);
+  return DecodeAndUse([&] { return LoadPicture(std::filesystem::path(name)); }, name);
+}
+
+bool MainWindow::DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name) {
   PicturePtr picture;
   try {
-    picture = LoadPicture(std::filesystem::path(name));
+    picture = decode();
   } catch (const PictureError& e) {
     ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
     return false;
@@ -513,19 +518,12 @@ bool MainWindow::LoadImageData(const QImage& image, const std::string& name) {
       return false;
     }
   }
-  PicturePtr picture;
-  try {
-    picture = DecodePicture({reinterpret_cast<const unsigned char*>(bytes.constData()),
-                             static_cast<std::size_t>(bytes.size())},
-                            name);
-  } catch (const PictureError& e) {
-    ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
-    return false;
-  } catch (const std::bad_alloc&) {
-    ShowMessage(this, {msg::CannotReadPicture(name, "内存不足"), MessageIcon::Warning, ""});
-    return false;
-  }
-  return UsePicture(picture, name);
+  return DecodeAndUse(
+      [&] {
+        return DecodePicture(
+            {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}, name);
+      },
+      name);
 }
 
 bool MainWindow::UsePicture(const PicturePtr& picture, const std::string& name) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 #include "app/SkinsFolder.h"
 #include "core/Canvas.h"
@@ -206,6 +207,8 @@ class MainWindow : public QWidget {
   void LayOutPicture();
   // Takes a decoded picture when it fills the frame: laid out afresh, the previews redrawn
   // from it. Otherwise reports it as too small, by name, and keeps the previous one.
+  // Runs a decoder, reports a picture it cannot read, and uses the picture it gives.
+  bool DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name);
   bool UsePicture(const PicturePtr& picture, const std::string& name);
   // Loads image data (pasted or dropped) through the same checks as a file.
   bool LoadImageData(const QImage& image, const std::string& name);

@@ -2,6 +2,7 @@
 // recording observer.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -61,6 +62,15 @@ struct DisturbingObserver : RecordingObserver {
 
 // The file names of a folder, sorted.
 std::vector<std::string> FileNames(const std::filesystem::path& folder);
+
+// Little-endian fields written into a byte buffer at a given place.
+void Put16(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v);
+void Put32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v);
+
+// A BMP file built by hand: a 40-byte information header with these fields, then extra (a
+// palette or bit masks) and the pixel data.
+std::vector<unsigned char> BmpFile(int width, int height, int bits, int compression,
+                                   const std::vector<unsigned char>& extra, const std::vector<unsigned char>& data);
 // The staging folder (".tarvel-build-...") a running build has made in skins; throws when
 // there is none.
 std::filesystem::path StagingFolderIn(const std::filesystem::path& skins);

@@ -29,33 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-void Put16(Bytes& b, std::size_t at, std::uint32_t v) {
-  b[at] = v & 255;
-  b[at + 1] = (v >> 8) & 255;
-}
-void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
-  Put16(b, at, v & 0xFFFF);
-  Put16(b, at + 2, v >> 16);
-}
-
-Bytes BmpFile(int width, int height, int bits, int compression, const Bytes& extra, const Bytes& data) {
-  const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(extra.size());
-  Bytes b(offset, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  Put32(b, 2, offset + static_cast<std::uint32_t>(data.size()));
-  Put32(b, 10, offset);
-  Put32(b, 14, 40);
-  Put32(b, 18, static_cast<std::uint32_t>(width));
-  Put32(b, 22, static_cast<std::uint32_t>(height));
-  Put16(b, 26, 1);
-  Put16(b, 28, static_cast<std::uint32_t>(bits));
-  Put32(b, 30, static_cast<std::uint32_t>(compression));
-  if (bits <= 8) Put32(b, 46, static_cast<std::uint32_t>(extra.size() / 4));
-  std::copy(extra.begin(), extra.end(), b.begin() + 54);
-  b.insert(b.end(), data.begin(), data.end());
-  return b;
-}
+using test::BmpFile;
+using test::Put16;
+using test::Put32;
 
 PicturePtr Decode(const Bytes& b) { return DecodePicture({b.data(), b.size()}, "hostile"); }
 
