@@ -3,13 +3,14 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include "app/UiText.h"
 #include "app/Controls.h"
 #include "uikit/SkinnedButton.h"
 
 namespace tarvel {
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  SetUpWindow(this, "aboutWindow", QStringLiteral("关于Tarvel"), 339, 302);
+  SetUpWindow(this, "aboutWindow", UiText("AboutWindow", "关于Tarvel"), 339, 302);
   frame = MakeFrame(this, windowTitle(), false);
   textPanel = MakePanel(this, "aboutTextPanel", {16, 56, 305, 201});
 
@@ -17,8 +18,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   aboutText->setObjectName(QStringLiteral("aboutText"));
   aboutText->setGeometry(24, 64, 289, 185);
   aboutText->setReadOnly(true);
-  // The text's lines are separated by CR LF; the text box shows them as lines.
-  aboutText->setPlainText(QString::fromUtf8(kAboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  aboutText->setPlainText(UiText("AboutWindow", kAboutText));
 
   closeButton = MakeCloseButton(this, frame, {128, 264, 81, 25});
   ApplyFormSkin(this);

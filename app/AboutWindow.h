@@ -13,7 +13,8 @@ class SkinnedFrame;
 class SkinnedPanel;
 }  // namespace uikit
 
-inline constexpr const char* kAboutText = "Tarvel\r\n\r\n版本：0.2\r\n功能：Winamp皮肤制作";
+inline constexpr const char* kAboutText =
+    QT_TRANSLATE_NOOP("AboutWindow", "Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作");
 
 class AboutWindow : public QWidget {
   Q_OBJECT

@@ -8,11 +8,13 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "core/Language.h"
 #include "uikit/BuiltInFiles.h"
 #include "uikit/InterfaceSkin.h"
 
@@ -31,22 +33,41 @@ void ConfigureApplication(QApplication& app) {
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
   QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
   QApplication::setFont(InterfaceFont());
-  InstallQtTranslations(app);
+  InstallQtTranslations(app, CurrentInterfaceLanguage());
   // The tool's logo fills the icon box of every skinned caption and the task bar entry.
   app.setWindowIcon(QIcon(QPixmap::fromImage(uikit::BuiltInImage("logo.bmp"))));
 }
 
-bool InstallQtTranslations(QApplication& app) {
-  // The interface speaks Chinese; this is the one place that picks the language of Qt's texts.
-  const QLocale language(QLocale::Chinese, QLocale::China);
+bool InstallQtTranslations(QApplication& app, InterfaceLanguage language) {
+  // The one place that picks the language of Qt's own texts. Qt speaks English by itself.
+  static QTranslator* installed = nullptr;
+  if (installed != nullptr) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  if (language == InterfaceLanguage::English) return false;
+  const QLocale chinese(QLocale::Chinese, QLocale::China);
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   auto* translator = new QTranslator(&app);
-  if (translator->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), folder) &&
+  if (translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"), folder) &&
       QCoreApplication::installTranslator(translator)) {
+    installed = translator;
     return true;
   }
   delete translator;
   return false;
+}
+
+InterfaceLanguage ChooseInterfaceLanguage(const QString& option) {
+  if (!option.isEmpty()) {
+    if (const auto chosen = ParseLanguage(option.toStdString())) return *chosen;
+  }
+  const QString setting = QSettings().value(QString::fromLatin1(kLanguageKey)).toString().trimmed();
+  if (!setting.isEmpty()) {
+    if (const auto chosen = ParseLanguage(setting.toStdString())) return *chosen;
+  }
+  return LanguageFromEnvironment();
 }
 
 QFont InterfaceFont(int pixelSize) {

@@ -5,20 +5,31 @@
 #include <QFont>
 #include <QString>
 
+#include "core/Language.h"
+
 class QApplication;
 class QWidget;
 
 namespace tarvel {
 
 // Organisation and application name "Tarvel" (the settings store's address), the interface
-// font and Qt's own translations. Called once, right after the application object is made.
+// font and Qt's own translations for the current interface language. Called once, right after
+// the application object is made and the interface language is chosen.
 void ConfigureApplication(QApplication& app);
 
 // Installs Qt's translations of its own dialogs and buttons (the file dialog, message box
-// buttons, context menus) for the interface language, Chinese: qtbase_zh_CN.qm from Qt's
-// translations folder (Debian's qt6-translations-l10n). Where a file is missing Qt's English
-// stays, without a message. Returns whether a translation was installed.
-bool InstallQtTranslations(QApplication& app);
+// buttons, context menus) for the interface language, replacing earlier ones: for Chinese
+// qtbase_zh_CN.qm from Qt's translations folder (Debian's qt6-translations-l10n); for English
+// none, Qt's own texts are English. Where a file is missing Qt's English stays, without a
+// message. Returns whether a translation was installed.
+bool InstallQtTranslations(QApplication& app, InterfaceLanguage language);
+
+// The settings key that fixes the interface language, "zh" or "en"; absent, the locale decides.
+inline constexpr const char* kLanguageKey = "interface/language";
+
+// The language the desktop tool starts in: the --lang option's value when it names one, else
+// the setting kLanguageKey, else the locale of the environment (LanguageFromEnvironment).
+InterfaceLanguage ChooseInterfaceLanguage(const QString& option);
 
 // A font that covers Chinese, picked by name so that no text falls back to empty boxes:
 // WenQuanYi Zen Hei, then WenQuanYi Bitmap Song. pixelSize 12 is the 9-point size at 96 dpi.

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "core/Translate.h"
+
 namespace tarvel {
 
 std::optional<std::string> CliArguments::Value(const std::string& name) const {
@@ -31,15 +33,15 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args, std::initia
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
       const QString& name = unknown.first();
-      throw CliUsageError{"unknown option " + std::string(name.size() == 1 ? "-" : "--") + name.toStdString()};
+      throw CliUsageError{Fill(Translate("Cli", "未知选项 %1"), {(name.size() == 1 ? "-" : "--") + name.toStdString()})};
     }
     // The other errors are a missing value ("Missing value after '--x'.") and a value given to
     // a switch ("Unexpected value after '--x'."); say which option.
     const QString text = parser.errorText();
     const qsizetype open = text.indexOf(u'\''), close = text.lastIndexOf(u'\'');
     const std::string option = open >= 0 && close > open ? text.mid(open + 1, close - open - 1).toStdString() : "";
-    if (text.startsWith(QStringLiteral("Missing value"))) throw CliUsageError{"missing value after " + option};
-    if (text.startsWith(QStringLiteral("Unexpected value"))) throw CliUsageError{option + " takes no value"};
+    if (text.startsWith(QStringLiteral("Missing value"))) throw CliUsageError{Fill(Translate("Cli", "%1 后缺少值"), {option})};
+    if (text.startsWith(QStringLiteral("Unexpected value"))) throw CliUsageError{Fill(Translate("Cli", "%1 不带值"), {option})};
     throw CliUsageError{text.toStdString()};
   }
   CliArguments result;
@@ -55,7 +57,7 @@ CliArguments ParseCliArguments(const std::vector<std::string>& args, std::initia
   }
   for (const QString& word : parser.positionalArguments()) result.positional.push_back(word.toStdString());
   if (result.positional.size() > maxPositional && !result.help) {
-    throw CliUsageError{"unexpected argument " + result.positional[maxPositional]};
+    throw CliUsageError{Fill(Translate("Cli", "多余的参数 %1"), {result.positional[maxPositional]})};
   }
   return result;
 }

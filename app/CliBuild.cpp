@@ -6,19 +6,24 @@
 #include <filesystem>
 #include <optional>
 
+#include <QtGlobal>
+
 #include "app/CliArguments.h"
 #include "app/CliPreview.h"
 #include "core/Errors.h"
+#include "core/Language.h"
 #include "core/PictureFile.h"
 #include "core/SkinRequest.h"
 #include "core/Templates.h"
+#include "core/Translate.h"
 #include "skin/BuildSkin.h"
 
 namespace tarvel {
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage:
+// The help's Chinese source; it is shown through Translate("Cli", kHelp).
+constexpr const char* kHelp = QT_TRANSLATE_NOOP("Cli", R"(用法：
   tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
                    [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
                    [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
@@ -26,59 +31,53 @@ constexpr const char* kHelp = R"(Usage:
                      [--focus main|equalizer|playlist]
   tarvel-cli lint SKIN_DIR_OR_WSZ
   tarvel-cli --help | --version
+  每个命令前后都可以加 --lang zh|en 选择语言。
 
-Builds a classic Winamp skin from one picture into DIR/NAME. The skin is composed in a
-hidden folder DIR/.tarvel-build-XXXXXX and renamed to NAME when complete; an interrupted
-build (SIGINT, SIGTERM, SIGHUP) leaves neither folder nor archive.
+用一张图片生成 Winamp 经典皮肤，写入 DIR/NAME。皮肤先在隐藏文件夹
+DIR/.tarvel-build-XXXXXX 里生成，完成后改名为 NAME；被中断的生成（SIGINT、SIGTERM、
+SIGHUP）既不留下文件夹，也不留下压缩包。
 
-  --skins-dir DIR        the player's skins folder; it must exist
-  --picture FILE         a BMP, JPEG, PNG, WebP, GIF (first frame) or TIFF picture,
-                         wider than 277 and taller than 346 pixels; the format is told
-                         by the content, and a photo's Exif orientation is applied
-                         (default: the built-in sample picture)
-  --name TEXT            the skin name embossed into the title bars (default: empty)
-  --folder NAME          the skin's folder name (default: the name): one path component
-                         that is also valid on Windows, so no CON, NUL, COM1.., LPT1..
-                         (with or without extension), none of < > : " | ? * or control
-                         characters, no trailing dot or space, UTF-8, at most 255 bytes
-  --offset H,V           where the 275 x 116 main window is cut from the picture
-                         (default 0,0; each within 0..picture size - 277 / - 346,
-                         so at most 32767: the scroll bars' 16-bit range, which is why
-                         pictures wider than 33044 or taller than 33113 are refused)
-  --shufrep 1|2          shuffle/repeat button style (default 1)
-  --posbar flat|3d       flat or sunken position-bar groove (default flat)
-  --eq-sliders show|hide equalizer sheet with or without slider sprites (default show)
-  --complete             also write text.bmp (the scrolling-title font), pledit.txt
-                         (playlist colours) and viscolor.txt (visualiser colours), all
-                         taken from the picture; Audacious loads no skin without text.bmp,
-                         and qmmp and Webamp use their own colours without the two text
-                         files. Without it the folder holds exactly the thirteen sheets.
-  --legible              the legible style: still made from the picture, but the time, title
-                         and playlist sit on dark (or, on a very light picture, light) panels
-                         with text colours chosen to stay readable on any picture; button
-                         symbols, letters and knobs turn dark on light parts and light on
-                         dark ones, pressed buttons sink, lit toggles show a coloured lamp
-  --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
-                         holding exactly the files of the skin folder; an existing regular
-                         FILE is replaced, while a folder, link or device at FILE, or the
-                         picture itself, is refused. The archive is checked after writing;
-                         if it cannot be written the build fails and leaves neither folder
-                         nor archive.
-  --preview FILE.png     also draw the player's three windows with the finished skin and
-                         write them as PNG to FILE.png (see tarvel-cli preview --help); if
-                         it cannot be written the skin stays and the status is 1.
+  --skins-dir DIR        播放器的皮肤目录，必须已存在
+  --picture FILE         BMP、JPEG、PNG、WebP、GIF（第一帧）或 TIFF 图片，宽度大于 277
+                         像素、高度大于 346 像素；格式按文件内容识别，照片的 Exif 方向
+                         会被应用（默认：内置的示例图片）
+  --name TEXT            印在标题栏上的皮肤名称（默认：空）
+  --folder NAME          皮肤的文件夹名称（默认：皮肤名称）：一级路径，并且在 Windows 上
+                         也合法，所以不能是 CON、NUL、COM1..、LPT1..（带不带扩展名都不行），
+                         不能含 < > : " | ? * 或控制字符，不能以点或空格结尾，必须是
+                         UTF-8，最多 255 字节
+  --offset H,V           从图片的哪里截取 275 x 116 的主窗口（默认 0,0；分别在
+                         0..图片宽度 - 277 和 0..图片高度 - 346 之内，所以最大 32767：
+                         滚动条的 16 位范围，因此宽于 33044 或高于 33113 的图片会被拒绝）
+  --shufrep 1|2          重复、随机播放按钮的样式（默认 1）
+  --posbar flat|3d       平面或凹下的进度条（默认 flat）
+  --eq-sliders show|hide 均衡器位图带不带拖放条（默认 show）
+  --complete             另外写入 text.bmp（滚动歌名的字体）、pledit.txt（播放列表的
+                         颜色）和 viscolor.txt（频谱的颜色），都从图片取色；没有 text.bmp
+                         Audacious 不载入皮肤，没有这两个文本文件 qmmp 和 Webamp 用自己的
+                         颜色。不加这个选项，文件夹里正好是十三张位图。
+  --legible              清晰模式：仍由图片制作，但时间、歌名和播放列表放在深色（图片很浅
+                         时是浅色）的显示框里，文字颜色在任何图片上都看得清；按钮符号、
+                         字母和旋钮在浅色处变深、在深色处变浅，按下的按钮下陷，打开的开关
+                         亮起彩色的灯
+  --wsz FILE             另外把生成的皮肤写成 zip 压缩包（.wsz）FILE，里面正好是皮肤文件夹
+                         里的文件；已有的普通文件 FILE 会被替换，FILE 处的文件夹、链接或
+                         设备，或者图片本身，会被拒绝。压缩包写好后会检查；写不成时生成
+                         失败，文件夹和压缩包都不留下。
+  --preview FILE.png     另外用生成的皮肤画出播放器的三个窗口，存为 PNG 文件 FILE.png
+                         （见 tarvel-cli preview --help）；写不成时皮肤保留，状态为 1。
+  --lang zh|en           界面语言：zh 中文，en 英文（默认按环境的语言设置，英语环境用
+                         英文，其他包括 C 和 POSIX 用中文）
 
-On success the skin folder's path is printed and the status is 0. On failure the message is
-printed to standard error and the status is 75 (the folder exists or the name is empty),
-76 (the skins folder does not exist), 3 (the picture is too small), 2 (bad arguments or an
-unreadable picture) or 1 (any other failure). Nothing is left behind by a failed build.
+成功时打印皮肤文件夹的路径，状态为 0。失败时把消息打印到标准错误，状态为 75（文件夹已存在
+或名称为空）、76（皮肤目录不存在）、3（图片太小）、2（参数错误或图片无法读取）或 1（其他
+失败）。失败的生成不留下任何东西。
 
-lint measures whether a skin folder or .wsz file (any classic skin) can be read: the files
-players need and the contrast of its digits, song title, playlist text, equalizer curve,
-buttons, toggles, title-bar buttons, clutter bar, ON/AUTO, playlist buttons and knobs. It
-prints a table and exits 0 when every floor holds, 1 when one does not, 2 when the path is not
-a readable skin.
-)";
+lint 检查一个皮肤文件夹或 .wsz 文件（任何经典皮肤）是否看得清：播放器需要的文件，以及数字、
+滚动歌名、播放列表文字、均衡器曲线、按钮、开关、标题栏按钮、快捷按钮栏、ON/AUTO、播放列表
+按钮和旋钮的对比度。它打印一张表，所有下限都达到时状态为 0，有一项达不到时为 1，路径不是
+可读的皮肤时为 2。
+)");
 
 struct Options {
   std::string skinsDir;
@@ -107,7 +106,7 @@ bool ParseInt(const std::string& text, int& value) {
 }
 
 Options Parse(const std::vector<std::string>& args) {
-  if (args.empty() || args[0] != "build") throw UsageError{"expected the command \"build\""};
+  if (args.empty() || args[0] != "build") throw UsageError{Translate("Cli", "需要命令 \"build\"")};
   CliArguments parsed;
   try {
     parsed = ParseCliArguments(std::vector<std::string>(args.begin() + 1, args.end()),
@@ -140,26 +139,26 @@ Options Parse(const std::vector<std::string>& args) {
     const auto comma = value->find(',');
     if (comma == std::string::npos || !ParseInt(value->substr(0, comma), o.h) ||
         !ParseInt(value->substr(comma + 1), o.v)) {
-      throw UsageError{"--offset takes H,V, two whole numbers: " + *value};
+      throw UsageError{Fill(Translate("Cli", "--offset 的值是 H,V，两个整数：%1"), {*value})};
     }
   }
   if (const auto value = parsed.Value("shufrep")) {
-    if (*value != "1" && *value != "2") throw UsageError{"--shufrep takes 1 or 2"};
+    if (*value != "1" && *value != "2") throw UsageError{Translate("Cli", "--shufrep 的值只能是 1 或 2")};
     o.shufrep = *value == "1" ? 1 : 2;
   }
   if (const auto value = parsed.Value("posbar")) {
-    if (*value != "flat" && *value != "3d") throw UsageError{"--posbar takes flat or 3d"};
+    if (*value != "flat" && *value != "3d") throw UsageError{Translate("Cli", "--posbar 的值只能是 flat 或 3d")};
     o.posbar3d = *value == "3d";
   }
   if (const auto value = parsed.Value("eq-sliders")) {
-    if (*value != "show" && *value != "hide") throw UsageError{"--eq-sliders takes show or hide"};
+    if (*value != "show" && *value != "hide") throw UsageError{Translate("Cli", "--eq-sliders 的值只能是 show 或 hide")};
     o.eqSliders = *value == "show";
   }
   o.wsz = parsed.Value("wsz");
-  if (o.wsz && o.wsz->empty()) throw UsageError{"--wsz takes a file name"};
+  if (o.wsz && o.wsz->empty()) throw UsageError{Translate("Cli", "--wsz 需要一个文件名")};
   o.preview = parsed.Value("preview");
-  if (o.preview && o.preview->empty()) throw UsageError{"--preview takes a file name"};
-  if (o.skinsDir.empty()) throw UsageError{"--skins-dir is required"};
+  if (o.preview && o.preview->empty()) throw UsageError{Translate("Cli", "--preview 需要一个文件名")};
+  if (o.skinsDir.empty()) throw UsageError{Translate("Cli", "缺少 --skins-dir")};
   return o;
 }
 
@@ -178,9 +177,34 @@ class CliObserver : public BuildObserver {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& commandLine, std::ostream& out, std::ostream& err) {
+  // --lang may stand anywhere; it is taken out before the command is parsed.
+  std::vector<std::string> args;
+  for (std::size_t i = 0; i < commandLine.size(); ++i) {
+    const std::string& word = commandLine[i];
+    std::optional<std::string> value;
+    if (word == "--lang") {
+      if (i + 1 == commandLine.size()) {
+        err << "tarvel-cli: " << Fill(Translate("Cli", "%1 后缺少值"), {"--lang"}) << '\n';
+        return kExitUsage;
+      }
+      value = commandLine[++i];
+    } else if (word.rfind("--lang=", 0) == 0) {
+      value = word.substr(7);
+    } else {
+      args.push_back(word);
+      continue;
+    }
+    // Taken at once, so that a later mistake is reported in the language asked for.
+    const std::optional<InterfaceLanguage> language = ParseLanguage(*value);
+    if (!language) {
+      err << "tarvel-cli: " << Fill(Translate("Cli", "--lang 的值只能是 zh 或 en：%1"), {*value}) << '\n';
+      return kExitUsage;
+    }
+    UseInterfaceLanguage(*language);
+  }
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-    out << kHelp;
+    out << Translate("Cli", kHelp);
     return kExitOk;
   }
   if (args.size() == 1 && args[0] == "--version") {
@@ -193,18 +217,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   try {
     o = Parse(args);
   } catch (const UsageError& e) {
-    err << "tarvel-cli: " << e.text << "\n\n" << kHelp;
+    err << "tarvel-cli: " << e.text << "\n\n" << Translate("Cli", kHelp);
     return kExitUsage;
   }
   if (o.help) {
-    out << kHelp;
+    out << Translate("Cli", kHelp);
     return kExitOk;
   }
 
   if (o.wsz && o.picture) {
     std::error_code same;
     if (std::filesystem::equivalent(std::filesystem::path(*o.picture), std::filesystem::path(*o.wsz), same)) {
-      err << "tarvel-cli: --wsz " << *o.wsz << " is the picture itself; it is not replaced\n";
+      err << "tarvel-cli: " << Fill(Translate("Cli", "--wsz %1 就是图片本身，不会被替换"), {*o.wsz}) << '\n';
       return kExitUsage;
     }
   }
@@ -217,17 +241,19 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << e.what() << '\n';
     return kExitUsage;
   } catch (const std::exception& e) {
-    err << "无法读取图片文件 \"" << pictureName << "\"：" << e.what() << '\n';
+    err << msg::CannotReadPicture(pictureName, e.what()) << '\n';
     return kExitUsage;
   }
   const CropRange range = CropRangeOf(request.picture->Width(), request.picture->Height());
   if (!range.fits16Bits) {
-    err << "无法读取图片文件 \"" << pictureName << "\"：图片尺寸超出可裁剪的范围\n";
+    err << msg::CannotReadPicture(pictureName, Translate("Cli", "图片尺寸超出可裁剪的范围")) << '\n';
     return kExitUsage;
   }
   if (!InRange(o.h, range.maxX) || !InRange(o.v, range.maxY)) {
-    err << "tarvel-cli: --offset " << o.h << ',' << o.v << " is outside 0.." << range.maxX << ",0.."
-        << range.maxY << " for this picture\n";
+    err << "tarvel-cli: "
+        << Fill(Translate("Cli", "--offset %1,%2 超出了这张图片的范围 0..%3,0..%4"),
+                {std::to_string(o.h), std::to_string(o.v), std::to_string(range.maxX), std::to_string(range.maxY)})
+        << '\n';
     return kExitUsage;
   }
   request.cropX = o.h;

@@ -1,27 +1,29 @@
 #include "app/CliLint.h"
 
+#include <QtGlobal>
+
 #include <filesystem>
 
 #include "app/CliArguments.h"
 #include "app/CliBuild.h"
+#include "core/Translate.h"
 #include "skin/Lint.h"
 
 namespace tarvel {
 
 namespace {
 
-constexpr const char* kLintHelp = R"(Usage:
+// The help's Chinese source; it is shown through Translate("Cli", kLintHelp).
+constexpr const char* kLintHelp = QT_TRANSLATE_NOOP("Cli", R"(用法：
   tarvel-cli lint SKIN_DIR_OR_WSZ
 
-Checks whether a classic skin, a folder or a .wsz file made by Tarvel or by hand, can be read
-as players read it: the files players need and their sizes, and the contrast (WCAG ratio) of
-its digits, song-title font, playlist text, equalizer curve and transport-button symbols.
-Prints a table of the figures.
+检查一个经典皮肤（文件夹或 .wsz 文件，由 Tarvel 制作或手工制作）能否像播放器那样读取并看清：
+播放器需要的文件及其尺寸，以及数字、滚动歌名字体、播放列表文字、均衡器曲线和播放按钮符号的
+对比度（WCAG 比值）。打印这些数值的表。
 
-The status is 0 when text and digits reach 4.5:1, symbols 3:1 and the playing entry stands
-apart from the others, 1 when one of these floors does not hold, 2 when the path is not a
-readable skin or the arguments are wrong.
-)";
+文字和数字达到 4.5:1、符号达到 3:1、正在播放的条目与其他条目分得开时，状态为 0；有一项
+达不到时为 1；路径不是可读的皮肤或参数错误时为 2。
+)");
 
 }  // namespace
 
@@ -30,15 +32,15 @@ int RunLint(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   try {
     parsed = ParseCliArguments(std::vector<std::string>(args.begin() + 1, args.end()), {}, 1);
   } catch (const CliUsageError& e) {
-    err << "tarvel-cli: " << e.text << "\n\n" << kLintHelp;
+    err << "tarvel-cli: " << e.text << "\n\n" << Translate("Cli", kLintHelp);
     return kExitUsage;
   }
   if (parsed.help) {
-    out << kLintHelp;
+    out << Translate("Cli", kLintHelp);
     return kExitOk;
   }
   if (parsed.positional.empty() || parsed.positional[0].empty()) {
-    err << "tarvel-cli: lint takes one skin folder or .wsz file\n\n" << kLintHelp;
+    err << "tarvel-cli: " << Translate("Cli", "lint 需要一个皮肤文件夹或 .wsz 文件") << "\n\n" << Translate("Cli", kLintHelp);
     return kExitUsage;
   }
   SkinFileMap files;

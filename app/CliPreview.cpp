@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/CliArguments.h"
+#include "core/Translate.h"
 #include "skin/PlayerRender.h"
 #include "skin/PlayerSkin.h"
 
@@ -14,21 +15,21 @@ namespace tarvel {
 
 namespace {
 
-constexpr const char* kPreviewHelp = R"(Usage:
+// The help's Chinese source; it is shown through Translate("Cli", kPreviewHelp).
+constexpr const char* kPreviewHelp = QT_TRANSLATE_NOOP("Cli", R"(用法：
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
                      [--focus main|equalizer|playlist]
 
-Draws the classic player's main window, equalizer and playlist editor, stacked as the
-players show them, from the skin in a folder or .wsz archive, and writes the picture as PNG.
+从文件夹或 .wsz 压缩包中的皮肤画出经典播放器的主窗口、均衡器和播放列表编辑器，像播放器
+那样上下排列，存为 PNG 图片。
 
-  --out FILE.png   the picture to write (replaced if it exists)
-  --scale 1|2      every pixel once or doubled (default 1)
-  --shade          the three windows in shade mode
-  --focus WINDOW   the window drawn with its active title bar (default main)
+  --out FILE.png   要写入的图片（已存在则替换）
+  --scale 1|2      每个像素画一次或放大一倍（默认 1）
+  --shade          三个窗口都画成收起（shade）模式
+  --focus WINDOW   标题栏画成活动状态的窗口（默认 main）
 
-The status is 0 when the picture is written, 2 for bad arguments or a skin that cannot be
-read, 1 when the picture cannot be written.
-)";
+图片写好时状态为 0，参数错误或皮肤无法读取时为 2，图片写不成时为 1。
+)");
 
 struct PreviewOptions {
   std::string skin;
@@ -56,24 +57,24 @@ PreviewOptions ParsePreview(const std::vector<std::string>& args) {
   if (o.help) return o;
   o.shade = parsed.Has("shade");
   if (const auto value = parsed.Value("out")) {
-    if (value->empty()) throw PreviewUsageError{"--out takes a file name"};
+    if (value->empty()) throw PreviewUsageError{Translate("Cli", "--out 需要一个文件名")};
     o.out = *value;
   }
   if (const auto value = parsed.Value("focus")) {
     if (*value == "main") o.focus = PlayerWindow::Main;
     else if (*value == "equalizer") o.focus = PlayerWindow::Equalizer;
     else if (*value == "playlist") o.focus = PlayerWindow::Playlist;
-    else throw PreviewUsageError{"--focus takes main, equalizer or playlist"};
+    else throw PreviewUsageError{Translate("Cli", "--focus 的值只能是 main、equalizer 或 playlist")};
   }
   if (const auto value = parsed.Value("scale")) {
-    if (*value != "1" && *value != "2") throw PreviewUsageError{"--scale takes 1 or 2"};
+    if (*value != "1" && *value != "2") throw PreviewUsageError{Translate("Cli", "--scale 的值只能是 1 或 2")};
     o.scale = *value == "1" ? 1 : 2;
   }
   if (parsed.positional.empty() || parsed.positional[0].empty()) {
-    throw PreviewUsageError{"a skin folder or .wsz archive is required"};
+    throw PreviewUsageError{Translate("Cli", "需要一个皮肤文件夹或 .wsz 压缩包")};
   }
   o.skin = parsed.positional[0];
-  if (o.out.empty()) throw PreviewUsageError{"--out is required"};
+  if (o.out.empty()) throw PreviewUsageError{Translate("Cli", "缺少 --out")};
   return o;
 }
 
@@ -84,7 +85,7 @@ void SavePng(const Picture& picture, const std::filesystem::path& file) {
   const QImage image(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
                      picture.Width() * 4, QImage::Format_RGBX8888);
   if (!image.save(QString::fromStdString(file.string()), "PNG")) {
-    throw std::runtime_error("cannot write " + file.string());
+    throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}));
   }
 }
 
@@ -102,18 +103,18 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
   try {
     o = ParsePreview(args);
   } catch (const PreviewUsageError& e) {
-    err << "tarvel-cli: " << e.text << "\n\n" << kPreviewHelp;
+    err << "tarvel-cli: " << e.text << "\n\n" << Translate("Cli", kPreviewHelp);
     return 2;
   }
   if (o.help) {
-    out << kPreviewHelp;
+    out << Translate("Cli", kPreviewHelp);
     return 0;
   }
   PlayerSkin skin;
   try {
     skin = LoadPlayerSkin(o.skin);
   } catch (const std::exception& e) {
-    err << "tarvel-cli: cannot read the skin " << e.what() << '\n';
+    err << "tarvel-cli: " << Fill(Translate("Cli", "无法读取皮肤 %1"), {e.what()}) << '\n';
     return 2;
   }
   PlayerState state;

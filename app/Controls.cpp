@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "app/UiText.h"
 #include "uikit/ApplyInterfaceSkin.h"
 #include "uikit/InterfaceSkin.h"
 #include "uikit/SkinnedButton.h"
@@ -59,7 +60,7 @@ uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* fram
   auto* button = new uikit::SkinnedButton(window);
   button->setObjectName(QStringLiteral("closeButton"));
   button->setGeometry(geometry);
-  button->setCaption(QStringLiteral("关闭"));
+  button->setCaption(UiText("Controls", "关闭"));
   QObject::connect(button, &uikit::SkinnedButton::clicked, window, &QWidget::close);
   // The button cannot see the pointer leave it; the window's surface around it can.
   QObject::connect(frame, &uikit::SkinnedFrame::surfaceMouseMoved, button, &uikit::SkinnedButton::refresh);

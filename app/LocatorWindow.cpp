@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "app/UiText.h"
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/PlayerSkinFolders.h"
@@ -37,14 +38,14 @@ bool IsOpenableFolder(const QString& path) {
 
 LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
     : QWidget(parent, Qt::Window), skins_(skins) {
-  SetUpWindow(this, "locatorWindow", QStringLiteral("定位Skins目录"), 347, 520);
+  SetUpWindow(this, "locatorWindow", UiText("LocatorWindow", "定位Skins目录"), 347, 520);
   frame = MakeFrame(this, windowTitle(), false);
   playersPanel = MakePanel(this, "playersPanel", {16, 72, 315, 74});
   pathPanel = MakePanel(this, "pathPanel", {16, 170, 315, 37});
   drivePanel = MakePanel(this, "drivePanel", {16, 214, 315, 39});
   folderPanel = MakePanel(this, "folderPanel", {16, 260, 315, 186});
 
-  playersHeading = MakeLabel(this, "playersHeading", QStringLiteral("找到的播放器皮肤目录（单击即选用）："),
+  playersHeading = MakeLabel(this, "playersHeading", UiText("LocatorWindow", "找到的播放器皮肤目录（单击即选用）："),
                              {20, 54, 307, 17});
   playerList = new QListWidget(this);
   playerList->setObjectName(QStringLiteral("playerList"));
@@ -55,12 +56,12 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
   connect(playerList, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { ChoosePath(item->data(Qt::UserRole).toString()); });
 
-  pathHeading = MakeLabel(this, "pathHeading", QStringLiteral("皮肤目录的路径（可输入，按回车选用）："),
+  pathHeading = MakeLabel(this, "pathHeading", UiText("LocatorWindow", "皮肤目录的路径（可输入，按回车选用）："),
                           {20, 152, 307, 17});
   pathEdit = new QLineEdit(this);
   pathEdit->setObjectName(QStringLiteral("pathEdit"));
   pathEdit->setGeometry(24, 178, 299, 21);
-  pathEdit->setPlaceholderText(QStringLiteral("例如 ~/.local/share/audacious/Skins"));
+  pathEdit->setPlaceholderText(UiText("LocatorWindow", "例如 ~/.local/share/audacious/Skins"));
   // Completion lists folders, hidden ones too, as the path is typed.
   auto* completionModel = new QFileSystemModel(this);
   completionModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -143,13 +144,13 @@ void LocatorWindow::FillPlayers() {
     QString shown = folder;
     if (shown.startsWith(home + QLatin1Char('/'))) shown = QStringLiteral("~") + shown.mid(home.size());
     QString text = QString::fromStdString(found.player) + QStringLiteral("：") + shown;
-    if (!found.exists) text += QStringLiteral("（选用时创建）");
+    if (!found.exists) text += UiText("LocatorWindow", "（选用时创建）");
     auto* item = new QListWidgetItem(text, playerList);
     item->setData(Qt::UserRole, folder);
     item->setToolTip(folder);
   }
   if (playerList->count() == 0) {
-    auto* none = new QListWidgetItem(QStringLiteral("没有找到 Audacious、qmmp 或 Wine 里的 Winamp"), playerList);
+    auto* none = new QListWidgetItem(UiText("LocatorWindow", "没有找到 Audacious、qmmp 或 Wine 里的 Winamp"), playerList);
     none->setFlags(Qt::NoItemFlags);
   }
 }
@@ -166,16 +167,16 @@ bool LocatorWindow::ChoosePath(const QString& typed) {
       if (playerList->item(i)->data(Qt::UserRole).toString() == path) player = true;
     }
     if (!player) {
-      ShowStatus(QStringLiteral("没有这个文件夹：") + path);
+      ShowStatus(UiText("LocatorWindow", "没有这个文件夹：%1").arg(path));
       return false;
     }
     if (!QDir().mkpath(path)) {
-      ShowStatus(QStringLiteral("无法创建文件夹：") + path);
+      ShowStatus(UiText("LocatorWindow", "无法创建文件夹：%1").arg(path));
       return false;
     }
   }
   if (!IsOpenableFolder(path)) {
-    ShowStatus(QStringLiteral("不是可以打开的文件夹：") + path);
+    ShowStatus(UiText("LocatorWindow", "不是可以打开的文件夹：%1").arg(path));
     return false;
   }
   return OpenFolder(path);
@@ -186,11 +187,11 @@ void LocatorWindow::ShowStatus(const QString& error) {
   if (!error.isEmpty()) {
     text = error;
   } else if (skins_.folder.empty()) {
-    text = QStringLiteral("尚未选择皮肤目录。");
+    text = UiText("LocatorWindow", "尚未选择皮肤目录。");
   } else {
     const QString folder = FromNative(skins_.folder);
-    text = QStringLiteral("已选用：") + folder;
-    if (!QFileInfo(folder).isWritable()) text += QStringLiteral("（这个目录不能写入）");
+    text = UiText("LocatorWindow", "已选用：%1").arg(folder);
+    if (!QFileInfo(folder).isWritable()) text += UiText("LocatorWindow", "（这个目录不能写入）");
   }
   statusLabel->setText(text);
   statusLabel->setToolTip(text);

@@ -33,6 +33,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/Application.h"
+#include "app/UiText.h"
 #include "app/CanvasView.h"
 #include "app/Controls.h"
 #include "app/Dialogs.h"
@@ -46,6 +47,7 @@
 #include "app/ProgressWindow.h"
 #include "app/SkinsFolder.h"
 #include "core/Errors.h"
+#include "core/Translate.h"
 #include "core/PictureFile.h"
 #include "core/SkinSheets.h"
 #include "core/Templates.h"
@@ -62,28 +64,29 @@
 namespace tarvel {
 
 // Paragraphs, not lines: the box wraps them at its own width.
-const char* const kQuickHelpText =
-    "快速帮助：\r\n"
-    "\r\n"
+const char* const kQuickHelpText = QT_TRANSLATE_NOOP(
+    "MainWindow",
+    "快速帮助：\n"
+    "\n"
     "一，先选定皮肤目录：点“定位Skins目录”，单击找到的播放器目录，或输入路径。"
     "Audacious 的皮肤目录是 ~/.local/share/audacious/Skins，qmmp 的是 ~/.qmmp/skins"
     "（或 ~/.local/share/qmmp/skins），Winamp 的是它安装目录下的 Skins 目录"
     "（用 Wine 时通常是 ~/.wine/drive_c/Program Files/Winamp/Skins）。"
-    "选定的目录显示在主窗口下方。\r\n"
-    "\r\n"
+    "选定的目录显示在主窗口下方。\n"
+    "\n"
     "二，点“调入图片”调入用于制作皮肤的图片，也可以把图片文件拖放到窗口上，或按 Ctrl+V 粘贴；"
-    "支持BMP、JPEG、PNG、WebP、GIF和TIFF格式的图片，图片尺寸必须大于277*346像素。\r\n"
-    "\r\n"
-    "三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键）调整图片的位置。\r\n"
-    "\r\n"
-    "四，点“预览”查看效果。\r\n"
-    "\r\n"
+    "支持BMP、JPEG、PNG、WebP、GIF和TIFF格式的图片，图片尺寸必须大于277*346像素。\n"
+    "\n"
+    "三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键）调整图片的位置。\n"
+    "\n"
+    "四，点“预览”查看效果。\n"
+    "\n"
     "五，输入皮肤名称，点“生成皮肤”或在名称框中按回车生成皮肤。文件夹名称跟着皮肤名称变，"
     "直到您自己改了它；清空它又会跟着变。Audacious、qmmp 和 Webamp 需要完整皮肤，"
-    "请保留“完整皮肤”的勾选。\r\n"
-    "\r\n"
+    "请保留“完整皮肤”的勾选。\n"
+    "\n"
     "六，在播放器中选用生成的皮肤：Winamp 在它的皮肤列表中选择；Audacious 在设置的“外观”页"
-    "选用 Winamp 经典界面，再在皮肤列表中选择；qmmp 在设置的“外观”页选择。\r\n";
+    "选用 Winamp 经典界面，再在皮肤列表中选择；qmmp 在设置的“外观”页选择。\n");
 
 namespace {
 
@@ -100,10 +103,6 @@ void Step(const char* what, F&& step) {
   } catch (...) {
     qWarning("tarvel: start-up step \"%s\" failed", what);
   }
-}
-
-QString PlainLines(const char* text) {
-  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // The local file or folder a drop or a paste names: its first local URL, or text that is
@@ -217,21 +216,21 @@ void MainWindow::CreateControls() {
   mainPreview->setObjectName(QStringLiteral("mainPreview"));
   mainPreview->move(337, 64);
 
-  skinNameLabel = MakeLabel(this, "skinNameLabel", QStringLiteral("皮肤名称："), {336, 200, 185, 17});
+  skinNameLabel = MakeLabel(this, "skinNameLabel", UiText("MainWindow", "皮肤名称："), {336, 200, 185, 17});
   skinNameEdit = new QLineEdit(this);
   skinNameEdit->setObjectName(QStringLiteral("skinNameEdit"));
   skinNameEdit->setGeometry(344, 224, 273, 21);
   folderNameLabel =
-      MakeLabel(this, "folderNameLabel", QStringLiteral("Winamp皮肤目录下文件夹名称："), {336, 272, 225, 17});
+      MakeLabel(this, "folderNameLabel", UiText("MainWindow", "Winamp皮肤目录下文件夹名称："), {336, 272, 225, 17});
   folderNameEdit = new QLineEdit(this);
   folderNameEdit->setObjectName(QStringLiteral("folderNameEdit"));
   folderNameEdit->setGeometry(344, 296, 273, 21);
-  skinNameEdit->setToolTip(QStringLiteral("印在标题栏上的皮肤名称；按回车生成皮肤"));
+  skinNameEdit->setToolTip(UiText("MainWindow", "印在标题栏上的皮肤名称；按回车生成皮肤"));
   folderNameEdit->setToolTip(
-      QStringLiteral("皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤"));
+      UiText("MainWindow", "皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤"));
   // The legible style, right of the skin name's label, just below the preview it changes.
-  legibleStyle = MakeCheckBox(this, "legibleStyle", QString::fromUtf8(kLegibleStyleText),
-                              QString::fromUtf8(kLegibleStyleExplanation), {533, 196, 88, 20});
+  legibleStyle = MakeCheckBox(this, "legibleStyle", UiText("MainWindow", kLegibleStyleText),
+                              UiText("MainWindow", kLegibleStyleExplanation), {533, 196, 88, 20});
   connect(legibleStyle, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
   // A picture or folder dropped or pasted on a name box is the window's, never text.
   for (QLineEdit* edit : {skinNameEdit, folderNameEdit}) edit->installEventFilter(this);
@@ -273,28 +272,28 @@ void MainWindow::CreateControls() {
     Choice choices[2];
   };
   static const StyleGroup kGroups[] = {
-      {&MainWindow::shuffleStyleHeading, "shuffleStyleHeading", "重复播放等按钮样式：", 336, 129,
+      {&MainWindow::shuffleStyleHeading, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复播放等按钮样式："), 336, 129,
        &MainWindow::shuffleStyleGroup, "shuffleStyleGroup", 336,
-       {{&MainWindow::shuffleStyle1, "shuffleStyle1", &MainWindow::shuffleStyle1Label, "shuffleStyle1Label", "样式1",
-         "重复、随机播放按钮：方形按钮带指示灯，打开时灯亮"},
+       {{&MainWindow::shuffleStyle1, "shuffleStyle1", &MainWindow::shuffleStyle1Label, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "样式1"),
+         QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：方形按钮带指示灯，打开时灯亮")},
         {&MainWindow::shuffleStyle2, "shuffleStyle2", &MainWindow::shuffleStyle2Label, "shuffleStyle2Label",
-         "样式2", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮"}}},
-      {&MainWindow::positionBarHeading, "positionBarHeading", "进度条样式：", 486, 81,
+         QT_TRANSLATE_NOOP("MainWindow", "样式2"), QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮")}}},
+      {&MainWindow::positionBarHeading, "positionBarHeading", QT_TRANSLATE_NOOP("MainWindow", "进度条样式："), 486, 81,
        &MainWindow::positionBarGroup, "positionBarGroup", 488,
        {{&MainWindow::flatPositionBar, "flatPositionBar", &MainWindow::flatPositionBarLabel, "flatPositionBarLabel",
-         "平面进度条", "播放进度条画成平的长条"},
+         QT_TRANSLATE_NOOP("MainWindow", "平面进度条"), QT_TRANSLATE_NOOP("MainWindow", "播放进度条画成平的长条")},
         {&MainWindow::sunkenPositionBar, "sunkenPositionBar", &MainWindow::sunkenPositionBarLabel,
-         "sunkenPositionBarLabel", "立体进度条", "播放进度条画成凹下去的槽，带立体边"}}},
-      {&MainWindow::equalizerSlidersHeading, "equalizerSlidersHeading", "均衡器拖放条：", 640, 121,
+         "sunkenPositionBarLabel", QT_TRANSLATE_NOOP("MainWindow", "立体进度条"), QT_TRANSLATE_NOOP("MainWindow", "播放进度条画成凹下去的槽，带立体边")}}},
+      {&MainWindow::equalizerSlidersHeading, "equalizerSlidersHeading", QT_TRANSLATE_NOOP("MainWindow", "均衡器拖放条："), 640, 121,
        &MainWindow::equalizerSlidersGroup, "equalizerSlidersGroup", 640,
        {{&MainWindow::showEqualizerSliders, "showEqualizerSliders", &MainWindow::showSlidersLabel,
-         "showSlidersLabel", "显  示", "均衡器窗口画出各频段的拖放条"},
+         "showSlidersLabel", QT_TRANSLATE_NOOP("MainWindow", "显  示"), QT_TRANSLATE_NOOP("MainWindow", "均衡器窗口画出各频段的拖放条")},
         {&MainWindow::hideEqualizerSliders, "hideEqualizerSliders", &MainWindow::hideSlidersLabel,
-         "hideSlidersLabel", "不显示", "均衡器窗口不画拖放条，只留图片"}}},
+         "hideSlidersLabel", QT_TRANSLATE_NOOP("MainWindow", "不显示"), QT_TRANSLATE_NOOP("MainWindow", "均衡器窗口不画拖放条，只留图片")}}},
   };
   for (const StyleGroup& g : kGroups) {
     this->*g.heading =
-        MakeLabel(this, g.headingName, QString::fromUtf8(g.headingText), {g.headingX, 336, g.headingWidth, 17});
+        MakeLabel(this, g.headingName, UiText("MainWindow", g.headingText), {g.headingX, 336, g.headingWidth, 17});
     QWidget* group = new QWidget(this);
     group->setObjectName(QString::fromLatin1(g.groupName));
     group->setGeometry(g.groupX, 352, 127, 78);
@@ -310,31 +309,32 @@ void MainWindow::CreateControls() {
       connect(option, &QRadioButton::toggled, this, [this](bool on) {
         if (on) RefreshPlayerPreview();
       });
-      QLabel* label = MakeLabel(group, c.labelName, QString::fromUtf8(c.text), {48, top, 73, 17});
+      QLabel* label = MakeLabel(group, c.labelName, UiText("MainWindow", c.text), {48, top, 73, 17});
       this->*c.label = label;
       // The label is part of its option: a click on it chooses the option.
       label->setProperty("option", QVariant::fromValue(static_cast<QObject*>(option)));
       label->installEventFilter(this);
-      option->setToolTip(QString::fromUtf8(c.tip));
-      label->setToolTip(QString::fromUtf8(c.tip));
+      option->setToolTip(UiText("MainWindow", c.tip));
+      label->setToolTip(UiText("MainWindow", c.tip));
     }
   }
   // The equalizer sliders are shown by design.
   showEqualizerSliders->setChecked(true);
 
   // The skins folder, always in view, with the button that opens the locator.
-  skinsFolderLabel = MakeLabel(this, "skinsFolderLabel", QStringLiteral("皮肤目录："), {20, 456, 70, 17});
+  skinsFolderLabel = MakeLabel(this, "skinsFolderLabel", UiText("MainWindow", "皮肤目录："), {20, 456, 70, 17});
   skinsFolderPath = MakeLabel(this, "skinsFolderPath", QString(), {90, 456, 584, 17});
-  chooseSkinsFolderButton = new QPushButton(QStringLiteral("选择…"), this);
+  chooseSkinsFolderButton = new QPushButton(UiText("MainWindow", "选择…"), this);
   chooseSkinsFolderButton->setObjectName(QStringLiteral("chooseSkinsFolderButton"));
   chooseSkinsFolderButton->setGeometry(680, 452, 89, 25);
-  chooseSkinsFolderButton->setToolTip(QStringLiteral("打开“定位Skins目录”窗口"));
+  chooseSkinsFolderButton->setToolTip(UiText("MainWindow", "打开“定位Skins目录”窗口"));
   connect(chooseSkinsFolderButton, &QPushButton::clicked, this, &MainWindow::ShowLocator);
 
-  completeSkinCheck = new QCheckBox(QStringLiteral("完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
+  completeSkinCheck = new QCheckBox(UiText("MainWindow", "完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
   completeSkinCheck->setObjectName(QStringLiteral("completeSkinCheck"));
   completeSkinCheck->setGeometry(18, 488, 600, 20);
-  completeSkinCheck->setToolTip(QStringLiteral(
+  completeSkinCheck->setToolTip(UiText(
+      "MainWindow",
       "除 13 张位图外，再写入 text.bmp（文字和数字的字体）、pledit.txt（播放列表的颜色）和 "
       "viscolor.txt（频谱的颜色）。Audacious 没有 text.bmp 就不载入皮肤。"));
   completeSkinCheck->setChecked(CompleteSkinsSetting());
@@ -342,10 +342,10 @@ void MainWindow::CreateControls() {
 
   resultLabel = MakeLabel(this, "resultLabel", QString(), {18, 514, 656, 17});
   resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  openFolderButton = new QPushButton(QStringLiteral("打开文件夹"), this);
+  openFolderButton = new QPushButton(UiText("MainWindow", "打开文件夹"), this);
   openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
   openFolderButton->setGeometry(680, 510, 89, 25);
-  openFolderButton->setToolTip(QStringLiteral("在文件管理器中打开生成的皮肤文件夹"));
+  openFolderButton->setToolTip(UiText("MainWindow", "在文件管理器中打开生成的皮肤文件夹"));
   connect(openFolderButton, &QPushButton::clicked, this, [this] {
     if (!builtFolder_.isEmpty()) ShellOpen(builtFolder_);
   });
@@ -372,7 +372,7 @@ void MainWindow::CreateControls() {
   quickHelp->setGeometry(344, 72, 265, 233);
   quickHelp->setReadOnly(true);
   quickHelp->setFont(InterfaceFont(12));  // 9 points
-  quickHelp->setPlainText(PlainLines(kQuickHelpText));
+  quickHelp->setPlainText(UiText("MainWindow", kQuickHelpText));
   // Paragraphs wrap at the box's width, between words or, in Chinese, between characters.
   quickHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   quickHelp->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -438,12 +438,12 @@ void MainWindow::ShowSkinsFolder() {
   if (!folder.isEmpty()) {
     text = folder;
     tip = folder;
-    if (!QFileInfo(folder).isDir()) text += QStringLiteral("（不存在）");
+    if (!QFileInfo(folder).isDir()) text += UiText("MainWindow", "（不存在）");
   } else if (!forgottenSkinsFolder_.isEmpty()) {
-    text = QStringLiteral("未选择（上次的目录 ") + forgottenSkinsFolder_ + QStringLiteral(" 已不存在）");
+    text = UiText("MainWindow", "未选择（上次的目录 %1 已不存在）").arg(forgottenSkinsFolder_);
     tip = text;
   } else {
-    text = QStringLiteral("未选择，请点“选择…”或菜单“定位Skins目录”");
+    text = UiText("MainWindow", "未选择，请点“选择…”或菜单“定位Skins目录”");
     tip = text;
   }
   skinsFolderPath->setText(skinsFolderPath->fontMetrics().elidedText(text, Qt::ElideMiddle, skinsFolderPath->width()));
@@ -452,7 +452,7 @@ void MainWindow::ShowSkinsFolder() {
 
 void MainWindow::BuildMenu() {
   // A skin that cannot be drawn does not cost the window its menu: the items come first.
-  for (const char* item : kMenuItems) menu->addItem(QString::fromUtf8(item));
+  for (const char* item : kMenuItems) menu->addItem(UiText("MainWindow", item));
   (void)uikit::ApplyInterfaceSkin(this, uikit::InstalledInterfaceSkin());
 }
 
@@ -476,7 +476,7 @@ void MainWindow::RunMenuItem(int index) {
 
 void MainWindow::OpenPicture() {
   const QString last = QSettings().value(QLatin1String(kLastPictureFolderKey)).toString();
-  const QString file = GetOpenFileName(this, QtFileFilter(QString::fromUtf8(kPictureFilter)),
+  const QString file = GetOpenFileName(this, QtFileFilter(UiText("MainWindow", kPictureFilter)),
                                        !last.isEmpty() && QFileInfo(last).isDir() ? last : QString());
   // A cancelled dialog keeps the picture and where it lies.
   if (file.isEmpty()) return;
@@ -499,7 +499,7 @@ bool MainWindow::DecodeAndUse(const std::function<PicturePtr()>& decode, const s
     ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
     return false;
   } catch (const std::bad_alloc&) {
-    ShowMessage(this, {msg::CannotReadPicture(name, "内存不足"), MessageIcon::Warning, ""});
+    ShowMessage(this, {msg::CannotReadPicture(name, Translate("MainWindow", "内存不足")), MessageIcon::Warning, ""});
     return false;
   }
   return UsePicture(picture, name);
@@ -514,7 +514,7 @@ bool MainWindow::LoadImageData(const QImage& image, const std::string& name) {
     QImageWriter writer(&buffer, "png");
     writer.setQuality(100);  // no compression: quick to write and to read back
     if (image.isNull() || !writer.write(image)) {
-      ShowMessage(this, {msg::CannotReadPicture(name, "没有可用的图片数据"), MessageIcon::Warning, ""});
+      ShowMessage(this, {msg::CannotReadPicture(name, Translate("MainWindow", "没有可用的图片数据")), MessageIcon::Warning, ""});
       return false;
     }
   }
@@ -537,7 +537,7 @@ bool MainWindow::UsePicture(const PicturePtr& picture, const std::string& name) 
     return refuse(msg::PictureTooSmall(name, picture->Width(), picture->Height()));
   }
   if (!CropRangeOf(picture->Width(), picture->Height()).fits16Bits) {
-    return refuse(msg::CannotReadPicture(name, "图片尺寸超出滚动条的范围"));
+    return refuse(msg::CannotReadPicture(name, Translate("MainWindow", "图片尺寸超出滚动条的范围")));
   }
   picture_.SetPicture(picture);
   // A new picture is laid out afresh, both scroll positions back at 0.
@@ -571,7 +571,7 @@ bool MainWindow::TakeMimeData(const QMimeData& data) {
     return true;
   }
   if (data.hasImage()) {
-    LoadImageData(qvariant_cast<QImage>(data.imageData()), "剪贴板或拖放的图片");
+    LoadImageData(qvariant_cast<QImage>(data.imageData()), Translate("MainWindow", "剪贴板或拖放的图片"));
     return true;
   }
   return false;
@@ -580,14 +580,14 @@ bool MainWindow::TakeMimeData(const QMimeData& data) {
 bool MainWindow::PasteFromClipboard() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (data != nullptr && TakeMimeData(*data)) return true;
-  ShowMessage(this, {"剪贴板中没有图片，也没有图片文件。", MessageIcon::None, ""});
+  ShowMessage(this, {Translate("MainWindow", "剪贴板中没有图片，也没有图片文件。"), MessageIcon::None, ""});
   return false;
 }
 
 void MainWindow::ChooseSkinsFolder(const QString& folder) {
   ShowLocator();
   if (!locator->OpenFolder(folder)) {
-    ShowMessage(this, {"无法打开文件夹 \"" + ToNative(folder) + "\"。", MessageIcon::Warning, ""});
+    ShowMessage(this, {Fill(Translate("MainWindow", "无法打开文件夹 \"%1\"。"), {ToNative(folder)}), MessageIcon::Warning, ""});
   }
 }
 
@@ -638,7 +638,7 @@ void MainWindow::DrawMainPreview() {
     mainBackground_.SetPicture(ComposeMainBackground(request.picture, request.cropX, request.cropY,
                                                      request.positionBarStyle, request.legible));
   } catch (const std::exception& e) {
-    ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::kErrorTitle});
+    ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::ErrorTitle()});
   }
   previewShown_ = true;
   mainPreview->update();
@@ -687,7 +687,7 @@ void MainWindow::BuildSkin() {
   if (!gone.empty()) {
     forgottenSkinsFolder_ = FromNative(gone);
     ShowSkinsFolder();
-    ShowMessage(this, {"皮肤目录 \"" + gone + "\" 已不存在，皮肤没有生成。请重新定位皮肤目录。",
+    ShowMessage(this, {Fill(Translate("MainWindow", "皮肤目录 \"%1\" 已不存在，皮肤没有生成。请重新定位皮肤目录。"), {gone}),
                        MessageIcon::Warning, ""});
     building_ = false;
     ShowLocator();
@@ -707,7 +707,7 @@ void MainWindow::BuildSkin() {
   // Where the skin went stays in view, with a button that opens it.
   if (outcome.Built()) {
     builtFolder_ = FromNative(outcome.folder.string());
-    const QString text = QStringLiteral("已保存到 ") + builtFolder_;
+    const QString text = UiText("MainWindow", "已保存到 %1").arg(builtFolder_);
     resultLabel->setText(resultLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, resultLabel->width()));
     resultLabel->setToolTip(text);
     resultLabel->show();
@@ -723,8 +723,8 @@ void MainWindow::BuildSkin() {
 
 void MainWindow::LoadLinks() {
   // The tool's own logo opens its home page, or the user guide when none is configured.
-  links[0]->setToolTip(MakerHomePage().isEmpty() ? QStringLiteral("Tarvel 使用指南")
-                                                 : QStringLiteral("Tarvel 主页：") + MakerHomePage());
+  links[0]->setToolTip(MakerHomePage().isEmpty() ? UiText("MainWindow", "Tarvel 使用指南")
+                                                 : UiText("MainWindow", "Tarvel 主页：%1").arg(MakerHomePage()));
   for (int n = 1; n <= 6; ++n) {
     // Only a configured link is shown, with its logo beside the program or installed.
     const QString target = LinkSetting(QStringLiteral("link%1").arg(n));
@@ -745,7 +745,7 @@ void MainWindow::LoadLinks() {
 }
 
 void MainWindow::GuideMissing() {
-  ShowMessage(this, {"找不到使用指南：它应在程序旁的 guide/index.html，或安装在 share/tarvel/guide/index.html。",
+  ShowMessage(this, {Translate("MainWindow", "找不到使用指南：它应在程序旁的 guide/index.html，或安装在 share/tarvel/guide/index.html。"),
                      MessageIcon::Warning, ""});
 }
 

@@ -42,27 +42,33 @@ class PlayerPreviewWindow;
 class ProgressWindow;
 
 // The menu items in the order they are added; a click reports the index.
-inline constexpr const char* kMenuItems[] = {"定位Skins目录", "调入图片", "预览",   "生成皮肤",
-                                             "快速帮助",      "关于...",  "作者主页", "服务邮箱"};
+// The texts are the Chinese sources; they are shown through UiText("MainWindow", item).
+inline constexpr const char* kMenuItems[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "定位Skins目录"), QT_TRANSLATE_NOOP("MainWindow", "调入图片"),
+    QT_TRANSLATE_NOOP("MainWindow", "预览"),          QT_TRANSLATE_NOOP("MainWindow", "生成皮肤"),
+    QT_TRANSLATE_NOOP("MainWindow", "快速帮助"),      QT_TRANSLATE_NOOP("MainWindow", "关于..."),
+    QT_TRANSLATE_NOOP("MainWindow", "作者主页"),      QT_TRANSLATE_NOOP("MainWindow", "服务邮箱")};
 
 // The filter of the picture-opening dialog: description, a bar, then the patterns. Every
 // format the picture loader reads, in lower and upper case (cameras write "IMG_0001.JPG").
-inline constexpr const char* kPictureFilter =
+inline constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "图片 (*.bmp;*.jpg;*.jpeg;*.png;*.webp;*.gif;*.tif;*.tiff)|"
-    "*.bmp;*.jpg;*.jpeg;*.png;*.webp;*.gif;*.tif;*.tiff;*.BMP;*.JPG;*.JPEG;*.PNG;*.WEBP;*.GIF;*.TIF;*.TIFF";
+    "*.bmp;*.jpg;*.jpeg;*.png;*.webp;*.gif;*.tif;*.tiff;*.BMP;*.JPG;*.JPEG;*.PNG;*.WEBP;*.GIF;*.TIF;*.TIFF");
 
 // The settings key of the folder the last picture was loaded from.
 inline constexpr const char* kLastPictureFolderKey = "pictures/lastFolder";
 
 // The legible-style option: its text, its one-sentence explanation (the tool tip) and the
 // settings key it is remembered under ("true" or "false", off when absent).
-inline constexpr const char* kLegibleStyleText = "清晰模式";
-inline constexpr const char* kLegibleStyleExplanation =
+inline constexpr const char* kLegibleStyleText = QT_TRANSLATE_NOOP("MainWindow", "清晰模式");
+inline constexpr const char* kLegibleStyleExplanation = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "清晰模式：时间、歌名和播放列表放在从图片取色的纯色显示框里，文字、按钮和开关灯自动加深或提亮，"
-    "用浅色或花哨的图片做出的皮肤也看得清楚。";
+    "用浅色或花哨的图片做出的皮肤也看得清楚。");
 inline constexpr const char* kLegibleStyleKey = "build/legible";
 
-// The quick-help text, lines separated by CR LF and ended by one.
+// The quick-help text (its Chinese source): paragraphs separated by an empty line.
 extern const char* const kQuickHelpText;
 
 class MainWindow : public QWidget {

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "app/UiText.h"
 #include "app/Application.h"
 
 namespace tarvel {
@@ -72,7 +73,7 @@ bool OpenHomePage() {
 
 bool OpenFeedbackMail() {
   if (MakerMail().isEmpty()) return OpenUserGuide();
-  ShellOpen(QStringLiteral("mailto:") + MakerMail() + QStringLiteral("?subject=错误反馈"));
+  ShellOpen(QStringLiteral("mailto:") + MakerMail() + QStringLiteral("?subject=") + UiText("ModUrl", "错误反馈"));
   return true;
 }
 

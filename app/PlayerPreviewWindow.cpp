@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/UiText.h"
 #include "app/Controls.h"
 #include "app/LinkBox.h"
 #include "app/PictureOverview.h"
@@ -52,7 +53,7 @@ PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, con
 // A tool window of the main window: it stays above it, so that it remains in view while the
 // picture is dragged in the main window on a screen too narrow for both side by side.
 PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
-  SetUpWindow(this, "playerPreviewWindow", QStringLiteral("播放器预览"), 0, 0);
+  SetUpWindow(this, "playerPreviewWindow", UiText("PlayerPreviewWindow", "播放器预览"), 0, 0);
   frame = MakeFrame(this, windowTitle(), false);
   overviewPanel = MakePanel(this, "overviewPanel", {kMargin, kTop, 0, 0});
   overview = new PictureOverview(this);
@@ -82,7 +83,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
   if (!preview.picture || !FillsFrame(preview.picture->Width(), preview.picture->Height()) || preview.cropX < 0 ||
       preview.cropY < 0 || preview.cropX > range.maxX || preview.cropY > range.maxY) {
     playerView->setPixmap({});
-    playerView->setText(QStringLiteral("图片太小，无法预览"));
+    playerView->setText(UiText("PlayerPreviewWindow", "图片太小，无法预览"));
     return;
   }
   try {
@@ -120,7 +121,7 @@ void PlayerPreviewWindow::Relayout() {
   playerPanel->setGeometry(playerX, kTop, panelW, panelH);
   playerView->setGeometry(playerX + kBorder, kTop + kBorder, w, h);
   scaleButton->setGeometry((width - kButtonWidth) / 2, kTop + panelH + kGap, kButtonWidth, kButtonHeight);
-  scaleButton->setCaption(scale_ == 1 ? QStringLiteral("放大 2x") : QStringLiteral("原大 1x"));
+  scaleButton->setCaption(scale_ == 1 ? UiText("PlayerPreviewWindow", "放大 2x") : UiText("PlayerPreviewWindow", "原大 1x"));
 }
 
 }  // namespace tarvel

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "app/UiText.h"
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "uikit/SkinnedFrame.h"
@@ -31,11 +32,11 @@ int ProgressValue(BuildStep step) {
 }
 
 ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  SetUpWindow(this, "progressWindow", QStringLiteral("正在生成皮肤"), 443, 160);
+  SetUpWindow(this, "progressWindow", UiText("ProgressWindow", "正在生成皮肤"), 443, 160);
   frame = MakeFrame(this, windowTitle(), false);
   progressPanel = MakePanel(this, "progressPanel", {16, 88, 407, 49});
   messageLabel =
-      MakeLabel(this, "messageLabel", QStringLiteral("正在生成皮肤，请稍候！"), {56, 58, 339, 21});
+      MakeLabel(this, "messageLabel", UiText("ProgressWindow", "正在生成皮肤，请稍候！"), {56, 58, 339, 21});
   messageLabel->setAlignment(Qt::AlignCenter);
   QFont bold = InterfaceFont(16);  // 12 points
   bold.setBold(true);
@@ -63,7 +64,7 @@ void ProgressWindow::SetProgress(int value) {
 }
 
 void ProgressWindow::Succeeded(const QString& text) {
-  frame->setCaption(QStringLiteral("皮肤已生成"));
+  frame->setCaption(UiText("ProgressWindow", "皮肤已生成"));
   setWindowTitle(frame->caption());
   messageLabel->setText(text);
   messageLabel->repaint();

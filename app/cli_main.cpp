@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CliBuild.h"
+#include "core/Language.h"
 
 int main(int argc, char** argv) {
   // The command line never needs a display; text is rendered on the offscreen platform.
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   // Qt's own start-up notes (such as a missing runtime folder) are not for the user.
   if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "default.warning=false");
   QGuiApplication app(argc, argv);
+  // Messages and help in the locale's language (English or Chinese); --lang overrides it.
+  tarvel::UseInterfaceLanguage(tarvel::LanguageFromEnvironment());
   std::vector<std::string> args(argv + 1, argv + argc);
   return tarvel::RunCli(args, std::cout, std::cerr);
 }

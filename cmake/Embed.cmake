@@ -1,12 +1,19 @@
 # tarvel_embed(<target> <symbol-prefix> <file>...)
 # Links the given files into <target> byte for byte (assembler .incbin) and generates a table
-# `<prefix>Files` of {name, data, size} entries, names relative to resources/.
+# `<prefix>Files` of {name, data, size} entries, names relative to resources/ (of the source
+# tree, or of the build tree for generated files).
 function(tarvel_embed target prefix)
   set(asm "")
   set(table "")
   set(i 0)
   foreach(file IN LISTS ARGN)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/resources ${file})
+    # Files made at build time (the compiled translation) lie in the build tree's resources/.
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${file} NORMALIZE generated)
+    if(generated)
+      file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR}/resources ${file})
+    else()
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/resources ${file})
+    endif()
     string(APPEND asm "    .section .rodata\n    .balign 16\n    .global ${prefix}_data_${i}\n${prefix}_data_${i}:\n    .incbin \"${file}\"\n    .global ${prefix}_end_${i}\n${prefix}_end_${i}:\n    .byte 0\n")
     string(APPEND table "  {\"${rel}\", ${prefix}_data_${i}, static_cast<std::size_t>(${prefix}_end_${i} - ${prefix}_data_${i})},\n")
     string(APPEND decls "extern \"C\" const unsigned char ${prefix}_data_${i}[];\nextern \"C\" const unsigned char ${prefix}_end_${i}[];\n")

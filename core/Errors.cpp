@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/FolderName.h"
+#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -36,14 +37,14 @@ BuildError::BuildError(BuildFailure failure, std::string subject, std::string re
 
 std::string FailureMessage(BuildFailure failure, const std::string& subject, const std::string& reason) {
   switch (failure) {
-    case BuildFailure::TooSmall: return msg::kTooSmall;
-    case BuildFailure::NoSkinsFolder: return msg::kLocateSkins;
-    case BuildFailure::EmptyName: return msg::kEnterName;
+    case BuildFailure::TooSmall: return msg::TooSmall();
+    case BuildFailure::NoSkinsFolder: return msg::LocateSkins();
+    case BuildFailure::EmptyName: return msg::EnterName();
     case BuildFailure::FolderExists: return msg::FolderExists(subject);
     case BuildFailure::BadFolderName: return msg::BadFolderName(subject);
     case BuildFailure::CannotWrite: return msg::CannotWrite(subject, reason);
     case BuildFailure::ArchiveFailed: return msg::ArchiveFailed(subject, reason);
-    case BuildFailure::OutOfMemory: return msg::kOutOfMemory;
+    case BuildFailure::OutOfMemory: return msg::OutOfMemory();
     case BuildFailure::Unexpected: break;
   }
   return msg::Unexpected(reason);
@@ -51,33 +52,42 @@ std::string FailureMessage(BuildFailure failure, const std::string& subject, con
 
 namespace msg {
 
+std::string TooSmall() { return Translate("Errors", "您调入的图片太小，图片尺寸必须大于277*346像素！"); }
+std::string LocateSkins() { return Translate("Errors", "请先定位Winamp的皮肤目录！"); }
+std::string EnterName() { return Translate("Errors", "请输入皮肤名称！"); }
+std::string Saved() { return Translate("Errors", "保存皮肤成功！"); }
+std::string ErrorTitle() { return Translate("Errors", "错误"); }
+std::string OutOfMemory() { return Translate("Errors", "内存不足，皮肤没有生成。"); }
+
 std::string CannotReadPicture(const std::string& file, const std::string& reason) {
-  return "无法读取图片文件 \"" + file + "\"：" + reason;
+  return Fill(Translate("Errors", "无法读取图片文件 \"%1\"：%2"), {file, reason});
 }
 
 std::string PictureTooSmall(const std::string& file, int width, int height) {
-  return "图片 \"" + file + "\" 只有" + std::to_string(width) + "*" + std::to_string(height) + "像素。" +
-         kTooSmall;
+  return Fill(Translate("Errors", "图片 \"%1\" 只有%2*%3像素。"),
+              {file, std::to_string(width), std::to_string(height)}) +
+         TooSmall();
 }
 
 std::string FolderExists(const std::string& folder) {
-  return "已经有一个名为\"" + PrintableName(folder) + "\" 的皮肤存在！";
+  return Fill(Translate("Errors", "已经有一个名为\"%1\" 的皮肤存在！"), {PrintableName(folder)});
 }
 
 std::string BadFolderName(const std::string& folder) {
-  return "皮肤文件夹名称\"" + PrintableName(folder) + "\"无效：" + FolderNameRuleText(CheckFolderName(folder)) + "！";
+  return Fill(Translate("Errors", "皮肤文件夹名称\"%1\"无效：%2！"),
+              {PrintableName(folder), FolderNameRuleText(CheckFolderName(folder))});
 }
 
 std::string CannotWrite(const std::string& folder, const std::string& reason) {
-  return "无法在\"" + folder + "\"中创建或写入皮肤：" + reason + "。皮肤没有生成。";
+  return Fill(Translate("Errors", "无法在\"%1\"中创建或写入皮肤：%2。皮肤没有生成。"), {folder, reason});
 }
 
 std::string ArchiveFailed(const std::string& file, const std::string& reason) {
-  return "无法写入皮肤包\"" + file + "\"：" + reason + "。皮肤没有生成。";
+  return Fill(Translate("Errors", "无法写入皮肤包\"%1\"：%2。皮肤没有生成。"), {file, reason});
 }
 
 std::string Unexpected(const std::string& reason) {
-  return "生成皮肤时发生意外错误：" + reason + "。皮肤没有生成。";
+  return Fill(Translate("Errors", "生成皮肤时发生意外错误：%1。皮肤没有生成。"), {reason});
 }
 
 }  // namespace msg

@@ -47,16 +47,16 @@ inline std::string FailureMessage(const BuildError& e) {
   return FailureMessage(e.Failure(), e.Subject(), e.Reason());
 }
 
-// The message texts of the build.
+// The message texts of the build, in the interface language.
 namespace msg {
 // The picture must be wider than 277 and taller than 346 pixels (the frame the main window is
 // cut from); this text states exactly that.
-inline constexpr const char* kTooSmall = "您调入的图片太小，图片尺寸必须大于277*346像素！";
-inline constexpr const char* kLocateSkins = "请先定位Winamp的皮肤目录！";
-inline constexpr const char* kEnterName = "请输入皮肤名称！";
-inline constexpr const char* kSaved = "保存皮肤成功！";
-inline constexpr const char* kErrorTitle = "错误";
-inline constexpr const char* kOutOfMemory = "内存不足，皮肤没有生成。";
+std::string TooSmall();
+std::string LocateSkins();
+std::string EnterName();
+std::string Saved();
+std::string ErrorTitle();
+std::string OutOfMemory();
 // A picture file that cannot be read, with the reason.
 std::string CannotReadPicture(const std::string& file, const std::string& reason);
 // A picture refused when it is loaded because it does not fill the frame.

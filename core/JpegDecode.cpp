@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -97,8 +98,8 @@ PicturePtr Decode(SetSource setSource, const std::string& name,
                   void (*checkSize)(long long, long long, const std::string&)) {
   Decoder d;
   auto fail = [&] {
-    throw PictureError("无法读取图片文件 \"" + name + "\"：文件已截断或已损坏（" +
-                       std::string(d.err.message) + "）");
+    throw PictureError(
+        msg::CannotReadPicture(name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {d.err.message})));
   };
   j_decompress_ptr cinfo = &d.cinfo;
   if (!Guarded(d, [&] {

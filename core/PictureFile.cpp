@@ -23,6 +23,7 @@
 #include "core/Orientation.h"
 #include "core/PictureHeaders.h"
 #include "core/QtPictureReader.h"
+#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -40,10 +41,10 @@ std::uint32_t U32(const unsigned char* p) {
 }
 
 void CheckSize(long long width, long long height, const std::string& name) {
-  if (width <= 0 || height <= 0) Fail(name, "图片尺寸为零");
+  if (width <= 0 || height <= 0) Fail(name, Translate("Picture", "图片尺寸为零"));
   if (width > kMaxPictureWidth || height > kMaxPictureHeight ||
       width * height > kMaxPicturePixels) {
-    Fail(name, "图片尺寸过大（" + std::to_string(width) + " x " + std::to_string(height) + "）");
+    Fail(name, Fill(Translate("Picture", "图片尺寸过大（%1 x %2）"), {std::to_string(width), std::to_string(height)}));
   }
 }
 
@@ -56,7 +57,7 @@ RleShape RleShapeOf(const unsigned char* head) {
 // compression, and that an uncompressed file really holds the rows its header claims.
 void CheckBmpHeader(QIODevice& device, const unsigned char* head, std::size_t headLen,
                     long long fileSize, const std::string& name) {
-  if (headLen < 26) Fail(name, "文件已截断");
+  if (headLen < 26) Fail(name, Translate("Picture", "文件已截断"));
   const std::uint32_t dataOffset = U32(head + 10);
   const std::uint32_t infoSize = U32(head + 14);
   long long width = 0, height = 0;
@@ -66,31 +67,31 @@ void CheckBmpHeader(QIODevice& device, const unsigned char* head, std::size_t he
     height = U16(head + 20);
     bits = U16(head + 24);
   } else if (infoSize >= 40 && infoSize <= 124) {
-    if (headLen < 54) Fail(name, "文件已截断");
+    if (headLen < 54) Fail(name, Translate("Picture", "文件已截断"));
     width = static_cast<std::int32_t>(U32(head + 18));
     height = static_cast<std::int32_t>(U32(head + 22));
     bits = U16(head + 28);
     compression = U32(head + 30);
   } else {
-    Fail(name, "不支持的BMP文件头");
+    Fail(name, Translate("Picture", "不支持的BMP文件头"));
   }
   if (height < 0) height = -height;  // top-down rows
   CheckSize(width, height, name);
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
-    Fail(name, "不支持的BMP位深度 " + std::to_string(bits));
+    Fail(name, Fill(Translate("Picture", "不支持的BMP位深度 %1"), {std::to_string(bits)}));
   }
-  if (dataOffset >= fileSize) Fail(name, "文件已截断");
+  if (dataOffset >= fileSize) Fail(name, Translate("Picture", "文件已截断"));
   const bool rle = compression == 1 || compression == 2;
   if (!rle) {
     const long long rowBytes = ((width * bits + 31) / 32) * 4;
-    if (dataOffset + rowBytes * height > fileSize) Fail(name, "文件已截断");
+    if (dataOffset + rowBytes * height > fileSize) Fail(name, Translate("Picture", "文件已截断"));
   } else {
     // A run-length stream must paint what it claims (see BmpRle.h); it is walked in pieces
     // before the picture is allocated.
-    if ((compression == 1) != (bits == 8) || (compression == 2) != (bits == 4)) Fail(name, "不支持的BMP压缩方式");
+    if ((compression == 1) != (bits == 8) || (compression == 2) != (bits == 4)) Fail(name, Translate("Picture", "不支持的BMP压缩方式"));
     const qint64 start = device.pos();
     const bool paints = device.seek(dataOffset) && RleStreamPaintsPicture(device, RleShapeOf(head));
-    if (!device.seek(start) || !paints) Fail(name, "文件已截断或已损坏（压缩数据没有画满图片）");
+    if (!device.seek(start) || !paints) Fail(name, Translate("Picture", "文件已截断或已损坏（压缩数据没有画满图片）"));
   }
 }
 
@@ -102,10 +103,10 @@ std::vector<Color> ReadPalette(QIODevice& device, const unsigned char* head, con
   std::uint32_t count = U32(head + 46);
   if (count == 0 || count > (1u << bits)) count = 1u << bits;
   const qint64 start = device.pos();
-  if (!device.seek(14 + infoSize)) Fail(name, "文件已截断");
+  if (!device.seek(14 + infoSize)) Fail(name, Translate("Picture", "文件已截断"));
   const QByteArray table = device.read(4 * count);
   device.seek(start);
-  if (table.size() != static_cast<qsizetype>(4 * count)) Fail(name, "文件已截断");
+  if (table.size() != static_cast<qsizetype>(4 * count)) Fail(name, Translate("Picture", "文件已截断"));
   std::vector<Color> palette(count);
   const auto* p = reinterpret_cast<const unsigned char*>(table.constData());
   for (std::uint32_t i = 0; i < count; ++i) palette[i] = ColorOf(p[4 * i + 2], p[4 * i + 1], p[4 * i]);
@@ -170,7 +171,7 @@ PicturePtr ToPicture(const QImage& decoded) {
 }
 
 PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
-  if (size == 0) Fail(name, "文件为空");
+  if (size == 0) Fail(name, Translate("Picture", "文件为空"));
   unsigned char head[64] = {};
   const qint64 got = device.peek(reinterpret_cast<char*>(head), sizeof head);
   const std::size_t headLen = got > 0 ? static_cast<std::size_t>(got) : 0;
@@ -179,19 +180,19 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
     CheckBmpHeader(device, head, headLen, size, name);
     const std::uint32_t compression = headLen >= 34 && U32(head + 14) >= 40 ? U32(head + 30) : 0;
     if (U32(head + 14) >= 40 && U16(head + 28) == 16 && (compression == 0 || compression == 3)) {
-      if (compression == 3 && 14 + 40 + 12 > U32(head + 10)) Fail(name, "文件已损坏");
+      if (compression == 3 && 14 + 40 + 12 > U32(head + 10)) Fail(name, Translate("Picture", "文件已损坏"));
       return Decode16BitBmp(device.readAll());
     }
     if (U32(head + 14) >= 40 && (compression == 1 || compression == 2)) {
       const std::vector<Color> palette = ReadPalette(device, head, name);
-      if (!device.seek(U32(head + 10))) Fail(name, "文件已截断");
+      if (!device.seek(U32(head + 10))) Fail(name, Translate("Picture", "文件已截断"));
       return DecodeRle(device, RleShapeOf(head), palette);
     }
     format = "bmp";
   } else if (const PictureFormat other = SniffFormat({head, headLen}); QtFormatName(other) != nullptr) {
     return DecodeWithQtReader(device, size, other, name, &CheckSize);
   } else {
-    Fail(name, "不是支持的图片格式（BMP、JPEG、PNG、WebP、GIF、TIFF）");
+    Fail(name, Translate("Picture", "不是支持的图片格式（BMP、JPEG、PNG、WebP、GIF、TIFF）"));
   }
 
   // Qt's allocation limit is one value for the whole process: it is raised for this read
@@ -203,7 +204,7 @@ PicturePtr Decode(QIODevice& device, long long size, const std::string& name) {
   if (claimed.isValid()) CheckSize(claimed.width(), claimed.height(), name);
 
   QImage image = reader.read();
-  if (image.isNull()) Fail(name, "文件已损坏（" + reader.errorString().toStdString() + "）");
+  if (image.isNull()) Fail(name, Fill(Translate("Picture", "文件已损坏（%1）"), {reader.errorString().toStdString()}));
   CheckSize(image.width(), image.height(), name);
   return ToPicture(image);
 }
@@ -222,12 +223,13 @@ PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileByt
   try {
     opened.emplace(file, maxFileBytes);
   } catch (const FileReadError& e) {
-    Fail(name, e.what() == std::string("file does not exist") ? "文件不存在" : std::string("无法打开文件（") + e.what() + "）");
+    Fail(name, e.what() == std::string("file does not exist") ? Translate("Picture", "文件不存在")
+                                                             : Fill(Translate("Picture", "无法打开文件（%1）"), {e.what()}));
   }
   unsigned char head[3] = {};
   const std::size_t headLen = opened->ReadAt(0, head, sizeof head);
   const int fd = ::dup(opened->Descriptor());
-  if (fd < 0) Fail(name, "无法打开文件");
+  if (fd < 0) Fail(name, Translate("Picture", "无法打开文件"));
   if (IsJpeg(head, headLen)) {
     // A phone photo is stored as the sensor saw it; its Exif orientation says how to show it.
     const int orientation = JpegOrientation(
@@ -238,20 +240,20 @@ PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileByt
     std::unique_ptr<FILE, int (*)(FILE*)> stream(::fdopen(fd, "rb"), &std::fclose);
     if (!stream) {
       ::close(fd);
-      Fail(name, "无法打开文件");
+      Fail(name, Translate("Picture", "无法打开文件"));
     }
     return Oriented(DecodeJpegFile(stream.get(), name, &CheckSize), orientation);
   }
   QFile f;
   if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    Fail(name, "无法打开文件");
+    Fail(name, Translate("Picture", "无法打开文件"));
   }
   return Decode(f, static_cast<long long>(opened->Size()), name);
 }
 
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {
-  if (bytes.empty()) Fail(name, "文件为空");
+  if (bytes.empty()) Fail(name, Translate("Picture", "文件为空"));
   if (IsJpeg(bytes.data(), bytes.size())) {
     return Oriented(DecodeJpegBytes(bytes, name, &CheckSize), JpegOrientation(MemoryReader(bytes), bytes.size()));
   }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "core/Translate.h"
+
 namespace tarvel {
 
 namespace {
@@ -113,7 +115,7 @@ int ExifChunkOrientation(const ReadAt& read, std::uint64_t at, std::uint64_t len
 bool PngHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {
   unsigned char b[33];
   if (fileSize < 33 || !read(0, b, 33) || Be32(b + 8) != 13 || std::memcmp(b + 12, "IHDR", 4) != 0) {
-    reason = "PNG文件头已损坏";
+    reason = Translate("Picture", "PNG文件头已损坏");
     return false;
   }
   h.width = Be32(b + 16);
@@ -128,7 +130,7 @@ bool PngHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
     default: break;
   }
   if (channels == 0 || (depth != 1 && depth != 2 && depth != 4 && depth != 8 && depth != 16)) {
-    reason = "不支持的PNG颜色类型或位深度";
+    reason = Translate("Picture", "不支持的PNG颜色类型或位深度");
     return false;
   }
   // Each row is a filter byte and the packed samples; deflate can shrink them no further
@@ -144,7 +146,7 @@ bool PngHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
     if (!read(at, c, 8)) break;
     const std::uint64_t length = Be32(c);
     if (length > 0x7FFFFFFFu || at + 12 + length > fileSize) {
-      reason = "文件已截断或已损坏（PNG数据块超出文件末尾）";
+      reason = Translate("Picture", "文件已截断或已损坏（PNG数据块超出文件末尾）");
       return false;
     }
     if (std::memcmp(c + 4, "IEND", 4) == 0) break;
@@ -169,7 +171,7 @@ bool SkipSubBlocks(const ReadAt& read, std::uint64_t fileSize, std::uint64_t& at
 bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {
   unsigned char b[13];
   if (fileSize < 13 || !read(0, b, 13)) {
-    reason = "GIF文件头已损坏";
+    reason = Translate("Picture", "GIF文件头已损坏");
     return false;
   }
   // The logical screen: the first frame is drawn into a picture of this size.
@@ -193,7 +195,7 @@ bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
       // fuzz driver: 18 KB claiming 18913 x 8481, 640 MB). The first frame of a real picture
       // covers its screen.
       if (h.width > 0 && h.height > 0 && 2 * Mul(Le16(d + 4), Le16(d + 6)) < Mul(h.width, h.height)) {
-        reason = "文件已损坏（GIF的第一帧不到画面的一半）";
+        reason = Translate("Picture", "文件已损坏（GIF的第一帧不到画面的一半）");
         return false;
       }
       at += 10 + ((d[8] & 0x80) ? 3u << ((d[8] & 7) + 1) : 0) + 1;
@@ -203,20 +205,20 @@ bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
       break;  // the trailer, or damage, before any image
     }
   }
-  reason = "文件已截断或已损坏（GIF没有完整的第一帧）";
+  reason = Translate("Picture", "文件已截断或已损坏（GIF没有完整的第一帧）");
   return false;
 }
 
 bool WebpHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {
   unsigned char b[30];
   if (fileSize < 30 || !read(0, b, 30)) {
-    reason = "WebP文件头已损坏";
+    reason = Translate("Picture", "WebP文件头已损坏");
     return false;
   }
   if (std::memcmp(b + 12, "VP8 ", 4) == 0) {
     // A key frame: three bytes of frame tag, the start code 9D 01 2A, then 14-bit sizes.
     if (b[23] != 0x9D || b[24] != 0x01 || b[25] != 0x2A) {
-      reason = "WebP文件头已损坏";
+      reason = Translate("Picture", "WebP文件头已损坏");
       return false;
     }
     h.width = Le16(b + 26) & 0x3FFF;
@@ -224,7 +226,7 @@ bool WebpHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, st
   } else if (std::memcmp(b + 12, "VP8L", 4) == 0) {
     // The signature byte 2F, then width - 1 and height - 1 in 14 bits each.
     if (b[20] != 0x2F) {
-      reason = "WebP文件头已损坏";
+      reason = Translate("Picture", "WebP文件头已损坏");
       return false;
     }
     const std::uint32_t bits = Le32(b + 21);
@@ -248,7 +250,7 @@ bool WebpHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, st
       }
     }
   } else {
-    reason = "不支持的WebP编码";
+    reason = Translate("Picture", "不支持的WebP编码");
     return false;
   }
   return true;
@@ -257,7 +259,7 @@ bool WebpHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, st
 bool TiffHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {
   TiffReader tiff(read, 0, fileSize);
   if (!tiff.Open()) {
-    reason = "TIFF文件头已损坏";
+    reason = Translate("Picture", "TIFF文件头已损坏");
     return false;
   }
   h.width = tiff.Value(256, 0);
@@ -310,7 +312,7 @@ bool ReadPictureHeader(PictureFormat format, const ReadAt& read, std::uint64_t f
     case PictureFormat::Tiff: return TiffHeader(read, fileSize, header, reason);
     default: break;
   }
-  reason = "不支持的图片格式";
+  reason = Translate("Picture", "不支持的图片格式");
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Errors.h"
 #include "core/ImageReadLimit.h"
 #include "core/Orientation.h"
+#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -56,7 +57,7 @@ PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureForm
                               const std::string& name,
                               void (*checkSize)(long long, long long, const std::string&)) {
   const char* qtName = QtFormatName(format);
-  if (qtName == nullptr) Fail(name, "不支持的图片格式");
+  if (qtName == nullptr) Fail(name, Translate("Picture", "不支持的图片格式"));
   PictureHeader header;
   std::string reason;
   if (!ReadPictureHeader(format, DeviceReader(device), static_cast<std::uint64_t>(fileSize), header, reason)) {
@@ -65,10 +66,10 @@ PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureForm
   const bool swaps = header.orientation >= 5;
   checkSize(swaps ? header.height : header.width, swaps ? header.width : header.height, name);
   if (fileSize < header.minFileBytes) {
-    Fail(name, "文件已截断或已损坏（" + std::to_string(fileSize) + " 字节容不下文件头声明的 " +
-                   std::to_string(header.width) + " x " + std::to_string(header.height) + " 像素）");
+    Fail(name, Fill(Translate("Picture", "文件已截断或已损坏（%1 字节容不下文件头声明的 %2 x %3 像素）"),
+                    {std::to_string(fileSize), std::to_string(header.width), std::to_string(header.height)}));
   }
-  if (!device.seek(0)) Fail(name, "无法读取文件");
+  if (!device.seek(0)) Fail(name, Translate("Picture", "无法读取文件"));
 
   QImage image;
   {
@@ -78,7 +79,7 @@ PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureForm
     image = reader.read();
     if (image.isNull()) {
       const std::string why = reader.errorString().toStdString();
-      Fail(name, "文件已截断或已损坏（" + why + "）");
+      Fail(name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {why}));
     }
   }
   // A reader may make a picture of another size than the header's (a GIF without a logical

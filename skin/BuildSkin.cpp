@@ -11,6 +11,7 @@
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "core/StagingFolder.h"
+#include "core/Translate.h"
 #include "skin/ComposeSkin.h"
 
 namespace tarvel {
@@ -46,7 +47,7 @@ void StageArchive(const SkinRequest& request, const fs::path& folder, StagingFol
     std::error_code ec;
     const fs::path parent = fs::absolute(archive, ec).parent_path();
     if (parent == folder || fs::equivalent(parent, staging.StagingPath(), ec)) {
-      throw BuildError(BuildFailure::ArchiveFailed, {}, "the archive would lie inside the skin folder");
+      throw BuildError(BuildFailure::ArchiveFailed, {}, Translate("Errors", "皮肤包不能放在皮肤文件夹里面"));
     }
     staging.StageArchive(EncodeSkinArchive(files), archive);
   } catch (const BuildError& e) {
@@ -63,7 +64,7 @@ Message MessageOf(const BuildError& e) {
     case BuildFailure::BadFolderName:
       return {FailureMessage(e), MessageIcon::Warning, ""};
     default:
-      return {FailureMessage(e), MessageIcon::Error, msg::kErrorTitle};
+      return {FailureMessage(e), MessageIcon::Error, msg::ErrorTitle()};
   }
 }
 
@@ -104,7 +105,7 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
     staging->Publish();
     staging->Commit();
     observer.StepDone(BuildStep::Finished);
-    observer.Succeeded(msg::kSaved);
+    observer.Succeeded(msg::Saved());
     return {std::nullopt, folder, skin.sheets[SheetId::Main].Image()};
   } catch (const BuildError& e) {
     failure = e;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PictureFile.h"
+#include "core/Translate.h"
 #include "skin/SkinFiles.h"
 
 namespace tarvel {
@@ -117,7 +118,7 @@ PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
     player.playlistColors = ParsePleditText(text, kDefaultPlaylistColors);
     player.playlistFont = ParsePleditFont(text, player.playlistFont);
   }
-  if (!any) throw std::runtime_error(folderOrArchive.string() + ": no skin sheets found");
+  if (!any) throw std::runtime_error(Fill(Translate("SkinFiles", "%1：没有找到皮肤位图"), {folderOrArchive.string()}));
   return player;
 }
 

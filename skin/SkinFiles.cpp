@@ -6,6 +6,7 @@
 
 #include "core/Errors.h"
 #include "core/SkinArchive.h"
+#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -22,7 +23,7 @@ bool IsZip(const fs::path& path) {
 
 std::vector<unsigned char> ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw SkinReadError("cannot read " + file.string());
+  if (!in) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1"), {file.string()}));
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -40,11 +41,11 @@ SkinFileMap ReadSkinFiles(const fs::path& path) {
     for (const auto& entry : fs::directory_iterator(path, ec)) {
       if (entry.is_regular_file(ec)) files[Lower(entry.path().filename().string())] = ReadAll(entry.path());
     }
-    if (ec) throw SkinReadError("cannot read the folder " + path.string() + ": " + ec.message());
+    if (ec) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取文件夹 %1：%2"), {path.string(), ec.message()}));
     return files;
   }
-  if (!fs::is_regular_file(path, ec)) throw SkinReadError(path.string() + " is neither a skin folder nor a .wsz file");
-  if (!IsZip(path)) throw SkinReadError(path.string() + " is not a zip archive (.wsz)");
+  if (!fs::is_regular_file(path, ec)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 既不是皮肤文件夹，也不是 .wsz 文件"), {path.string()}));
+  if (!IsZip(path)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 不是 zip 压缩包（.wsz）"), {path.string()}));
   try {
     for (ArchiveEntry& entry : ReadSkinArchive(path)) {
       if (entry.name.empty() || entry.name.back() == '/') continue;
@@ -52,7 +53,7 @@ SkinFileMap ReadSkinFiles(const fs::path& path) {
       files[Lower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1))] = std::move(entry.bytes);
     }
   } catch (const BuildError& e) {
-    throw SkinReadError("cannot read the archive " + path.string() + ": " + e.Reason());
+    throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));
   }
   return files;
 }

@@ -348,7 +348,7 @@ void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
   window.skinNameEdit->setText(QStringLiteral("nowhere"));
   window.RunMenuItem(3);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
-  QCOMPARE(seams.presenter.shown[0].message.text, std::string(msg::kLocateSkins));
+  QCOMPARE(seams.presenter.shown[0].message.text, msg::LocateSkins());
   // Nothing written anywhere, least of all beside the program; the locator is open to choose.
   QVERIFY(!fs::exists(seams.ProgramDir() / "nowhere"));
   QVERIFY(!fs::exists(gone));

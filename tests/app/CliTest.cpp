@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/CliBuild.h"
+#include "core/Language.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "tests/TestSupport.h"
@@ -26,6 +27,8 @@ struct CliFixture : ::testing::Test {
     SavePicture(*pic, picture);
     std::filesystem::create_directory(dir.Path() / "skins");
   }
+  // A --lang of one test does not carry over to the next: the tests read Chinese, the default.
+  void TearDown() override { UseInterfaceLanguage(InterfaceLanguage::Chinese); }
   std::string Skins() const { return (dir.Path() / "skins").string(); }
 };
 
@@ -145,28 +148,48 @@ TEST_F(CliFixture, HelpDocumentsTheContract) {
   }
 }
 
-TEST_F(CliFixture, UsageErrorsNameTheirCause) {
+TEST_F(CliFixture, UsageErrorsNameTheirCauseInEitherLanguage) {
   struct Case {
     std::vector<std::string> args;
-    std::string err;  // the first line of the error output
+    std::string chinese, english;  // the first line of the error output
   } cases[] = {
-      {{"build", "--skins-dir", Skins(), "--bogus"}, "tarvel-cli: unknown option --bogus"},
-      {{"build", "--skins-dir", Skins(), "-x"}, "tarvel-cli: unknown option -x"},
-      {{"build", "--skins-dir", Skins(), "--name"}, "tarvel-cli: missing value after --name"},
-      {{"build", "--skins-dir", Skins(), "--complete=yes"}, "tarvel-cli: --complete takes no value"},
-      {{"build", "--skins-dir", Skins(), "stray"}, "tarvel-cli: unexpected argument stray"},
-      {{"preview", "a", "b", "--out", "x.png"}, "tarvel-cli: unexpected argument b"},
-      {{"preview", "a", "--bogus"}, "tarvel-cli: unknown option --bogus"},
-      {{"lint", "a", "--bogus"}, "tarvel-cli: unknown option --bogus"},
-      {{"lint"}, "tarvel-cli: lint takes one skin folder or .wsz file"},
+      {{"build", "--skins-dir", Skins(), "--bogus"}, "tarvel-cli: 未知选项 --bogus", "tarvel-cli: unknown option --bogus"},
+      {{"build", "--skins-dir", Skins(), "-x"}, "tarvel-cli: 未知选项 -x", "tarvel-cli: unknown option -x"},
+      {{"build", "--skins-dir", Skins(), "--name"}, "tarvel-cli: --name 后缺少值",
+       "tarvel-cli: missing value after --name"},
+      {{"build", "--skins-dir", Skins(), "--complete=yes"}, "tarvel-cli: --complete 不带值",
+       "tarvel-cli: --complete takes no value"},
+      {{"build", "--skins-dir", Skins(), "stray"}, "tarvel-cli: 多余的参数 stray", "tarvel-cli: unexpected argument stray"},
+      {{"preview", "a", "b", "--out", "x.png"}, "tarvel-cli: 多余的参数 b", "tarvel-cli: unexpected argument b"},
+      {{"preview", "a", "--bogus"}, "tarvel-cli: 未知选项 --bogus", "tarvel-cli: unknown option --bogus"},
+      {{"lint", "a", "--bogus"}, "tarvel-cli: 未知选项 --bogus", "tarvel-cli: unknown option --bogus"},
+      {{"lint"}, "tarvel-cli: lint 需要一个皮肤文件夹或 .wsz 文件", "tarvel-cli: lint takes one skin folder or .wsz file"},
+      {{"build", "--lang", "fr"}, "tarvel-cli: --lang 的值只能是 zh 或 en：fr", "tarvel-cli: --lang takes zh or en: fr"},
   };
   for (const Case& c : cases) {
-    const CliRun r = Cli(c.args);
-    EXPECT_EQ(r.status, 2) << c.err;
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.err);
-    EXPECT_TRUE(r.out.empty());
+    for (const auto& [lang, expected] : {std::pair{"zh", c.chinese}, std::pair{"en", c.english}}) {
+      // --lang comes first for the bad --lang value's case, so that the language is known.
+      std::vector<std::string> args{"--lang", lang};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      const CliRun r = Cli(args);
+      EXPECT_EQ(r.status, 2) << expected;
+      EXPECT_EQ(r.err.substr(0, r.err.find('\n')), expected);
+      EXPECT_TRUE(r.out.empty());
+    }
   }
   EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
+}
+
+TEST_F(CliFixture, LangMayStandAnywhereAndSwitchesTheHelp) {
+  EXPECT_EQ(Cli({"--help"}).out.substr(0, 9), "用法：");
+  const CliRun english = Cli({"build", "--help", "--lang=en"});
+  EXPECT_EQ(english.status, 0);
+  EXPECT_EQ(english.out.substr(0, 6), "Usage:");
+  for (const std::string command : {"preview", "lint"}) {
+    EXPECT_EQ(Cli({command, "--lang", "en", "-h"}).out.substr(0, 6), "Usage:") << command;
+    EXPECT_EQ(Cli({command, "-h", "--lang", "zh"}).out.substr(0, 9), "用法：") << command;
+  }
+  EXPECT_EQ(Cli({"build", "--lang"}).status, 2);
 }
 
 TEST_F(CliFixture, EachCommandHasItsHelpAndTheProgramItsVersion) {
