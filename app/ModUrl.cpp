@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "app/UiText.h"
+#include "core/Language.h"
 #include "app/Application.h"
 
 namespace tarvel {
@@ -29,6 +30,10 @@ QString LinkSetting(const QString& key) {
   const QSettings user;
   if (user.contains(full)) return user.value(full).toString();
   const QSettings shipped(DataFile(QStringLiteral("link/links.ini")), QSettings::IniFormat);
+  // The shipped tooltips have an English version under the key with "_en".
+  if (CurrentInterfaceLanguage() == InterfaceLanguage::English && shipped.contains(full + QStringLiteral("_en"))) {
+    return shipped.value(full + QStringLiteral("_en")).toString();
+  }
   return shipped.value(full).toString();
 }
 

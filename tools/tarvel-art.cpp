@@ -47,6 +47,8 @@ void DrawLogos(const fs::path& resources) {
   for (int n = 1; n <= tarvel::art::kPartnerLogos; ++n) {
     SavePictureFile(tarvel::art::DrawPartnerLogo(n),
                     resources / "link" / ("logo" + std::to_string(n) + ".bmp"));
+    SavePictureFile(tarvel::art::DrawPartnerLogo(n, true),
+                    resources / "link" / ("logo" + std::to_string(n) + "_en.bmp"));
   }
 }
 

@@ -26,6 +26,7 @@ QObject* NewAppArtTest();
 QObject* NewSkinnedWindowsTest();
 QObject* NewPlayerPreviewTest();
 QObject* NewPictureInputTest();
+QObject* NewLanguageTest();
 
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);

@@ -12,9 +12,10 @@ namespace tarvel::art {
 // "logo.bmp": the tool's own 100 x 65 logo shown first in the links strip.
 PicturePtr DrawMakerLogo();
 
-// "link/logo<n>.bmp", n = 1..5: the 100 x 65 tiles of the links shipped in link/links.ini.
+// "link/logo<n>.bmp", n = 1..5: the 100 x 65 tiles of the links shipped in link/links.ini;
+// "link/logo<n>_en.bmp" the same tiles in English.
 inline constexpr int kPartnerLogos = 5;
-PicturePtr DrawPartnerLogo(int n);
+PicturePtr DrawPartnerLogo(int n, bool english = false);
 
 // The application icon: "tarvel.svg" for the scalable size, and a PNG of size x size pixels.
 std::string DrawIconSvg();

@@ -61,26 +61,30 @@ PicturePtr DrawMakerLogo() {
   return c.Image();
 }
 
-PicturePtr DrawPartnerLogo(int n) {
-  // Each tile names what its link opens (the shipped link/links.ini): a name and a line on it.
+PicturePtr DrawPartnerLogo(int n, bool english) {
+  // Each tile names what its link opens (the shipped link/links.ini): a name and a line on it,
+  // in Chinese or in English.
   struct Tile {
     const char* name;
     const char* line;
+    const char* englishName;
+    const char* englishLine;
     Color top, bottom;
   };
   static constexpr Tile kTiles[kPartnerLogos] = {
-      {"Webamp", "浏览器里试皮肤", ColorOf(96, 150, 200), ColorOf(40, 80, 130)},
-      {"Audacious", "Linux 播放器", ColorOf(120, 180, 110), ColorOf(50, 100, 60)},
-      {"qmmp", "Linux 播放器", ColorOf(210, 150, 90), ColorOf(130, 70, 30)},
-      {"Skin Museum", "经典皮肤博物馆", ColorOf(170, 120, 190), ColorOf(90, 50, 120)},
-      {"Webamp 源码", "皮肤格式参考", ColorOf(200, 110, 110), ColorOf(120, 40, 50)},
+      {"Webamp", "浏览器里试皮肤", "Webamp", "skins in a browser", ColorOf(96, 150, 200), ColorOf(40, 80, 130)},
+      {"Audacious", "Linux 播放器", "Audacious", "Linux player", ColorOf(120, 180, 110), ColorOf(50, 100, 60)},
+      {"qmmp", "Linux 播放器", "qmmp", "Linux player", ColorOf(210, 150, 90), ColorOf(130, 70, 30)},
+      {"Skin Museum", "经典皮肤博物馆", "Skin Museum", "classic skins", ColorOf(170, 120, 190), ColorOf(90, 50, 120)},
+      {"Webamp 源码", "皮肤格式参考", "Webamp source", "format reference", ColorOf(200, 110, 110),
+       ColorOf(120, 40, 50)},
   };
   const Tile& t = kTiles[(n - 1) % kPartnerLogos];
   Canvas c("logo" + std::to_string(n), kWidth, kHeight);
   Backdrop(c, t.top, t.bottom, ColorOf(30, 30, 30));
-  PrintCentred(c, t.name, 14, kWhite);
+  PrintCentred(c, english ? t.englishName : t.name, 14, kWhite);
   HLine(c, 20, kWidth - 21, 32, ColorOf(230, 230, 230));
-  PrintCentred(c, t.line, 38, kWhite);
+  PrintCentred(c, english ? t.englishLine : t.line, 38, kWhite);
   return c.Image();
 }
 
