@@ -13,6 +13,24 @@
 #include "app/UiText.h"
 #include "core/Language.h"
 
+namespace {
+
+// What is wrong with the command line, in the interface language.
+QString ParseProblem(const QCommandLineParser& parser) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) {
+    const QString& name = unknown.first();
+    return tarvel::UiText("Cli", "未知选项 %1").arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+  }
+  // The only option with a value is --lang.
+  if (parser.errorText().startsWith(QStringLiteral("Missing value"))) {
+    return tarvel::UiText("Cli", "%1 后缺少值").arg(QStringLiteral("--lang"));
+  }
+  return parser.errorText();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
@@ -39,7 +57,7 @@ int main(int argc, char** argv) {
                                        "  --version      显示版本\n");
   if (!parsed || (parser.isSet(language) && !tarvel::ParseLanguage(parser.value(language).toStdString())) ||
       parser.positionalArguments().size() > 1) {
-    const QString problem = !parsed ? parser.errorText()
+    const QString problem = !parsed ? ParseProblem(parser)
                             : parser.positionalArguments().size() > 1
                                 ? tarvel::UiText("Main", "只能给出一张图片")
                                 : tarvel::UiText("Main", "--lang 的值只能是 zh 或 en：%1").arg(parser.value(language));

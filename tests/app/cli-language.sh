@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# cli-language.sh TARVEL_CLI: the installed program's language follows the environment's
-# locale (English for English locales, Chinese for C, POSIX and the rest), and --lang wins.
+# cli-language.sh TARVEL_CLI TARVEL: the programs' language follows the environment's locale
+# (English for English locales, Chinese for C, POSIX and the rest), and --lang wins.
 set -uo pipefail
 cli="$1"
+gui="$2"
 failures=0
 # run EXPECTED_STATUS EXPECTED_TEXT ENV... -- ARGS...: the status, and the text in stderr or stdout.
 run() {
@@ -11,7 +12,7 @@ run() {
   while [ "$1" != "--" ]; do envs+=("$1"); shift; done
   shift
   local output actual
-  output="$(env -i PATH="$PATH" "${envs[@]}" "$cli" "$@" 2>&1)"
+  output="$(env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "${envs[@]}" "$program" "$@" 2>&1)"
   actual=$?
   if [ "$actual" != "$status" ] || [[ "$output" != *"$text"* ]]; then
     echo "FAIL: ${envs[*]} tarvel-cli $*: status $actual (expected $status), output:" >&2
@@ -20,6 +21,7 @@ run() {
     failures=$((failures + 1))
   fi
 }
+program="$cli"
 english="Please choose the Winamp skins folder first."
 chinese="请先定位Winamp的皮肤目录！"
 run 76 "$english" LANG=en_US.UTF-8 -- build --skins-dir /missing
@@ -34,5 +36,12 @@ run 0 "Usage:" LANG=en_US.UTF-8 -- --help
 run 0 "用法：" LANG=POSIX -- --help
 run 2 "unknown option --bogus" LANG=en_US.UTF-8 -- build --bogus
 run 2 "未知选项 --bogus" LANG=C -- build --bogus
+# The desktop tool's own command line: its usage, and its mistakes, never a window.
+program="$gui"
+run 0 "Usage: tarvel [--lang zh|en] [PICTURE]" LANG=en_US.UTF-8 -- --help
+run 0 "用法：tarvel" LANG=en_US.UTF-8 -- --lang zh --help
+run 2 "--lang takes zh or en: xx" LANG=en_US.UTF-8 -- --lang xx
+run 2 "未知选项 --bogus" LANG=C.UTF-8 -- --bogus
+run 2 "只能给出一张图片" -- a.jpg b.jpg
 [ "$failures" = 0 ] || exit 1
 echo "cli-language: all cases pass"
