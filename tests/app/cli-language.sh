@@ -15,7 +15,7 @@ run() {
   output="$(env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "${envs[@]}" "$program" "$@" 2>&1)"
   actual=$?
   if [ "$actual" != "$status" ] || [[ "$output" != *"$text"* ]]; then
-    echo "FAIL: ${envs[*]} tarvel-cli $*: status $actual (expected $status), output:" >&2
+    echo "FAIL: ${envs[*]} $(basename "$program") $*: status $actual (expected $status), output:" >&2
     echo "$output" | head -3 >&2
     echo "  expected to contain: $text" >&2
     failures=$((failures + 1))
