@@ -6,7 +6,8 @@ include(GNUInstallDirs)
 
 install(TARGETS tarvel tarvel-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/link DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvel)
-# The Chinese user guide that "作者主页" and "服务邮箱" open while no address is set.
+# The user guides (Chinese, and English for the English interface) that "作者主页" and "服务邮箱"
+# open while no address is set.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/guide DESTINATION ${CMAKE_INSTALL_DATADIR}/tarvel)
 
 set(tarvel_app_id io.github.tarvel.Tarvel)

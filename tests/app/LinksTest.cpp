@@ -7,6 +7,7 @@
 
 #include "app/LinkBox.h"
 #include "app/MainWindow.h"
+#include "core/Language.h"
 #include "uikit/SkinnedPanel.h"
 #include "tests/app/AppTests.h"
 
@@ -37,6 +38,7 @@ class LinksTest : public QObject {
   void tooltipsAndTargetsComeFromTheSettings();
   void largeLogoIsClipped();
   void ownLogoOpensTheHomePageOrTheGuide();
+  void englishInterfaceOpensTheEnglishGuideAndTiles();
 };
 
 void LinksTest::onlyConfiguredLinksAreShown() {
@@ -118,6 +120,31 @@ void LinksTest::ownLogoOpensTheHomePageOrTheGuide() {
            (QStringList{QUrl::fromLocalFile(QString::fromStdString((seams.ProgramDir() / "guide" / "index.html").string()))
                             .toString(),
                         QStringLiteral("https://home.example.net/")}));
+}
+
+void LinksTest::englishInterfaceOpensTheEnglishGuideAndTiles() {
+  Seams seams;
+  const std::filesystem::path program = seams.ProgramDir();
+  std::filesystem::create_directories(program / "guide");
+  std::ofstream(program / "guide" / "index.html") << "<html></html>";
+  std::ofstream(program / "guide" / "index.en.html") << "<html></html>";
+  WriteLogo(program, 1);
+  WriteBmp(MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1_en.bmp");
+  std::ofstream(program / "link" / "links.ini") << "[link]\nlink1=https://a.example/\ntiptext1=中文\ntiptext1_en=English\n";
+  QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
+  MainWindow english;
+  QCOMPARE(english.links[1]->toolTip(), QStringLiteral("English\nhttps://a.example/"));
+  QCOMPARE(english.links[1]->GetPicture().pixel(50, 30), qRgb(1, 2, 3));
+  QTest::mouseClick(english.links[0], Qt::LeftButton);
+  QVERIFY(UseInterfaceLanguage(InterfaceLanguage::Chinese));
+  MainWindow chinese;
+  QCOMPARE(chinese.links[1]->toolTip(), QStringLiteral("中文\nhttps://a.example/"));
+  QCOMPARE(chinese.links[1]->GetPicture().pixel(50, 30), Rgb(LogoColor(1, 50, 30)));
+  QTest::mouseClick(chinese.links[0], Qt::LeftButton);
+  auto url = [&](const char* page) {
+    return QUrl::fromLocalFile(QString::fromStdString((program / "guide" / page).string())).toString();
+  };
+  QCOMPARE(seams.opened, (QStringList{url("index.en.html"), url("index.html")}));
 }
 
 QObject* NewLinksTest() { return new LinksTest; }
