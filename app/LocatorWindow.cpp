@@ -143,7 +143,7 @@ void LocatorWindow::FillPlayers() {
     const QString folder = QDir::cleanPath(FromNative(found.folder.string()));
     QString shown = folder;
     if (shown.startsWith(home + QLatin1Char('/'))) shown = QStringLiteral("~") + shown.mid(home.size());
-    QString text = QString::fromStdString(found.player) + QStringLiteral("：") + shown;
+    QString text = UiText("LocatorWindow", "%1：%2").arg(QString::fromStdString(found.player), shown);
     if (!found.exists) text += UiText("LocatorWindow", "（选用时创建）");
     auto* item = new QListWidgetItem(text, playerList);
     item->setData(Qt::UserRole, folder);

@@ -441,6 +441,10 @@ read, 1 when the picture cannot be written.
         <source>（这个目录不能写入）</source>
         <translation> (this folder is not writable)</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

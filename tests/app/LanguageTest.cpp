@@ -2,11 +2,14 @@
 // text is cut off by the box it is laid out in.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/AboutWindow.h"
@@ -65,6 +68,9 @@ Texts TextsOf(QWidget* window) {
       }
     }
   }
+  for (QListWidget* list : window->findChildren<QListWidget*>()) {
+    for (int i = 0; i < list->count(); ++i) result.texts << list->objectName() + QStringLiteral(": ") + list->item(i)->text();
+  }
   for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
     if (!edit->placeholderText().isEmpty()) result.texts << edit->objectName() + QStringLiteral(": ") + edit->placeholderText();
   }
@@ -96,8 +102,18 @@ class LanguageTest : public QObject {
     QCOMPARE(window.legibleStyle->text(), QStringLiteral("Legible"));
     QVERIFY(window.legibleStyle->toolTip().startsWith(QStringLiteral("Legible style:")));
     QVERIFY(window.quickHelp->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));
-    // Not one Chinese text is left in the windows, tool tips included.
+    // Not one Chinese text is left in the windows, tool tips included. The locator offers a
+    // player's folder, from a home with Audacious's data folder.
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/.local/share/audacious")));
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
     window.RunMenuItem(0);  // the locator
+    qputenv("HOME", realHome);
+    auto* locator = qobject_cast<LocatorWindow*>(VisibleWindow(QStringLiteral("locatorWindow")));
+    QVERIFY(locator != nullptr);
+    QCOMPARE(locator->playerList->item(0)->text(),
+             QStringLiteral("Audacious: ~/.local/share/audacious/Skins (created when chosen)"));
     window.RunMenuItem(5);  // About
     for (QWidget* shown : QApplication::topLevelWidgets()) {
       if (!shown->isVisible()) continue;
