@@ -157,7 +157,19 @@ TEST(PlayerRender, MissingSheetsShowNothingAndScaleRepeatsPixels) {
   skin.sheets[static_cast<std::size_t>(SheetId::Main)] = SolidPicture(275, 116, kPureRed);
   const PicturePtr one = RenderPlayer(skin);
   EXPECT_EQ(one->At(0, 0), kPureRed);          // no title bar sheet: the background shows
-  EXPECT_EQ(one->At(120, 28), kPureRed);       // no text.bmp: no song title
+  // No text.bmp: the song title's cells come from the fallback font, green on black.
+  ASSERT_TRUE(FallbackTextFont());
+  int black = 0, green = 0;
+  for (int x = 111; x < 111 + 154; ++x) {
+    for (int y = 27; y < 27 + 6; ++y) {
+      const Color c = one->At(x, y);
+      EXPECT_TRUE(c == kBlack || c == ColorOf(0, 226, 0)) << x << "," << y;
+      black += c == kBlack;
+      green += c == ColorOf(0, 226, 0);
+    }
+  }
+  EXPECT_GT(green, 0);
+  EXPECT_GT(black, green);
   EXPECT_EQ(one->At(0, 116), kPlayerBackdrop);  // no equalizer sheet
   EXPECT_EQ(one->At(20, 260), kBlack);          // the list keeps the players' background
 
