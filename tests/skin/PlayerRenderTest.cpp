@@ -246,25 +246,32 @@ TEST(PlayerRender, PlaylistTextIsDeterministic) {
   EXPECT_EQ(RenderPlayer(skin)->Pixels(), first->Pixels());
 }
 
-// Glyph outlines are filled by exact area after their edges' ends are snapped to quarter rows,
-// with alpha in 1/256 steps (a full pixel stays 255).
-TEST(PlaylistText, PolygonCoverageIsExactAreaOnQuarterRows) {
+// Glyph outlines are filled with Skia's analytic coverage: edge ends snapped to quarter rows,
+// areas turned into alpha in 16.16 fixed point and 8-bit steps, so that a three-quarter pixel is
+// 191 in the walk of a convex outline and 192 in the general one, and a rectangle three pixels
+// wide or more is filled by its float area, truncated.
+TEST(PlaylistText, PolygonCoverageFollowsSkiasAnalyticArithmetic) {
   struct Case {
     const char* name;
     std::vector<std::array<double, 2>> polygon;
-    std::array<int, 4> expected;  // pixels (0,0), (1,0), (0,1), (1,1)
+    std::array<int, 8> expected;  // rows of 4 pixels, y = 0 then y = 1
   };
   const std::vector<Case> cases = {
-      {"whole square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {255, 255, 255, 255}},
-      {"column across two pixels", {{0.5, 0}, {1.5, 0}, {1.5, 1}, {0.5, 1}}, {128, 128, 0, 0}},
-      {"rows snapped to 0.25..1.75", {{0, 0.3}, {1, 0.3}, {1, 1.8}, {0, 1.8}}, {192, 0, 192, 0}},
-      {"diagonal half", {{0, 0}, {2, 0}, {0, 2}}, {255, 128, 128, 0}},
-      {"reversed winding", {{0, 0}, {0, 2}, {2, 0}}, {255, 128, 128, 0}},
+      {"whole square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {255, 255, 0, 0, 255, 255, 0, 0}},
+      {"column across two pixels", {{0.5, 0}, {1.5, 0}, {1.5, 1}, {0.5, 1}}, {128, 128, 0, 0, 0, 0, 0, 0}},
+      {"rows snapped to 0.25..1.75", {{0, 0.3}, {1, 0.3}, {1, 1.8}, {0, 1.8}}, {191, 0, 0, 0, 191, 0, 0, 0}},
+      {"diagonal half", {{0, 0}, {2, 0}, {0, 2}}, {255, 128, 0, 0, 128, 0, 0, 0}},
+      {"reversed winding", {{0, 0}, {0, 2}, {2, 0}}, {255, 128, 0, 0, 128, 0, 0, 0}},
+      {"wide rectangle by float area", {{0.5, 0.25}, {3.5, 0.25}, {3.5, 2}, {0.5, 2}},
+       {95, 191, 191, 95, 127, 255, 255, 127}},
+      {"frame around a hole, not convex",
+       {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {0.5, 0.5}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.5}, {0.5, 0.5}},
+       {192, 192, 0, 0, 192, 192, 0, 0}},
   };
   for (const Case& c : cases) {
-    const std::vector<std::uint8_t> coverage = PolygonCoverage(c.polygon, 2, 2);
-    ASSERT_EQ(coverage.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(coverage[i], c.expected[i]) << c.name << ", pixel " << i;
+    const std::vector<std::uint8_t> coverage = PolygonCoverage(c.polygon, 4, 2);
+    ASSERT_EQ(coverage.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(coverage[i], c.expected[i]) << c.name << ", pixel " << i;
   }
 }
 
