@@ -33,20 +33,21 @@ constexpr int kSubpixelSteps = 4;
 constexpr double kGlyphShift = 1.0 / 64;
 
 // The mask gamma of Chromium's text on Linux: Skia's correcting tables for an exponent of 1.2
-// and a contrast of 0.2 (Chromium's SK_GAMMA_EXPONENT and SK_GAMMA_CONTRAST there), chosen by
-// the luminance of the text colour, (54 R + 183 G + 19 B) / 256. The contrast raises the
-// coverage of dark text most and fades out towards white. Measured against Chromium's
-// screenshots (light text on dark lists and dark text on light ones), its tables behave as four
-// luminance steps, the top two bits, built for sources of 0, 85 and 170, and for the lightest
-// step a near-white 252 rather than pure white: with these the coverage the skins' entries get
-// agrees with Chromium's for all but a few pixels, where eight steps miss dark text by one to
-// five levels.
-constexpr int kLuminanceSteps = 4;
+// and a contrast of 0.2 (Chromium's SK_GAMMA_EXPONENT and SK_GAMMA_CONTRAST there), one for
+// each of eight luminance steps of the text colour. The contrast raises the coverage of dark
+// text most and fades out towards white. Measured against Chromium's screenshots of the list in
+// ten colours (greys from black to white, blues, magenta, green, on dark and light lists), the
+// step follows red and green only, (73 R + 183 G) / 256 in eighths, and each step's table is
+// the correcting table of the source below rather than of the step's nominal grey (0, 36, 73 ..
+// 255); with these, the entries agree with Chromium's for all but a few dozen pixels in most
+// colours (light text keeps a few hundred one level apart).
+constexpr int kLuminanceSteps = 8;
+constexpr std::array<int, kLuminanceSteps> kStepSource = {3, 46, 81, 113, 144, 177, 213, 252};
 using GammaTable = std::array<std::uint8_t, 256>;
 
 GammaTable TextGamma(int step) {
   constexpr float kGamma = 1.2f, kContrast = 0.2f;
-  const int level = step == kLuminanceSteps - 1 ? 252 : step * 85;
+  const int level = kStepSource[static_cast<std::size_t>(step)];
   const float source = static_cast<float>(level) / 255.0f, linSource = std::pow(source, kGamma);
   const float dst = 1.0f - source, linDst = std::pow(dst, kGamma);
   const float contrast = kContrast * linDst;
@@ -70,8 +71,8 @@ const GammaTable& GammaFor(Color color) {
     for (int i = 0; i < kLuminanceSteps; ++i) t[static_cast<std::size_t>(i)] = TextGamma(i);
     return t;
   }();
-  const int luminance = (Red(color) * 54 + Green(color) * 183 + Blue(color) * 19) >> 8;
-  return tables[static_cast<std::size_t>(luminance >> 6)];
+  const int luminance = (Red(color) * 73 + Green(color) * 183) >> 8;
+  return tables[static_cast<std::size_t>(luminance >> 5)];
 }
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -378,6 +379,8 @@ std::vector<std::uint8_t> PolygonCoverage(const std::vector<std::array<double, 2
   }
   return out;
 }
+
+int TextMaskAlpha(Color text, int coverage) { return GammaFor(text)[static_cast<std::size_t>(std::clamp(coverage, 0, 255))]; }
 
 Color BlendText(Color under, Color color, int alpha) {
   // Skia's opaque A8 blit: s * a / 255 + d * (255 - a) / 255, each product divided by 255 as

@@ -67,6 +67,10 @@ class PlaylistFont {
 // filled as the glyphs are (see FillPath).
 std::vector<std::uint8_t> PolygonCoverage(const std::vector<std::array<double, 2>>& points, int width, int height);
 
+// The alpha a glyph pixel of coverage 0..255 gets in the given text colour (a Color): Chromium's
+// mask gamma, which thickens light text and thins dark text a little.
+int TextMaskAlpha(std::int32_t text, int coverage);
+
 // Blends a text colour over a pixel with coverage alpha (0..255), as Skia blits an opaque
 // colour through an 8-bit mask.
 std::int32_t BlendText(std::int32_t under, std::int32_t color, int alpha);

@@ -275,6 +275,26 @@ TEST(PlaylistText, PolygonCoverageFollowsSkiasAnalyticArithmetic) {
   }
 }
 
+// The mask gamma against alphas measured in Chromium's screenshots of Webamp's list: light
+// text gains weight, dark text loses a little at high coverage; the step follows red and green,
+// so a blue text colour takes the table of its red and green.
+TEST(PlaylistText, MaskGammaMatchesChromiumsAlphas) {
+  struct Case {
+    Color text;
+    int coverage, alpha;
+  };
+  const std::vector<Case> cases = {
+      {ColorOf(0xFF, 0xFF, 0xFA), 0, 0},    {ColorOf(0xFF, 0xFF, 0xFA), 32, 44},  {ColorOf(0xFF, 0xFF, 0xFA), 100, 116},
+      {ColorOf(0xFF, 0xFF, 0xFA), 128, 143}, {ColorOf(0xFF, 0xFF, 0xFA), 204, 211}, {ColorOf(0xFF, 0xFF, 0xFA), 255, 255},
+      {kBlack, 32, 32},                      {kBlack, 100, 98},                     {kBlack, 160, 156},
+      {kBlack, 204, 198},                    {ColorOf(0x19, 0x19, 0xFF), 128, 125}, {ColorOf(0x19, 0x19, 0xFF), 204, 198},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextMaskAlpha(c.text, c.coverage), c.alpha)
+        << std::hex << Red(c.text) << Green(c.text) << Blue(c.text) << std::dec << " at " << c.coverage;
+  }
+}
+
 TEST(PleditText, ReadsColoursAndKeepsTheFallbackForTheRest) {
   const PlaylistColors colors = ParsePleditText(
       "[Text]\r\nnormal=#102030\nCurrent = 405060\nNormalBG=#GGGGGG\nSelectedBG=#0a0B0c\n", kDefaultPlaylistColors);
