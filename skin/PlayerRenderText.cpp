@@ -34,20 +34,19 @@ constexpr double kGlyphShift = 1.0 / 64;
 
 // The mask gamma of Chromium's text on Linux: Skia's correcting tables for an exponent of 1.2
 // and a contrast of 0.2 (Chromium's SK_GAMMA_EXPONENT and SK_GAMMA_CONTRAST there), one for
-// each of eight luminance steps of the text colour. The contrast raises the coverage of dark
-// text most and fades out towards white. Measured against Chromium's screenshots of the list in
-// ten colours (greys from black to white, blues, magenta, green, on dark and light lists), the
-// step follows red and green only, (73 R + 183 G) / 256 in eighths, and each step's table is
-// the correcting table of the source below rather than of the step's nominal grey (0, 36, 73 ..
-// 255); with these, the entries agree with Chromium's for all but a few dozen pixels in most
-// colours (light text keeps a few hundred one level apart).
+// each of eight luminance steps of the text colour, built for the step's grey (0, 36, 73 ..
+// 255). Skia's scaler context keeps the exponent in 64ths, so the tables are those of 76/64 =
+// 1.1875. The contrast raises the coverage of dark text most and fades out towards white.
+// Measured against Chromium's screenshots of the list in ten colours (greys from black to white,
+// blues, magenta, green, on dark and light lists), the step follows red and green only,
+// (73 R + 183 G) / 256 in eighths: Skia's luminance weights with blue's share on red. With
+// these, every glyph pixel of those screenshots gets Chromium's alpha.
 constexpr int kLuminanceSteps = 8;
-constexpr std::array<int, kLuminanceSteps> kStepSource = {3, 46, 81, 113, 144, 177, 213, 252};
 using GammaTable = std::array<std::uint8_t, 256>;
 
 GammaTable TextGamma(int step) {
-  constexpr float kGamma = 1.2f, kContrast = 0.2f;
-  const int level = kStepSource[static_cast<std::size_t>(step)];
+  constexpr float kGamma = 76.0f / 64, kContrast = 0.2f;
+  const int level = (step << 5) | (step << 2) | (step >> 1);
   const float source = static_cast<float>(level) / 255.0f, linSource = std::pow(source, kGamma);
   const float dst = 1.0f - source, linDst = std::pow(dst, kGamma);
   const float contrast = kContrast * linDst;

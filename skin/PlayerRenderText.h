@@ -3,17 +3,16 @@
 // 0.5 px letter spacing in 13-pixel rows, and Chromium on Linux draws it through fontconfig and
 // Skia: light (vertical-only) hinting, glyphs placed at quarter pixels, unhinted advances with
 // the font's kerning, the hinted outline filled by Skia's own analytic scan converter,
-// coverage through a 1.2 text gamma with 0.2 contrast chosen by the colour's luminance,
-// blended onto the row.
+// coverage through a 1.2 text gamma (kept as 76/64) with 0.2 contrast chosen by the colour's
+// luminance, blended onto the row.
 //
 // This module does the same: fontconfig picks the face the way Chromium does (a family is
 // taken only when fontconfig binds it strongly to the name asked for, so "Arial" gives
 // Liberation Sans where that is installed and otherwise falls through to sans-serif), FreeType
 // hints the outline, and the outline, moved by its quarter pixel, is filled as Skia fills a
 // glyph's path into its mask (FillPath: Skia's analytic coverage arithmetic, not FreeType's
-// rasteriser, whose areas differ by several levels). The entries agree with Chromium's pixel
-// for pixel but for a few hundred edge pixels a level or two apart, where the mask gamma
-// (fitted to Chromium's screenshots) is not yet exact.
+// rasteriser, whose areas differ by several levels), and the coverage goes through Chromium's
+// mask gamma. The entries agree with Chromium's screenshots of Webamp pixel for pixel.
 //
 // The result depends on the fonts installed; scripts/setup installs fonts-liberation2, which
 // is what Chromium shows for Arial. Glyphs are cached per font; drawing needs no display.
