@@ -288,6 +288,8 @@ TEST(PlaylistText, MaskGammaMatchesChromiumsAlphas) {
       {ColorOf(0xFF, 0xFF, 0xFA), 128, 143}, {ColorOf(0xFF, 0xFF, 0xFA), 204, 211}, {ColorOf(0xFF, 0xFF, 0xFA), 255, 255},
       {kBlack, 32, 32},                      {kBlack, 100, 98},                     {kBlack, 160, 156},
       {kBlack, 204, 198},                    {ColorOf(0x19, 0x19, 0xFF), 128, 125}, {ColorOf(0x19, 0x19, 0xFF), 204, 198},
+      {ColorOf(0x59, 0x59, 0xED), 108, 111}, {ColorOf(0x59, 0x59, 0xED), 204, 206}, {ColorOf(0xC0, 0xC0, 0xC0), 128, 138},
+      {ColorOf(0xC0, 0xC0, 0xC0), 204, 210}, {ColorOf(0x00, 0xFF, 0x00), 100, 108}, {ColorOf(0x30, 0x30, 0x30), 108, 109},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TextMaskAlpha(c.text, c.coverage), c.alpha)
