@@ -661,7 +661,9 @@ void MainWindow::Preview() {
     const QSize decorations = main.size() - size();
     const QSize previewFrame = playerPreview->size() + decorations;
     const QRect area = screen() != nullptr ? screen()->availableGeometry() : main;
-    const PreviewPlacement place = PlacePlayerPreview(main, previewFrame, area);
+    // The picture panel with its scroll bars, in the frame's coordinates.
+    const QRect pictureArea = picturePanel->geometry().translated(geometry().topLeft() - main.topLeft());
+    const PreviewPlacement place = PlacePlayerPreview(main, previewFrame, area, pictureArea);
     if (place.mainWindow != main.topLeft()) move(place.mainWindow);
     playerPreview->move(place.preview);
     // Dragging the cut areas over the whole picture places the picture too.

@@ -27,9 +27,12 @@ constexpr int kOverviewWidth = 180;
 
 }  // namespace
 
-PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, const QRect& area, int gap) {
+PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, const QRect& area,
+                                    const QRect& pictureArea, int gap) {
   PreviewPlacement place{{main.right() + 1 + gap, main.top()}, main.topLeft()};
   const int areaRight = area.left() + area.width();  // one past the last column
+  const int areaBottom = area.top() + area.height();
+  const auto onScreenY = [&](int y) { return std::clamp(y, area.top(), std::max(area.top(), areaBottom - preview.height())); };
   if (place.preview.x() + preview.width() > areaRight) {
     const int leftX = main.left() - gap - preview.width();
     if (leftX >= area.left()) {
@@ -39,14 +42,20 @@ PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, con
       place.mainWindow.setX(std::min(main.left(), mainX));
       place.preview.setX(place.mainWindow.x() + main.width() + gap);
     } else {
-      // Too narrow for both: the main window goes to the left edge, so that as little of it
-      // as possible is covered.
-      place.mainWindow.setX(std::min(main.left(), area.left()));
-      place.preview.setX(std::max(area.left(), areaRight - preview.width()));
+      // Too narrow for both: the main window goes to the right edge and the preview to the
+      // left one, over the picture frame, which it can stand in for (its overview moves the
+      // cut too); the names, options and menu on the main window's right stay free. The
+      // preview's bottom meets the picture frame's, so the rows below it stay free as well;
+      // near the screen's top the main window moves down as far as that needs and allows.
+      const int pictureBottom = pictureArea.top() + pictureArea.height();
+      const int mainY = std::max(main.top(), area.top() + preview.height() - pictureBottom);
+      place.mainWindow = {std::max(area.left(), areaRight - main.width()),
+                          std::max(area.top(), std::min(mainY, areaBottom - main.height()))};
+      place.preview = {area.left(), onScreenY(place.mainWindow.y() + pictureBottom - preview.height())};
+      return place;
     }
   }
-  const int areaBottom = area.top() + area.height();
-  place.preview.setY(std::clamp(main.top(), area.top(), std::max(area.top(), areaBottom - preview.height())));
+  place.preview.setY(onScreenY(main.top()));
   return place;
 }
 

@@ -25,15 +25,16 @@ class SkinnedPanel;
 // Where the preview opens (frames' top-left corners, decorations included): beside the main
 // window, on its right or else on its left. Where neither side has room but the screen is wide
 // enough for both, the main window moves aside to make room. On a screen narrower than both,
-// the main window moves to the screen's left edge and the preview lies over its right part
-// (its options and menu), flush with the screen's right edge, so the picture frame on the left
-// stays in view while it is dragged.
+// the main window moves to the screen's right edge and the preview lies over its picture frame
+// (pictureArea, in the main frame's coordinates), flush with the screen's left edge, so that
+// the names, options and menu on the main window's right stay in view (the main window moves
+// down where the preview would otherwise reach below the picture frame).
 struct PreviewPlacement {
   QPoint preview;
   QPoint mainWindow;  // unchanged unless the main window makes room
 };
 PreviewPlacement PlacePlayerPreview(const QRect& mainFrame, const QSize& previewFrame, const QRect& screenArea,
-                                    int gap = 8);
+                                    const QRect& pictureArea, int gap = 8);
 
 class PlayerPreviewWindow : public QWidget {
   Q_OBJECT

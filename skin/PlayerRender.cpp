@@ -74,7 +74,8 @@ class Surface {
   // sprite's sheet are transparent, as players cut sprites with a transparent canvas.
   void Draw(Sprite sprite, int x, int y, int sx = 0, int sy = 0, int w = -1, int h = -1) {
     const SpriteSpec& cell = SpriteOf(sprite);
-    const PicturePtr& sheet = skin_.Sheet(cell.sheet);
+    const PicturePtr& given = skin_.Sheet(cell.sheet);
+    const PicturePtr& sheet = given || cell.sheet != SheetId::Text ? given : FallbackTextFont();
     if (!sheet) return;
     if (w < 0) w = cell.w;
     if (h < 0) h = cell.h;

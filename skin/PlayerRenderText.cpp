@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "skin/PathCoverage.h"
 
 namespace tarvel {
 
@@ -33,16 +34,19 @@ constexpr double kGlyphShift = 1.0 / 64;
 
 // The mask gamma of Chromium's text on Linux: Skia's correcting tables for an exponent of 1.2
 // and a contrast of 0.2 (Chromium's SK_GAMMA_EXPONENT and SK_GAMMA_CONTRAST there), one for
-// each of eight luminances of the text colour (3 bits of (54 R + 183 G + 19 B) / 256). The
-// contrast raises the coverage of dark text most and fades out towards white. The table of the
-// lightest luminance is the one of a near-white (252) source, which fits Chromium's
-// screenshots better than pure white.
+// each of eight luminance steps of the text colour, built for the step's grey (0, 36, 73 ..
+// 255). Skia's scaler context keeps the exponent in 64ths, so the tables are those of 76/64 =
+// 1.1875. The contrast raises the coverage of dark text most and fades out towards white.
+// Measured against Chromium's screenshots of the list in ten colours (greys from black to white,
+// blues, magenta, green, on dark and light lists), the step follows red and green only,
+// (73 R + 183 G) / 256 in eighths: Skia's luminance weights with blue's share on red. With
+// these, every glyph pixel of those screenshots gets Chromium's alpha.
 constexpr int kLuminanceSteps = 8;
 using GammaTable = std::array<std::uint8_t, 256>;
 
 GammaTable TextGamma(int step) {
-  constexpr float kGamma = 1.2f, kContrast = 0.2f;
-  const int level = step == kLuminanceSteps - 1 ? 252 : (step << 5) | (step << 2) | (step >> 1);
+  constexpr float kGamma = 76.0f / 64, kContrast = 0.2f;
+  const int level = (step << 5) | (step << 2) | (step >> 1);
   const float source = static_cast<float>(level) / 255.0f, linSource = std::pow(source, kGamma);
   const float dst = 1.0f - source, linDst = std::pow(dst, kGamma);
   const float contrast = kContrast * linDst;
@@ -66,7 +70,7 @@ const GammaTable& GammaFor(Color color) {
     for (int i = 0; i < kLuminanceSteps; ++i) t[static_cast<std::size_t>(i)] = TextGamma(i);
     return t;
   }();
-  const int luminance = (Red(color) * 54 + Green(color) * 183 + Blue(color) * 19) >> 8;
+  const int luminance = (Red(color) * 73 + Green(color) * 183) >> 8;
   return tables[static_cast<std::size_t>(luminance >> 5)];
 }
 
@@ -156,256 +160,47 @@ struct GlyphImage {
   std::vector<std::uint8_t> alpha;  // coverage, 0..255
 };
 
-// A line of a glyph's outline in the glyph image's pixels, y down, y0 < y1; winding +1 or -1.
-struct Edge {
-  double x0, y0, x1, y1;
-  int winding;
-};
-
-// Skia does not let FreeType rasterise the glyph: it takes the hinted outline as a path and
-// fills it with its analytic anti-aliasing scan converter. That converter works in 16.16 fixed
-// point on coordinates truncated to 1/256 pixel, snaps the ends of its edges to quarter rows,
-// and steps each quadratic curve in as few lines as keep it within about an eighth of a pixel
-// (with a 9-pixel font often two). The edges here are Skia's; the filling below is exact area
-// coverage, which is what the analytic converter computes for them.
-using Fixed = std::int32_t;
-constexpr Fixed kFixedOne = 1 << 16;
-constexpr int kMaxCurveShift = 6;
-
-Fixed ToFixed(double v) { return static_cast<Fixed>(static_cast<std::int32_t>(v * 256) * 256); }  // via 1/256 px
-Fixed SnapY(Fixed y) { return ((y + (1 << 13)) >> 14) << 14; }
-double FromFixed(Fixed v) { return v / 65536.0; }
-
-struct Point {
-  double x, y;
-};
-
-class EdgeBuilder {
- public:
-  std::vector<Edge> edges;
-
-  void Line(Point p0, Point p1) {
-    Add(ToFixed(p0.x), SnapY(ToFixed(p0.y)), ToFixed(p1.x), SnapY(ToFixed(p1.y)));
-  }
-
-  // A quadratic curve, cut where it turns in y as Skia cuts it (each part monotonic in y).
-  void Quad(Point p0, Point p1, Point p2) {
-    const double a = p0.y, b = p1.y, c = p2.y;
-    if ((a < b && b > c) || (a > b && b < c)) {
-      const double t = (a - b) / (a - b - b + c);
-      if (t > 0 && t < 1) {
-        const Point q0{p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t};
-        const Point q1{p1.x + (p2.x - p1.x) * t, p1.y + (p2.y - p1.y) * t};
-        Point mid{q0.x + (q1.x - q0.x) * t, q0.y + (q1.y - q0.y) * t};
-        MonotonicQuad(p0, {q0.x, mid.y}, mid);
-        MonotonicQuad(mid, {q1.x, mid.y}, p2);
-        return;
-      }
-      p1.y = std::abs(a - b) < std::abs(b - c) ? a : c;
-    }
-    MonotonicQuad(p0, p1, p2);
-  }
-
-  void Cubic(Point p0, Point p1, Point p2, Point p3) {  // not in TrueType fonts: fine lines
-    constexpr int kSteps = 16;
-    Point previous = p0;
-    for (int i = 1; i <= kSteps; ++i) {
-      const double t = static_cast<double>(i) / kSteps, u = 1 - t;
-      const Point p{u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
-                    u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
-      Line(previous, p);
-      previous = p;
-    }
-  }
-
- private:
-  void Add(Fixed x0, Fixed y0, Fixed x1, Fixed y1) {
-    if ((y0 >> 10) == (y1 >> 10)) return;
-    if (y0 < y1) {
-      edges.push_back({FromFixed(x0), FromFixed(y0), FromFixed(x1), FromFixed(y1), 1});
-    } else {
-      edges.push_back({FromFixed(x1), FromFixed(y1), FromFixed(x0), FromFixed(y0), -1});
-    }
-  }
-
-  void MonotonicQuad(Point p0, Point p1, Point p2) {
-    // Points in 1/256 pixel (Skia's FDot6 of four times the size).
-    std::int32_t x0 = static_cast<std::int32_t>(p0.x * 256), y0 = static_cast<std::int32_t>(p0.y * 256);
-    std::int32_t x1 = static_cast<std::int32_t>(p1.x * 256), y1 = static_cast<std::int32_t>(p1.y * 256);
-    std::int32_t x2 = static_cast<std::int32_t>(p2.x * 256), y2 = static_cast<std::int32_t>(p2.y * 256);
-    int winding = 1;
-    if (y0 > y2) {
-      std::swap(x0, x2);
-      std::swap(y0, y2);
-      winding = -1;
-    }
-    if (((y0 + 32) >> 6) == ((y2 + 32) >> 6)) return;
-    int shift = 0;
-    {
-      const std::int32_t dx = std::abs(((x1 * 2) - x0 - x2) >> 2), dy = std::abs(((y1 * 2) - y0 - y2) >> 2);
-      std::uint32_t dist = static_cast<std::uint32_t>(dx > dy ? dx + (dy >> 1) : dy + (dx >> 1));
-      dist = (dist + (1 << 4)) >> 5;
-      int bits = 0;
-      while (dist != 0) {
-        ++bits;
-        dist >>= 1;
-      }
-      shift = bits >> 1;
-    }
-    shift = std::clamp(shift, 1, kMaxCurveShift);
-    const int curveShift = shift - 1;
-    auto coefficients = [shift](std::int32_t v0, std::int32_t v1, std::int32_t v2) {
-      const Fixed a = (v0 - v1 - v1 + v2) * (1 << 9), b = (v1 - v0) * (1 << 10);
-      return std::array<Fixed, 4>{(v0 * (1 << 10)) >> 2, (b + (a >> shift)) >> 2, (a >> (shift - 1)) >> 2,
-                                  (v2 * (1 << 10)) >> 2};
-    };
-    const auto [qx, qdx0, qddx, lastX] = coefficients(x0, x1, x2);
-    const auto [qy0, qdy0, qddy, lastY0] = coefficients(y0, y1, y2);
-    const Fixed qy = SnapY(qy0), lastY = SnapY(lastY0);
-    Fixed oldX = qx, oldY = qy, dx = qdx0, dy = qdy0, snappedX = qx, snappedY = qy;
-    for (int count = 1 << shift; count > 0;) {
-      Fixed newX, newY, newSnappedX, newSnappedY;
-      double slope = 0;
-      bool steep = true;
-      if (--count > 0) {
-        newX = oldX + (dx >> curveShift);
-        newY = oldY + (dy >> curveShift);
-        steep = (dy >> 10) > 0;
-        if (steep) slope = static_cast<double>(dx >> 10) / (dy >> 10);
-        if (std::abs(dy) >= 2 * kFixedOne) {
-          newSnappedY = std::min(lastY, ((newY + kFixedOne / 2) >> 16) << 16);
-          newSnappedX = newX + static_cast<Fixed>(slope * (newSnappedY - newY));
-        } else {
-          newSnappedY = std::min(lastY, SnapY(newY));
-          newSnappedX = newX;
-        }
-        dx += qddx;
-        dy += qddy;
-      } else {
-        newX = newSnappedX = lastX;
-        newY = newSnappedY = lastY;
-        steep = ((newSnappedY - snappedY) >> 10) != 0;
-      }
-      if (steep && ((newSnappedY - snappedY) >> 10) != 0) {
-        edges.push_back(
-            {FromFixed(snappedX), FromFixed(snappedY), FromFixed(newSnappedX), FromFixed(newSnappedY), winding});
-        snappedX = newSnappedX;
-        snappedY = newSnappedY;
-      }
-      oldX = newX;
-      oldY = newY;
-    }
-  }
-};
-
-// The edges of a hinted outline moved right by dx pixels, in the coordinates of the image
-// *left, *top (whole pixels, y down from the baseline).
-std::vector<Edge> EdgesOf(const FT_Outline& outline, double dx, int* left, int* top) {
-  FT_BBox box;
-  FT_Outline_Get_CBox(&outline, &box);
-  *left = static_cast<int>(std::floor(box.xMin / 64.0 + dx));
-  *top = static_cast<int>(std::floor(-box.yMax / 64.0));
+// A hinted outline moved right by dx pixels, as a path in pixels with y down from the
+// baseline. FreeType ends each contour back at its start.
+CoveragePath OutlinePath(const FT_Outline& outline, double dx) {
   struct Context {
-    EdgeBuilder builder;
-    Point at{0, 0};
-    double dx, left, top;
-    Point Map(const FT_Vector* v) const { return {v->x / 64.0 + dx - left, -v->y / 64.0 - top}; }
-  } context{{}, {0, 0}, dx, static_cast<double>(*left), static_cast<double>(*top)};
+    CoveragePath path;
+    double dx;
+    PathPoint Map(const FT_Vector* v) const { return {v->x / 64.0 + dx, -v->y / 64.0}; }
+  } context{{}, dx};
   FT_Outline_Funcs funcs{};
   funcs.move_to = [](const FT_Vector* to, void* user) {
     auto* c = static_cast<Context*>(user);
-    c->at = c->Map(to);
+    c->path.MoveTo(c->Map(to));
     return 0;
   };
   funcs.line_to = [](const FT_Vector* to, void* user) {
     auto* c = static_cast<Context*>(user);
-    const Point p = c->Map(to);
-    c->builder.Line(c->at, p);
-    c->at = p;
+    c->path.LineTo(c->Map(to));
     return 0;
   };
   funcs.conic_to = [](const FT_Vector* control, const FT_Vector* to, void* user) {
     auto* c = static_cast<Context*>(user);
-    const Point p = c->Map(to);
-    c->builder.Quad(c->at, c->Map(control), p);
-    c->at = p;
+    c->path.QuadTo(c->Map(control), c->Map(to));
     return 0;
   };
   funcs.cubic_to = [](const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+    // Not in TrueType fonts; a CFF font's cubic curve is drawn as short lines.
     auto* c = static_cast<Context*>(user);
-    const Point p = c->Map(to);
-    c->builder.Cubic(c->at, c->Map(c1), c->Map(c2), p);
-    c->at = p;
+    const CoveragePath::Contour& contour = c->path.Contours().back();
+    const PathPoint p0 = contour.segments.empty() ? contour.start : contour.segments.back().to;
+    const PathPoint p1 = c->Map(c1), p2 = c->Map(c2), p3 = c->Map(to);
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      const double t = static_cast<double>(i) / kSteps, u = 1 - t;
+      c->path.LineTo({u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                      u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y});
+    }
     return 0;
   };
-  // FreeType closes each contour with a line back to its start.
   FT_Outline copy = outline;
   FT_Outline_Decompose(&copy, &funcs, &context);
-  return std::move(context.builder.edges);
-}
-
-// Exact area coverage of the edges (non-zero winding is not needed: glyph contours do not
-// overlap), 0..255.
-GlyphImage Rasterise(const std::vector<Edge>& edges, int left, int top) {
-  GlyphImage image;
-  image.left = left;
-  image.top = -top;
-  double maxX = 0, maxY = 0;
-  for (const Edge& e : edges) {
-    maxX = std::max({maxX, e.x0, e.x1});
-    maxY = std::max(maxY, e.y1);
-  }
-  image.width = static_cast<int>(std::ceil(maxX)) + 1;
-  image.height = static_cast<int>(std::ceil(maxY));
-  if (edges.empty()) {
-    image.width = image.height = 0;
-    return image;
-  }
-  const int stride = image.width + 1;
-  std::vector<double> accumulation(static_cast<std::size_t>(stride) * image.height + 1, 0.0);
-  for (const Edge& e : edges) {
-    const double dxdy = (e.x1 - e.x0) / (e.y1 - e.y0);
-    double x = e.x0;
-    for (int row = static_cast<int>(std::floor(e.y0)); row < e.y1 && row < image.height; ++row) {
-      const double y0 = std::max<double>(row, e.y0), y1 = std::min<double>(row + 1, e.y1);
-      if (y1 <= y0) continue;
-      const double d = (y1 - y0) * e.winding;
-      const double xNext = x + dxdy * (y1 - y0);
-      double* line = &accumulation[static_cast<std::size_t>(row) * stride];
-      const double xa = std::max(0.0, std::min(x, xNext)), xb = std::max(0.0, std::max(x, xNext));
-      const int ia = static_cast<int>(std::floor(xa));
-      if (xb <= ia + 1) {
-        const double mid = 0.5 * (xa + xb) - ia;
-        line[ia] += d * (1 - mid);
-        line[ia + 1] += d * mid;
-      } else {
-        // Split the span at pixel boundaries; each piece gives its area to its pixel and the
-        // rest of its height to the next.
-        const double slope = (xb - xa) == 0 ? 0 : d / (xb - xa);
-        double from = xa;
-        for (int px = ia; from < xb; ++px) {
-          const double to = std::min<double>(px + 1, xb);
-          const double h = slope * (to - from);
-          const double mid = 0.5 * (from + to) - px;
-          line[px] += h * (1 - mid);
-          line[px + 1] += h * mid;
-          from = to;
-        }
-      }
-      x = xNext;
-    }
-  }
-  image.alpha.assign(static_cast<std::size_t>(image.width) * image.height, 0);
-  for (int y = 0; y < image.height; ++y) {
-    double sum = 0;
-    for (int x = 0; x < image.width; ++x) {
-      sum += accumulation[static_cast<std::size_t>(y) * stride + x];
-      const double a = std::min(1.0, std::abs(sum));
-      // Skia's converter turns an area into alpha by dropping the low bits of 1/256 steps.
-      image.alpha[static_cast<std::size_t>(y) * image.width + x] = static_cast<std::uint8_t>(std::min(255, static_cast<int>(a * 256)));
-    }
-  }
-  return image;
+  return std::move(context.path);
 }
 
 }  // namespace
@@ -471,10 +266,12 @@ struct PlaylistFont::Impl {
     GlyphImage image;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0 &&
         face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-      int left = 0, top = 0;
-      const std::vector<Edge> edges =
-          EdgesOf(face->glyph->outline, static_cast<double>(quarter) / kSubpixelSteps, &left, &top);
-      image = Rasterise(edges, left, top);
+      CoverageMask mask = FillPath(OutlinePath(face->glyph->outline, static_cast<double>(quarter) / kSubpixelSteps));
+      image.left = mask.left;
+      image.top = -mask.top;
+      image.width = mask.width;
+      image.height = mask.height;
+      image.alpha = std::move(mask.alpha);
     }
     return images.emplace(key, std::move(image)).first->second;
   }
@@ -561,21 +358,28 @@ void PlaylistFont::Draw(std::string_view utf8, double x, int baseline, Color col
 }
 
 std::vector<std::uint8_t> PolygonCoverage(const std::vector<std::array<double, 2>>& points, int width, int height) {
-  EdgeBuilder builder;
+  CoveragePath path;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const auto& a = points[i];
-    const auto& b = points[(i + 1) % points.size()];
-    builder.Line({a[0], a[1]}, {b[0], b[1]});
+    const PathPoint p{points[i][0], points[i][1]};
+    if (i == 0) {
+      path.MoveTo(p);
+    } else {
+      path.LineTo(p);
+    }
   }
-  const GlyphImage image = Rasterise(builder.edges, 0, 0);
+  const CoverageMask mask = FillPath(path);
   std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height, 0);
-  for (int y = 0; y < std::min(height, image.height); ++y) {
-    for (int x = 0; x < std::min(width, image.width); ++x) {
-      out[static_cast<std::size_t>(y) * width + x] = image.alpha[static_cast<std::size_t>(y) * image.width + x];
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      const int outX = mask.left + x, outY = mask.top + y;
+      if (outX < 0 || outY < 0 || outX >= width || outY >= height) continue;
+      out[static_cast<std::size_t>(outY) * width + outX] = mask.alpha[static_cast<std::size_t>(y) * mask.width + x];
     }
   }
   return out;
 }
+
+int TextMaskAlpha(Color text, int coverage) { return GammaFor(text)[static_cast<std::size_t>(std::clamp(coverage, 0, 255))]; }
 
 Color BlendText(Color under, Color color, int alpha) {
   // Skia's opaque A8 blit: s * a / 255 + d * (255 - a) / 255, each product divided by 255 as

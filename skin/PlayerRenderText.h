@@ -3,16 +3,16 @@
 // 0.5 px letter spacing in 13-pixel rows, and Chromium on Linux draws it through fontconfig and
 // Skia: light (vertical-only) hinting, glyphs placed at quarter pixels, unhinted advances with
 // the font's kerning, the hinted outline filled by Skia's own analytic scan converter,
-// coverage through a 1.2 text gamma with 0.2 contrast chosen by the colour's luminance,
-// blended onto the row.
+// coverage through a 1.2 text gamma (kept as 76/64) with 0.2 contrast chosen by the colour's
+// luminance, blended onto the row.
 //
 // This module does the same: fontconfig picks the face the way Chromium does (a family is
 // taken only when fontconfig binds it strongly to the name asked for, so "Arial" gives
 // Liberation Sans where that is installed and otherwise falls through to sans-serif), FreeType
-// hints the outline, and the outline is cut into the edges Skia's converter makes and filled
-// by exact area. Stems, positions, the line, the duration column and the ellipsis agree with
-// Chromium pixel for pixel; edge pixels may still differ by a level or two, where Skia's
-// fixed-point coverage arithmetic rounds differently.
+// hints the outline, and the outline, moved by its quarter pixel, is filled as Skia fills a
+// glyph's path into its mask (FillPath: Skia's analytic coverage arithmetic, not FreeType's
+// rasteriser, whose areas differ by several levels), and the coverage goes through Chromium's
+// mask gamma. The entries agree with Chromium's screenshots of Webamp pixel for pixel.
 //
 // The result depends on the fonts installed; scripts/setup installs fonts-liberation2, which
 // is what Chromium shows for Arial. Glyphs are cached per font; drawing needs no display.
@@ -63,8 +63,12 @@ class PlaylistFont {
 };
 
 // The coverage (0..255, rows of width) of a polygon given in pixels (y down, coordinates >= 0),
-// filled as the glyphs are: ends of edges snapped to quarter rows, exact area in 1/256 steps.
+// filled as the glyphs are (see FillPath).
 std::vector<std::uint8_t> PolygonCoverage(const std::vector<std::array<double, 2>>& points, int width, int height);
+
+// The alpha a glyph pixel of coverage 0..255 gets in the given text colour (a Color): Chromium's
+// mask gamma, which thickens light text and thins dark text a little.
+int TextMaskAlpha(std::int32_t text, int coverage);
 
 // Blends a text colour over a pixel with coverage alpha (0..255), as Skia blits an opaque
 // colour through an 8-bit mask.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/PictureFile.h"
+#include "core/SkinSheets.h"
 #include "core/Translate.h"
 #include "skin/SkinFiles.h"
 
@@ -80,6 +81,24 @@ std::string ParsePleditFont(const std::string& text, const std::string& fallback
     const std::string value = Trim(line.substr(eq + 1));
     if (!value.empty()) font = value;
   }
+  return font;
+}
+
+const PicturePtr& FallbackTextFont() {
+  static const PicturePtr font = []() -> PicturePtr {
+    const SkinTemplates& templates = StandardTemplates();
+    if (!templates.Has(TemplateId::TextFont)) return nullptr;
+    constexpr Color kDefaultText = ColorOf(0, 226, 0);
+    const Canvas& glyphs = templates[TemplateId::TextFont];
+    const int width = glyphs.ScaleWidth(), height = glyphs.ScaleHeight();
+    std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        pixels[static_cast<std::size_t>(y) * width + x] = glyphs.Point(x, y) == kKeyGreen ? kBlack : kDefaultText;
+      }
+    }
+    return std::make_shared<const Picture>(width, height, pixels);
+  }();
   return font;
 }
 

@@ -18,7 +18,8 @@ namespace tarvel {
 inline constexpr std::size_t kPlayerSheetCount = static_cast<std::size_t>(SheetId::Text) + 1;
 
 struct PlayerSkin {
-  // A missing file is null; players show nothing where its sprites go.
+  // A missing file is null: players show nothing where its sprites go, except for text.bmp
+  // (see FallbackTextFont).
   std::array<PicturePtr, kPlayerSheetCount> sheets;
   // From pledit.txt; players use their own colours without it.
   std::optional<PlaylistColors> playlistColors;
@@ -43,6 +44,13 @@ PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fa
 
 // The Font key of a pledit.txt file, or the fallback when it is absent or empty.
 std::string ParsePleditFont(const std::string& text, const std::string& fallback);
+
+// What the renderer draws text with when a skin has no text.bmp. Winamp, qmmp and Webamp take
+// a missing text.bmp from their default skin, whose font is green on black (Audacious loads no
+// such skin at all): this is Tarvel's own text font in those colours, so that the time, the
+// bit rate and the titles show where players show them. Null if the font template cannot be
+// loaded.
+const PicturePtr& FallbackTextFont();
 
 // The colours players use when a skin has no pledit.txt.
 inline constexpr PlaylistColors kDefaultPlaylistColors = {

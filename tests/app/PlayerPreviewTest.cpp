@@ -81,43 +81,53 @@ class PlayerPreviewTest : public QObject {
 };
 
 // Beside the main window where a side has room; on 1600 x 1000 the centred main window moves
-// aside so that both fit; on 1024 x 768 the preview covers the options on the main window's
-// right, never the picture frame on its left, and stays on the screen.
+// aside so that both fit; on 1024 x 768 the preview covers the picture frame on the main
+// window's left, never the names, options or menu on its right, and stays on the screen.
 void PlayerPreviewTest::previewIsPlacedBesideTheMainWindow() {
   const QSize preview(521, 487);
+  // The main window's picture panel, menu and name boxes, in its frame's coordinates.
+  const QRect picture(10, 56, 315, 385), menu(632, 56, 145, 265), names(328, 200, 297, 121);
   const auto overlap = [&](const PreviewPlacement& p, const QRect& main) {
     return QRect(p.mainWindow, main.size()).intersects(QRect(p.preview, preview));
   };
   {  // a wide screen: on the right
     const QRect main(560, 200, 796, 579), area(0, 0, 1920, 1080);
-    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area, picture);
     QCOMPARE(p.preview, QPoint(1364, 200));
     QCOMPARE(p.mainWindow, main.topLeft());
   }
   {  // the main window near the right edge: on the left
     const QRect main(1100, 100, 796, 579), area(0, 0, 1920, 1080);
-    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area, picture);
     QCOMPARE(p.preview, QPoint(1100 - 8 - 521, 100));
     QVERIFY(!overlap(p, main));
   }
   {  // 1600 x 1000, main window centred: it moves left, both fit
     const QRect main(402, 190, 796, 579), area(0, 0, 1600, 1000);
-    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area, picture);
     QVERIFY(!overlap(p, main));
     QVERIFY(QRect(area).contains(QRect(p.mainWindow, main.size())));
     QVERIFY(QRect(area).contains(QRect(p.preview, preview)));
     QCOMPARE(p.preview.y(), 190);
   }
-  {  // 1024 x 768: over the right part of the main window, on the screen
-    const QRect main(114, 94, 796, 579), area(0, 0, 1024, 768);
-    const PreviewPlacement p = PlacePlayerPreview(main, preview, area);
-    QCOMPARE(p.mainWindow, QPoint(0, 94));
-    QVERIFY(QRect(area).contains(QRect(p.preview, preview)));
-    QVERIFY(p.preview.x() >= p.mainWindow.x() + 330);  // the picture frame and its scroll bar stay visible
+  for (const QRect& main : {QRect(114, 94, 796, 579), QRect(119, 62, 786, 643), QRect(0, 0, 786, 643)}) {
+    // 1024 x 768, with the main window where it opens and where the user left it: the main
+    // window goes right, the preview over its picture frame, both on the screen
+    const QRect area(0, 0, 1024, 768);
+    const PreviewPlacement p = PlacePlayerPreview(main, preview, area, picture);
+    const QRect shown(p.preview, preview), mainShown(p.mainWindow, main.size());
+    QVERIFY(area.contains(shown));
+    QVERIFY(area.contains(mainShown));
+    QVERIFY(!shown.intersects(menu.translated(p.mainWindow)));
+    QVERIFY(!shown.intersects(names.translated(p.mainWindow)));
+    // Of the main window only the picture frame and the margins left of and above it lie under
+    // the preview.
+    const QRect pictureCorner(p.mainWindow, QSize(picture.right() + 1, picture.bottom() + 1));
+    QVERIFY(pictureCorner.contains(shown.intersected(mainShown)));
   }
   {  // a screen lower than the preview: its top stays on the screen
     const QRect main(0, 300, 796, 579), area(0, 0, 1920, 400);
-    QCOMPARE(PlacePlayerPreview(main, preview, area).preview.y(), 0);
+    QCOMPARE(PlacePlayerPreview(main, preview, area, picture).preview.y(), 0);
   }
 }
 

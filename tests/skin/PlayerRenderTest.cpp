@@ -157,7 +157,19 @@ TEST(PlayerRender, MissingSheetsShowNothingAndScaleRepeatsPixels) {
   skin.sheets[static_cast<std::size_t>(SheetId::Main)] = SolidPicture(275, 116, kPureRed);
   const PicturePtr one = RenderPlayer(skin);
   EXPECT_EQ(one->At(0, 0), kPureRed);          // no title bar sheet: the background shows
-  EXPECT_EQ(one->At(120, 28), kPureRed);       // no text.bmp: no song title
+  // No text.bmp: the song title's cells come from the fallback font, green on black.
+  ASSERT_TRUE(FallbackTextFont());
+  int black = 0, green = 0;
+  for (int x = 111; x < 111 + 154; ++x) {
+    for (int y = 27; y < 27 + 6; ++y) {
+      const Color c = one->At(x, y);
+      EXPECT_TRUE(c == kBlack || c == ColorOf(0, 226, 0)) << x << "," << y;
+      black += c == kBlack;
+      green += c == ColorOf(0, 226, 0);
+    }
+  }
+  EXPECT_GT(green, 0);
+  EXPECT_GT(black, green);
   EXPECT_EQ(one->At(0, 116), kPlayerBackdrop);  // no equalizer sheet
   EXPECT_EQ(one->At(20, 260), kBlack);          // the list keeps the players' background
 
@@ -234,25 +246,54 @@ TEST(PlayerRender, PlaylistTextIsDeterministic) {
   EXPECT_EQ(RenderPlayer(skin)->Pixels(), first->Pixels());
 }
 
-// Glyph outlines are filled by exact area after their edges' ends are snapped to quarter rows,
-// with alpha in 1/256 steps (a full pixel stays 255).
-TEST(PlaylistText, PolygonCoverageIsExactAreaOnQuarterRows) {
+// Glyph outlines are filled with Skia's analytic coverage: edge ends snapped to quarter rows,
+// areas turned into alpha in 16.16 fixed point and 8-bit steps, so that a three-quarter pixel is
+// 191 in the walk of a convex outline and 192 in the general one, and a rectangle three pixels
+// wide or more is filled by its float area, truncated.
+TEST(PlaylistText, PolygonCoverageFollowsSkiasAnalyticArithmetic) {
   struct Case {
     const char* name;
     std::vector<std::array<double, 2>> polygon;
-    std::array<int, 4> expected;  // pixels (0,0), (1,0), (0,1), (1,1)
+    std::array<int, 8> expected;  // rows of 4 pixels, y = 0 then y = 1
   };
   const std::vector<Case> cases = {
-      {"whole square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {255, 255, 255, 255}},
-      {"column across two pixels", {{0.5, 0}, {1.5, 0}, {1.5, 1}, {0.5, 1}}, {128, 128, 0, 0}},
-      {"rows snapped to 0.25..1.75", {{0, 0.3}, {1, 0.3}, {1, 1.8}, {0, 1.8}}, {192, 0, 192, 0}},
-      {"diagonal half", {{0, 0}, {2, 0}, {0, 2}}, {255, 128, 128, 0}},
-      {"reversed winding", {{0, 0}, {0, 2}, {2, 0}}, {255, 128, 128, 0}},
+      {"whole square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, {255, 255, 0, 0, 255, 255, 0, 0}},
+      {"column across two pixels", {{0.5, 0}, {1.5, 0}, {1.5, 1}, {0.5, 1}}, {128, 128, 0, 0, 0, 0, 0, 0}},
+      {"rows snapped to 0.25..1.75", {{0, 0.3}, {1, 0.3}, {1, 1.8}, {0, 1.8}}, {191, 0, 0, 0, 191, 0, 0, 0}},
+      {"diagonal half", {{0, 0}, {2, 0}, {0, 2}}, {255, 128, 0, 0, 128, 0, 0, 0}},
+      {"reversed winding", {{0, 0}, {0, 2}, {2, 0}}, {255, 128, 0, 0, 128, 0, 0, 0}},
+      {"wide rectangle by float area", {{0.5, 0.25}, {3.5, 0.25}, {3.5, 2}, {0.5, 2}},
+       {95, 191, 191, 95, 127, 255, 255, 127}},
+      {"frame around a hole, not convex",
+       {{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}, {0.5, 0.5}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.5}, {0.5, 0.5}},
+       {192, 192, 0, 0, 192, 192, 0, 0}},
   };
   for (const Case& c : cases) {
-    const std::vector<std::uint8_t> coverage = PolygonCoverage(c.polygon, 2, 2);
-    ASSERT_EQ(coverage.size(), 4u);
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(coverage[i], c.expected[i]) << c.name << ", pixel " << i;
+    const std::vector<std::uint8_t> coverage = PolygonCoverage(c.polygon, 4, 2);
+    ASSERT_EQ(coverage.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(coverage[i], c.expected[i]) << c.name << ", pixel " << i;
+  }
+}
+
+// The mask gamma against alphas measured in Chromium's screenshots of Webamp's list: light
+// text gains weight, dark text loses a little at high coverage; the step follows red and green,
+// so a blue text colour takes the table of its red and green.
+TEST(PlaylistText, MaskGammaMatchesChromiumsAlphas) {
+  struct Case {
+    Color text;
+    int coverage, alpha;
+  };
+  const std::vector<Case> cases = {
+      {ColorOf(0xFF, 0xFF, 0xFA), 0, 0},    {ColorOf(0xFF, 0xFF, 0xFA), 32, 44},  {ColorOf(0xFF, 0xFF, 0xFA), 100, 116},
+      {ColorOf(0xFF, 0xFF, 0xFA), 128, 143}, {ColorOf(0xFF, 0xFF, 0xFA), 204, 211}, {ColorOf(0xFF, 0xFF, 0xFA), 255, 255},
+      {kBlack, 32, 32},                      {kBlack, 100, 98},                     {kBlack, 160, 156},
+      {kBlack, 204, 198},                    {ColorOf(0x19, 0x19, 0xFF), 128, 125}, {ColorOf(0x19, 0x19, 0xFF), 204, 198},
+      {ColorOf(0x59, 0x59, 0xED), 108, 111}, {ColorOf(0x59, 0x59, 0xED), 204, 206}, {ColorOf(0xC0, 0xC0, 0xC0), 128, 138},
+      {ColorOf(0xC0, 0xC0, 0xC0), 204, 210}, {ColorOf(0x00, 0xFF, 0x00), 100, 108}, {ColorOf(0x30, 0x30, 0x30), 108, 109},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextMaskAlpha(c.text, c.coverage), c.alpha)
+        << std::hex << Red(c.text) << Green(c.text) << Blue(c.text) << std::dec << " at " << c.coverage;
   }
 }
 
