@@ -1,6 +1,6 @@
 // Anti-aliased coverage of a filled outline, computed the way Chromium's Skia fills glyph
 // outlines into their 8-bit masks, so that text drawn here matches Webamp's playlist in
-// Chromium pixel for pixel.
+// Chromium pixel for pixel. The arithmetic is Skia's (BSD-3-clause, see docs/copyright).
 #pragma once
 
 #include <cstdint>
