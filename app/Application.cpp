@@ -29,13 +29,17 @@ QString& ProgramFolderOverride() {
 
 }  // namespace
 
-void ConfigureApplication(QApplication& app) {
+InterfaceLanguage ConfigureApplication(QApplication& app, const QString& languageOption) {
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
   QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
   QApplication::setFont(InterfaceFont());
-  InstallQtTranslations(app, CurrentInterfaceLanguage());
+  // The language is read from the settings, so it is chosen once their address is set.
+  const InterfaceLanguage language = ChooseInterfaceLanguage(languageOption);
+  UseInterfaceLanguage(language);
+  InstallQtTranslations(app, language);
   // The tool's logo fills the icon box of every skinned caption and the task bar entry.
   app.setWindowIcon(QIcon(QPixmap::fromImage(uikit::BuiltInImage("logo.bmp"))));
+  return language;
 }
 
 bool InstallQtTranslations(QApplication& app, InterfaceLanguage language) {
@@ -95,6 +99,17 @@ void SetProgramFolder(const QString& folder) {
   ProgramFolderOverride() = folder;
   // The interface skin is looked up beside the program too.
   uikit::SetInterfaceSkinsRoot(folder.isEmpty() ? QString() : folder + QStringLiteral("/Skins"));
+}
+
+QString LocalizedDataFile(const QString& relative) {
+  if (CurrentInterfaceLanguage() == InterfaceLanguage::English) {
+    qsizetype dot = relative.lastIndexOf(u'.');
+    if (dot <= relative.lastIndexOf(u'/')) dot = relative.size();  // no extension
+    const QString english = relative.left(dot) + QStringLiteral(".en") + relative.mid(dot);
+    const QString file = DataFile(english);
+    if (QFileInfo(file).isFile()) return file;
+  }
+  return DataFile(relative);
 }
 
 void CentreOnScreen(QWidget* window) {

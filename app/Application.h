@@ -13,9 +13,9 @@ class QWidget;
 namespace tarvel {
 
 // Organisation and application name "Tarvel" (the settings store's address), the interface
-// font and Qt's own translations for the current interface language. Called once, right after
-// the application object is made and the interface language is chosen.
-void ConfigureApplication(QApplication& app);
+// font, and the interface language (ChooseInterfaceLanguage) for the program's texts and Qt's
+// own. Called once, right after the application object is made; returns the language.
+InterfaceLanguage ConfigureApplication(QApplication& app, const QString& languageOption = {});
 
 // Installs Qt's translations of its own dialogs and buttons (the file dialog, message box
 // buttons, context menus) for the interface language, replacing earlier ones: for Chinese
@@ -44,6 +44,11 @@ void SetProgramFolder(const QString& folder);  // empty: the program file's fold
 // <prefix>/share/tarvel next to <prefix>/bin. Returns the first path that exists, or the one
 // beside the program when neither does.
 QString DataFile(const QString& relative);
+
+// DataFile in the interface language: in English, the English version that ships beside the
+// file, named with ".en" before its extension ("guide/index.en.html" for "guide/index.html"),
+// when there is one; otherwise the file itself.
+QString LocalizedDataFile(const QString& relative);
 
 // Centres a window on the available area of the screen it is on, its top-left corner never
 // off that area.

@@ -47,7 +47,6 @@
 #include "app/ProgressWindow.h"
 #include "app/SkinsFolder.h"
 #include "core/Errors.h"
-#include "core/Language.h"
 #include "core/Translate.h"
 #include "core/PictureFile.h"
 #include "core/SkinSheets.h"
@@ -735,12 +734,7 @@ void MainWindow::LoadLinks() {
     if (target.trimmed().isEmpty()) continue;
     const QString tip = LinkSetting(QStringLiteral("tiptext%1").arg(n));
     links[n]->setToolTip((tip.isEmpty() ? target : tip) + QStringLiteral("\n") + target);
-    // In English the tile's English logo, where one ships.
-    QString file = DataFile(QStringLiteral("link/logo%1.bmp").arg(n));
-    if (CurrentInterfaceLanguage() == InterfaceLanguage::English) {
-      const QString english = DataFile(QStringLiteral("link/logo%1_en.bmp").arg(n));
-      if (QFileInfo::exists(english)) file = english;
-    }
+    const QString file = LocalizedDataFile(QStringLiteral("link/logo%1.bmp").arg(n));
     try {
       // A logo is a small picture; a file of more than 1 MiB in its place is not read.
       links[n]->SetPicture(ToQImage(*LoadPicture(std::filesystem::path(ToNative(file)), std::size_t{1} << 20)));

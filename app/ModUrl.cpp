@@ -42,12 +42,7 @@ QString MakerHomePage() { return Setting(QStringLiteral("maker/homepage")).trimm
 QString MakerMail() { return Setting(QStringLiteral("maker/mail")).trimmed(); }
 
 QString UserGuideFile() {
-  // The English page in English, where it ships; the Chinese one otherwise.
-  if (CurrentInterfaceLanguage() == InterfaceLanguage::English) {
-    const QString english = DataFile(QStringLiteral("guide/index.en.html"));
-    if (QFileInfo(english).isFile()) return english;
-  }
-  const QString guide = DataFile(QStringLiteral("guide/index.html"));
+  const QString guide = LocalizedDataFile(QStringLiteral("guide/index.html"));
   return QFileInfo(guide).isFile() ? guide : QString();
 }
 

@@ -33,9 +33,6 @@ QString ParseProblem(const QCommandLineParser& parser) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
-  QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(TARVEL_VERSION));
 
   // The language comes first, so that the help and every window speak it.
   QCommandLineParser parser;
@@ -46,7 +43,7 @@ int main(int argc, char** argv) {
   parser.addOption(help);
   parser.addOption(version);
   const bool parsed = parser.parse(QCoreApplication::arguments());
-  tarvel::UseInterfaceLanguage(tarvel::ChooseInterfaceLanguage(parser.value(language)));
+  tarvel::ConfigureApplication(app, parser.value(language));
   const QString usage = tarvel::UiText("Main",
                                        "用法：tarvel [--lang zh|en] [PICTURE]\n\n"
                                        "用一张图片制作 Winamp 经典皮肤。\n\n"
@@ -60,7 +57,7 @@ int main(int argc, char** argv) {
     const QString problem = !parsed ? ParseProblem(parser)
                             : parser.positionalArguments().size() > 1
                                 ? tarvel::UiText("Main", "只能给出一张图片")
-                                : tarvel::UiText("Main", "--lang 的值只能是 zh 或 en：%1").arg(parser.value(language));
+                                : tarvel::UiText("Cli", "--lang 的值只能是 zh 或 en：%1").arg(parser.value(language));
     std::fprintf(stderr, "tarvel: %s\n\n%s", problem.toLocal8Bit().constData(), usage.toLocal8Bit().constData());
     return 2;
   }
@@ -73,7 +70,6 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  tarvel::ConfigureApplication(app);
   tarvel::MainWindow window;
   tarvel::CentreOnScreen(&window);
   window.show();

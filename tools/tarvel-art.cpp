@@ -48,7 +48,7 @@ void DrawLogos(const fs::path& resources) {
     SavePictureFile(tarvel::art::DrawPartnerLogo(n),
                     resources / "link" / ("logo" + std::to_string(n) + ".bmp"));
     SavePictureFile(tarvel::art::DrawPartnerLogo(n, true),
-                    resources / "link" / ("logo" + std::to_string(n) + "_en.bmp"));
+                    resources / "link" / ("logo" + std::to_string(n) + ".en.bmp"));
   }
 }
 

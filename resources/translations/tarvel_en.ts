@@ -475,10 +475,6 @@ Makes a classic Winamp skin from one picture.
         <source>只能给出一张图片</source>
         <translation>only one picture can be given</translation>
     </message>
-    <message>
-        <source>--lang 的值只能是 zh 或 en：%1</source>
-        <translation>--lang takes zh or en: %1</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -33,8 +33,8 @@ class AppArtTest : public QObject {
     static const char* const kLogos[] = {"link/logo1.bmp", "link/logo2.bmp", "link/logo3.bmp",
                                          "link/logo4.bmp", "link/logo5.bmp"};
     static_assert(std::size(kLogos) == art::kPartnerLogos);
-    static const char* const kEnglishLogos[] = {"link/logo1_en.bmp", "link/logo2_en.bmp", "link/logo3_en.bmp",
-                                                "link/logo4_en.bmp", "link/logo5_en.bmp"};
+    static const char* const kEnglishLogos[] = {"link/logo1.en.bmp", "link/logo2.en.bmp", "link/logo3.en.bmp",
+                                                "link/logo4.en.bmp", "link/logo5.en.bmp"};
     for (int n = 1; n <= art::kPartnerLogos; ++n) {
       drawings.push_back({kLogos[n - 1], art::DrawPartnerLogo(n)});
       drawings.push_back({kEnglishLogos[n - 1], art::DrawPartnerLogo(n, true)});

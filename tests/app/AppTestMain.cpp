@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
   QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
-  tarvel::ConfigureApplication(app);
+  // The tests read the Chinese texts, whatever the locale of the machine they run on.
+  tarvel::ConfigureApplication(app, QStringLiteral("zh"));
   int failed = 0;
   for (QObject* test : tarvel::test::AppTests()) {
     failed += QTest::qExec(test, argc, argv) != 0 ? 1 : 0;

@@ -129,7 +129,7 @@ void LinksTest::englishInterfaceOpensTheEnglishGuideAndTiles() {
   std::ofstream(program / "guide" / "index.html") << "<html></html>";
   std::ofstream(program / "guide" / "index.en.html") << "<html></html>";
   WriteLogo(program, 1);
-  WriteBmp(MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1_en.bmp");
+  WriteBmp(MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1.en.bmp");
   std::ofstream(program / "link" / "links.ini") << "[link]\nlink1=https://a.example/\ntiptext1=中文\ntiptext1_en=English\n";
   QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
   MainWindow english;

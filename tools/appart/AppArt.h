@@ -13,7 +13,7 @@ namespace tarvel::art {
 PicturePtr DrawMakerLogo();
 
 // "link/logo<n>.bmp", n = 1..5: the 100 x 65 tiles of the links shipped in link/links.ini;
-// "link/logo<n>_en.bmp" the same tiles in English.
+// "link/logo<n>.en.bmp" the same tiles in English.
 inline constexpr int kPartnerLogos = 5;
 PicturePtr DrawPartnerLogo(int n, bool english = false);
 
