@@ -84,4 +84,8 @@ void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const Sk
 // background. Throws when template 112 is missing rather than write a font without glyphs.
 void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
 
+// The text font template (112) painted in two colours onto sheet: its key-green ground in
+// background, its glyphs in foreground.
+void PaintTextFont(const Canvas& font, Color background, Color foreground, Canvas& sheet);
+
 }  // namespace tarvel

@@ -11,6 +11,7 @@
 #include "core/PictureFile.h"
 #include "core/SkinSheets.h"
 #include "core/Translate.h"
+#include "skin/Generators.h"
 #include "skin/SkinFiles.h"
 
 namespace tarvel {
@@ -90,14 +91,9 @@ const PicturePtr& FallbackTextFont() {
     if (!templates.Has(TemplateId::TextFont)) return nullptr;
     constexpr Color kDefaultText = ColorOf(0, 226, 0);
     const Canvas& glyphs = templates[TemplateId::TextFont];
-    const int width = glyphs.ScaleWidth(), height = glyphs.ScaleHeight();
-    std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        pixels[static_cast<std::size_t>(y) * width + x] = glyphs.Point(x, y) == kKeyGreen ? kBlack : kDefaultText;
-      }
-    }
-    return std::make_shared<const Picture>(width, height, pixels);
+    Canvas font("text", glyphs.ScaleWidth(), glyphs.ScaleHeight());
+    PaintTextFont(glyphs, kBlack, kDefaultText, font);
+    return font.Image();
   }();
   return font;
 }

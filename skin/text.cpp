@@ -18,12 +18,12 @@ void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   } else {
     colors = SheetColorsOf(sheets[SheetId::Main], title.x1, title.y1, title.x2, title.y2);
   }
-  const Canvas& font = templates[TemplateId::TextFont];
-  Canvas& sheet = sheets[SheetId::Text];
+  PaintTextFont(templates[TemplateId::TextFont], colors.background, colors.foreground, sheets[SheetId::Text]);
+}
+
+void PaintTextFont(const Canvas& font, Color background, Color foreground, Canvas& sheet) {
   for (int x = 0; x <= font.ScaleWidth(); ++x) {
-    for (int y = 0; y <= font.ScaleHeight(); ++y) {
-      sheet.PSet(x, y, font.Point(x, y) == kKeyGreen ? colors.background : colors.foreground);
-    }
+    for (int y = 0; y <= font.ScaleHeight(); ++y) sheet.PSet(x, y, font.Point(x, y) == kKeyGreen ? background : foreground);
   }
 }
 
