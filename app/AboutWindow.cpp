@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-#include "app/UiText.h"
 #include "app/Controls.h"
+#include "app/UiText.h"
 #include "uikit/SkinnedButton.h"
 
 namespace tarvel {

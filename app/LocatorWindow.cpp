@@ -19,11 +19,11 @@
 
 #include <algorithm>
 
-#include "app/UiText.h"
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/PlayerSkinFolders.h"
 #include "app/SkinsFolder.h"
+#include "app/UiText.h"
 
 namespace tarvel {
 

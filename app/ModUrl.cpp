@@ -5,9 +5,9 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "app/Application.h"
 #include "app/UiText.h"
 #include "core/Language.h"
-#include "app/Application.h"
 
 namespace tarvel {
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/UiText.h"
 #include "app/Controls.h"
 #include "app/LinkBox.h"
 #include "app/PictureOverview.h"
+#include "app/UiText.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "skin/PlayerRender.h"

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QProgressBar>
 
-#include "app/UiText.h"
 #include "app/Application.h"
 #include "app/Controls.h"
+#include "app/UiText.h"
 #include "uikit/SkinnedFrame.h"
 
 namespace tarvel {
