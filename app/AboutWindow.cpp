@@ -21,7 +21,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   aboutText->setPlainText(UiText("AboutWindow", kAboutText));
 
   closeButton = MakeCloseButton(this, frame, {128, 264, 81, 25});
-  ApplyFormSkin(this);
+  ApplyInstalledSkin(this);
   closeButton->setFocus();
 }
 

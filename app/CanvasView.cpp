@@ -22,7 +22,7 @@ CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent),
 }
 
 void CanvasView::FitCanvas() {
-  resize(canvas_.ScaleWidth() + 2 * kBorder, canvas_.ScaleHeight() + 2 * kBorder);
+  resize(canvas_.Width() + 2 * kBorder, canvas_.Height() + 2 * kBorder);
 }
 
 void CanvasView::paintEvent(QPaintEvent* event) {
@@ -46,14 +46,14 @@ void CanvasView::paintEvent(QPaintEvent* event) {
 
   // Only the exposed part of the interior is converted: a loaded picture may be far larger
   // than the part the viewport shows.
-  const QRect interior(kBorder, kBorder, canvas_.ScaleWidth(), canvas_.ScaleHeight());
+  const QRect interior(kBorder, kBorder, canvas_.Width(), canvas_.Height());
   const QRect area = event->rect() & interior;
   if (area.isEmpty()) return;
   QImage image(area.size(), QImage::Format_RGB32);
   for (int y = 0; y < area.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     const int cy = area.top() + y - kBorder;
-    for (int x = 0; x < area.width(); ++x) line[x] = ToRgb(canvas_.Point(area.left() + x - kBorder, cy));
+    for (int x = 0; x < area.width(); ++x) line[x] = ToRgb(canvas_.PixelAt(area.left() + x - kBorder, cy));
   }
   p.drawImage(area.topLeft(), image);
 }

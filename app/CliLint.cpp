@@ -7,7 +7,7 @@
 #include "app/CliArguments.h"
 #include "app/CliBuild.h"
 #include "core/Translate.h"
-#include "skin/Lint.h"
+#include "player/Lint.h"
 
 namespace tarvel {
 

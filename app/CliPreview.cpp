@@ -8,8 +8,8 @@
 
 #include "app/CliArguments.h"
 #include "core/Translate.h"
-#include "skin/PlayerRender.h"
-#include "skin/PlayerSkin.h"
+#include "player/PlayerRender.h"
+#include "player/PlayerSkin.h"
 
 namespace tarvel {
 

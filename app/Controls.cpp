@@ -67,6 +67,6 @@ uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* fram
   return button;
 }
 
-void ApplyFormSkin(QWidget* window) { (void)uikit::ApplyInterfaceSkin(window, uikit::InstalledInterfaceSkin()); }
+void ApplyInstalledSkin(QWidget* window) { (void)uikit::ApplyInterfaceSkin(window, uikit::InstalledInterfaceSkin()); }
 
 }  // namespace tarvel

@@ -41,6 +41,6 @@ uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* fram
 
 // The load step of a secondary window: the installed interface skin applied to its frame,
 // panels and button. A control that cannot draw abandons the rest, with a warning.
-void ApplyFormSkin(QWidget* window);
+void ApplyInstalledSkin(QWidget* window);
 
 }  // namespace tarvel

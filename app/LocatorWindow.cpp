@@ -106,7 +106,7 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
   statusLabel->setWordWrap(true);
   statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   closeButton = MakeCloseButton(this, frame, {129, 484, 89, 25});
-  ApplyFormSkin(this);
+  ApplyInstalledSkin(this);
 
   // The lists start at the chosen folder; with none chosen (or one that has gone) at the home
   // folder, and nothing is chosen until the user chooses.

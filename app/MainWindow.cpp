@@ -38,7 +38,7 @@
 #include "app/Dialogs.h"
 #include "app/LinkBox.h"
 #include "app/LocatorWindow.h"
-#include "app/ModUrl.h"
+#include "app/Links.h"
 #include "app/PictureNavigator.h"
 #include "app/PictureOverview.h"
 #include "app/PlayerPreviewWindow.h"
@@ -194,7 +194,7 @@ void MainWindow::CreateControls() {
   pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
   pictureFrame->move(18, 64);
   auto* interior = new QWidget(pictureFrame);  // clips the picture to the frame's interior
-  interior->setGeometry(kFrameBorder, kFrameBorder, viewportCanvas_.ScaleWidth(), viewportCanvas_.ScaleHeight());
+  interior->setGeometry(kFrameBorder, kFrameBorder, viewportCanvas_.Width(), viewportCanvas_.Height());
   pictureView = new CanvasView(picture_, interior);
   pictureView->setObjectName(QStringLiteral("pictureView"));
 
@@ -783,7 +783,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::LayOutPicture() {
-  const CropRange range = CropRangeOf(picture_.ScaleWidth(), picture_.ScaleHeight());
+  const CropRange range = CropRangeOf(picture_.Width(), picture_.Height());
   pictureView->FitCanvas();
   struct Bar {
     QScrollBar* widget;

@@ -11,8 +11,9 @@
 #include "app/UiText.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
-#include "skin/PlayerRender.h"
-#include "skin/PlayerSkin.h"
+#include "player/PlayerRender.h"
+#include "app/ComposedPlayerSkin.h"
+#include "player/PlayerSkin.h"
 #include "uikit/SkinnedButton.h"
 #include "uikit/SkinnedFrame.h"
 #include "uikit/SkinnedPanel.h"
@@ -77,7 +78,7 @@ PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::
   connect(scaleButton, &uikit::SkinnedButton::clicked, this, [this] { SetScale(scale_ == 1 ? 2 : 1); });
   connect(frame, &uikit::SkinnedFrame::surfaceMouseMoved, scaleButton, &uikit::SkinnedButton::refresh);
   Relayout();
-  ApplyFormSkin(this);
+  ApplyInstalledSkin(this);
 }
 
 void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {

@@ -54,7 +54,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   closeTimer.setInterval(1000);
   connect(&closeTimer, &QTimer::timeout, this, &ProgressWindow::Tick);
 
-  ApplyFormSkin(this);
+  ApplyInstalledSkin(this);
 }
 
 void ProgressWindow::SetProgress(int value) {

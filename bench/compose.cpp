@@ -17,7 +17,7 @@ void BM_ComposeSkin(benchmark::State& state) {
   const tarvel::SkinTemplates& templates = tarvel::StandardTemplates();
   for (auto _ : state) {
     const tarvel::ComposedSkin skin = tarvel::ComposeSkin(request, templates, [](tarvel::BuildStep) {});
-    benchmark::DoNotOptimize(skin.sheets[tarvel::SheetId::EqualizerShade].Point(0, 0));
+    benchmark::DoNotOptimize(skin.sheets[tarvel::SheetId::EqualizerShade].PixelAt(0, 0));
   }
 }
 BENCHMARK(BM_ComposeSkin)->Unit(benchmark::kMillisecond);
@@ -26,7 +26,7 @@ BENCHMARK(BM_ComposeSkin)->Unit(benchmark::kMillisecond);
 void BM_FreshSheets(benchmark::State& state) {
   for (auto _ : state) {
     const tarvel::SkinSheets sheets;
-    benchmark::DoNotOptimize(sheets[tarvel::SheetId::Main].Point(0, 0));
+    benchmark::DoNotOptimize(sheets[tarvel::SheetId::Main].PixelAt(0, 0));
   }
 }
 BENCHMARK(BM_FreshSheets)->Unit(benchmark::kMicrosecond);

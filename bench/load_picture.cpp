@@ -58,8 +58,8 @@ void BM_LoadJpeg24Mp(benchmark::State& state) {
     {
       tarvel::Canvas picture("picture", 0, 0, tarvel::kControlFace, true);
       picture.SetPicture(tarvel::LoadPicture(file));
-      benchmark::DoNotOptimize(tarvel::CropRangeOf(picture.ScaleWidth(), picture.ScaleHeight()));
-      benchmark::DoNotOptimize(picture.Point(0, 0));
+      benchmark::DoNotOptimize(tarvel::CropRangeOf(picture.Width(), picture.Height()));
+      benchmark::DoNotOptimize(picture.PixelAt(0, 0));
       state.PauseTiming();
       peak = std::max(peak, PeakMemoryMb());
       state.ResumeTiming();

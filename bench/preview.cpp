@@ -8,8 +8,9 @@
 
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
-#include "skin/PlayerRender.h"
-#include "skin/PlayerSkin.h"
+#include "player/PlayerRender.h"
+#include "app/ComposedPlayerSkin.h"
+#include "player/PlayerSkin.h"
 
 namespace {
 

@@ -52,11 +52,7 @@ void Canvas::Commit() {
   view_ = picture_->Pixels().data();
 }
 
-void Canvas::Cls() {
-  Rebuild();
-  currentX_ = 0;
-  currentY_ = 0;
-}
+void Canvas::Clear() { Rebuild(); }
 
 void Canvas::Own() {
   const std::size_t n = static_cast<std::size_t>(width_) * height_;
@@ -86,7 +82,7 @@ void Canvas::Rebuild() {
   }
 }
 
-void Canvas::PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy) {
+void Canvas::CopyFrom(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy) {
   if (!source) throw std::invalid_argument("a copy from a canvas without a picture");
   // Clip the rectangle against the destination interior and the source picture at once.
   int i0 = 0, j0 = 0, i1 = w, j1 = h;
@@ -110,13 +106,13 @@ void Canvas::SetOuterSize(int width, int height) {
   Rebuild();
 }
 
-void Canvas::Print(std::string_view text) {
+void Canvas::DrawText(int left, int top, std::string_view text) {
   // Only the columns that can land on the canvas are rendered.
-  const TextMask mask = RenderText(text, width_ - currentX_);
+  const TextMask mask = RenderText(text, width_ - left);
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       if (mask.on[static_cast<std::size_t>(y) * mask.width + x]) {
-        PSet(currentX_ + x, currentY_ + y, foreColor_);
+        SetPixel(left + x, top + y, foreColor_);
       }
     }
   }

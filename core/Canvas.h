@@ -1,8 +1,8 @@
 // A named, fixed-size RGB surface with a picture layer and a drawing layer.
 //
-// The picture layer is what copies from this canvas read and what Cls returns to; the drawing
-// layer is what Point reads and PSet, PaintPicture and Print write. Point outside the interior
-// returns kNoColor and PSet there does nothing, so template loops that run one column and one
+// The picture layer is what copies from this canvas read and what Clear returns to; the drawing
+// layer is what PixelAt reads and SetPixel, CopyFrom and DrawText write. PixelAt outside the
+// interior returns kNoColor and SetPixel there does nothing, so template loops that run one column and one
 // row past the template stay harmless.
 //
 // While the drawing layer is exactly the picture layer (a picture of the canvas's own size,
@@ -26,8 +26,8 @@ class Canvas {
          bool autoSize = false);
 
   const std::string& Name() const { return name_; }
-  int ScaleWidth() const { return width_; }
-  int ScaleHeight() const { return height_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   Color BackColor() const { return backColor_; }
   void SetBackColor(Color c) { backColor_ = c; }
   bool AutoSize() const { return autoSize_; }
@@ -41,18 +41,18 @@ class Canvas {
   // X.Picture = X.Image: the drawing layer becomes the picture layer.
   void Commit();
   // Rebuilds the drawing layer from the background colour and the picture layer.
-  void Cls();
+  void Clear();
 
   // Copies the rectangle (sx, sy, w, h) of source to (dx, dy); destination pixels outside the
   // interior are dropped, and so are those whose source lies outside the source picture.
   // An empty source throws std::invalid_argument.
-  void PaintPicture(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy);
+  void CopyFrom(const PicturePtr& source, int dx, int dy, int w, int h, int sx, int sy);
 
-  Color Point(int x, int y) const {
+  Color PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return kNoColor;
     return view_[static_cast<std::size_t>(y) * width_ + x];
   }
-  void PSet(int x, int y, Color c) {
+  void SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (shared_) Own();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
@@ -75,13 +75,9 @@ class Canvas {
 
   Color ForeColor() const { return foreColor_; }
   void SetForeColor(Color c) { foreColor_ = c; }
-  int CurrentX() const { return currentX_; }
-  int CurrentY() const { return currentY_; }
-  void SetCurrentX(int x) { currentX_ = x; }
-  void SetCurrentY(int y) { currentY_ = y; }
   // Draws UTF-8 text with the canvas font in ForeColor with its cell's top-left corner at
-  // (CurrentX, CurrentY): glyph pixels only, never smoothed.
-  void Print(std::string_view text);
+  // (x, y): glyph pixels only, never smoothed.
+  void DrawText(int x, int y, std::string_view text);
 
  private:
   void Rebuild();
@@ -94,13 +90,11 @@ class Canvas {
   bool autoSize_;
   PicturePtr picture_;
   Pixels pixels_;              // the drawing layer when it has its own buffer
-  const Color* view_ = nullptr;  // what Point reads: pixels_ or the picture's pixels
+  const Color* view_ = nullptr;  // what PixelAt reads: pixels_ or the picture's pixels
   bool shared_ = false;
   int left_ = 0;
   int top_ = 0;
   Color foreColor_ = kBlack;
-  int currentX_ = 0;
-  int currentY_ = 0;
 };
 
 }  // namespace tarvel

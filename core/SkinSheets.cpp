@@ -1,10 +1,5 @@
 #include "core/SkinSheets.h"
 
-#include <exception>
-#include <iostream>
-#include <string>
-
-#include "core/Templates.h"
 
 namespace tarvel {
 
@@ -15,27 +10,8 @@ SkinSheets::SkinSheets(EqualizerSliders sliders) {
   }
   if (sliders == EqualizerSliders::Hidden) {
     Canvas& eq = (*this)[SheetId::Equalizer];
-    eq.SetOuterSize(eq.ScaleWidth() + 4, kEqualizerRowsWithoutSliders + 4);
+    eq.SetOuterSize(eq.Width() + 4, kEqualizerRowsWithoutSliders + 4);
   }
-}
-
-SkinTemplates::SkinTemplates() {
-  canvases_.reserve(kTemplateCount);
-  for (const TemplateSpec& t : kTemplateTable) {
-    const int number = static_cast<int>(t.id);
-    Canvas& canvas = canvases_.emplace_back("template " + std::to_string(number), t.width, t.height,
-                                            kControlFace, true);
-    try {
-      canvas.SetPicture(LoadResPicture(number));
-    } catch (const std::exception& e) {
-      std::cerr << "tarvel: template " << number << " could not be loaded: " << e.what() << '\n';
-    }
-  }
-}
-
-const SkinTemplates& StandardTemplates() {
-  static const SkinTemplates templates;
-  return templates;
 }
 
 }  // namespace tarvel

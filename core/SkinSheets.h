@@ -1,5 +1,4 @@
-// The sheets a build composes and the templates it embosses them with, each named once in a
-// table. The last column of each table gives the numbered canvas that held it in the
+// The sheets a build composes, each named once in a table. The last column gives the numbered canvas that held it in the
 // description of the original tool, for readers who hold that description.
 #pragma once
 
@@ -9,6 +8,7 @@
 
 #include "core/Canvas.h"
 #include "core/SkinRequest.h"
+#include "core/Templates.h"
 
 namespace tarvel {
 
@@ -92,73 +92,5 @@ class SkinSheets {
  private:
   std::vector<Canvas> sheets_;
 };
-
-enum class TemplateId {
-  ControlButtons = 101,
-  ShuffleRepeatOne = 102,
-  TitleBar = 103,
-  MonoStereo = 104,
-  Playlist = 105,
-  Equalizer = 106,
-  Numbers = 107,
-  PlayPause = 108,
-  EqualizerSliders = 109,  // full-colour slider bars, pasted rather than embossed
-  ShuffleRepeatTwo = 110,
-  EqualizerShade = 111,
-  TextFont = 112,
-};
-
-struct TemplateSpec {
-  TemplateId id;
-  int width, height;
-  const char* originalCanvas;
-};
-
-inline constexpr TemplateSpec kTemplateTable[] = {
-    {TemplateId::ControlButtons, 136, 36, "Picture7"},
-    {TemplateId::ShuffleRepeatOne, 92, 85, "Picture9 (style 1)"},
-    {TemplateId::TitleBar, 344, 87, "Picture11"},
-    {TemplateId::MonoStereo, 58, 24, "Picture13"},
-    {TemplateId::Playlist, 280, 190, "Picture16"},
-    {TemplateId::Equalizer, 275, 315, "Picture18"},
-    {TemplateId::Numbers, 99, 13, "Picture19"},
-    {TemplateId::PlayPause, 42, 9, "Picture21"},
-    {TemplateId::EqualizerSliders, 209, 129, "Picture24"},
-    {TemplateId::ShuffleRepeatTwo, 92, 85, "Picture9 (style 2)"},
-    {TemplateId::EqualizerShade, 275, 82, "Picture25"},
-    {TemplateId::TextFont, 155, 18, "TextTemplate"},
-};
-inline constexpr int kFirstTemplate = 101;
-inline constexpr std::size_t kTemplateCount = std::size(kTemplateTable);
-
-constexpr bool TemplateTableInOrder() {
-  for (std::size_t i = 0; i < kTemplateCount; ++i) {
-    if (static_cast<int>(kTemplateTable[i].id) != kFirstTemplate + static_cast<int>(i)) return false;
-  }
-  return true;
-}
-static_assert(TemplateTableInOrder(), "kTemplateTable rows follow the template numbers");
-
-// The templates, each on a canvas of its size. A template that cannot be loaded is reported
-// on standard error with its number and the reason and stays blank (the control-face
-// colour, which embosses nothing); Has tells whether it was loaded.
-class SkinTemplates {
- public:
-  SkinTemplates();
-  const Canvas& operator[](TemplateId id) const { return canvases_[Index(id)]; }
-  bool Has(TemplateId id) const { return static_cast<bool>(canvases_[Index(id)].GetPicture()); }
-
- private:
-  static std::size_t Index(TemplateId id) { return static_cast<std::size_t>(static_cast<int>(id) - kFirstTemplate); }
-  std::vector<Canvas> canvases_;
-};
-
-// The templates of the program, loaded once on first use and shared by every build.
-const SkinTemplates& StandardTemplates();
-
-// The shuffle/repeat template of a style.
-constexpr TemplateId ShuffleTemplate(ShuffleStyle style) {
-  return style == ShuffleStyle::One ? TemplateId::ShuffleRepeatOne : TemplateId::ShuffleRepeatTwo;
-}
 
 }  // namespace tarvel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -15,10 +17,14 @@
 
 namespace tarvel {
 
-PicturePtr LoadResPicture(int number) {
-  const std::string name = "templates/" + std::to_string(number) + ".bmp";
+PicturePtr LoadTemplate(TemplateId id) {
+  const int index = static_cast<int>(id) - kFirstTemplate;
+  if (index < 0 || index >= static_cast<int>(kTemplateCount)) {
+    throw std::runtime_error("no template " + std::to_string(static_cast<int>(id)));
+  }
+  const std::string name = std::string("templates/") + SpecOf(id).file + ".bmp";
   const EmbeddedFile* file = FindEmbedded(name);
-  if (file == nullptr) throw std::runtime_error("no template " + std::to_string(number));
+  if (file == nullptr) throw std::runtime_error("no template " + name);
   return DecodePicture({file->data, file->size}, name);
 }
 
@@ -29,7 +35,7 @@ PicturePtr SamplePicture() {
 }
 
 void CopyRects(const PicturePtr& source, Canvas& dest, std::span<const CopyRect> rects) {
-  for (const CopyRect& r : rects) dest.PaintPicture(source, r.dx, r.dy, r.w, r.h, r.sx, r.sy);
+  for (const CopyRect& r : rects) dest.CopyFrom(source, r.dx, r.dy, r.w, r.h, r.sx, r.sy);
 }
 
 // Every template pixel acts on its own destination pixel, so the pass may run row by row over
@@ -39,14 +45,14 @@ void CopyRects(const PicturePtr& source, Canvas& dest, std::span<const CopyRect>
 // each byte, which runs four pixels at a time where the processor has SSE2.
 void Emboss(const Canvas& tmpl, Canvas& dest, int strength, int dx, int dy, EmbossExtra extra) {
   const int x0 = std::max(0, -dx);
-  const int x1 = std::min(tmpl.ScaleWidth(), dest.ScaleWidth() - dx);
+  const int x1 = std::min(tmpl.Width(), dest.Width() - dx);
   const int y0 = std::max(0, -dy);
-  const int y1 = std::min(tmpl.ScaleHeight(), dest.ScaleHeight() - dy);
+  const int y1 = std::min(tmpl.Height(), dest.Height() - dy);
   if (x0 >= x1 || y0 >= y1) return;
   const Color* t = tmpl.DrawingData();
   Color* d = dest.MutableDrawingData();
-  const std::size_t tw = static_cast<std::size_t>(tmpl.ScaleWidth());
-  const std::size_t dw = static_cast<std::size_t>(dest.ScaleWidth());
+  const std::size_t tw = static_cast<std::size_t>(tmpl.Width());
+  const std::size_t dw = static_cast<std::size_t>(dest.Width());
   const bool hasExtra = extra.key != kNoColor;
   auto one = [&](const Color* trow, Color* drow, int x) {
     const Color c = trow[x];
@@ -86,6 +92,24 @@ void Emboss(const Canvas& tmpl, Canvas& dest, int strength, int dx, int dy, Embo
 #endif
     for (; x < x1; ++x) one(trow, drow, x);
   }
+}
+
+SkinTemplates::SkinTemplates() {
+  canvases_.reserve(kTemplateCount);
+  for (const TemplateSpec& t : kTemplateTable) {
+    Canvas& canvas = canvases_.emplace_back(std::string("template ") + t.file, t.width, t.height,
+                                            kControlFace, true);
+    try {
+      canvas.SetPicture(LoadTemplate(t.id));
+    } catch (const std::exception& e) {
+      std::cerr << "tarvel: template " << t.file << " could not be loaded: " << e.what() << '\n';
+    }
+  }
+}
+
+const SkinTemplates& StandardTemplates() {
+  static const SkinTemplates templates;
+  return templates;
 }
 
 }  // namespace tarvel

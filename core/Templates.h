@@ -5,17 +5,96 @@
 // bounds included; the extra column and row read kNoColor and change nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 #include <span>
 
 #include "core/Canvas.h"
 #include "core/Picture.h"
+#include "core/SkinRequest.h"
 
 namespace tarvel {
 
-// The template with that number (101..112), decoded from the embedded resource. Throws
-// std::runtime_error when there is none.
-PicturePtr LoadResPicture(int number);
+// The template bitmaps, numbered as the description of the original tool numbers them; the
+// last column names the canvas that held each there.
+enum class TemplateId {
+  ControlButtons = 101,
+  ShuffleRepeatOne = 102,
+  TitleBar = 103,
+  MonoStereo = 104,
+  Playlist = 105,
+  Equalizer = 106,
+  Numbers = 107,
+  PlayPause = 108,
+  EqualizerSliders = 109,  // full-colour slider bars, pasted rather than embossed
+  ShuffleRepeatTwo = 110,
+  EqualizerShade = 111,
+  TextFont = 112,
+};
+
+struct TemplateSpec {
+  TemplateId id;
+  const char* file;  // resources/templates/<file>.bmp, named by what it draws
+  int width, height;
+  const char* originalCanvas;
+};
+
+inline constexpr TemplateSpec kTemplateTable[] = {
+    {TemplateId::ControlButtons, "ControlButtons", 136, 36, "Picture7"},
+    {TemplateId::ShuffleRepeatOne, "ShuffleRepeatOne", 92, 85, "Picture9 (style 1)"},
+    {TemplateId::TitleBar, "TitleBar", 344, 87, "Picture11"},
+    {TemplateId::MonoStereo, "MonoStereo", 58, 24, "Picture13"},
+    {TemplateId::Playlist, "Playlist", 280, 190, "Picture16"},
+    {TemplateId::Equalizer, "Equalizer", 275, 315, "Picture18"},
+    {TemplateId::Numbers, "Numbers", 99, 13, "Picture19"},
+    {TemplateId::PlayPause, "PlayPause", 42, 9, "Picture21"},
+    {TemplateId::EqualizerSliders, "EqualizerSliders", 209, 129, "Picture24"},
+    {TemplateId::ShuffleRepeatTwo, "ShuffleRepeatTwo", 92, 85, "Picture9 (style 2)"},
+    {TemplateId::EqualizerShade, "EqualizerShade", 275, 82, "Picture25"},
+    {TemplateId::TextFont, "TextFont", 155, 18, "TextTemplate"},
+};
+inline constexpr int kFirstTemplate = 101;
+inline constexpr std::size_t kTemplateCount = std::size(kTemplateTable);
+
+constexpr bool TemplateTableInOrder() {
+  for (std::size_t i = 0; i < kTemplateCount; ++i) {
+    if (static_cast<int>(kTemplateTable[i].id) != kFirstTemplate + static_cast<int>(i)) return false;
+  }
+  return true;
+}
+static_assert(TemplateTableInOrder(), "kTemplateTable rows follow the template numbers");
+
+// The templates, each on a canvas of its size. A template that cannot be loaded is reported
+// on standard error with its name and the reason and stays blank (the control-face
+// colour, which embosses nothing); Has tells whether it was loaded.
+class SkinTemplates {
+ public:
+  SkinTemplates();
+  const Canvas& operator[](TemplateId id) const { return canvases_[Index(id)]; }
+  bool Has(TemplateId id) const { return static_cast<bool>(canvases_[Index(id)].GetPicture()); }
+
+ private:
+  static std::size_t Index(TemplateId id) { return static_cast<std::size_t>(static_cast<int>(id) - kFirstTemplate); }
+  std::vector<Canvas> canvases_;
+};
+
+// The templates of the program, loaded once on first use and shared by every build.
+const SkinTemplates& StandardTemplates();
+
+// The shuffle/repeat template of a style.
+constexpr TemplateId ShuffleTemplate(ShuffleStyle style) {
+  return style == ShuffleStyle::One ? TemplateId::ShuffleRepeatOne : TemplateId::ShuffleRepeatTwo;
+}
+
+constexpr const TemplateSpec& SpecOf(TemplateId id) {
+  return kTemplateTable[static_cast<std::size_t>(static_cast<int>(id) - kFirstTemplate)];
+}
+
+// The template, decoded from the embedded resource. Throws std::runtime_error when there is
+// none.
+PicturePtr LoadTemplate(TemplateId id);
 
 // The built-in 469 x 450 sample picture shown and used before the user loads one.
 PicturePtr SamplePicture();
@@ -34,7 +113,7 @@ struct EmbossExtra {
   Color paint = kNoColor;  // colour written to the destination there
 };
 
-// The emboss pass: for x in 0..ScaleWidth and y in 0..ScaleHeight of tmpl (bounds included),
+// The emboss pass: for x in 0..Width and y in 0..Height of tmpl (bounds included),
 // a white template pixel lightens dest at (x + dx, y + dy) by strength, a black one darkens it.
 void Emboss(const Canvas& tmpl, Canvas& dest, int strength, int dx = 0, int dy = 0,
             EmbossExtra extra = {});

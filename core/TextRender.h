@@ -1,4 +1,4 @@
-// Rasterising text for Canvas::Print: the one place the composition asks the platform to
+// Rasterising text for Canvas::DrawText: the one place the composition asks the platform to
 // draw glyphs. The font is WenQuanYi Bitmap Song at 12 pixels, a hand-made bitmap font that
 // covers Latin and Chinese; it is rendered without smoothing, so every pixel is either set or
 // not, and it needs no display.

@@ -37,7 +37,7 @@ SheetColors ContrastColors(int red, int green, int blue) {
 }
 
 Color AverageColor(const Canvas& canvas, int x1, int y1, int x2, int y2) {
-  if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || x2 >= canvas.ScaleWidth() || y2 >= canvas.ScaleHeight()) {
+  if (x1 < 0 || y1 < 0 || x2 < x1 || y2 < y1 || x2 >= canvas.Width() || y2 >= canvas.Height()) {
     throw std::out_of_range("sample area outside " + canvas.Name());
   }
   if (static_cast<std::int64_t>(x2 - x1 + 1) * (y2 - y1 + 1) > INT32_MAX / 255) {
@@ -46,7 +46,7 @@ Color AverageColor(const Canvas& canvas, int x1, int y1, int x2, int y2) {
   std::int32_t sum[3] = {0, 0, 0};
   for (int x = x1; x <= x2; ++x) {
     for (int y = y1; y <= y2; ++y) {
-      const Color p = canvas.Point(x, y);
+      const Color p = canvas.PixelAt(x, y);
       sum[0] += Red(p);
       sum[1] += Green(p);
       sum[2] += Blue(p);

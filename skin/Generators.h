@@ -8,6 +8,7 @@
 #include "core/BuildObserver.h"
 #include "core/SkinRequest.h"
 #include "core/SkinSheets.h"
+#include "core/TextFont.h"
 
 namespace tarvel {
 
@@ -83,9 +84,5 @@ void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const Sk
 // text background from the space cell, so that cell and the unused ones are plain
 // background. Throws when template 112 is missing rather than write a font without glyphs.
 void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
-
-// The text font template (112) painted in two colours onto sheet: its key-green ground in
-// background, its glyphs in foreground.
-void PaintTextFont(const Canvas& font, Color background, Color foreground, Canvas& sheet);
 
 }  // namespace tarvel

@@ -7,7 +7,7 @@
 
 #include "core/Shade.h"
 #include "core/TextRender.h"
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 
 namespace tarvel {
 
@@ -195,7 +195,7 @@ FaceGlyph GlyphOf(const Canvas& tmpl, const layout::Piece& f, layout::Area skip)
   FaceGlyph g;
   for (int y = f.y; y < f.y + f.h; ++y) {
     for (int x = f.x; x < f.x + f.w; ++x) {
-      const Color t = tmpl.Point(x, y);
+      const Color t = tmpl.PixelAt(x, y);
       if ((t != kWhite && t != kBlack) || Within(skip, x, y)) continue;
       (t == kWhite ? white : black).emplace_back(x, y);
       g.x1 = std::min(g.x1, x), g.y1 = std::min(g.y1, y), g.x2 = std::max(g.x2, x), g.y2 = std::max(g.y2, y);
@@ -231,7 +231,7 @@ std::vector<std::pair<int, int>> Ring(const FaceGlyph& g, const layout::Piece& f
 Color MeanOf(const Canvas& c, const std::vector<std::pair<int, int>>& pixels) {
   long long r = 0, g = 0, b = 0;
   for (auto [x, y] : pixels) {
-    const Color p = c.Point(x, y);
+    const Color p = c.PixelAt(x, y);
     r += Red(p), g += Green(p), b += Blue(p);
   }
   const long long n = std::max<long long>(1, static_cast<long long>(pixels.size()));
@@ -244,14 +244,14 @@ void DrawGlyph(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int fra
     for (int y = f.y; y < f.y + f.h; ++y)
       for (int x = f.x; x < f.x + f.w; ++x) {
         if (x != f.x && y != f.y && x != f.x + f.w - 1 && y != f.y + f.h - 1) continue;
-        const Color t = tmpl.Point(x, y);
-        if (t == kWhite || t == kBlack) sheet.PSet(x, y, ShadeColor(sheet.Point(x, y), t == kWhite ? frameShade : -frameShade));
+        const Color t = tmpl.PixelAt(x, y);
+        if (t == kWhite || t == kBlack) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), t == kWhite ? frameShade : -frameShade));
       }
     f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
   }
   if (face.pressed) {
     for (int y = f.y; y < f.y + f.h; ++y)
-      for (int x = f.x; x < f.x + f.w; ++x) sheet.PSet(x, y, ShadeColor(sheet.Point(x, y), kPressedShade));
+      for (int x = f.x; x < f.x + f.w; ++x) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), kPressedShade));
     if (!face.framed) DrawBevel(sheet, f.x, f.y, f.x + f.w - 1, f.y + f.h - 1, -64);
   }
   const FaceGlyph g = GlyphOf(tmpl, f, face.skip);
@@ -260,7 +260,7 @@ void DrawGlyph(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int fra
   Color surround = MeanOf(sheet, ring);
   Color ink = WithContrast(surround, surround, kInkContrast);
   const bool busy = std::any_of(ring.begin(), ring.end(), [&](std::pair<int, int> p) {
-    return ContrastRatio(ink, sheet.Point(p.first, p.second)) < kGlyphContrast;
+    return ContrastRatio(ink, sheet.PixelAt(p.first, p.second)) < kGlyphContrast;
   });
   if (busy) {
     // The plate: the surround moved away from the ink, its corners cut and its outer ring
@@ -277,7 +277,7 @@ void DrawGlyph(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int fra
         const bool softX = (x == px1 && px1 > f.x) || (x == px2 && px2 < f.x + f.w - 1);
         const bool softY = (y == py1 && py1 > f.y) || (y == py2 && py2 < f.y + f.h - 1);
         if (softX && softY) continue;
-        sheet.PSet(x, y, softX || softY ? Mix(sheet.Point(x, y), plate, 128) : plate);
+        sheet.SetPixel(x, y, softX || softY ? Mix(sheet.PixelAt(x, y), plate, 128) : plate);
       }
     }
     surround = plate;
@@ -285,8 +285,8 @@ void DrawGlyph(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int fra
   const bool lightInk = Lightness(ink) > Lightness(surround);
   // The highlight or shadow stays close to the surround: a relief, not a second glyph.
   const Color edge = lightInk ? Mix(surround, kBlack, 96) : Mix(surround, kWhite, 96);
-  for (auto [x, y] : g.edge) sheet.PSet(x, y, edge);
-  for (auto [x, y] : g.body) sheet.PSet(x, y, ink);
+  for (auto [x, y] : g.edge) sheet.SetPixel(x, y, edge);
+  for (auto [x, y] : g.body) sheet.SetPixel(x, y, ink);
 }
 
 }  // namespace
@@ -296,8 +296,8 @@ void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const Glyph
 }
 
 Canvas TemplateWithout(const Canvas& tmpl, std::span<const GlyphFace> faces) {
-  Canvas copy(tmpl.Name(), tmpl.ScaleWidth(), tmpl.ScaleHeight(), kKeyGreen);
-  copy.PaintPicture(tmpl.Image(), 0, 0, tmpl.ScaleWidth(), tmpl.ScaleHeight(), 0, 0);
+  Canvas copy(tmpl.Name(), tmpl.Width(), tmpl.Height(), kKeyGreen);
+  copy.CopyFrom(tmpl.Image(), 0, 0, tmpl.Width(), tmpl.Height(), 0, 0);
   for (const GlyphFace& face : faces) {
     const layout::Piece& f = face.piece;
     FillArea(copy, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, kKeyGreen);
@@ -313,22 +313,22 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
   const Color pole = Lightness(plate) > Lightness(track) ? kWhite : kBlack;
   const Color outline = Mix(plate, pole, 128), relief = Mix(plate, pole == kWhite ? kBlack : kWhite, 48);
   FillArea(sheet, knob, plate);
-  for (int x = knob.x1; x <= knob.x2; ++x) sheet.PSet(x, knob.y1, outline), sheet.PSet(x, knob.y2, outline);
-  for (int y = knob.y1; y <= knob.y2; ++y) sheet.PSet(knob.x1, y, outline), sheet.PSet(knob.x2, y, outline);
+  for (int x = knob.x1; x <= knob.x2; ++x) sheet.SetPixel(x, knob.y1, outline), sheet.SetPixel(x, knob.y2, outline);
+  for (int y = knob.y1; y <= knob.y2; ++y) sheet.SetPixel(knob.x1, y, outline), sheet.SetPixel(knob.x2, y, outline);
   const Color light = pole == kWhite ? outline : relief, dark = pole == kWhite ? relief : outline;
   const Color topLeft = sunken ? dark : light, bottomRight = sunken ? light : dark;
-  for (int x = knob.x1 + 1; x < knob.x2; ++x) sheet.PSet(x, knob.y1 + 1, topLeft), sheet.PSet(x, knob.y2 - 1, bottomRight);
-  for (int y = knob.y1 + 1; y < knob.y2; ++y) sheet.PSet(knob.x1 + 1, y, topLeft), sheet.PSet(knob.x2 - 1, y, bottomRight);
+  for (int x = knob.x1 + 1; x < knob.x2; ++x) sheet.SetPixel(x, knob.y1 + 1, topLeft), sheet.SetPixel(x, knob.y2 - 1, bottomRight);
+  for (int y = knob.y1 + 1; y < knob.y2; ++y) sheet.SetPixel(knob.x1 + 1, y, topLeft), sheet.SetPixel(knob.x2 - 1, y, bottomRight);
   // A grip line across the middle.
   const int mid = (knob.x1 + knob.x2) / 2;
-  for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.PSet(mid, y, outline);
+  for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.SetPixel(mid, y, outline);
 }
 
 Color MeanOfArea(const Canvas& c, layout::Area a) {
   long long r = 0, g = 0, b = 0, n = 0;
   for (int y = a.y1; y <= a.y2; ++y)
     for (int x = a.x1; x <= a.x2; ++x) {
-      const Color p = c.Point(x, y);
+      const Color p = c.PixelAt(x, y);
       if (p == kNoColor) continue;
       r += Red(p), g += Green(p), b += Blue(p), ++n;
     }
@@ -347,7 +347,7 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
   // The lamp sits in a dark socket, one pixel wide, so that it reads on a busy face too.
   const Color socket = Mix(face, kBlack, 176);
   auto isLamp = [&](int x, int y) {
-    const Color t = tmpl.Point(x, y);
+    const Color t = tmpl.PixelAt(x, y);
     return Within(lamp, x, y) && (t == kWhite || t == kBlack);
   };
   // Lit: the lamp colour lightened or darkened to 3:1 against the socket, whichever keeps more
@@ -374,13 +374,13 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
   for (int y = lamp.y1; y <= lamp.y2; ++y)
     for (int x = lamp.x1; x <= lamp.x2; ++x) {
       if (isLamp(x, y)) {
-        sheet.PSet(x, y, colour);
+        sheet.SetPixel(x, y, colour);
         continue;
       }
       bool near = false;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) near = near || isLamp(x + dx, y + dy);
-      if (near) sheet.PSet(x, y, socket);
+      if (near) sheet.SetPixel(x, y, socket);
     }
 }
 
@@ -388,12 +388,12 @@ void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layou
                         const LegiblePalette& palette) {
   for (const layout::Area& a : areas)
     for (int y = a.y1; y <= a.y2; ++y)
-      for (int x = a.x1; x <= a.x2; ++x) sheet.PSet(x, y, tmpl.Point(x, y) == kBlack ? palette.inset : palette.text);
+      for (int x = a.x1; x <= a.x2; ++x) sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.text);
 }
 
 void FillArea(Canvas& canvas, layout::Area area, Color fill) {
   for (int y = area.y1; y <= area.y2; ++y)
-    for (int x = area.x1; x <= area.x2; ++x) canvas.PSet(x, y, fill);
+    for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, y, fill);
 }
 
 void DrawInset(Canvas& canvas, layout::Area area, Color fill) {
@@ -418,13 +418,9 @@ std::string FittedName(const std::string& name, int width) {
 
 void PrintName(Canvas& mask, const std::string& name, int left, int top) {
   mask.SetForeColor(kBlack);
-  mask.SetCurrentX(left + 1);
-  mask.SetCurrentY(top + 1);
-  mask.Print(name);
+  mask.DrawText(left + 1, top + 1, name);
   mask.SetForeColor(kWhite);
-  mask.SetCurrentX(left);
-  mask.SetCurrentY(top);
-  mask.Print(name);
+  mask.DrawText(left, top, name);
 }
 
 }  // namespace tarvel

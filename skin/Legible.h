@@ -2,7 +2,7 @@
 // display (the picture's main colour darkened, or lightened for a very light picture) and the
 // text, playing-entry, curve and visualiser colours, picked from the picture's palette and
 // moved in lightness until they reach their contrast floors against the inset
-// (skin/Contrast.h). Every sheet that shows text on a display uses exactly these colours, so
+// (core/Contrast.h). Every sheet that shows text on a display uses exactly these colours, so
 // what a player draws on the inset has the contrast measured here.
 #pragma once
 

@@ -29,7 +29,7 @@ constexpr layout::Area kInsets[] = {
 };
 
 void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style, bool legible) {
-  main.PaintPicture(picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, cropX, cropY);
+  main.CopyFrom(picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, cropX, cropY);
   for (const Frame& f : kFrames) {
     if (legible && !f.legible) continue;
     DrawBevel(main, f.area.x1, f.area.y1, f.area.x2, f.area.y2, f.delta);

@@ -2,7 +2,7 @@
 
 #include "core/Shade.h"
 #include "core/Templates.h"
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 #include "skin/Generators.h"
 #include "skin/Legible.h"
 
@@ -59,7 +59,7 @@ void DrawBalance(const SkinRequest& request, SkinSheets& sheets) {
     for (int y = 0; y <= 12; ++y)
       for (int x = kTrackMiddle - 9; x <= kTrackMiddle + 8; ++x) {
         if (x >= kTrackMiddle - 7 && x <= kTrackMiddle + 6 && y >= 1 && y <= 11) continue;
-        const Color c = sheet.Point(x, y);
+        const Color c = sheet.PixelAt(x, y);
         r += Red(c), g += Green(c), b += Blue(c), ++n;
       }
     const Color track = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));

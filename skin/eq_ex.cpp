@@ -36,7 +36,7 @@ void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const Sk
   const int shade = 64;
   Canvas& sheet = sheets[SheetId::EqualizerShade];
   for (const CopyRect& r : kPieces) {
-    sheet.PaintPicture(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
+    sheet.CopyFrom(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
   }
   const Canvas& tmpl = templates[TemplateId::EqualizerShade];
   if (!request.legible) {

@@ -4,7 +4,7 @@
 #include "core/Rounding.h"
 #include "core/Shade.h"
 #include "core/Templates.h"
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
 #include "skin/Legible.h"
@@ -65,7 +65,7 @@ constexpr layout::Area kPreampLine = {0, 314, 112, 314};
 void DrawLegibleGraph(const SkinRequest& request, Canvas& eq) {
   const LegiblePalette palette = LegiblePaletteOf(request);
   for (std::size_t i = 0; i < palette.curve.size(); ++i) {
-    eq.PSet(kCurveColumn, kCurveTop + static_cast<int>(i), palette.curve[i]);
+    eq.SetPixel(kCurveColumn, kCurveTop + static_cast<int>(i), palette.curve[i]);
   }
   FillArea(eq, kPreampLine, palette.dimText);
 }
@@ -91,7 +91,7 @@ constexpr GlyphFace kAdaptiveFaces[] = {
 void DrawEqualizerBackground(const SkinRequest& request, SkinSheets& sheets) {
   const int shade = 64;
   Canvas& eq = sheets[SheetId::Equalizer];
-  eq.PaintPicture(request.picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, request.cropX,
+  eq.CopyFrom(request.picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, request.cropX,
                   request.cropY + layout::kEqualizerTop);
   DrawBevel(eq, 0, 0, 274, 115, shade);
   DrawBevel(eq, 1, 1, 273, 114, shade);
@@ -107,7 +107,7 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   CopyRects(eq.GetPicture(), eq, kTitleFaces);
 
   Canvas& posbar = sheets[SheetId::PositionBar];
-  posbar.PaintPicture(background, 0, 0, 248, 10, 16, 72);
+  posbar.CopyFrom(background, 0, 0, 248, 10, 16, 72);
   posbar.Commit();
   CopyRects(posbar.GetPicture(), posbar, kPositionKnobs);
   if (request.legible) {
@@ -148,7 +148,7 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   Canvas& volume = sheets[SheetId::Volume];
   for (int i = 0; i < kVolumeFrames; ++i) {
     const int rows = std::min(14, kVolumeFrameRows - 15 * i);
-    volume.PaintPicture(background, 0, 15 * i, 68, rows, 107, 57);
+    volume.CopyFrom(background, 0, 15 * i, 68, rows, 107, 57);
   }
   // The box's left column advances by 1.89 per frame, accumulated in single precision and
   // rounded to the nearest integer, ties to even: 0, 2, 4, 6, 8, 9, 11, ... 51.
@@ -174,7 +174,7 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   }
 
   // The slider bars are pasted unshaded over whatever the emboss pass left there.
-  eq.PaintPicture(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);
+  eq.CopyFrom(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);
   if (request.legible) {
     // The knobs stand out from the bars they slide along.
     const Color bars = MeanOfArea(eq, kSliderBars);

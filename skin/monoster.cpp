@@ -20,13 +20,13 @@ constexpr CopyRect kFaces[] = {
 // row, 12 rows lower.
 void DrawLegibleLamps(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
   const LegiblePalette palette = LegiblePaletteOf(request);
-  FillArea(sheet, {0, 0, sheet.ScaleWidth() - 1, sheet.ScaleHeight() - 1}, palette.inset);
+  FillArea(sheet, {0, 0, sheet.Width() - 1, sheet.Height() - 1}, palette.inset);
   for (int y = 0; y < 12; ++y) {
-    for (int x = 0; x < sheet.ScaleWidth(); ++x) {
-      const Color t = tmpl.Point(x, y);
+    for (int x = 0; x < sheet.Width(); ++x) {
+      const Color t = tmpl.PixelAt(x, y);
       if (t != kWhite && t != kBlack) continue;
-      sheet.PSet(x, y, palette.text);
-      sheet.PSet(x, y + 12, palette.dimText);
+      sheet.SetPixel(x, y, palette.text);
+      sheet.SetPixel(x, y + 12, palette.dimText);
     }
   }
 }

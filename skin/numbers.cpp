@@ -25,9 +25,9 @@ constexpr Dot kColon[] = {{73, 30}, {73, 34}, {74, 30}, {74, 34}};
 // black alike) the foreground. The walk runs one column and one row past the template; those
 // reads are not green, but the writes fall outside the sheet and are dropped.
 void PaintTwoColour(const Canvas& tmpl, Canvas& sheet, SheetColors colors) {
-  for (int x = 0; x <= tmpl.ScaleWidth(); ++x) {
-    for (int y = 0; y <= tmpl.ScaleHeight(); ++y) {
-      sheet.PSet(x, y, tmpl.Point(x, y) == kKeyGreen ? colors.background : colors.foreground);
+  for (int x = 0; x <= tmpl.Width(); ++x) {
+    for (int y = 0; y <= tmpl.Height(); ++y) {
+      sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kKeyGreen ? colors.background : colors.foreground);
     }
   }
 }
@@ -46,7 +46,7 @@ void DrawNumbers(const SkinRequest& request, SkinSheets& sheets, const SkinTempl
   Canvas& main = sheets[SheetId::Main];
   const SheetColors digits = request.legible ? LegibleColors(request) : Measure(main, kTimeDisplay);
   PaintTwoColour(templates[TemplateId::Numbers], sheets[SheetId::Numbers], digits);
-  for (const Dot& d : kColon) main.PSet(d.x, d.y, digits.foreground);
+  for (const Dot& d : kColon) main.SetPixel(d.x, d.y, digits.foreground);
 }
 
 void DrawPlayPause(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {

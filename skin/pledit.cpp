@@ -126,9 +126,9 @@ void FlattenForLegible(Canvas& sheet) {
 void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl, int shade) {
   for (const layout::Piece& t : kTopTiles)
     for (int y = t.y; y < t.y + t.h; ++y)
-      for (int x = 0; x < t.w / 2; ++x) sheet.PSet(t.x + t.w - 1 - x, y, sheet.Point(t.x + x, y));
+      for (int x = 0; x < t.w / 2; ++x) sheet.SetPixel(t.x + t.w - 1 - x, y, sheet.PixelAt(t.x + x, y));
   for (int x = kBottomEdgeLeft; x <= kBottomEdgeRight; ++x) {
-    if (tmpl.Point(x, kBottomEdgeRow) == kKeyGreen) sheet.PSet(x, kBottomEdgeRow, ShadeColor(sheet.Point(x, kBottomEdgeRow), 64));
+    if (tmpl.PixelAt(x, kBottomEdgeRow) == kKeyGreen) sheet.SetPixel(x, kBottomEdgeRow, ShadeColor(sheet.PixelAt(x, kBottomEdgeRow), 64));
   }
   const LegiblePalette palette = LegiblePaletteOf(request);
   DrawMarkedDisplays(tmpl, sheet, kDisplays, palette);
@@ -136,7 +136,7 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
   DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces);
   DrawAdaptiveGlyphs(tmpl, sheet, kBottomFaces, shade);
   // The name, by the main title bar's rules, in both title pieces.
-  Canvas mask("playlist name", sheet.ScaleWidth(), sheet.ScaleHeight(), kKeyGreen);
+  Canvas mask("playlist name", sheet.Width(), sheet.Height(), kKeyGreen);
   const std::string name = FittedName(request.name, kTitlePieceWidth - 4);
   const int left = kTitlePieceLeft + (kTitlePieceWidth - RenderText(name).width) / 2;
   std::vector<GlyphFace> faces;
@@ -149,7 +149,7 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
 
 void CopyFromPicture(const SkinRequest& request, Canvas& sheet, std::span<const CopyRect> pieces) {
   for (const CopyRect& r : pieces) {
-    sheet.PaintPicture(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
+    sheet.CopyFrom(request.picture, r.dx, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
   }
 }
 
@@ -174,7 +174,7 @@ void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   // the released one, so that it shows as that item pressed.
   for (const CopyRect& r : kMenus) {
     if (r.w != kMenuItemWidth) continue;
-    sheet.PaintPicture(request.picture, r.dx + kSelectedItemStep, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
+    sheet.CopyFrom(request.picture, r.dx + kSelectedItemStep, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
   }
   FlattenForLegible(sheet);
   Emboss(TemplateWithout(TemplateWithout(tmpl, kCornerFaces), kBottomFaces), sheet, shade);

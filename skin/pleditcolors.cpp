@@ -1,7 +1,5 @@
 #include "skin/pleditcolors.h"
 
-#include <cstdio>
-
 #include "skin/ColorSteps.h"
 #include "skin/DigitColors.h"
 #include "skin/Layout.h"
@@ -16,12 +14,6 @@ namespace {
 constexpr int kListLeft = 12, kListTop = 20, kListWidth = 243, kListHeight = 58;
 constexpr int kCurrentStep = 64;
 
-std::string Hex(Color c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02X%02X%02X", Red(c), Green(c), Blue(c));
-  return text;
-}
-
 }  // namespace
 
 PlaylistColors PlaylistColorsOf(const SkinRequest& request) {
@@ -30,7 +22,7 @@ PlaylistColors PlaylistColorsOf(const SkinRequest& request) {
     return {p.text, p.current, p.inset, p.selected, p.text, p.inset};
   }
   Canvas list("list", kListWidth, kListHeight);
-  list.PaintPicture(request.picture, 0, 0, kListWidth, kListHeight, request.cropX + kListLeft,
+  list.CopyFrom(request.picture, 0, 0, kListWidth, kListHeight, request.cropX + kListLeft,
                     request.cropY + layout::kPlaylistTop + kListTop);
   const SheetColors base = SheetColorsOf(list, 0, 0, kListWidth - 1, kListHeight - 1);
   PlaylistColors c{};
@@ -41,17 +33,6 @@ PlaylistColors PlaylistColorsOf(const SkinRequest& request) {
   c.mbFG = c.normal;
   c.mbBG = c.normalBG;
   return c;
-}
-
-std::string PleditText(const PlaylistColors& c) {
-  return "[Text]\n"
-         "Normal=" + Hex(c.normal) + "\n"
-         "Current=" + Hex(c.current) + "\n"
-         "NormalBG=" + Hex(c.normalBG) + "\n"
-         "SelectedBG=" + Hex(c.selectedBG) + "\n"
-         "Font=" + kPlaylistFont + "\n"
-         "MbFG=" + Hex(c.mbFG) + "\n"
-         "MbBG=" + Hex(c.mbBG) + "\n";
 }
 
 }  // namespace tarvel

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "core/Templates.h"
+#include "core/TextFont.h"
 #include "skin/DigitColors.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
@@ -19,12 +20,6 @@ void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
     colors = SheetColorsOf(sheets[SheetId::Main], title.x1, title.y1, title.x2, title.y2);
   }
   PaintTextFont(templates[TemplateId::TextFont], colors.background, colors.foreground, sheets[SheetId::Text]);
-}
-
-void PaintTextFont(const Canvas& font, Color background, Color foreground, Canvas& sheet) {
-  for (int x = 0; x <= font.ScaleWidth(); ++x) {
-    for (int y = 0; y <= font.ScaleHeight(); ++y) sheet.PSet(x, y, font.Point(x, y) == kKeyGreen ? background : foreground);
-  }
 }
 
 }  // namespace tarvel

@@ -2,7 +2,7 @@
 
 #include "core/Templates.h"
 #include "core/TextRender.h"
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
 #include "skin/Legible.h"
@@ -95,13 +95,13 @@ void DimArea(Canvas& sheet, const layout::Piece& p) {
   long long r = 0, g = 0, b = 0;
   for (int y = p.y; y < p.y + p.h; ++y)
     for (int x = p.x; x < p.x + p.w; ++x) {
-      const Color c = sheet.Point(x, y);
+      const Color c = sheet.PixelAt(x, y);
       r += Red(c), g += Green(c), b += Blue(c);
     }
   const long long n = static_cast<long long>(p.w) * p.h;
   const Color mean = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
   for (int y = p.y; y < p.y + p.h; ++y)
-    for (int x = p.x; x < p.x + p.w; ++x) sheet.PSet(x, y, Mix(sheet.Point(x, y), mean, 128));
+    for (int x = p.x; x < p.x + p.w; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), mean, 128));
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   DrawAdaptiveGlyphs(tmpl, sheet, kAdaptiveFaces);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, LegiblePaletteOf(request));
   // The shade-mode bars carry the name too, by the same rules.
-  Canvas shadeMask("shade names", sheet.ScaleWidth(), sheet.ScaleHeight(), kKeyGreen);
+  Canvas shadeMask("shade names", sheet.Width(), sheet.Height(), kKeyGreen);
   const std::string shadeName = FittedName(name, kShadeNameRight - kShadeNameLeft + 1);
   for (int y : kShadeBars) {
     PrintName(shadeMask, shadeName, 27 + kShadeNameLeft, y);

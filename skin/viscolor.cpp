@@ -1,7 +1,7 @@
 #include "skin/viscolor.h"
 
 #include "skin/ColorSteps.h"
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 #include "skin/DigitColors.h"
 #include "skin/Layout.h"
 

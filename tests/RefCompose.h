@@ -50,7 +50,7 @@ struct RefImage {
   }
 };
 
-inline RefImage Template(int number) { return RefImage(*LoadResPicture(number)); }
+inline RefImage Template(TemplateId id) { return RefImage(*LoadTemplate(id)); }
 
 // Where the canvas differs from the expected image, as text; empty when equal.
 inline std::string FirstDifference(const Picture& got, const RefImage& want) {
@@ -103,7 +103,7 @@ inline RefTitleResult RefTitleBar(RefImage main, RefImage eq, const std::string&
   sheet.Copy(main, 10, 22, 8, 44, 304, 0);
   sheet.Copy(main, 10, 22, 8, 44, 312, 0);
   for (int dx = 304; dx <= 336; dx += 8) sheet.Copy(main, 10, 22, 8, 44, dx, 44);
-  sheet.Emboss(Template(103), 96);
+  sheet.Emboss(Template(TemplateId::TitleBar), 96);
   return {main, eq, sheet};
 }
 
@@ -148,14 +148,14 @@ inline RefEqualizerResult RefEqualizer(const Picture& pic, int h, int v, bool ta
   sheet.Copy(named, 22, 62, 11, 11, 0, 164);
   sheet.Copy(named, 22, 62, 11, 11, 0, 176);
   sheet.Copy(named, 86, 26, 113, 1, 0, 314);
-  sheet.Emboss(Template(106), 64);
+  sheet.Emboss(Template(TemplateId::Equalizer), 64);
 
   // 28 frames in rows 0 to 417 and nothing else.
   RefImage volume = volumeBefore;
   for (int i = 0; i < 28; ++i) volume.Copy(title.main, 107, 57, 68, i == 27 ? 13 : 14, 0, 15 * i);
   for (int i = 0; i < 28; ++i) volume.Bevel(kVolumeBoxLeft[i], 15 * i, kVolumeBoxLeft[i] + 15, 15 * i + 12, 64);
 
-  sheet.Copy(Template(109), 0, 0, 209, 129, 13, 164);
+  sheet.Copy(Template(TemplateId::EqualizerSliders), 0, 0, 209, 129, 13, 164);
   return {title.main, sheet, posbar, volume, title.sheet};
 }
 
@@ -167,7 +167,7 @@ inline RefImage RefEqualizerShade(const Picture& pic, int h, int v, RefImage she
     sheet.Copy(src, h + sx, v + 119, 9, 9, dx, 38);
     sheet.Copy(src, h + sx, v + 119, 9, 9, dx, 47);
   }
-  sheet.Emboss(Template(111), 64, kPureRed, kBlack);
+  sheet.Emboss(Template(TemplateId::EqualizerShade), 64, kPureRed, kBlack);
   return sheet;
 }
 
@@ -202,7 +202,7 @@ inline RefImage RefPlaylist(const Picture& pic, int h, int v) {
       sheet.Copy(src, h + wx - 3, v + 232 + 50, 3, 54, barX, 111);
     }
   }
-  sheet.Emboss(Template(105), 64);
+  sheet.Emboss(Template(TemplateId::Playlist), 64);
   return sheet;
 }
 

@@ -25,7 +25,7 @@ void PictureStrip::SetPicture(const QImage& picture) {
 
 void PictureStrip::SetBackColor(const QColor& color) { back_ = color; }
 
-void PictureStrip::Cls() { Rebuild(); }
+void PictureStrip::Clear() { Rebuild(); }
 
 void PictureStrip::Rebuild() {
   image_ = QImage(std::max(0, width()), std::max(0, height()), QImage::Format_RGB32);

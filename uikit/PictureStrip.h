@@ -30,7 +30,7 @@ class PictureStrip : public KitWidget {
   void SetBackColor(const QColor& color);
   QColor BackColor() const { return back_; }
   // Drops the drawing: the image becomes the background colour with the picture over it.
-  void Cls();
+  void Clear();
 
   // Sizes and positions in pixels; a negative length is taken as 0.
   void SetBounds(int x, int y, int width, int height);

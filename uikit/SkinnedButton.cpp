@@ -88,7 +88,7 @@ void SkinnedButton::refresh() {
 void SkinnedButton::drawLook(Look look) {
   const LookTiles& t = kLooks[static_cast<int>(look)];
   const int W = width();
-  face_->Cls();
+  face_->Clear();
   DrawTiledBand(*face_, *tiles_, t.tiles, 0, W);
   captionText_->setGeometry(0, t.captionTop, W, kLabelHeight);
   look_ = look;

@@ -168,13 +168,13 @@ void SkinnedFrame::layOut(bool load) {
 
   // Caption ends.
   if (load) {
-    leftCaption_->Cls();
+    leftCaption_->Clear();
     leftCaption_->SetPicture(images_.leftCaption);
   }
   leftCaption_->move(leftCaption_->x(), 0);
   leftCaption_->show();
   if (load) {
-    rightCaption_->Cls();
+    rightCaption_->Clear();
     rightCaption_->SetPicture(images_.rightCaption);
   }
   rightCaption_->move(W - rightCaption_->width(), rightCaption_->y());
@@ -205,9 +205,9 @@ void SkinnedFrame::layOut(bool load) {
   // Borders.
   if (load) borderTiles_->SetPicture(images_.borders);
   const int leftTop = leftCaption_->height();
-  if (load) leftBorder_->Cls();
+  if (load) leftBorder_->Clear();
   leftBorder_->SetBounds(0, leftTop, kBorder, H - leftTop);
-  if (load) rightBorder_->Cls();
+  if (load) rightBorder_->Clear();
   const int rightTop = rightCaption_->height();
   rightBorder_->SetBounds(W - kBorder, rightTop, kBorder, H - rightTop);
   // Both side borders take their count from the left caption's height.
@@ -219,7 +219,7 @@ void SkinnedFrame::layOut(bool load) {
   leftBorder_->show();
   rightBorder_->show();
 
-  if (load) bottomBorder_->Cls();
+  if (load) bottomBorder_->Clear();
   bottomBorder_->SetBounds(0, H - kBorder, W, kBorder);
   const int bottomTiles = RoundCount(static_cast<double>(W) / kBottomEdge.width());
   for (int i = 0; i <= bottomTiles; ++i) Blit(bottomBorder_, kBottomEdge.width() * i, 0, borderTiles_, kBottomEdge);

@@ -74,14 +74,14 @@ void SkinnedPanel::layOut(const PanelReading& t, bool firstDrawing) {
   const int H = height();
   laidOut_ = size();
   topBorder_->SetBounds(0, 0, W, kBorder);
-  if (firstDrawing) topBorder_->Cls();
+  if (firstDrawing) topBorder_->Clear();
   DrawTiledBand(*topBorder_, *tiles_, t.top, 0, W);
   if (firstDrawing) topBorder_->show();
 
   // Side strips; a panel lower than 20 px gets empty ones.
-  if (firstDrawing) leftBorder_->Cls();
+  if (firstDrawing) leftBorder_->Clear();
   leftBorder_->SetBounds(0, kBorder, kBorder, H - 2 * kBorder);
-  if (firstDrawing) rightBorder_->Cls();
+  if (firstDrawing) rightBorder_->Clear();
   rightBorder_->SetBounds(W - kBorder, kBorder, kBorder, H - 2 * kBorder);
   const int n = static_cast<int>(RoundHalfEven(std::fabs(static_cast<double>(H) / kBorder)));
   for (int i = 0; i <= n; ++i) {
@@ -93,7 +93,7 @@ void SkinnedPanel::layOut(const PanelReading& t, bool firstDrawing) {
     rightBorder_->show();
   }
 
-  if (firstDrawing) bottomBorder_->Cls();
+  if (firstDrawing) bottomBorder_->Clear();
   bottomBorder_->SetBounds(0, H - kBorder, W, kBorder);
   DrawTiledBand(*bottomBorder_, *tiles_, t.bottom, 0, W);
   if (firstDrawing) bottomBorder_->show();

@@ -392,6 +392,13 @@ read, 1 when the picture cannot be written.
     </message>
 </context>
 <context>
+    <name>Links</name>
+    <message>
+        <source>错误反馈</source>
+        <translation>Bug report</translation>
+    </message>
+</context>
+<context>
     <name>LocatorWindow</name>
     <message>
         <source>定位Skins目录</source>
@@ -711,13 +718,6 @@ Makes a classic Winamp skin from one picture.
 
 6. Choose the new skin in the player: in Winamp from its skin list; in Audacious on the &quot;Appearance&quot; page of the settings choose the Winamp Classic Interface, then the skin from the list; in qmmp on the &quot;Appearance&quot; page of the settings.
 </translation>
-    </message>
-</context>
-<context>
-    <name>ModUrl</name>
-    <message>
-        <source>错误反馈</source>
-        <translation>Bug report</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app/Application.h"
-#include "app/ModUrl.h"
+#include "app/Links.h"
 #include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
 

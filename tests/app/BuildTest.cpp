@@ -148,7 +148,7 @@ void BuildTest::tooSmallPictureIsRefusedWhenLoaded() {
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   QVERIFY(seams.presenter.shown[0].message.text.find("您调入的图片太小，图片尺寸必须大于277*346像素！") !=
           std::string::npos);
-  QCOMPARE(window.PictureCanvas().ScaleWidth(), 469);
+  QCOMPARE(window.PictureCanvas().Width(), 469);
   window.RunMenuItem(3);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   QVERIFY(fs::exists(skins.Path() / "small" / "main.bmp"));

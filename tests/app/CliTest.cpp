@@ -65,7 +65,7 @@ TEST_F(CliFixture, BuildsMainAndButtonSheetsFromThePictureAtTheOffset) {
     std::string posbar;
     int h, v;
   } cases[] = {{"flat", 0, 0}, {"3d", 17, 9}, {"flat", 223, 124}, {"3d", 223, 124}};
-  const PicturePtr buttons = LoadResPicture(101);
+  const PicturePtr buttons = LoadTemplate(TemplateId::ControlButtons);
   for (const Case& c : cases) {
     const std::string folder = c.posbar + std::to_string(c.h) + "_" + std::to_string(c.v);
     SCOPED_TRACE(folder);

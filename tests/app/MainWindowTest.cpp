@@ -201,8 +201,8 @@ void MainWindowTest::startUpSelections() {
   QCOMPARE(window.skinNameEdit->text(), QString());
   QCOMPARE(window.folderNameEdit->text(), QString());
   // The 469 x 450 sample picture laid out under the 277 x 346 frame.
-  QCOMPARE(window.PictureCanvas().ScaleWidth(), 469);
-  QCOMPARE(window.PictureCanvas().ScaleHeight(), 450);
+  QCOMPARE(window.PictureCanvas().Width(), 469);
+  QCOMPARE(window.PictureCanvas().Height(), 450);
   QCOMPARE(request.picture, window.PictureCanvas().GetPicture());
   QCOMPARE(window.horizontalScroll->maximum(), 469 - 277);
   QCOMPARE(window.verticalScroll->maximum(), 450 - 346);
@@ -407,17 +407,17 @@ void MainWindowTest::legibleStyleRedrawsBothPreviews() {
   window.RunMenuItem(2);
   QVERIFY(window.playerPreview != nullptr);
   const QImage classicPlayer = window.playerPreview->PlayerImage();
-  const Color classicTime = window.MainBackgroundCanvas().Point(50, 30);
+  const Color classicTime = window.MainBackgroundCanvas().PixelAt(50, 30);
   QCOMPARE(classicTime, PatternColor(50, 30));
   window.legibleStyle->setChecked(true);
   const layout::Area time = layout::Inside(layout::kTimeInset);
-  const Color inset = window.MainBackgroundCanvas().Point(time.x1, time.y1);
+  const Color inset = window.MainBackgroundCanvas().PixelAt(time.x1, time.y1);
   QVERIFY(inset != classicTime);
-  QCOMPARE(window.MainBackgroundCanvas().Point(time.x2, time.y2), inset);
+  QCOMPARE(window.MainBackgroundCanvas().PixelAt(time.x2, time.y2), inset);
   QCOMPARE(GrabPixel(window.mainPreview, time.x1 + 2, time.y1 + 2), inset);
   QVERIFY(window.playerPreview->PlayerImage() != classicPlayer);
   window.legibleStyle->setChecked(false);
-  QCOMPARE(window.MainBackgroundCanvas().Point(50, 30), classicTime);
+  QCOMPARE(window.MainBackgroundCanvas().PixelAt(50, 30), classicTime);
   QCOMPARE(window.playerPreview->PlayerImage(), classicPlayer);
   window.playerPreview->close();
 }
@@ -469,11 +469,11 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   // Interior pixel (x, y) of the preview, away from every bevel, is picture pixel
   // (7 + x, 3 + y); the view shows it 2 pixels in from its border.
   for (const QPoint p : {QPoint(5, 5), QPoint(60, 12), QPoint(200, 100)}) {
-    QCOMPARE(window.MainBackgroundCanvas().Point(p.x(), p.y()), PatternColor(7 + p.x(), 3 + p.y()));
+    QCOMPARE(window.MainBackgroundCanvas().PixelAt(p.x(), p.y()), PatternColor(7 + p.x(), 3 + p.y()));
     QCOMPARE(GrabPixel(window.mainPreview, p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
   }
   // The outer ring is lightened at the top-left corner.
-  QCOMPARE(window.MainBackgroundCanvas().Point(0, 0), RefShade(PatternColor(7, 3), 64));
+  QCOMPARE(window.MainBackgroundCanvas().PixelAt(0, 0), RefShade(PatternColor(7, 3), 64));
 }
 
 void MainWindowTest::menuItemQuickHelp() {
@@ -595,7 +595,7 @@ void MainWindowTest::loadedPictureIsLaidOut() {
     WriteBmp(PatternPicture(c.w, c.h), file);
     seams.nextOpenFile = QString::fromStdString(file.string());
     window.RunMenuItem(1);
-    QCOMPARE(window.PictureCanvas().ScaleWidth(), c.w);
+    QCOMPARE(window.PictureCanvas().Width(), c.w);
     QCOMPARE(window.pictureView->size(), QSize(c.w + 4, c.h + 4));
     QCOMPARE(!window.horizontalScroll->isHidden(), c.hVisible);
     QCOMPARE(!window.verticalScroll->isHidden(), c.vVisible);

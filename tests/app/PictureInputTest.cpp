@@ -97,7 +97,7 @@ void PictureInputTest::tooSmallPicturesAreRefusedWhenLoaded() {
   seams.nextOpenFile = file;
   window.RunMenuItem(1);
   if (accepted) {
-    QCOMPARE(window.PictureCanvas().ScaleWidth(), width);
+    QCOMPARE(window.PictureCanvas().Width(), width);
     QVERIFY(seams.presenter.shown.empty());
     return;
   }
@@ -128,7 +128,7 @@ void PictureInputTest::openDialogListsEveryFormatAndStartsWhereTheLastPictureWas
     std::filesystem::create_directory(folder);
     seams.nextOpenFile = WritePng(folder, "a.png", 300, 360);
     window.RunMenuItem(1);
-    QCOMPARE(window.PictureCanvas().ScaleWidth(), 300);
+    QCOMPARE(window.PictureCanvas().Width(), 300);
     seams.nextOpenFile.clear();
     window.RunMenuItem(1);
     QCOMPARE(seams.dialogFolders.last(), QString::fromStdString(folder.string()));
@@ -151,7 +151,7 @@ void PictureInputTest::droppedPictureFileLoadsWhereverItLands() {
     // File managers also offer the path as text: it must not land in a name box.
     data->setText(QUrl::fromLocalFile(file).toString());
     QVERIFY2(Drop(target, *data), qPrintable(target->objectName()));
-    QCOMPARE(window.PictureCanvas().ScaleWidth(), size);
+    QCOMPARE(window.PictureCanvas().Width(), size);
     QCOMPARE(window.skinNameEdit->text(), QStringLiteral("名字"));
     QCOMPARE(window.folderNameEdit->text(), QStringLiteral("名字"));
     ++size;
@@ -161,7 +161,7 @@ void PictureInputTest::droppedPictureFileLoadsWhereverItLands() {
   std::ofstream(text) << "no picture";
   const std::unique_ptr<QMimeData> data(FileData(QString::fromStdString(text.string())));
   Drop(window.pictureView, *data);
-  QCOMPARE(window.PictureCanvas().ScaleWidth(), size - 1);
+  QCOMPARE(window.PictureCanvas().Width(), size - 1);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   QVERIFY(seams.presenter.shown[0].message.text.find(text.string()) != std::string::npos);
   // Plain text is not the window's: the name box keeps its own drops of text.
@@ -188,7 +188,7 @@ void PictureInputTest::droppedFolderBecomesTheSkinsFolder() {
   const std::unique_ptr<QMimeData> second(FileData(QString::fromStdString(other.string())));
   QVERIFY(Drop(VisibleWindow(QStringLiteral("locatorWindow")), *second));
   QCOMPARE(window.Skins().folder, other.string());
-  QCOMPARE(window.PictureCanvas().ScaleWidth(), 469);  // the picture is untouched
+  QCOMPARE(window.PictureCanvas().Width(), 469);  // the picture is untouched
 }
 
 void PictureInputTest::ctrlVPastesImageDataOrACopiedFile() {
@@ -203,7 +203,7 @@ void PictureInputTest::ctrlVPastesImageDataOrACopiedFile() {
   image.setPixel(1, 1, qRgba(200, 10, 10, 255));
   clipboard->setImage(image);
   QTest::keyClick(&window, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(window.PictureCanvas().ScaleWidth(), 320);
+  QCOMPARE(window.PictureCanvas().Width(), 320);
   QCOMPARE(window.PictureCanvas().GetPicture()->At(0, 0), kWhite);
   QCOMPARE(window.PictureCanvas().GetPicture()->At(1, 1), ColorOf(200, 10, 10));
   // A copied file, with the focus in a name box: the picture loads, the box stays empty.
@@ -213,7 +213,7 @@ void PictureInputTest::ctrlVPastesImageDataOrACopiedFile() {
   clipboard->setMimeData(copied);
   window.skinNameEdit->setFocus();
   QTest::keyClick(window.skinNameEdit, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(window.PictureCanvas().ScaleWidth(), 330);
+  QCOMPARE(window.PictureCanvas().Width(), 330);
   QCOMPARE(window.skinNameEdit->text(), QString());
   // Text on the clipboard is pasted into the name box as text.
   clipboard->setText(QStringLiteral("夏天"));
@@ -223,7 +223,7 @@ void PictureInputTest::ctrlVPastesImageDataOrACopiedFile() {
   // A too small pasted picture is refused like a file, and the picture stays.
   clipboard->setImage(QImage(100, 100, QImage::Format_RGB32));
   window.PasteFromClipboard();
-  QCOMPARE(window.PictureCanvas().ScaleWidth(), 330);
+  QCOMPARE(window.PictureCanvas().Width(), 330);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   QVERIFY(seams.presenter.shown[0].message.text.find("图片尺寸必须大于277*346像素") != std::string::npos);
   clipboard->clear();
@@ -236,8 +236,8 @@ void PictureInputTest::aNewPictureRedrawsThePreviewedBackground() {
   const QString file = WritePng(seams.ProgramDir(), "next.png", 300, 360);
   QVERIFY(window.LoadPictureFile(file));
   // Interior pixel (5, 5) of the main background is the new picture's (5, 5).
-  QCOMPARE(window.MainBackgroundCanvas().Point(5, 5), PatternColor(5, 5));
-  QCOMPARE(window.MainBackgroundCanvas().Point(200, 100), PatternColor(200, 100));
+  QCOMPARE(window.MainBackgroundCanvas().PixelAt(5, 5), PatternColor(5, 5));
+  QCOMPARE(window.MainBackgroundCanvas().PixelAt(200, 100), PatternColor(200, 100));
 }
 
 void PictureInputTest::qtDialogTextsAreChinese() {

@@ -18,7 +18,7 @@
 #include "app/PictureNavigator.h"
 #include "app/PictureOverview.h"
 #include "app/PlayerPreviewWindow.h"
-#include "skin/PlayerRender.h"
+#include "player/PlayerRender.h"
 #include "tests/app/AppTests.h"
 #include "uikit/SkinnedButton.h"
 

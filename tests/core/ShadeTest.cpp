@@ -46,7 +46,7 @@ void ExpectBevel(int x1, int y1, int x2, int y2, int delta) {
       if (x == x1 && inColumn) want = test::RefShade(want, delta);
       if (inX && y == y2) want = test::RefShade(want, -delta);
       if (x == x2 && inColumn) want = test::RefShade(want, -delta);
-      ASSERT_EQ(canvas.Point(x, y), want) << "at " << x << "," << y;
+      ASSERT_EQ(canvas.PixelAt(x, y), want) << "at " << x << "," << y;
     }
   }
 }

@@ -40,9 +40,9 @@ TEST(SkinSheets, FreshSheetsHaveTheirTableSizeAndColour) {
     for (const SheetSpec& row : kSheetTable) {
       const Canvas& c = sheets[row.id];
       const bool shortEq = row.id == SheetId::Equalizer && sliders == EqualizerSliders::Hidden;
-      EXPECT_EQ(c.ScaleWidth(), row.width);
-      EXPECT_EQ(c.ScaleHeight(), shortEq ? 163 : row.height);
-      EXPECT_EQ(c.Point(0, 0), row.background);
+      EXPECT_EQ(c.Width(), row.width);
+      EXPECT_EQ(c.Height(), shortEq ? 163 : row.height);
+      EXPECT_EQ(c.PixelAt(0, 0), row.background);
       EXPECT_FALSE(c.GetPicture());
     }
   }
@@ -53,8 +53,8 @@ TEST(SkinTemplates, EveryTemplateLoadsAtItsTableSize) {
   for (const TemplateSpec& row : kTemplateTable) {
     SCOPED_TRACE(static_cast<int>(row.id));
     ASSERT_TRUE(t.Has(row.id));
-    EXPECT_EQ(t[row.id].ScaleWidth(), row.width);
-    EXPECT_EQ(t[row.id].ScaleHeight(), row.height);
+    EXPECT_EQ(t[row.id].Width(), row.width);
+    EXPECT_EQ(t[row.id].Height(), row.height);
   }
   EXPECT_EQ(&StandardTemplates(), &t);
 }

@@ -73,7 +73,7 @@ TEST(TextRender, PhrasesAdvanceAndCut) {
   EXPECT_EQ(RenderText("x", 0).width, 0);
 }
 
-// Print sets exactly the glyph pixels in ForeColor at (CurrentX, CurrentY) and leaves the
+// DrawText sets exactly the glyph pixels in ForeColor at (x, y) and leaves the
 // rest; text running past the right edge is cut there.
 TEST(TextRender, PrintDrawsOnlyGlyphPixelsAndCutsAtTheEdge) {
   const PicturePtr bg = test::PatternPicture(60, 16);
@@ -82,14 +82,12 @@ TEST(TextRender, PrintDrawsOnlyGlyphPixelsAndCutsAtTheEdge) {
     Canvas c("c", 60, 16);
     c.SetPicture(bg);
     c.SetForeColor(ColorOf(1, 2, 3));
-    c.SetCurrentX(x0);
-    c.SetCurrentY(2);
-    c.Print("Tg我");
+    c.DrawText(x0, 2, "Tg我");
     const TextMask m = RenderText("Tg我");
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 60; ++x) {
         const bool ink = On(m, x - x0, y - 2);
-        ASSERT_EQ(c.Point(x, y), ink ? ColorOf(1, 2, 3) : bg->At(x, y)) << x << "," << y;
+        ASSERT_EQ(c.PixelAt(x, y), ink ? ColorOf(1, 2, 3) : bg->At(x, y)) << x << "," << y;
       }
   }
 }

@@ -36,22 +36,22 @@ TEST(BuildSheets, FilesMatchTheLayoutsBuildAfterBuild) {
     const auto bg = test::MainBackground(*c.picture, c.h, c.v);
     const test::RefColors digits = test::RefSheetColors(bg, 36, 26, 98, 38);
     const test::RefColors indicator = test::RefSheetColors(bg, 24, 28, 34, 36);
-    const Sheet monoster = test::ExpectedMonoster(bg, *LoadResPicture(104));
+    const Sheet monoster = test::ExpectedMonoster(bg, *LoadTemplate(TemplateId::MonoStereo));
     const Sheet balance = test::ExpectedBalance(bg, Sheet(47, 433, kControlFace));
-    const Sheet numbers = test::ExpectedTwoColour(*LoadResPicture(107), digits);
-    const Sheet playpaus = test::ExpectedTwoColour(*LoadResPicture(108), indicator);
+    const Sheet numbers = test::ExpectedTwoColour(*LoadTemplate(TemplateId::Numbers), digits);
+    const Sheet playpaus = test::ExpectedTwoColour(*LoadTemplate(TemplateId::PlayPause), indicator);
 
     // Style 1, then style 2, then style 1 again: every build starts from fresh sheets, so
     // nothing carries over from the build before.
-    const int styles[] = {102, 110, 102};
+    const ShuffleStyle styles[] = {ShuffleStyle::One, ShuffleStyle::Two, ShuffleStyle::One};
     for (int build = 0; build < 3; ++build) {
       SCOPED_TRACE(build);
-      request.shuffleStyle = styles[build] == 102 ? ShuffleStyle::One : ShuffleStyle::Two;
+      request.shuffleStyle = styles[build];
       request.name = request.folderName = "skin" + std::to_string(build);
       ui.steps.clear();
       const BuildOutcome out = BuildSkin(request, ui);
       ASSERT_TRUE(out.Built()) << (ui.messages.empty() ? "" : ui.messages[0].text);
-      const Sheet shufrep = test::ExpectedShufrep(bg, *LoadResPicture(styles[build]), Sheet(92, 85, kControlFace));
+      const Sheet shufrep = test::ExpectedShufrep(bg, *LoadTemplate(ShuffleTemplate(styles[build])), Sheet(92, 85, kControlFace));
       EXPECT_EQ(Check(out.folder, "shufrep.bmp", shufrep), "");
       EXPECT_EQ(Check(out.folder, "monoster.bmp", monoster), "");
       EXPECT_EQ(Check(out.folder, "balance.bmp", balance), "");

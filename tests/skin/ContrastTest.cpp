@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 
 namespace tarvel {
 namespace {

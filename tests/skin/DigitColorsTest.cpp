@@ -56,8 +56,8 @@ TEST(AverageColor, RoundsHalvesToEven) {
   };
   for (const Case& c : cases) {
     Canvas canvas("c", 3, 2);
-    canvas.PSet(1, 0, c.a);
-    canvas.PSet(1, 1, c.b);
+    canvas.SetPixel(1, 0, c.a);
+    canvas.SetPixel(1, 1, c.b);
     EXPECT_EQ(AverageColor(canvas, 1, 0, 1, 1), c.average);
   }
   Canvas canvas("c", 3, 2);

@@ -30,14 +30,14 @@ TEST(EqualizerShade, ComposesTheSheetFromThePicture) {
 TEST(EqualizerShade, PureRedMarksComeOutBlack) {
   SkinSheets sheets;
   DrawEqualizerShade(test::RequestFor(test::PatternPicture(480, 460)), sheets, StandardTemplates());
-  const PicturePtr tmpl = LoadResPicture(111);
+  const PicturePtr tmpl = LoadTemplate(TemplateId::EqualizerShade);
   int red = 0;
   for (int y = 0; y < 82; ++y)
     for (int x = 0; x < 275; ++x)
       if (tmpl->At(x, y) == kPureRed) {
         ++red;
         EXPECT_TRUE(y >= 30 && y <= 36 && x >= 1 && x <= 19) << x << "," << y;
-        EXPECT_EQ(sheets[SheetId::EqualizerShade].Point(x, y), kBlack) << x << "," << y;
+        EXPECT_EQ(sheets[SheetId::EqualizerShade].PixelAt(x, y), kBlack) << x << "," << y;
       }
   EXPECT_GT(red, 0);
 }

@@ -8,8 +8,8 @@
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
-#include "skin/Contrast.h"
-#include "skin/Lint.h"
+#include "core/Contrast.h"
+#include "player/Lint.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {

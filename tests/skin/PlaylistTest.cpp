@@ -32,9 +32,9 @@ TEST(Playlist, ComposesTheSheetFromThePicture) {
 TEST(Playlist, UncoveredPartsKeepTheSheetsGrey) {
   SkinSheets sheets;
   DrawPlaylist(test::RequestFor(test::PatternPicture(480, 460), 9, 4), sheets, StandardTemplates(), [](BuildStep) {});
-  const PicturePtr tmpl = LoadResPicture(105);
+  const PicturePtr tmpl = LoadTemplate(TemplateId::Playlist);
   ASSERT_EQ(tmpl->At(23 + 10, 111 + 1), kKeyGreen);
-  EXPECT_EQ(sheets[SheetId::Playlist].Point(23 + 10, 111 + 1), kLightGrey);
+  EXPECT_EQ(sheets[SheetId::Playlist].PixelAt(23 + 10, 111 + 1), kLightGrey);
 }
 
 }  // namespace

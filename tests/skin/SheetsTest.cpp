@@ -36,7 +36,7 @@ TEST(DrawShuffleRepeat, BothStyles) {
       test::Prepared p = test::PrepareSprites(s.picture, s.h, s.v, style);
       const auto bg = test::MainBackground(*s.picture, s.h, s.v);
       DrawShuffleRepeat(p.request, p.sheets, Templates());
-      const Sheet want = test::ExpectedShufrep(bg, *LoadResPicture(static_cast<int>(style)), Sheet(92, 85, kControlFace));
+      const Sheet want = test::ExpectedShufrep(bg, *LoadTemplate(ShuffleTemplate(style)), Sheet(92, 85, kControlFace));
       ASSERT_EQ(test::FirstDifference(*p.sheets[SheetId::ShuffleRepeat].Image(), want), "");
     }
   }
@@ -48,8 +48,8 @@ TEST(DrawShuffleRepeat, UncoveredPartsAreShadedOnceFromTheBackgroundColour) {
     DrawShuffleRepeat(p.request, p.sheets, Templates());
     const Canvas& sheet = p.sheets[SheetId::ShuffleRepeat];
     // Row 60 is darkened by both templates; the block at (75, 0) by template 102 only.
-    EXPECT_EQ(sheet.Point(10, 60), test::RefShade(kControlFace, -96));
-    EXPECT_EQ(sheet.Point(80, 30), style == Style::One ? test::RefShade(kControlFace, -96) : kControlFace);
+    EXPECT_EQ(sheet.PixelAt(10, 60), test::RefShade(kControlFace, -96));
+    EXPECT_EQ(sheet.PixelAt(80, 30), style == Style::One ? test::RefShade(kControlFace, -96) : kControlFace);
   }
 }
 
@@ -57,7 +57,7 @@ TEST(DrawMonoStereo, LitFacesEmbossedUnlitFacesPlain) {
   for (const Scene& s : Scenes()) {
     SCOPED_TRACE(s.name);
     test::Prepared p = test::PrepareSprites(s.picture, s.h, s.v);
-    const Sheet want = test::ExpectedMonoster(test::MainBackground(*s.picture, s.h, s.v), *LoadResPicture(104));
+    const Sheet want = test::ExpectedMonoster(test::MainBackground(*s.picture, s.h, s.v), *LoadTemplate(TemplateId::MonoStereo));
     DrawMonoStereo(p.request, p.sheets, Templates());
     ASSERT_EQ(test::FirstDifference(*p.sheets[SheetId::MonoStereo].Image(), want), "");
   }
@@ -79,14 +79,14 @@ void ExpectNumbers(const SkinSheets& sheets, const test::Background& bg, const s
   SCOPED_TRACE(trace);
   const test::RefColors digits = test::RefSheetColors(bg, 36, 26, 98, 38);
   const test::RefColors indicator = test::RefSheetColors(bg, 24, 28, 34, 36);
-  ASSERT_EQ(test::FirstDifference(*sheets[SheetId::Numbers].Image(), test::ExpectedTwoColour(*LoadResPicture(107), digits)), "");
-  ASSERT_EQ(test::FirstDifference(*sheets[SheetId::PlayPause].Image(), test::ExpectedTwoColour(*LoadResPicture(108), indicator)), "");
+  ASSERT_EQ(test::FirstDifference(*sheets[SheetId::Numbers].Image(), test::ExpectedTwoColour(*LoadTemplate(TemplateId::Numbers), digits)), "");
+  ASSERT_EQ(test::FirstDifference(*sheets[SheetId::PlayPause].Image(), test::ExpectedTwoColour(*LoadTemplate(TemplateId::PlayPause), indicator)), "");
   const Canvas& main = sheets[SheetId::Main];
   const PicturePtr before = main.GetPicture();
   for (int y = 0; y < 116; ++y) {
     for (int x = 0; x < 275; ++x) {
       const bool colon = (x == 73 || x == 74) && (y == 30 || y == 34);
-      ASSERT_EQ(main.Point(x, y), colon ? digits.foreground : before->At(x, y)) << x << "," << y;
+      ASSERT_EQ(main.PixelAt(x, y), colon ? digits.foreground : before->At(x, y)) << x << "," << y;
     }
   }
 }
@@ -113,7 +113,7 @@ TEST(DrawNumbers, WorkedColoursOnUniformBackgrounds) {
       {ColorOf(200, 100, 50), ColorOf(21, 166, 239)},
       {ColorOf(127, 127, 127), ColorOf(255, 255, 255)},
   };
-  const PicturePtr digits = LoadResPicture(107), indicator = LoadResPicture(108);
+  const PicturePtr digits = LoadTemplate(TemplateId::Numbers), indicator = LoadTemplate(TemplateId::PlayPause);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
     test::Prepared p = test::PrepareSprites(SolidPicture(300, 360, c.picture), 10, 10);
@@ -123,11 +123,11 @@ TEST(DrawNumbers, WorkedColoursOnUniformBackgrounds) {
       const Canvas& sheet = p.sheets[id];
       for (int y = 0; y < tmpl->Height(); ++y)
         for (int x = 0; x < tmpl->Width(); ++x)
-          ASSERT_EQ(sheet.Point(x, y), tmpl->At(x, y) == kKeyGreen ? c.picture : c.foreground) << x << "," << y;
+          ASSERT_EQ(sheet.PixelAt(x, y), tmpl->At(x, y) == kKeyGreen ? c.picture : c.foreground) << x << "," << y;
     }
-    EXPECT_EQ(p.sheets[SheetId::PlayPause].Point(0, 4), c.foreground);   // the black column
-    EXPECT_EQ(p.sheets[SheetId::PlayPause].Point(32, 4), c.foreground);  // the black block
-    EXPECT_EQ(p.sheets[SheetId::Main].Point(74, 34), c.foreground);
+    EXPECT_EQ(p.sheets[SheetId::PlayPause].PixelAt(0, 4), c.foreground);   // the black column
+    EXPECT_EQ(p.sheets[SheetId::PlayPause].PixelAt(32, 4), c.foreground);  // the black block
+    EXPECT_EQ(p.sheets[SheetId::Main].PixelAt(74, 34), c.foreground);
   }
 }
 

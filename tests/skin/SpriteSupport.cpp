@@ -12,7 +12,7 @@ namespace tarvel::test {
 
 Prepared PrepareSprites(PicturePtr picture, int h, int v, Style style) {
   Prepared p{RequestFor(std::move(picture), h, v), SkinSheets()};
-  p.request.shuffleStyle = style == Style::One ? ShuffleStyle::One : ShuffleStyle::Two;
+  p.request.shuffleStyle = style;
   DrawMainBackground(p.request, p.sheets);
   return p;
 }

@@ -12,7 +12,7 @@
 namespace tarvel::test {
 
 // The shuffle/repeat style: template 102 or 110.
-enum class Style { One = 102, Two = 110 };
+using Style = ShuffleStyle;
 
 // A request for the picture at the crop offset (h, v) and fresh sheets with the main
 // background drawn, as a build hands them to the main-window generators.

@@ -29,7 +29,7 @@ std::string CellPixels(int column, int row, const std::function<bool(int, int)>&
 }
 
 TEST(TextFont, TemplateCellLayout) {
-  const PicturePtr t = LoadResPicture(112);
+  const PicturePtr t = LoadTemplate(TemplateId::TextFont);
   ASSERT_EQ(t->Width(), 155);
   ASSERT_EQ(t->Height(), 18);
   auto ink = [&](int x, int y) { return t->At(x, y) != kKeyGreen; };
@@ -62,7 +62,7 @@ TEST(TextFont, TemplateCellLayout) {
 // Every template pixel that is not key green takes the foreground, all others the
 // background; both come from the song-title display's interior by the rule of the digits.
 TEST(TextFont, TwoColoursFromTheSongTitleDisplay) {
-  const PicturePtr font = LoadResPicture(112);
+  const PicturePtr font = LoadTemplate(TemplateId::TextFont);
   struct Case {
     PicturePtr picture;
     int h, v;
@@ -82,15 +82,15 @@ TEST(TextFont, TwoColoursFromTheSongTitleDisplay) {
         if (font->At(x, y) != kKeyGreen) expected.At(x, y) = want.foreground;
     EXPECT_EQ(test::FirstDifference(*sheet.Image(), expected), "");
     // Where Audacious and qmmp read the text background.
-    EXPECT_EQ(sheet.Point(152, 3), want.background);
-    EXPECT_EQ(sheet.Point(144, 3), want.background);
+    EXPECT_EQ(sheet.PixelAt(152, 3), want.background);
+    EXPECT_EQ(sheet.PixelAt(144, 3), want.background);
   }
   // The plain colour's worked example of the digits' rule.
   test::Prepared p = test::PrepareSprites(SolidPicture(300, 360, ColorOf(200, 100, 50)), 0, 0);
   DrawTextFont(p.request, p.sheets, StandardTemplates());
   const Canvas& sheet = p.sheets[SheetId::Text];
-  EXPECT_EQ(sheet.Point(152, 3), ColorOf(200, 100, 50));
-  EXPECT_EQ(sheet.Point(1, 0), ColorOf(21, 166, 239));  // the top of the A
+  EXPECT_EQ(sheet.PixelAt(152, 3), ColorOf(200, 100, 50));
+  EXPECT_EQ(sheet.PixelAt(1, 0), ColorOf(21, 166, 239));  // the top of the A
 }
 
 }  // namespace

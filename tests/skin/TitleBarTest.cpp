@@ -21,7 +21,7 @@ struct TitleFixture : ::testing::Test {
     sheets = SkinSheets();
     DrawMainBackground(request, sheets);
     Canvas& eq = sheets[SheetId::Equalizer];
-    eq.PaintPicture(pic, 0, 0, 275, 116, h, v + 116);
+    eq.CopyFrom(pic, 0, 0, 275, 116, h, v + 116);
     eq.Commit();
   }
   void Draw() { DrawTitleBar(request, sheets, StandardTemplates()); }

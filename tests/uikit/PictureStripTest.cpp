@@ -50,7 +50,7 @@ class PictureStripTest : public QObject {
     s->SetBounds(0, 0, 20, 10);
     s->BitBlt(12, 0, 5, 5, *src, 0, 0);
     QCOMPARE(Decode(s->Image().pixel(12, 0)).tag, 2);
-    s->Cls();
+    s->Clear();
     QCOMPARE(s->Image().pixel(12, 0), kBack);
     QCOMPARE(Decode(s->Image().pixel(3, 4)), (Source{3, 4, 1}));
   }
@@ -119,7 +119,7 @@ class PictureStripTest : public QObject {
     auto* target = new PictureStrip(&host);
     target->SetBackColor(QColor::fromRgb(kBack));
     target->SetBounds(0, 0, 200, 24);
-    target->Cls();
+    target->Clear();
     const StripTiles t{QRect(0, 0, 20, 24), QRect(23, 0, 20, 24), QRect(44, 0, 23, 24)};
     DrawTiledBand(*target, *sheet, t, 0, width);
     const int rightX = width - 23;

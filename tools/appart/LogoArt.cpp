@@ -32,9 +32,7 @@ void Backdrop(Canvas& c, Color top, Color bottom, Color border) {
 void PrintCentred(Canvas& c, const std::string& text, int y, Color color) {
   const int width = RenderText(text).width;
   c.SetForeColor(color);
-  c.SetCurrentX((kWidth - width) / 2);
-  c.SetCurrentY(y);
-  c.Print(text);
+  c.DrawText((kWidth - width) / 2, y, text);
 }
 
 }  // namespace
@@ -47,15 +45,15 @@ PicturePtr DrawMakerLogo() {
   FillRect(c, fx, fy, fw, fh, ColorOf(250, 180, 90));
   for (int x = 0; x < fw; ++x) {
     const int ridge = fh - 6 - static_cast<int>(6 * std::fabs(std::sin(x * 0.21)));
-    for (int y = ridge; y < fh; ++y) c.PSet(fx + x, fy + y, ColorOf(60, 90, 120));
+    for (int y = ridge; y < fh; ++y) c.SetPixel(fx + x, fy + y, ColorOf(60, 90, 120));
   }
   for (int x = -1; x <= fw; ++x) {
-    c.PSet(fx + x, fy - 1, kWhite);
-    c.PSet(fx + x, fy + fh, ColorOf(150, 160, 175));
+    c.SetPixel(fx + x, fy - 1, kWhite);
+    c.SetPixel(fx + x, fy + fh, ColorOf(150, 160, 175));
   }
   for (int y = -1; y <= fh; ++y) {
-    c.PSet(fx - 1, fy + y, kWhite);
-    c.PSet(fx + fw, fy + y, ColorOf(150, 160, 175));
+    c.SetPixel(fx - 1, fy + y, kWhite);
+    c.SetPixel(fx + fw, fy + y, ColorOf(150, 160, 175));
   }
   PrintCentred(c, "Tarvel", 40, kWhite);
   return c.Image();

@@ -6,7 +6,7 @@ namespace tarvel::art {
 
 void FillRect(Canvas& c, int x, int y, int w, int h, Color color) {
   for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) c.PSet(i, j, color);
+    for (int i = x; i < x + w; ++i) c.SetPixel(i, j, color);
 }
 
 void HLine(Canvas& c, int x1, int x2, int y, Color color) { FillRect(c, x1, y, x2 - x1 + 1, 1, color); }
@@ -24,7 +24,7 @@ void PlotGlyph(Canvas& c, int x, int y, Glyph rows, Color color) {
   int row = 0;
   for (std::string_view line : rows) {
     for (int col = 0; col < static_cast<int>(line.size()); ++col)
-      if (line[static_cast<std::size_t>(col)] == '#') c.PSet(x + col, y + row, color);
+      if (line[static_cast<std::size_t>(col)] == '#') c.SetPixel(x + col, y + row, color);
     ++row;
   }
 }
@@ -35,7 +35,7 @@ void StampGlyph(Canvas& c, int x, int y, Glyph rows, Color body, Color shadow) {
   const int height = static_cast<int>(rows.size());
   for (int row = 0; row <= height; ++row)
     for (int col = 0; col <= width; ++col)
-      if (!On(rows, col, row) && On(rows, col - 1, row - 1)) c.PSet(x + col, y + row, shadow);
+      if (!On(rows, col, row) && On(rows, col - 1, row - 1)) c.SetPixel(x + col, y + row, shadow);
   PlotGlyph(c, x, y, rows, body);
 }
 
@@ -49,12 +49,13 @@ TemplateRegistration::TemplateRegistration(TemplateArt art) { Registry().push_ba
 std::vector<TemplateArt> AllTemplateArt() {
   std::vector<TemplateArt> all = Registry();
   std::sort(all.begin(), all.end(),
-            [](const TemplateArt& a, const TemplateArt& b) { return a.number < b.number; });
+            [](const TemplateArt& a, const TemplateArt& b) { return a.id < b.id; });
   return all;
 }
 
 PicturePtr DrawTemplate(const TemplateArt& art) {
-  Canvas canvas("template", art.width, art.height, kKeyGreen);
+  const TemplateSpec& spec = SpecOf(art.id);
+  Canvas canvas(spec.file, spec.width, spec.height, kKeyGreen);
   art.draw(canvas);
   return canvas.Image();
 }

@@ -10,6 +10,7 @@
 
 #include "core/Canvas.h"
 #include "core/Color.h"
+#include "core/Templates.h"
 
 namespace tarvel::art {
 
@@ -27,15 +28,14 @@ void StampGlyph(Canvas& c, int x, int y, Glyph rows, Color body, Color shadow);
 // Only the glyph, no shadow.
 void PlotGlyph(Canvas& c, int x, int y, Glyph rows, Color color);
 
-// A template the template program draws: its number, size and painter.
+// A template the template program draws: which one (its size comes from the template
+// table) and its painter.
 struct TemplateArt {
-  int number;
-  int width;
-  int height;
+  TemplateId id;
   void (*draw)(Canvas& canvas);  // the canvas starts filled with key green
 };
 
-// Every template drawn by this program, in number order. Each drawing file registers its
+// Every template drawn by this program, in the template table's order. Each drawing file registers its
 // own with a static TemplateRegistration.
 std::vector<TemplateArt> AllTemplateArt();
 struct TemplateRegistration {

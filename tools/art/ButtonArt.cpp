@@ -17,12 +17,12 @@ void RoundFrame(Canvas& c, int x, int y, int w, int h, bool raised) {
   const int right = x + w - 1, bottom = y + h - 1;
   HLine(c, x + 2, right - 2, y, light);
   VLine(c, x, y + 2, bottom - 2, light);
-  c.PSet(x + 1, y + 1, light);
-  c.PSet(right - 1, y + 1, light);
+  c.SetPixel(x + 1, y + 1, light);
+  c.SetPixel(right - 1, y + 1, light);
   HLine(c, x + 2, right - 2, bottom, dark);
   VLine(c, right, y + 2, bottom - 2, dark);
-  c.PSet(right - 1, bottom - 1, dark);
-  c.PSet(x + 1, bottom - 1, dark);
+  c.SetPixel(right - 1, bottom - 1, dark);
+  c.SetPixel(x + 1, bottom - 1, dark);
 }
 
 Glyph FontGlyph(char ch) {

@@ -1,4 +1,4 @@
-#include "app/ModUrl.h"
+#include "app/Links.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -78,7 +78,7 @@ bool OpenHomePage() {
 
 bool OpenFeedbackMail() {
   if (MakerMail().isEmpty()) return OpenUserGuide();
-  ShellOpen(QStringLiteral("mailto:") + MakerMail() + QStringLiteral("?subject=") + UiText("ModUrl", "错误反馈"));
+  ShellOpen(QStringLiteral("mailto:") + MakerMail() + QStringLiteral("?subject=") + UiText("Links", "错误反馈"));
   return true;
 }
 

@@ -1,4 +1,4 @@
-// Template 110, shuffle/repeat style 2: rounded buttons without a lamp. The repeat button shows
+// The ShuffleRepeatTwo template, shuffle/repeat style 2: rounded buttons without a lamp. The repeat button shows
 // a bold loop with one arrow, the shuffle button a bar graph, sorted while shuffle is off and
 // mixed while it is on. A button that is on has its whole face lit, with its symbol cut dark
 // into it.
@@ -73,7 +73,7 @@ void Draw(Canvas& c) {
   });
 }
 
-const TemplateRegistration reg({110, 92, 85, &Draw});
+const TemplateRegistration reg({TemplateId::ShuffleRepeatTwo, &Draw});
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "skin/SkinFiles.h"
+#include "player/SkinFiles.h"
 
 #include <cctype>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "skin/Lint.h"
+#include "player/Lint.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +13,7 @@
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 
 namespace tarvel {
 

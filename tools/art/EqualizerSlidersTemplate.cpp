@@ -1,4 +1,4 @@
-// Template 109: the 28 coloured equalizer slider bars of eqmain.bmp, copied unchanged (never
+// The EqualizerSliders template: the 28 coloured equalizer slider bars of eqmain.bmp, copied unchanged (never
 // used for shading). Two rows of 14 cells 14 x 64 on a 15-pixel pitch, separated by white
 // columns and a white row; each cell is black with a colour column 5 pixels wide running
 // from green (bar 0) through yellow to red (bar 27), and a light red line below.
@@ -45,12 +45,12 @@ void Draw(Canvas& c) {
     FillRect(c, x0, y0, 14, 63, kBlack);
     for (int row = 1; row <= 61; ++row)
       for (int col = 0; col < 5; ++col)
-        c.PSet(x0 + 4 + col, y0 + row, Shifted(kBase[bar], kColumnShift[col] + kRowShift(row)));
+        c.SetPixel(x0 + 4 + col, y0 + row, Shifted(kBase[bar], kColumnShift[col] + kRowShift(row)));
     HLine(c, x0, x0 + 13, y0 + 63, kLightRed);
   }
 }
 
-const TemplateRegistration reg({109, 209, 129, &Draw});
+const TemplateRegistration reg({TemplateId::EqualizerSliders, &Draw});
 
 }  // namespace
 

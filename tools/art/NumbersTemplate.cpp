@@ -1,4 +1,4 @@
-// Template 107: the time digits 0..9 in seven-segment style, white on key green, one per
+// The Numbers template: the time digits 0..9 in seven-segment style, white on key green, one per
 // 9-pixel cell from x = 0; the eleventh cell (x 90..98) is empty. Each digit is 7 x 11 pixels
 // at column 1 and row 1 of its cell, so neighbouring digits stand two columns apart.
 // Upright segments are two pixels wide and level ones one pixel high; the outer corners stay
@@ -48,7 +48,7 @@ void Draw(Canvas& c) {
   }
 }
 
-const TemplateRegistration reg({107, 99, 13, &Draw});
+const TemplateRegistration reg({TemplateId::Numbers, &Draw});
 
 }  // namespace
 

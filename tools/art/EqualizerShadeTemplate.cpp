@@ -1,4 +1,4 @@
-// Template 111: eq_ex.bmp, the equalizer's shade mode. Mostly black: two raised title bars
+// The EqualizerShade template: eq_ex.bmp, the equalizer's shade mode. Mostly black: two raised title bars
 // with the volume and balance grooves and the unshade and close buttons, the small slider
 // thumbs in pure red (their generator paints them pure black), and four key-green button
 // cells with their symbols.
@@ -12,8 +12,8 @@ namespace {
 // A groove for a 3 x 7 thumb whose top row is y0 + 4: a dark top edge, a light bottom edge.
 void Groove(Canvas& c, int x1, int x2, int y0) {
   HLine(c, x1, x2, y0 + 6, kBlack);
-  c.PSet(x1, y0 + 7, kBlack);
-  c.PSet(x2, y0 + 7, kWhite);
+  c.SetPixel(x1, y0 + 7, kBlack);
+  c.SetPixel(x2, y0 + 7, kWhite);
   HLine(c, x1, x2, y0 + 8, kWhite);
 }
 
@@ -54,7 +54,7 @@ void Draw(Canvas& c) {
   PlotGlyph(c, 13, 49, kCross5, kBlack);
 }
 
-const TemplateRegistration reg({111, 275, 82, &Draw});
+const TemplateRegistration reg({TemplateId::EqualizerShade, &Draw});
 
 }  // namespace
 

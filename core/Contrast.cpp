@@ -1,4 +1,4 @@
-#include "skin/Contrast.h"
+#include "core/Contrast.h"
 
 #include <algorithm>
 #include <cmath>

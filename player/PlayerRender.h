@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Picture.h"
-#include "skin/PlayerSkin.h"
+#include "player/PlayerSkin.h"
 
 namespace tarvel {
 

@@ -1,4 +1,4 @@
-// Template 105: pledit.bmp. Title bars, side tiles, scroll thumbs, shade-mode bars, the two
+// The Playlist template: pledit.bmp. Title bars, side tiles, scroll thumbs, shade-mode bars, the two
 // parts of the bottom bar and the five button menus. Raised elements have a white top and
 // left edge and a black bottom and right edge; labels are five-pixel capitals with a black
 // shadow. Every area no piece of the picture is copied to is white.
@@ -156,7 +156,7 @@ void Draw(Canvas& c) {
   PlotGlyph(c, 261, 74, kTriangleUp8x4, kWhite);
   PlotGlyph(c, 261, 80, kTriangleDown8x4, kWhite);
   for (int k = 0; k < 3; ++k)
-    for (int i = 0; 3 * k + i <= 8; ++i) c.PSet(262 + 3 * k + i, 104 - i, kWhite);
+    for (int i = 0; 3 * k + i <= 8; ++i) c.SetPixel(262 + 3 * k + i, 104 - i, kWhite);
   VLine(c, 274, 72, 109, kBlack);
   VLine(c, 275, 72, 109, kBlack);
   HLine(c, 126, 275, 108, kBlack);
@@ -188,7 +188,7 @@ void Draw(Canvas& c) {
   HLine(c, 0, 279, 41, kWhite);
 }
 
-const TemplateRegistration reg({105, 280, 190, &Draw});
+const TemplateRegistration reg({TemplateId::Playlist, &Draw});
 
 }  // namespace
 

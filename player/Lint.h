@@ -1,7 +1,7 @@
 // The linter: reads any classic skin (a folder or a .wsz archive, ours or hand-made) as the
 // players read it and measures whether it can be read: the files players need, at sizes that
 // cover what they cut, and the contrast of the digits, the song-title font, the playlist
-// text, the equalizer curve and the transport-button glyphs (skin/Contrast.h).
+// text, the equalizer curve and the transport-button glyphs (core/Contrast.h).
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/SkinFiles.h"
+#include "player/SkinFiles.h"
 
 namespace tarvel {
 

@@ -8,8 +8,8 @@
 
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
-#include "skin/Contrast.h"
-#include "skin/Lint.h"
+#include "core/Contrast.h"
+#include "player/Lint.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {

@@ -1,4 +1,4 @@
-#include "skin/PlayerRender.h"
+#include "player/PlayerRender.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/TextRender.h"
-#include "skin/PlayerRenderText.h"
-#include "skin/PlayerSprites.h"
+#include "player/PlayerRenderText.h"
+#include "player/PlayerSprites.h"
 
 namespace tarvel {
 

@@ -1,4 +1,4 @@
-#include "skin/PathCoverage.h"
+#include "player/skia/PathCoverage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// Template 102, shuffle/repeat style 1: square buttons with an indicator lamp. The repeat
+// The ShuffleRepeatOne template, shuffle/repeat style 1: square buttons with an indicator lamp. The repeat
 // button shows a loop of two arrows, the shuffle button a row of digits, in order while
 // shuffle is off and mixed while it is on. The lamp is dark while a button is off and lit
 // while it is on.
@@ -58,7 +58,7 @@ void Draw(Canvas& c) {
   });
 }
 
-const TemplateRegistration reg({102, 92, 85, &Draw});
+const TemplateRegistration reg({TemplateId::ShuffleRepeatOne, &Draw});
 
 }  // namespace
 

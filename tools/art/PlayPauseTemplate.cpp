@@ -1,4 +1,4 @@
-// Template 108: the play-state indicator. Column 0 is black; the play triangle, the pause bars
+// The PlayPause template: the play-state indicator. Column 0 is black; the play triangle, the pause bars
 // and the stop block sit in the 9-pixel cells from x = 1, 9 and 18; a black 7 x 9 block at
 // x = 29; two white 3 x 3 squares at (36, 0) and (39, 6). The generator paints every pixel
 // that is not key green in one colour, so white and black here only tell the shapes apart.
@@ -21,7 +21,7 @@ void Draw(Canvas& c) {
   FillRect(c, 39, 6, 3, 3, kWhite);
 }
 
-const TemplateRegistration reg({108, 42, 9, &Draw});
+const TemplateRegistration reg({TemplateId::PlayPause, &Draw});
 
 }  // namespace
 

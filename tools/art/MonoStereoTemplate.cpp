@@ -1,4 +1,4 @@
-// Template 104: the stereo symbol (two interlocking rings, columns 3..22) and the mono symbol
+// The MonoStereo template: the stereo symbol (two interlocking rings, columns 3..22) and the mono symbol
 // (one ring, columns 41..54), raised, in rows 2..9 of the lit faces; rows 10..23 stay key green.
 #include "tools/art/Art.h"
 
@@ -30,7 +30,7 @@ void Draw(Canvas& c) {
   StampGlyph(c, 41, 2, kMono, kWhite, kBlack);
 }
 
-const TemplateRegistration reg({104, 58, 24, &Draw});
+const TemplateRegistration reg({TemplateId::MonoStereo, &Draw});
 
 }  // namespace
 

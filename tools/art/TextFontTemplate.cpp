@@ -1,4 +1,4 @@
-// Template 112: the scrolling-title font of text.bmp. Three rows of 31 cells, 5 x 6 pixels
+// The TextFont template: the scrolling-title font of text.bmp. Three rows of 31 cells, 5 x 6 pixels
 // each; a glyph takes at most the first four columns and five rows of its cell, so that
 // neighbouring characters keep a blank column and a blank row between them. Letters are
 // capitals. The cells players read their background from (the space and the two unused cells
@@ -96,7 +96,7 @@ void Draw(Canvas& c) {
   }
 }
 
-const TemplateRegistration reg({112, 31 * kCellWidth, 3 * kCellHeight, &Draw});
+const TemplateRegistration reg({TemplateId::TextFont, &Draw});
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Template 101: the transport and eject buttons of cbuttons.bmp. The top band holds the
+// The ControlButtons template: the transport and eject buttons of cbuttons.bmp. The top band holds the
 // normal faces with raised glyphs, the bottom band the pressed faces with sunken ones.
 #include "tools/art/Art.h"
 
@@ -53,7 +53,7 @@ void Draw(Canvas& c) {
   FillRect(c, 114, 32, 22, 4, kBlack);  // unused corner below the eject faces
 }
 
-const TemplateRegistration reg({101, 136, 36, &Draw});
+const TemplateRegistration reg({TemplateId::ControlButtons, &Draw});
 
 }  // namespace
 

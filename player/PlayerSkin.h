@@ -9,8 +9,7 @@
 
 #include "core/Picture.h"
 #include "core/SkinSheets.h"
-#include "skin/ComposeSkin.h"
-#include "skin/pleditcolors.h"
+#include "core/PleditText.h"
 
 namespace tarvel {
 
@@ -29,21 +28,11 @@ struct PlayerSkin {
   const PicturePtr& Sheet(SheetId id) const { return sheets[static_cast<std::size_t>(id)]; }
 };
 
-// The skin of a composition: its thirteen sheets, and text.bmp and pledit.txt when it is
-// complete.
-PlayerSkin PlayerSkinOf(const ComposedSkin& skin);
-
 // The skin in a folder or a .wsz archive. Files are matched by name without regard to case,
 // in any folder of an archive, as players do; a file that is absent or cannot be decoded is
 // left out. Throws std::runtime_error naming the path when it is neither a readable folder
 // nor a readable archive, or holds none of the sheets.
 PlayerSkin LoadPlayerSkin(const std::filesystem::path& folderOrArchive);
-
-// The colours of a pledit.txt file; keys that are absent or malformed keep the fallback.
-PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fallback);
-
-// The Font key of a pledit.txt file, or the fallback when it is absent or empty.
-std::string ParsePleditFont(const std::string& text, const std::string& fallback);
 
 // What the renderer draws text with when a skin has no text.bmp. Winamp, qmmp and Webamp take
 // a missing text.bmp from their default skin, whose font is green on black (Audacious loads no
@@ -51,9 +40,5 @@ std::string ParsePleditFont(const std::string& text, const std::string& fallback
 // bit rate and the titles show where players show them. Null if the font template cannot be
 // loaded.
 const PicturePtr& FallbackTextFont();
-
-// The colours players use when a skin has no pledit.txt.
-inline constexpr PlaylistColors kDefaultPlaylistColors = {
-    ColorOf(0, 255, 0), ColorOf(255, 255, 255), kBlack, ColorOf(0, 0, 255), ColorOf(255, 255, 255), kBlack};
 
 }  // namespace tarvel

@@ -1,4 +1,4 @@
-#include "skin/PlayerRenderText.h"
+#include "player/PlayerRenderText.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/Color.h"
-#include "skin/PathCoverage.h"
+#include "player/skia/PathCoverage.h"
 
 namespace tarvel {
 

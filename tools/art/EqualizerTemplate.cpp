@@ -1,4 +1,4 @@
-// Template 106: eqmain.bmp. Key green over the window (rows 0 to 115); below it the close
+// The Equalizer template: eqmain.bmp. Key green over the window (rows 0 to 115); below it the close
 // button, the ON and AUTO buttons in their four states, the buttons of the two title bars,
 // the slider knobs, the PRESETS button and the graph grid. White elsewhere, so the grey
 // there turns white.
@@ -74,12 +74,12 @@ void Draw(Canvas& c) {
   FillRect(c, 0, 294, 113, 20, kKeyGreen);
   SunkenBox(c, 0, 294, 113, 19);
   for (int y : {297, 303, 309})
-    for (int x = 2; x <= 110; x += 2) c.PSet(x, y, kBlack);
+    for (int x = 2; x <= 110; x += 2) c.SetPixel(x, y, kBlack);
   // Preamp line: dotted.
-  for (int x = 0; x <= 112; ++x) c.PSet(x, 314, x % 2 == 0 ? kWhite : kKeyGreen);
+  for (int x = 0; x <= 112; ++x) c.SetPixel(x, 314, x % 2 == 0 ? kWhite : kKeyGreen);
 }
 
-const TemplateRegistration reg({106, 275, 315, &Draw});
+const TemplateRegistration reg({TemplateId::Equalizer, &Draw});
 
 }  // namespace
 

@@ -10,9 +10,10 @@
 #include "core/SkinArchive.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
-#include "skin/PlayerRender.h"
-#include "skin/PlayerRenderText.h"
-#include "skin/PlayerSkin.h"
+#include "player/PlayerRender.h"
+#include "player/PlayerRenderText.h"
+#include "app/ComposedPlayerSkin.h"
+#include "player/PlayerSkin.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {

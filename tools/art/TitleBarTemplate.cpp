@@ -1,4 +1,4 @@
-// Template 103: titlebar.bmp. Window buttons in both states at the left, the four title bars
+// The TitleBar template: titlebar.bmp. Window buttons in both states at the left, the four title bars
 // and the two shade-mode bars in the middle, and the clutter-bar letters at the right.
 #include "tools/art/Art.h"
 #include "tools/art/Symbols.h"
@@ -79,7 +79,7 @@ void Draw(Canvas& c) {
   HLine(c, 0, 25, 39, kKeyGreen);
   for (int row = 0; row < 7; ++row)
     for (int col = 0; col < 9; ++col)
-      if (kSliderMarks[row][static_cast<std::size_t>(col)] == '.') c.PSet(17 + col, 36 + row, kKeyGreen);
+      if (kSliderMarks[row][static_cast<std::size_t>(col)] == '.') c.SetPixel(17 + col, 36 + row, kKeyGreen);
   FillRect(c, 0, 43, 27, 44, kBlack);
 
   for (int y0 : {0, 15, 58, 73}) TitleBarButtons(c, y0);
@@ -102,7 +102,7 @@ void Draw(Canvas& c) {
   }
 }
 
-const TemplateRegistration reg({103, 344, 87, &Draw});
+const TemplateRegistration reg({TemplateId::TitleBar, &Draw});
 
 }  // namespace
 
