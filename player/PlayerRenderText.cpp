@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "core/Color.h"
+#include "core/Text.h"
 #include "player/skia/PathCoverage.h"
 
 namespace tarvel {
@@ -103,14 +103,7 @@ std::size_t BytesOf(std::string_view s, std::size_t n) {
   return i;
 }
 
-bool SameName(std::string a, std::string b) {
-  auto lower = [](std::string& s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  };
-  lower(a);
-  lower(b);
-  return a == b;
-}
+bool SameName(const std::string& a, const std::string& b) { return AsciiLower(a) == AsciiLower(b); }
 
 // The font file fontconfig gives for a family, when it is that family or one that fontconfig
 // binds strongly to it (its metric-compatible aliases); generic names take any match. This is

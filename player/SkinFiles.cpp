@@ -1,11 +1,11 @@
 #include "player/SkinFiles.h"
 
-#include <cctype>
 #include <fstream>
 #include <iterator>
 
 #include "core/Errors.h"
 #include "core/SkinArchive.h"
+#include "core/Text.h"
 #include "core/Translate.h"
 
 namespace tarvel {
@@ -29,17 +29,12 @@ std::vector<unsigned char> ReadAll(const fs::path& file) {
 
 }  // namespace
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 SkinFileMap ReadSkinFiles(const fs::path& path) {
   std::error_code ec;
   SkinFileMap files;
   if (fs::is_directory(path, ec)) {
     for (const auto& entry : fs::directory_iterator(path, ec)) {
-      if (entry.is_regular_file(ec)) files[Lower(entry.path().filename().string())] = ReadAll(entry.path());
+      if (entry.is_regular_file(ec)) files[AsciiLower(entry.path().filename().string())] = ReadAll(entry.path());
     }
     if (ec) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取文件夹 %1：%2"), {path.string(), ec.message()}));
     return files;
@@ -50,7 +45,7 @@ SkinFileMap ReadSkinFiles(const fs::path& path) {
     for (ArchiveEntry& entry : ReadSkinArchive(path)) {
       if (entry.name.empty() || entry.name.back() == '/') continue;
       const auto slash = entry.name.find_last_of("/\\");
-      files[Lower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1))] = std::move(entry.bytes);
+      files[AsciiLower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1))] = std::move(entry.bytes);
     }
   } catch (const BuildError& e) {
     throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));

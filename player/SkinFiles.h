@@ -22,6 +22,4 @@ using SkinFileMap = std::map<std::string, std::vector<unsigned char>>;
 // Reads a skin folder or a .wsz archive. Throws SkinReadError when the path cannot be read.
 SkinFileMap ReadSkinFiles(const std::filesystem::path& path);
 
-std::string Lower(std::string text);
-
 }  // namespace tarvel

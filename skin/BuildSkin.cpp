@@ -11,6 +11,7 @@
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "core/StagingFolder.h"
+#include "core/Text.h"
 #include "core/Translate.h"
 #include "skin/ComposeSkin.h"
 
@@ -19,12 +20,6 @@ namespace tarvel {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string TrimSpaces(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Checks the names and the skins folder before anything is made. A skin of that name found
 // now fails at once; one made meanwhile by another build fails this one when it is published.
@@ -82,7 +77,8 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
   std::optional<StagingFolder> staging;
   BuildError failure(BuildFailure::Unexpected);
   try {
-    const std::string folderName = TrimSpaces(request.folderName);
+    // Only spaces are trimmed: any other character of the folder name is kept as given.
+    const std::string folderName = Trim(request.folderName, " ");
     const fs::path folder = CheckTarget(request, folderName);
     staging.emplace(fs::path(request.skinsFolder), folderName);
 
