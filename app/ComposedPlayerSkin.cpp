@@ -12,10 +12,8 @@ PlayerSkin PlayerSkinOf(const ComposedSkin& skin) {
   for (const SkinFile& file : skin.extraFiles) {
     if (file.name == SpecOf(SheetId::Text).file) {
       player.sheets[static_cast<std::size_t>(SheetId::Text)] = skin.sheets[SheetId::Text].Image();
-    } else if (file.name == "pledit.txt") {
-      const std::string text(file.bytes.begin(), file.bytes.end());
-      player.playlistColors = ParsePleditText(text, kDefaultPlaylistColors);
-      player.playlistFont = ParsePleditFont(text, player.playlistFont);
+    } else if (file.name == kPleditFile) {
+      player.ReadPledit(std::string(file.bytes.begin(), file.bytes.end()));
     }
   }
   return player;

@@ -1,10 +1,12 @@
 #include "core/PleditText.h"
 
-#include <cctype>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
+
+#include "core/Text.h"
 
 namespace tarvel {
 
@@ -23,7 +25,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-// "#RRGGBB" (the # optional) as a colour.
+// "#RRGGBB" (the # optional) as a colour; digits after the first six are ignored.
 std::optional<Color> ParseHexColor(std::string_view value) {
   if (!value.empty() && value.front() == '#') value.remove_prefix(1);
   if (value.size() < 6) return std::nullopt;
@@ -36,16 +38,26 @@ std::optional<Color> ParseHexColor(std::string_view value) {
   return ColorOf(channels[0], channels[1], channels[2]);
 }
 
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  const std::size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
+// The keys of the [Text] section, lower case, with their values; a key given twice keeps
+// its last value.
+std::map<std::string, std::string> TextSectionKeys(const std::string& text) {
+  std::map<std::string, std::string> keys;
+  std::istringstream in(text);
+  std::string line;
+  bool inText = false;
+  while (std::getline(in, line)) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';') continue;
+    if (trimmed.front() == '[') {
+      const std::size_t close = trimmed.find(']');
+      inText = close != std::string::npos && AsciiLower(Trim(trimmed.substr(1, close - 1))) == "text";
+      continue;
+    }
+    const std::size_t eq = trimmed.find('=');
+    if (!inText || eq == std::string::npos) continue;
+    keys[AsciiLower(Trim(trimmed.substr(0, eq)))] = Trim(trimmed.substr(eq + 1));
+  }
+  return keys;
 }
 
 }  // namespace
@@ -55,35 +67,22 @@ PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fa
   const struct {
     const char* key;
     Color PlaylistColors::*field;
-  } keys[] = {{"normal", &PlaylistColors::normal},     {"current", &PlaylistColors::current},
-              {"normalbg", &PlaylistColors::normalBG}, {"selectedbg", &PlaylistColors::selectedBG},
-              {"mbfg", &PlaylistColors::mbFG},         {"mbbg", &PlaylistColors::mbBG}};
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = LowerCase(Trim(line.substr(0, eq)));
-    const std::optional<Color> value = ParseHexColor(Trim(line.substr(eq + 1)));
-    if (!value) continue;
-    for (const auto& k : keys) {
-      if (key == k.key) colors.*k.field = *value;
-    }
+  } fields[] = {{"normal", &PlaylistColors::normal},     {"current", &PlaylistColors::current},
+                {"normalbg", &PlaylistColors::normalBG}, {"selectedbg", &PlaylistColors::selectedBG},
+                {"mbfg", &PlaylistColors::mbFG},         {"mbbg", &PlaylistColors::mbBG}};
+  const std::map<std::string, std::string> keys = TextSectionKeys(text);
+  for (const auto& f : fields) {
+    const auto it = keys.find(f.key);
+    if (it == keys.end()) continue;
+    if (const std::optional<Color> value = ParseHexColor(it->second)) colors.*f.field = *value;
   }
   return colors;
 }
 
 std::string ParsePleditFont(const std::string& text, const std::string& fallback) {
-  std::istringstream in(text);
-  std::string line;
-  std::string font = fallback;
-  while (std::getline(in, line)) {
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos || LowerCase(Trim(line.substr(0, eq))) != "font") continue;
-    const std::string value = Trim(line.substr(eq + 1));
-    if (!value.empty()) font = value;
-  }
-  return font;
+  const std::map<std::string, std::string> keys = TextSectionKeys(text);
+  const auto it = keys.find("font");
+  return it == keys.end() || it->second.empty() ? fallback : it->second;
 }
 
 std::string PleditText(const PlaylistColors& c) {

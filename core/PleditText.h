@@ -21,12 +21,21 @@ struct PlaylistColors {
 inline constexpr PlaylistColors kDefaultPlaylistColors = {
     ColorOf(0, 255, 0), ColorOf(255, 255, 255), kBlack, ColorOf(0, 0, 255), ColorOf(255, 255, 255), kBlack};
 
+// The file's name in a skin.
+inline constexpr const char* kPleditFile = "pledit.txt";
+
 // The font name written into pledit.txt: a sans font every system has or substitutes.
 inline constexpr const char* kPlaylistFont = "Arial";
 
 // The file: "[Text]" and seven keys, one per line, no blank line (qmmp stops reading at
 // the first one), colours as # and six upper-case hex digits.
 std::string PleditText(const PlaylistColors& colors);
+
+// Reading the file as players do. Only the [Text] section counts; section and key names are
+// matched without regard to case; blanks around keys, `=` and values are dropped; lines
+// starting with ';' are comments. A colour is six hex digits, the # before them optional;
+// longer values ("#RRGGBBxx", which Winamp accepts) count by their first six digits, as
+// Webamp reads them.
 
 // The colours of a pledit.txt file; keys that are absent or malformed keep the fallback.
 PlaylistColors ParsePleditText(const std::string& text, const PlaylistColors& fallback);

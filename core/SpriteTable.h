@@ -1,5 +1,7 @@
 // The sprites a classic player cuts from a skin's sheets: one row per sprite, naming the sheet
 // and the rectangle (x, y, w, h). The rows follow the Sprite enum, checked at compile time.
+// The one table of where each sprite lies in its sheet: the renderer cuts from it, the linter
+// measures it and the generators draw there.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +31,12 @@ enum class Sprite {
   StopButton,
   NextButton,
   EjectButton,
+  PreviousButtonPressed,
+  PlayButtonPressed,
+  PauseButtonPressed,
+  StopButtonPressed,
+  NextButtonPressed,
+  EjectButtonPressed,  // the eject faces are 16 rows high, so this one starts at row 16
   // shufrep.bmp
   ShuffleButton,
   RepeatButton,
@@ -45,6 +53,7 @@ enum class Sprite {
   // posbar.bmp
   PositionBackground,
   PositionThumb,
+  PositionThumbPressed,
   // volume.bmp, balance.bmp (frames are picked by offset from these)
   VolumeFrames,
   VolumeThumb,
@@ -63,6 +72,7 @@ enum class Sprite {
   EqualizerAutoButton,
   EqualizerSliderFrames,  // 28 frames of 14 x 63, 14 a row, 15 apart, rows 65 apart
   EqualizerSliderThumb,
+  EqualizerSliderThumbPressed,
   EqualizerGraphBackground,
   EqualizerGraphLineColors,
   EqualizerPreampLine,
@@ -119,6 +129,12 @@ inline constexpr SpriteSpec kSpriteTable[] = {
     {Sprite::StopButton, SheetId::ControlButtons, 69, 0, 23, 18},
     {Sprite::NextButton, SheetId::ControlButtons, 92, 0, 22, 18},
     {Sprite::EjectButton, SheetId::ControlButtons, 114, 0, 22, 16},
+    {Sprite::PreviousButtonPressed, SheetId::ControlButtons, 0, 18, 23, 18},
+    {Sprite::PlayButtonPressed, SheetId::ControlButtons, 23, 18, 23, 18},
+    {Sprite::PauseButtonPressed, SheetId::ControlButtons, 46, 18, 23, 18},
+    {Sprite::StopButtonPressed, SheetId::ControlButtons, 69, 18, 23, 18},
+    {Sprite::NextButtonPressed, SheetId::ControlButtons, 92, 18, 22, 18},
+    {Sprite::EjectButtonPressed, SheetId::ControlButtons, 114, 16, 22, 16},
 
     {Sprite::ShuffleButton, SheetId::ShuffleRepeat, 28, 0, 47, 15},
     {Sprite::RepeatButton, SheetId::ShuffleRepeat, 0, 0, 28, 15},
@@ -135,6 +151,7 @@ inline constexpr SpriteSpec kSpriteTable[] = {
 
     {Sprite::PositionBackground, SheetId::PositionBar, 0, 0, 248, 10},
     {Sprite::PositionThumb, SheetId::PositionBar, 248, 0, 29, 10},
+    {Sprite::PositionThumbPressed, SheetId::PositionBar, 278, 0, 29, 10},
 
     {Sprite::VolumeFrames, SheetId::Volume, 0, 0, 68, 13},
     {Sprite::VolumeThumb, SheetId::Volume, 15, 422, 14, 11},
@@ -153,6 +170,7 @@ inline constexpr SpriteSpec kSpriteTable[] = {
     {Sprite::EqualizerAutoButton, SheetId::Equalizer, 36, 119, 32, 12},
     {Sprite::EqualizerSliderFrames, SheetId::Equalizer, 13, 164, 14, 63},
     {Sprite::EqualizerSliderThumb, SheetId::Equalizer, 0, 164, 11, 11},
+    {Sprite::EqualizerSliderThumbPressed, SheetId::Equalizer, 0, 176, 11, 11},
     {Sprite::EqualizerGraphBackground, SheetId::Equalizer, 0, 294, 113, 19},
     {Sprite::EqualizerGraphLineColors, SheetId::Equalizer, 115, 294, 1, 19},
     {Sprite::EqualizerPreampLine, SheetId::Equalizer, 0, 314, 113, 1},
@@ -192,5 +210,12 @@ constexpr bool SpriteTableInEnumOrder() {
 static_assert(SpriteTableInEnumOrder(), "kSpriteTable rows follow Sprite");
 
 constexpr const SpriteSpec& SpriteOf(Sprite s) { return kSpriteTable[static_cast<std::size_t>(s)]; }
+
+// The transport buttons left to right, normal then pressed.
+inline constexpr Sprite kTransportButtons[] = {Sprite::PreviousButton, Sprite::PlayButton, Sprite::PauseButton,
+                                               Sprite::StopButton,     Sprite::NextButton, Sprite::EjectButton};
+inline constexpr Sprite kTransportButtonsPressed[] = {
+    Sprite::PreviousButtonPressed, Sprite::PlayButtonPressed, Sprite::PauseButtonPressed,
+    Sprite::StopButtonPressed,     Sprite::NextButtonPressed, Sprite::EjectButtonPressed};
 
 }  // namespace tarvel

@@ -1,23 +1,16 @@
 #include "player/Lint.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
-#include <sstream>
 #include <unordered_map>
 
-#include "core/Errors.h"
-#include "core/PictureFile.h"
 #include "core/Contrast.h"
+#include "core/SpriteTable.h"
 
 namespace tarvel {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,46 +23,40 @@ std::string Ratio(double r) {
 // The files players need and the least size that covers what they cut. balance.bmp may be
 // missing (players use volume.bmp) and so may eq_ex.bmp (Audacious does without it); the
 // equalizer sheet needs the window and its two title bars, the slider sprites are optional.
+// numbers.bmp may be replaced by nums_ex.bmp.
 struct Need {
-  const char* file;
-  const char* alternative;  // a file players take instead, or nullptr
+  SheetId sheet;
   int width, height;
   bool required;
 };
 constexpr Need kNeeds[] = {
-    {"main.bmp", nullptr, 275, 116, true},      {"cbuttons.bmp", nullptr, 136, 36, true},
-    {"titlebar.bmp", nullptr, 344, 87, true},   {"posbar.bmp", nullptr, 307, 10, true},
-    {"volume.bmp", nullptr, 68, 418, true},     {"balance.bmp", nullptr, 47, 418, false},
-    {"shufrep.bmp", nullptr, 92, 85, true},     {"monoster.bmp", nullptr, 56, 24, true},
-    {"playpaus.bmp", nullptr, 42, 9, true},     {"numbers.bmp", "nums_ex.bmp", 99, 13, true},
-    {"pledit.bmp", nullptr, 280, 186, true},    {"eqmain.bmp", nullptr, 275, 163, true},
-    {"eq_ex.bmp", nullptr, 275, 56, false},     {"text.bmp", nullptr, 155, 18, true},
+    {SheetId::Main, 275, 116, true},        {SheetId::ControlButtons, 136, 36, true},
+    {SheetId::TitleBar, 344, 87, true},     {SheetId::PositionBar, 307, 10, true},
+    {SheetId::Volume, 68, 418, true},       {SheetId::Balance, 47, 418, false},
+    {SheetId::ShuffleRepeat, 92, 85, true}, {SheetId::MonoStereo, 56, 24, true},
+    {SheetId::PlayPause, 42, 9, true},      {SheetId::Numbers, 99, 13, true},
+    {SheetId::Playlist, 280, 186, true},    {SheetId::Equalizer, 275, 163, true},
+    {SheetId::EqualizerShade, 275, 56, false}, {SheetId::Text, 155, 18, true},
 };
 
-class Sheets {
- public:
-  explicit Sheets(const SkinFileMap& files) : files_(files) {}
-  // The decoded sheet, or nullptr when it is missing or cannot be decoded.
-  const Picture* Get(const std::string& name) {
-    auto cached = pictures_.find(name);
-    if (cached != pictures_.end()) return cached->second.get();
-    PicturePtr picture;
-    auto it = files_.find(name);
-    if (it != files_.end()) {
-      try {
-        picture = DecodePicture(it->second, name);
-      } catch (const std::exception&) {
-        picture = nullptr;
-      }
-    }
-    return (pictures_[name] = picture).get();
+// A sheet as the linter judges it: its file name, whether the skin holds the file, and the
+// decoded picture (null when it is missing or cannot be decoded).
+struct SheetFile {
+  std::string name;
+  bool present;
+  const Picture* picture;
+};
+SheetFile FileOf(const PlayerSkin& skin, SheetId id) {
+  if (id == SheetId::Numbers && !skin.Has(id) &&
+      (skin.digitsWithMinus || skin.files.count(kDigitsWithMinusFile) != 0)) {
+    return {kDigitsWithMinusFile, true, skin.digitsWithMinus.get()};
   }
-  bool Has(const std::string& name) const { return files_.count(name) != 0; }
+  return {SpecOf(id).file, skin.Has(id), skin.Sheet(id).get()};
+}
+const Picture* PictureOf(const PlayerSkin& skin, SheetId id) { return skin.Sheet(id).get(); }
 
- private:
-  const SkinFileMap& files_;
-  std::map<std::string, PicturePtr> pictures_;
-};
+// Whether the picture covers the sprite.
+bool Covers(const Picture* p, const SpriteSpec& s) { return p && p->Width() >= s.x + s.w && p->Height() >= s.y + s.h; }
 
 // The most frequent colour of a rectangle of a picture, and the most frequent of the colours
 // that differ visibly from it (texture a shade away from the background is not ink).
@@ -106,18 +93,18 @@ LintRow Absent(std::string check, bool ok, std::string note) {
   return {std::move(check), "n/a", "", ok, 0, std::move(note)};
 }
 
-LintRow FilesRow(Sheets& sheets) {
+LintRow FilesRow(const PlayerSkin& skin) {
   int usable = 0;
   std::string problems;
   for (const Need& need : kNeeds) {
-    std::string name = need.file;
-    if (!sheets.Has(name) && need.alternative && sheets.Has(need.alternative)) name = need.alternative;
-    if (!sheets.Has(name)) {
+    const SheetFile file = FileOf(skin, need.sheet);
+    const std::string& name = file.name;
+    if (!file.present) {
       if (need.required) problems += name + " missing; ";
       else ++usable;
       continue;
     }
-    const Picture* p = sheets.Get(name);
+    const Picture* p = file.picture;
     if (!p) {
       problems += name + " cannot be decoded; ";
     } else if (p->Width() < need.width || p->Height() < need.height) {
@@ -133,91 +120,63 @@ LintRow FilesRow(Sheets& sheets) {
           usable == total, 0, problems};
 }
 
-LintRow DigitsRow(Sheets& sheets) {
-  const std::string name = sheets.Has("numbers.bmp") ? "numbers.bmp" : "nums_ex.bmp";
-  const Picture* p = sheets.Get(name);
-  if (!p) return Absent("digits (" + name + ")", false, "no readable digit sheet");
-  const TwoColours c = Measure(*p, 0, 0, std::min(90, p->Width()), std::min(13, p->Height()));
-  if (c.ink == kNoColor) return Absent("digits (" + name + ")", false, "the digits have no ink");
-  return RatioRow("digits (" + name + ")", ContrastRatio(c.ink, c.background), kTextContrast);
+// The ten digit cells from x 0.
+LintRow DigitsRow(const PlayerSkin& skin) {
+  const SheetFile file = FileOf(skin, SheetId::Numbers);
+  const std::string check = "digits (" + file.name + ")";
+  const Picture* p = file.picture;
+  if (!p) return Absent(check, false, "no readable digit sheet");
+  const SpriteSpec& cell = SpriteOf(Sprite::Digits);
+  const TwoColours c = Measure(*p, cell.x, cell.y, std::min(10 * cell.w, p->Width()), std::min(cell.h, p->Height()));
+  if (c.ink == kNoColor) return Absent(check, false, "the digits have no ink");
+  return RatioRow(check, ContrastRatio(c.ink, c.background), kTextContrast);
 }
 
-// Audacious takes the text background from (152, 3), inside the space cell.
-LintRow TitleRow(Sheets& sheets) {
-  const Picture* p = sheets.Get("text.bmp");
-  if (!p || p->Width() < 155 || p->Height() < 12) return Absent("song title (text.bmp)", false, "no readable font");
-  const TwoColours c = Measure(*p, 0, 0, 150, 12, p->At(152, 3));
-  if (c.ink == kNoColor) return Absent("song title (text.bmp)", false, "the font has no ink");
-  return RatioRow("song title (text.bmp)", ContrastRatio(c.ink, c.background), kTextContrast);
+// The first two rows of text.bmp's cells, 30 letters, digits and signs each; the space is the
+// 31st cell of the first row. Audacious takes the text background from (152, 3), inside the
+// space cell.
+LintRow TitleRow(const PlayerSkin& skin) {
+  const Picture* p = PictureOf(skin, SheetId::Text);
+  const SpriteSpec& cell = SpriteOf(Sprite::TextFont);
+  const std::string check = std::string("song title (") + SpecOf(SheetId::Text).file + ")";
+  if (!p || p->Width() < 31 * cell.w || p->Height() < 2 * cell.h) return Absent(check, false, "no readable font");
+  const TwoColours c = Measure(*p, 0, 0, 30 * cell.w, 2 * cell.h, p->At(30 * cell.w + 2, 3));
+  if (c.ink == kNoColor) return Absent(check, false, "the font has no ink");
+  return RatioRow(check, ContrastRatio(c.ink, c.background), kTextContrast);
 }
 
-std::optional<Color> ParseColour(std::string value) {
-  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
-  while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front()))) value.erase(0, 1);
-  if (!value.empty() && value[0] == '#') value.erase(0, 1);
-  if (value.size() != 6 || !std::all_of(value.begin(), value.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); })) {
-    return std::nullopt;
-  }
-  const long v = std::stol(value, nullptr, 16);
-  return ColorOf(static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255));
-}
-
-// The keys of pledit.txt's [Text] section, lower case.
-std::map<std::string, std::string> PleditKeys(const std::vector<unsigned char>& bytes) {
-  std::map<std::string, std::string> keys;
-  std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  std::string line;
-  bool inText = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '[') {
-      inText = Lower(line).rfind("[text]", 0) == 0;
-      continue;
-    }
-    const auto eq = line.find('=');
-    if (inText && eq != std::string::npos) keys[Lower(line.substr(0, eq))] = line.substr(eq + 1);
-  }
-  return keys;
-}
-
-void PlaylistRows(const SkinFileMap& files, std::vector<LintRow>& rows) {
-  auto it = files.find("pledit.txt");
-  if (it == files.end()) {
-    const std::string note = "no pledit.txt: players use their own playlist colours";
+// The colours players show: pledit.txt's, read as they read it; a key they cannot read is
+// their own colour for it.
+void PlaylistRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
+  if (!skin.playlistColors) {
+    const std::string note = std::string("no ") + kPleditFile + ": players use their own playlist colours";
     rows.push_back(Absent("playlist Normal vs NormalBG", true, note));
     rows.push_back(Absent("playlist Current vs NormalBG", true, note));
     rows.push_back(Absent("playlist Current vs Normal", true, note));
     return;
   }
-  auto keys = PleditKeys(it->second);
-  auto colour = [&](const char* key) { return keys.count(key) ? ParseColour(keys[key]) : std::nullopt; };
-  const auto normal = colour("normal"), current = colour("current"), background = colour("normalbg");
-  if (!normal || !current || !background) {
-    const std::string note = "pledit.txt lacks a readable Normal, Current or NormalBG colour";
-    rows.push_back(Absent("playlist Normal vs NormalBG", false, note));
-    rows.push_back(Absent("playlist Current vs NormalBG", false, note));
-    rows.push_back(Absent("playlist Current vs Normal", false, note));
-    return;
-  }
-  rows.push_back(RatioRow("playlist Normal vs NormalBG", ContrastRatio(*normal, *background), kTextContrast));
-  rows.push_back(RatioRow("playlist Current vs NormalBG", ContrastRatio(*current, *background), kTextContrast));
-  LintRow apart = RatioRow("playlist Current vs Normal", ContrastRatio(*current, *normal), kCurrentContrast);
-  apart.ok = StandsApart(*current, *normal);
+  const PlaylistColors& c = *skin.playlistColors;
+  rows.push_back(RatioRow("playlist Normal vs NormalBG", ContrastRatio(c.normal, c.normalBG), kTextContrast));
+  rows.push_back(RatioRow("playlist Current vs NormalBG", ContrastRatio(c.current, c.normalBG), kTextContrast));
+  LintRow apart = RatioRow("playlist Current vs Normal", ContrastRatio(c.current, c.normal), kCurrentContrast);
+  apart.ok = StandsApart(c.current, c.normal);
   apart.floor += " or L* 20 apart";
   apart.note = apart.ok ? "" : "the playing entry barely stands out";
   rows.push_back(apart);
 }
 
-// The curve colours are read from x = 115, rows 294..312; the graph background is the sprite
-// at (0, 294), 113 x 19.
-LintRow CurveRow(Sheets& sheets) {
-  const Picture* p = sheets.Get("eqmain.bmp");
+// The curve's colours are read from a column beside the graph, one per row; the graph
+// background is its own sprite.
+LintRow CurveRow(const PlayerSkin& skin) {
+  const Picture* p = PictureOf(skin, SheetId::Equalizer);
   const std::string check = "equalizer curve (lowest)";
-  if (!p) return Absent(check, false, "no readable eqmain.bmp");
-  if (p->Height() < 313 || p->Width() < 116) return Absent(check, true, "no graph sprites: players draw no curve");
-  const Color background = Measure(*p, 0, 294, 113, 19).background;
+  if (!p) return Absent(check, false, std::string("no readable ") + SpecOf(SheetId::Equalizer).file);
+  const SpriteSpec& graph = SpriteOf(Sprite::EqualizerGraphBackground);
+  const SpriteSpec& line = SpriteOf(Sprite::EqualizerGraphLineColors);
+  if (!Covers(p, line)) return Absent(check, true, "no graph sprites: players draw no curve");
+  const Color background = Measure(*p, graph.x, graph.y, graph.w, graph.h).background;
   double lowest = 21;
-  for (int y = 294; y <= 312; ++y) lowest = std::min(lowest, ContrastRatio(p->At(115, y), background));
+  for (int y = line.y; y < line.y + line.h; ++y) lowest = std::min(lowest, ContrastRatio(p->At(line.x, y), background));
   return RatioRow(check, lowest, kTextContrast);
 }
 
@@ -288,22 +247,16 @@ std::function<Color(int, int)> PixelsOf(const Picture& p) {
   return [&p](int x, int y) { return p.At(x, y); };
 }
 
-struct Button {
-  const char* name;
-  int x, y, w, h;
-};
-// The normal faces of the transport buttons in cbuttons.bmp.
-constexpr Button kButtons[] = {
-    {"previous", 0, 0, 23, 18}, {"play", 23, 0, 23, 18}, {"pause", 46, 0, 23, 18},
-    {"stop", 69, 0, 23, 18},    {"next", 92, 0, 22, 18}, {"eject", 114, 0, 22, 16},
-};
-
-void ButtonRows(Sheets& sheets, std::vector<LintRow>& rows) {
-  const Picture* p = sheets.Get("cbuttons.bmp");
-  for (const Button& b : kButtons) {
-    const std::string check = std::string(b.name) + " button glyph";
-    if (!p || p->Width() < b.x + b.w || p->Height() < b.y + b.h) {
-      rows.push_back(Absent(check, false, "no readable cbuttons.bmp"));
+// The normal faces of the transport buttons.
+void ButtonRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
+  constexpr const char* kNames[] = {"previous", "play", "pause", "stop", "next", "eject"};
+  static_assert(std::size(kNames) == std::size(kTransportButtons));
+  const Picture* p = PictureOf(skin, SheetId::ControlButtons);
+  for (std::size_t i = 0; i < std::size(kNames); ++i) {
+    const SpriteSpec& b = SpriteOf(kTransportButtons[i]);
+    const std::string check = std::string(kNames[i]) + " button glyph";
+    if (!Covers(p, b)) {
+      rows.push_back(Absent(check, false, std::string("no readable ") + SpecOf(b.sheet).file));
       continue;
     }
     rows.push_back(RatioRow(check, GlyphContrast(PixelsOf(*p), b.x, b.y, b.w, b.h), kGlyphContrast));
@@ -314,58 +267,60 @@ void ButtonRows(Sheets& sheets, std::vector<LintRow>& rows) {
 // frame and lamp): the toggles of shufrep.bmp (off), the window buttons of titlebar.bmp
 // (normal), the clutter bar's letters, ON and AUTO of eqmain.bmp (off).
 struct Glyph {
-  const char* sheet;
+  SheetId sheet;
   const char* name;
   int x, y, w, h;
 };
 constexpr Glyph kGlyphs[] = {
-    {"shufrep.bmp", "repeat button glyph", 8, 2, 19, 11},  {"shufrep.bmp", "shuffle button glyph", 36, 2, 37, 11},
-    {"shufrep.bmp", "EQ button glyph", 7, 62, 15, 10},      {"shufrep.bmp", "PL button glyph", 30, 62, 15, 10},
-    {"titlebar.bmp", "options button glyph", 0, 0, 9, 9},   {"titlebar.bmp", "minimize button glyph", 9, 0, 9, 9},
-    {"titlebar.bmp", "close button glyph", 18, 0, 9, 9},    {"titlebar.bmp", "shade button glyph", 0, 18, 9, 9},
-    {"titlebar.bmp", "clutter bar letters", 304, 2, 8, 40}, {"eqmain.bmp", "equalizer ON glyph", 18, 120, 14, 10},
-    {"eqmain.bmp", "equalizer AUTO glyph", 44, 120, 21, 10},
-    {"pledit.bmp", "playlist +FILE glyph", 16, 82, 18, 14}, {"pledit.bmp", "playlist -FILE glyph", 45, 82, 18, 14},
-    {"pledit.bmp", "playlist SEL ALL glyph", 74, 82, 18, 14}, {"pledit.bmp", "playlist MISC OPTS glyph", 103, 82, 18, 14},
-    {"pledit.bmp", "playlist LOAD LIST glyph", 233, 82, 18, 14},
-    {"pledit.bmp", "playlist small transport glyphs", 129, 92, 57, 11},
+    {SheetId::ShuffleRepeat, "repeat button glyph", 8, 2, 19, 11},  {SheetId::ShuffleRepeat, "shuffle button glyph", 36, 2, 37, 11},
+    {SheetId::ShuffleRepeat, "EQ button glyph", 7, 62, 15, 10},      {SheetId::ShuffleRepeat, "PL button glyph", 30, 62, 15, 10},
+    {SheetId::TitleBar, "options button glyph", 0, 0, 9, 9},   {SheetId::TitleBar, "minimize button glyph", 9, 0, 9, 9},
+    {SheetId::TitleBar, "close button glyph", 18, 0, 9, 9},    {SheetId::TitleBar, "shade button glyph", 0, 18, 9, 9},
+    {SheetId::TitleBar, "clutter bar letters", 304, 2, 8, 40}, {SheetId::Equalizer, "equalizer ON glyph", 18, 120, 14, 10},
+    {SheetId::Equalizer, "equalizer AUTO glyph", 44, 120, 21, 10},
+    {SheetId::Playlist, "playlist +FILE glyph", 16, 82, 18, 14}, {SheetId::Playlist, "playlist -FILE glyph", 45, 82, 18, 14},
+    {SheetId::Playlist, "playlist SEL ALL glyph", 74, 82, 18, 14}, {SheetId::Playlist, "playlist MISC OPTS glyph", 103, 82, 18, 14},
+    {SheetId::Playlist, "playlist LOAD LIST glyph", 233, 82, 18, 14},
+    {SheetId::Playlist, "playlist small transport glyphs", 129, 92, 57, 11},
 };
 
 // The glyphs of eq_ex.bmp, the equalizer's shade-mode window, which players may do without:
 // its minimize and close buttons, normal.
 constexpr Glyph kShadeGlyphs[] = {
-    {"eq_ex.bmp", "equalizer shade minimize glyph", 1, 38, 9, 9},
-    {"eq_ex.bmp", "equalizer shade close glyph", 11, 38, 9, 9},
+    {SheetId::EqualizerShade, "equalizer shade minimize glyph", 1, 38, 9, 9},
+    {SheetId::EqualizerShade, "equalizer shade close glyph", 11, 38, 9, 9},
 };
 
 // The playlist's menu items (add, remove, select, misc, list; normal and selected), each
 // 22 x 18 with the glyph inside a two-pixel edge: the lowest of them.
-LintRow MenuRow(Sheets& sheets) {
+LintRow MenuRow(const PlayerSkin& skin) {
   const std::string check = "playlist menu glyphs (lowest)";
-  const Picture* p = sheets.Get("pledit.bmp");
-  if (!p || p->Width() < 249 || p->Height() < 186) return Absent(check, false, "no readable pledit.bmp");
+  const Picture* p = PictureOf(skin, SheetId::Playlist);
+  if (!p || p->Width() < 249 || p->Height() < 186) {
+    return Absent(check, false, std::string("no readable ") + SpecOf(SheetId::Playlist).file);
+  }
   double lowest = 21;
   for (int x : {0, 23, 54, 77, 104, 127, 154, 177, 204, 227})
     for (int y : {111, 130, 149}) lowest = std::min(lowest, GlyphContrast(PixelsOf(*p), x + 2, y + 2, 18, 14, false));
   return RatioRow(check, lowest, kGlyphContrast);
 }
 
-void GlyphRows(Sheets& sheets, std::vector<LintRow>& rows) {
+void GlyphRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   for (const Glyph& g : kGlyphs) {
-    const Picture* p = sheets.Get(g.sheet);
+    const Picture* p = PictureOf(skin, g.sheet);
     if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
-      rows.push_back(Absent(g.name, false, std::string("no readable ") + g.sheet));
+      rows.push_back(Absent(g.name, false, std::string("no readable ") + SpecOf(g.sheet).file));
       continue;
     }
     rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
   }
-  rows.push_back(MenuRow(sheets));
+  rows.push_back(MenuRow(skin));
   for (const Glyph& g : kShadeGlyphs) {
-    const Picture* p = sheets.Get(g.sheet);
-    if (!sheets.Has(g.sheet)) {
-      rows.push_back(Absent(g.name, true, "no eq_ex.bmp: players do without it"));
+    const Picture* p = PictureOf(skin, g.sheet);
+    if (!skin.Has(g.sheet)) {
+      rows.push_back(Absent(g.name, true, std::string("no ") + SpecOf(g.sheet).file + ": players do without it"));
     } else if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
-      rows.push_back(Absent(g.name, false, std::string("no readable ") + g.sheet));
+      rows.push_back(Absent(g.name, false, std::string("no readable ") + SpecOf(g.sheet).file));
     } else {
       rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
     }
@@ -374,39 +329,46 @@ void GlyphRows(Sheets& sheets, std::vector<LintRow>& rows) {
 
 // The knobs over their tracks: the knob's mean luminance against that of the track within
 // two pixels around it, in the first frame. A sheet with knob rows (433 rows) has its
-// released knob at (15, 422), 14 x 11, drawn over the frame as the players draw it (on the
+// released knob sprite, drawn one row below the frame's top as the players draw it (on the
 // left end of the volume track, in the middle of the balance track); a 418-row volume sheet
 // shows the box at the left of each frame, 16 x 13, as the knob. balance.bmp may be missing
 // (players use volume.bmp).
-void KnobRows(Sheets& sheets, std::vector<LintRow>& rows) {
+void KnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   struct Knob {
-    const char* sheet;
+    SheetId sheet;
     const char* name;
-    int trackX1, trackX2, knobX;  // the track's columns in the frame, and the knob's left column
+    Sprite frames, thumb;
+    bool centred;  // the knob rests in the middle of the track, else at its left end
   };
-  constexpr Knob kKnobs[] = {{"volume.bmp", "volume knob", 0, 67, 0}, {"balance.bmp", "balance knob", 9, 46, 21}};
-  constexpr int kFrameRows = 13;
+  constexpr Knob kKnobs[] = {{SheetId::Volume, "volume knob", Sprite::VolumeFrames, Sprite::VolumeThumb, false},
+                             {SheetId::Balance, "balance knob", Sprite::BalanceFrames, Sprite::BalanceThumb, true}};
+  constexpr int kBoxWidth = 16, kThumbTop = 1;
   for (const Knob& k : kKnobs) {
-    const Picture* p = sheets.Get(k.sheet);
+    const Picture* p = PictureOf(skin, k.sheet);
     if (!p) {
-      const bool optional = std::string(k.sheet) == "balance.bmp" && !sheets.Has(k.sheet);
-      rows.push_back(Absent(k.name, optional, optional ? "no balance.bmp: players use volume.bmp" : "no readable sheet"));
+      const bool optional = k.sheet == SheetId::Balance && !skin.Has(k.sheet);
+      const std::string note = std::string("no ") + SpecOf(k.sheet).file + ": players use " + SpecOf(SheetId::Volume).file;
+      rows.push_back(Absent(k.name, optional, optional ? note : "no readable sheet"));
       continue;
     }
-    if (p->Width() <= k.trackX2 || p->Height() < kFrameRows) {
+    const SpriteSpec& frames = SpriteOf(k.frames);
+    const SpriteSpec& thumb = SpriteOf(k.thumb);
+    const int trackX1 = frames.x, trackX2 = frames.x + frames.w - 1, frameRows = frames.h;
+    if (p->Width() <= trackX2 || p->Height() < frameRows) {
       rows.push_back(Absent(k.name, false, "the sheet is too small"));
       continue;
     }
-    const bool sprite = p->Height() >= 433 && p->Width() >= 29;
-    const int kx1 = sprite ? k.knobX : 0, kx2 = sprite ? k.knobX + 13 : 15;
-    const int ky1 = sprite ? 1 : 0, ky2 = sprite ? 11 : kFrameRows - 1;
+    const bool sprite = Covers(p, thumb);
+    const int knobX = k.centred ? frames.x + (frames.w - thumb.w) / 2 : frames.x;
+    const int kx1 = sprite ? knobX : 0, kx2 = sprite ? knobX + thumb.w - 1 : kBoxWidth - 1;
+    const int ky1 = sprite ? kThumbTop : 0, ky2 = sprite ? kThumbTop + thumb.h - 1 : frameRows - 1;
     double knob = 0, track = 0;
     int knobCount = 0, trackCount = 0;
-    for (int y = 0; y < kFrameRows; ++y) {
-      for (int x = k.trackX1; x <= k.trackX2; ++x) {
+    for (int y = 0; y < frameRows; ++y) {
+      for (int x = trackX1; x <= trackX2; ++x) {
         const bool inKnob = x >= kx1 && x <= kx2 && y >= ky1 && y <= ky2;
         if (inKnob) {
-          knob += RelativeLuminance(sprite ? p->At(15 + x - kx1, 422 + y - ky1) : p->At(x, y));
+          knob += RelativeLuminance(sprite ? p->At(thumb.x + x - kx1, thumb.y + y - ky1) : p->At(x, y));
           ++knobCount;
         } else if (x >= kx1 - 2 && x <= kx2 + 2 && y >= ky1 - 2 && y <= ky2 + 2) {
           track += RelativeLuminance(p->At(x, y));
@@ -446,36 +408,44 @@ double MeanLuminance(const Picture& p, int x0, int y0, int w, int h) {
   return sum / (w * h);
 }
 
-// The position knob (posbar.bmp from column 248, 29 x 10) anywhere along the track (the
-// first 248 columns), and the equalizer's slider knob (eqmain.bmp at (0, 164), 11 x 11) at
-// any height of any of the 28 slider bars (14 x 63 each from (13, 164), 15 columns apart,
-// two rows of 14 bars 65 rows apart), one column in from the bar's left. An equalizer
-// sheet without slider sprites leaves the sliders to the players.
-void TrackKnobRows(Sheets& sheets, std::vector<LintRow>& rows) {
-  const Picture* pos = sheets.Get("posbar.bmp");
-  if (!pos || pos->Width() < 307 || pos->Height() < 10) {
-    rows.push_back(Absent("position knob", false, "no readable posbar.bmp with its knob"));
+// The position knob anywhere along the track, and the equalizer's slider knob at any height
+// of any of the 28 slider bars (two rows of 14 bars, 15 columns and 65 rows apart), one
+// column in from the bar's left. An equalizer sheet without slider sprites (the template's
+// 129 rows from row 164) leaves the sliders to the players.
+void TrackKnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
+  const Picture* pos = PictureOf(skin, SheetId::PositionBar);
+  const SpriteSpec& track = SpriteOf(Sprite::PositionBackground);
+  const SpriteSpec& thumb = SpriteOf(Sprite::PositionThumb);
+  if (!Covers(pos, SpriteOf(Sprite::PositionThumbPressed))) {
+    rows.push_back(Absent("position knob", false,
+                          std::string("no readable ") + SpecOf(SheetId::PositionBar).file + " with its knob"));
   } else {
-    const double knob = MeanLuminance(*pos, 248, 0, 29, 10);
+    const double knob = MeanLuminance(*pos, thumb.x, thumb.y, thumb.w, thumb.h);
     auto lum = [pos](int x, int y) { return RelativeLuminance(pos->At(x, y)); };
-    rows.push_back(RatioRow("position knob", LowestKnobContrast(lum, knob, 248, 10, 29, 10, 0, 248 - 29, 0), kGlyphContrast));
+    rows.push_back(RatioRow("position knob",
+                            LowestKnobContrast(lum, knob, track.w, track.h, thumb.w, thumb.h, 0, track.w - thumb.w, 0),
+                            kGlyphContrast));
   }
-  const Picture* eq = sheets.Get("eqmain.bmp");
+  const Picture* eq = PictureOf(skin, SheetId::Equalizer);
   const std::string check = "equalizer slider knob";
   if (!eq) {
-    rows.push_back(Absent(check, false, "no readable eqmain.bmp"));
+    rows.push_back(Absent(check, false, std::string("no readable ") + SpecOf(SheetId::Equalizer).file));
     return;
   }
-  if (eq->Width() < 222 || eq->Height() < 293) {
+  const SpriteSpec& bars = SpriteOf(Sprite::EqualizerSliderFrames);
+  const SpriteSpec& knobSprite = SpriteOf(Sprite::EqualizerSliderThumb);
+  constexpr int kBarsPerRow = 14, kBarStep = 15, kRowStep = 65, kSliderRowsEnd = 164 + 129;
+  if (eq->Width() < bars.x + kBarStep * (kBarsPerRow - 1) + bars.w || eq->Height() < kSliderRowsEnd) {
     rows.push_back(Absent(check, true, "no slider sprites: players draw their own"));
     return;
   }
-  const double knob = MeanLuminance(*eq, 0, 164, 11, 11);
+  const double knob = MeanLuminance(*eq, knobSprite.x, knobSprite.y, knobSprite.w, knobSprite.h);
   double lowest = 21;
-  for (int bar = 0; bar < 28; ++bar) {
-    const int bx = 13 + 15 * (bar % 14), by = 164 + 65 * (bar / 14);
+  for (int bar = 0; bar < 2 * kBarsPerRow; ++bar) {
+    const int bx = bars.x + kBarStep * (bar % kBarsPerRow), by = bars.y + kRowStep * (bar / kBarsPerRow);
     auto lum = [eq, bx, by](int x, int y) { return RelativeLuminance(eq->At(bx + x, by + y)); };
-    lowest = std::min(lowest, LowestKnobContrast(lum, knob, 14, 63, 11, 11, 1, 1, 63 - 11));
+    lowest = std::min(lowest, LowestKnobContrast(lum, knob, bars.w, bars.h, knobSprite.w, knobSprite.h, 1, 1,
+                                                 bars.h - knobSprite.h));
   }
   rows.push_back(RatioRow(check, lowest, kGlyphContrast));
 }
@@ -492,20 +462,21 @@ const LintRow* LintReport::Find(const std::string& check) const {
   return nullptr;
 }
 
-LintReport LintSkin(const SkinFileMap& files) {
-  Sheets sheets(files);
+LintReport LintSkin(const PlayerSkin& skin) {
   LintReport report;
-  report.rows.push_back(FilesRow(sheets));
-  report.rows.push_back(DigitsRow(sheets));
-  report.rows.push_back(TitleRow(sheets));
-  PlaylistRows(files, report.rows);
-  report.rows.push_back(CurveRow(sheets));
-  ButtonRows(sheets, report.rows);
-  GlyphRows(sheets, report.rows);
-  KnobRows(sheets, report.rows);
-  TrackKnobRows(sheets, report.rows);
+  report.rows.push_back(FilesRow(skin));
+  report.rows.push_back(DigitsRow(skin));
+  report.rows.push_back(TitleRow(skin));
+  PlaylistRows(skin, report.rows);
+  report.rows.push_back(CurveRow(skin));
+  ButtonRows(skin, report.rows);
+  GlyphRows(skin, report.rows);
+  KnobRows(skin, report.rows);
+  TrackKnobRows(skin, report.rows);
   return report;
 }
+
+LintReport LintSkin(const SkinFileMap& files) { return LintSkin(ReadPlayerSkin(files)); }
 
 std::string LintTable(const LintReport& report) {
   std::string out;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "player/PlayerSkin.h"
 #include "player/SkinFiles.h"
 
 namespace tarvel {
@@ -29,6 +30,9 @@ struct LintReport {
   const LintRow* Find(const std::string& check) const;
 };
 
+// The skin as players read it (ReadPlayerSkin, LoadPlayerSkin): the same sheets and the same
+// playlist colours the preview draws.
+LintReport LintSkin(const PlayerSkin& skin);
 LintReport LintSkin(const SkinFileMap& files);
 
 // The report as a plain-text table, one row per check, notes below it.

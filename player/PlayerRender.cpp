@@ -1,13 +1,13 @@
 #include "player/PlayerRender.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
+#include "core/SpriteTable.h"
+#include "core/Text.h"
 #include "core/TextRender.h"
 #include "player/PlayerRenderText.h"
-#include "player/PlayerSprites.h"
 
 namespace tarvel {
 
@@ -129,7 +129,7 @@ class Surface {
   };
   // The cells of text.bmp: row 0 letters, row 1 digits and punctuation, row 2 a few more.
   static Cell CellOf(char ch) {
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const char c = AsciiLower(ch);
     if (c >= 'a' && c <= 'z') return {c - 'a', 0};
     if (c >= '0' && c <= '9') return {c - '0', 1};
     constexpr std::string_view row0 = "\"@";

@@ -1,10 +1,6 @@
 #include "player/PlayerSkin.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -13,7 +9,6 @@
 #include "core/Translate.h"
 #include "core/Templates.h"
 #include "core/TextFont.h"
-#include "player/SkinFiles.h"
 
 namespace tarvel {
 
@@ -32,27 +27,43 @@ const PicturePtr& FallbackTextFont() {
   return font;
 }
 
-PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
-  const SkinFileMap files = ReadSkinFiles(folderOrArchive);
+namespace {
+
+// The decoded file, or null when it is absent or cannot be decoded: players show a file they
+// cannot decode as absent.
+PicturePtr Decoded(const SkinFileMap& files, const std::string& name) {
+  const auto file = files.find(name);
+  if (file == files.end()) return nullptr;
+  try {
+    return DecodePicture(file->second, name);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void PlayerSkin::ReadPledit(const std::string& text) {
+  playlistColors = ParsePleditText(text, kDefaultPlaylistColors);
+  playlistFont = ParsePleditFont(text, playlistFont);
+}
+
+PlayerSkin ReadPlayerSkin(const SkinFileMap& files) {
   PlayerSkin player;
-  bool any = false;
-  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) {
-    const std::string name = kSheetTable[i].file;
-    const auto file = files.find(name);
-    if (file == files.end()) continue;
-    try {
-      player.sheets[i] = DecodePicture(file->second, name);
-      any = true;
-    } catch (const std::exception&) {
-      // A file a player cannot decode shows as absent.
-    }
+  for (const auto& file : files) player.files.insert(file.first);
+  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) player.sheets[i] = Decoded(files, kSheetTable[i].file);
+  player.digitsWithMinus = Decoded(files, kDigitsWithMinusFile);
+  if (const auto pledit = files.find(kPleditFile); pledit != files.end()) {
+    player.ReadPledit(std::string(pledit->second.begin(), pledit->second.end()));
   }
-  if (const auto pledit = files.find("pledit.txt"); pledit != files.end()) {
-    const std::string text(pledit->second.begin(), pledit->second.end());
-    player.playlistColors = ParsePleditText(text, kDefaultPlaylistColors);
-    player.playlistFont = ParsePleditFont(text, player.playlistFont);
+  return player;
+}
+
+PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
+  PlayerSkin player = ReadPlayerSkin(ReadSkinFiles(folderOrArchive));
+  if (std::none_of(player.sheets.begin(), player.sheets.end(), [](const PicturePtr& p) { return p != nullptr; })) {
+    throw std::runtime_error(Fill(Translate("SkinFiles", "%1：没有找到皮肤位图"), {folderOrArchive.string()}));
   }
-  if (!any) throw std::runtime_error(Fill(Translate("SkinFiles", "%1：没有找到皮肤位图"), {folderOrArchive.string()}));
   return player;
 }
 

@@ -1,3 +1,7 @@
+#include <array>
+#include <cstdint>
+
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "skin/Generators.h"
 #include "skin/Legible.h"
@@ -6,23 +10,42 @@ namespace tarvel {
 
 namespace {
 
-// Both faces of a button start from the same background; only the template makes them
-// differ. The eject face is cut one row lower than the transport buttons.
-constexpr CopyRect kFaces[] = {
-    {16, 88, 114, 18, 0, 0},     // transport buttons, normal
-    {16, 88, 114, 18, 0, 18},    // transport buttons, pressed
-    {136, 89, 22, 16, 114, 0},   // eject, normal
-    {136, 89, 22, 16, 114, 16},  // eject, pressed
-};
+constexpr const SpriteSpec& kPrevious = SpriteOf(Sprite::PreviousButton);
+constexpr const SpriteSpec& kNext = SpriteOf(Sprite::NextButton);
+constexpr const SpriteSpec& kEject = SpriteOf(Sprite::EjectButton);
 
-// The faces the legible style draws its glyphs on: previous, play, pause, stop, next and
-// eject, normal then pressed.
-constexpr GlyphFace kGlyphFaces[] = {
-    {{0, 0, 23, 18}, false},   {{23, 0, 23, 18}, false},  {{46, 0, 23, 18}, false},
-    {{69, 0, 23, 18}, false},  {{92, 0, 22, 18}, false},  {{114, 0, 22, 16}, false},
-    {{0, 18, 23, 18}, true},   {{23, 18, 23, 18}, true},  {{46, 18, 23, 18}, true},
-    {{69, 18, 23, 18}, true},  {{92, 18, 22, 18}, true},  {{114, 16, 22, 16}, true},
+// The copy of the main background at (sx, sy) onto a run of faces, from the first face's
+// corner to the last face's right edge.
+constexpr CopyRect FaceRun(int sx, int sy, Sprite first, Sprite last) {
+  const SpriteSpec& a = SpriteOf(first);
+  const SpriteSpec& b = SpriteOf(last);
+  return {static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy), static_cast<std::int16_t>(b.x + b.w - a.x),
+          static_cast<std::int16_t>(a.h), static_cast<std::int16_t>(a.x), static_cast<std::int16_t>(a.y)};
+}
+
+// Both faces of a button start from the same background, where the buttons sit in the main
+// window; only the template makes them differ. The eject face is cut one row lower than the
+// transport buttons.
+constexpr CopyRect kFaces[] = {
+    FaceRun(16, 88, Sprite::PreviousButton, Sprite::NextButton),
+    FaceRun(16, 88, Sprite::PreviousButtonPressed, Sprite::NextButtonPressed),
+    FaceRun(136, 89, Sprite::EjectButton, Sprite::EjectButton),
+    FaceRun(136, 89, Sprite::EjectButtonPressed, Sprite::EjectButtonPressed),
 };
+static_assert(kPrevious.x == 0 && kNext.x + kNext.w == kEject.x, "the transport faces run up to the eject face");
+
+// The faces the legible style draws its glyphs on, normal then pressed.
+constexpr std::array<GlyphFace, 12> MakeGlyphFaces() {
+  std::array<GlyphFace, 12> faces{};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const SpriteSpec& normal = SpriteOf(kTransportButtons[i]);
+    const SpriteSpec& pressed = SpriteOf(kTransportButtonsPressed[i]);
+    faces[i] = {{normal.x, normal.y, normal.w, normal.h}, false};
+    faces[i + 6] = {{pressed.x, pressed.y, pressed.w, pressed.h}, true};
+  }
+  return faces;
+}
+constexpr auto kGlyphFaces = MakeGlyphFaces();
 
 }  // namespace
 

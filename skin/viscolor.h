@@ -11,6 +11,9 @@
 
 namespace tarvel {
 
+// The file's name in a skin.
+inline constexpr const char* kVisColorFile = "viscolor.txt";
+
 // Index 0 the background, 1 the grid dots, 2..17 the spectrum bars from top to bottom,
 // 18..22 the oscilloscope from brightest to dimmest, 23 the peak dots.
 using VisColorTable = std::array<Color, 24>;
