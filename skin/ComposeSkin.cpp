@@ -21,6 +21,8 @@ ComposedSkin ComposeSkin(const SkinRequest& request, const SkinTemplates& templa
   DrawEqualizerBackground(request, sheets);
   DrawTitleBar(request, sheets, templates);
   DrawEqualizer(request, sheets, templates, report);
+  DrawPositionBar(request, sheets);
+  DrawVolume(request, sheets);
   report(BuildStep::Equalizer);
   DrawControlButtons(request, sheets, templates);
   report(BuildStep::ControlButtons);
@@ -46,8 +48,8 @@ std::vector<SkinFile> DrawCompleteSkin(const SkinRequest& request, SkinSheets& s
   DrawTextFont(request, sheets, templates);
   return {
       {SpecOf(SheetId::Text).file, EncodeBmp(*sheets[SheetId::Text].Image())},
-      {"pledit.txt", Bytes(PleditText(PlaylistColorsOf(request)))},
-      {"viscolor.txt", Bytes(VisColorText(request.legible ? LegibleVisColors(LegiblePaletteOf(request))
+      {kPleditFile, Bytes(PleditText(PlaylistColorsOf(request)))},
+      {kVisColorFile, Bytes(VisColorText(request.legible ? LegibleVisColors(LegiblePaletteOf(request))
                                                           : VisColors(sheets[SheetId::Main])))},
   };
 }

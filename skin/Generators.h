@@ -31,13 +31,19 @@ void DrawEqualizerBackground(const SkinRequest& request, SkinSheets& sheets);
 // before the name is added, the title bars after) and embossed from template 103.
 void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
 
-// eqmain.bmp, posbar.bmp and volume.bmp. The equalizer's sprites are cut from the named
-// equalizer background below the window and embossed from template 106, the slider bars
-// pasted from template 109. The position bar and the 28 volume frames are cut from the main
-// background, each with the bevelled box that serves as the knob. Reports EqualizerSprites once
-// the sprites are cut.
+// eqmain.bmp. The equalizer's sprites are cut from the named equalizer background below the
+// window and embossed from template 106, the slider bars pasted from template 109. Reports
+// EqualizerSprites once the sprites are cut.
 void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates,
                    const StepReport& report);
+
+// posbar.bmp: the position bar's track cut from the main background, and its knob, the
+// track's first columns raised and sunken.
+void DrawPositionBar(const SkinRequest& request, SkinSheets& sheets);
+
+// volume.bmp: the 28 volume frames cut from the main background, each with the bevelled box
+// that serves as the knob.
+void DrawVolume(const SkinRequest& request, SkinSheets& sheets);
 
 // cbuttons.bmp: the five transport buttons and the eject button, normal and pressed, each
 // face cut from the main background where the button sits and embossed from template 101.

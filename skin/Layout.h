@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 
 namespace tarvel::layout {
@@ -35,6 +36,22 @@ constexpr CopyRect Cut(Piece p, int dx, int dy, int rowOffset = 0) {
 struct Area {
   int x1, y1, x2, y2;
 };
+
+// A sprite's place in its sheet (core/SpriteTable.h), as a piece and as an area.
+constexpr Piece PieceOf(Sprite sprite) {
+  const SpriteSpec& s = SpriteOf(sprite);
+  return {s.x, s.y, s.w, s.h};
+}
+constexpr Area AreaOf(Sprite sprite) {
+  const SpriteSpec& s = SpriteOf(sprite);
+  return {s.x, s.y, s.x + s.w - 1, s.y + s.h - 1};
+}
+// The copy of the piece at (sx, sy), the sprite's size, onto the sprite's place.
+constexpr CopyRect CutTo(int sx, int sy, Sprite sprite) {
+  const SpriteSpec& s = SpriteOf(sprite);
+  return {static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy), static_cast<std::int16_t>(s.w),
+          static_cast<std::int16_t>(s.h), static_cast<std::int16_t>(s.x), static_cast<std::int16_t>(s.y)};
+}
 constexpr Area Inside(Area a) { return {a.x1 + 1, a.y1 + 1, a.x2 - 1, a.y2 - 1}; }
 
 // The bevelled displays of the main background.

@@ -1,8 +1,5 @@
-#include <algorithm>
-#include <cmath>
-
-#include "core/Rounding.h"
 #include "core/Shade.h"
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "core/Contrast.h"
 #include "skin/Generators.h"
@@ -28,44 +25,30 @@ constexpr CopyRect kSpriteFaces[] = {
     {14, 18, 58, 12, 69, 119},   // on
     {14, 18, 58, 12, 128, 119},  // off, pressed
     {14, 18, 58, 12, 187, 119},  // on, pressed
-    {217, 18, 44, 12, 224, 164},  // presets, normal
+    layout::CutTo(217, 18, Sprite::EqualizerPresetsButton),
     {217, 18, 44, 12, 224, 176},  // presets, pressed
-    {22, 62, 11, 11, 0, 164},    // slider knob, normal
-    {22, 62, 11, 11, 0, 176},    // slider knob, pressed
-    {86, 26, 113, 1, 0, 314},    // preamp line
+    layout::CutTo(22, 62, Sprite::EqualizerSliderThumb),
+    layout::CutTo(22, 62, Sprite::EqualizerSliderThumbPressed),
+    layout::CutTo(86, 26, Sprite::EqualizerPreampLine),
 };
 
-// The position bar's knob is its own first 29 columns, raised and sunken.
-constexpr CopyRect kPositionKnobs[] = {
-    {0, 0, 29, 10, 248, 0},
-    {0, 0, 29, 10, 278, 0},
-};
-
-// The legible style's position knob, raised and sunken, over the track it travels.
-constexpr layout::Area kPositionTrack = {0, 0, 247, 9};
-constexpr layout::Area kPositionKnobAreas[] = {{248, 0, 276, 9}, {278, 0, 306, 9}};
-
-// The legible style's slider knob, raised and sunken; players draw it over the slider bars.
-constexpr layout::Area kSliderKnobs[] = {{0, 164, 10, 174}, {0, 176, 10, 186}};
+// The legible style's slider knob, raised and sunken; players draw it over the slider bars,
+// which the template's 129 rows from row 164 hold.
+constexpr layout::Area kSliderKnobs[] = {layout::AreaOf(Sprite::EqualizerSliderThumb),
+                                         layout::AreaOf(Sprite::EqualizerSliderThumbPressed)};
 constexpr layout::Area kSliderBars = {13, 164, 221, 292};
 
-// The 28 volume frames cover the sheet's 418 rows on a 15-row pitch, 14 rows each; the last
-// frame has 13 (the sheet ends), and the row between two frames is left alone. The box that
-// moves with the level is the knob players show.
-constexpr int kVolumeFrames = 28;
-constexpr int kVolumeFrameRows = 418;
-
-// Players read the curve's 19 colours from column 115, rows 294 (the top of the graph) to
-// 312, and draw the preamp line with row 314.
-constexpr int kCurveColumn = 115, kCurveTop = 294;
-constexpr layout::Area kPreampLine = {0, 314, 112, 314};
+// Players read the curve's 19 colours from a column beside the graph, from the graph's top
+// row down, and draw the preamp line with a row of its own.
+constexpr layout::Area kCurveColours = layout::AreaOf(Sprite::EqualizerGraphLineColors);
+constexpr layout::Area kPreampLine = layout::AreaOf(Sprite::EqualizerPreampLine);
 
 // The legible style: the graph sprite shows the inset the graph was cut from, the curve runs
 // through the palette's colours, and the preamp line is a dim step towards the text colour.
 void DrawLegibleGraph(const SkinRequest& request, Canvas& eq) {
   const LegiblePalette palette = LegiblePaletteOf(request);
   for (std::size_t i = 0; i < palette.curve.size(); ++i) {
-    eq.SetPixel(kCurveColumn, kCurveTop + static_cast<int>(i), palette.curve[i]);
+    eq.SetPixel(kCurveColours.x1, kCurveColours.y1 + static_cast<int>(i), palette.curve[i]);
   }
   FillArea(eq, kPreampLine, palette.dimText);
 }
@@ -103,29 +86,7 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
                    const StepReport& report) {
   const int shade = 64;
   Canvas& eq = sheets[SheetId::Equalizer];
-  const PicturePtr& background = sheets[SheetId::Main].GetPicture();
   CopyRects(eq.GetPicture(), eq, kTitleFaces);
-
-  Canvas& posbar = sheets[SheetId::PositionBar];
-  posbar.CopyFrom(background, 0, 0, 248, 10, 16, 72);
-  posbar.Commit();
-  CopyRects(posbar.GetPicture(), posbar, kPositionKnobs);
-  if (request.legible) {
-    // One knob travels the whole track, so no single colour stands out from every part of a
-    // track that runs from dark to light: each row of the track takes its mean colour (the
-    // groove's rows stay), and the knob stands out from the whole track's mean.
-    for (int y = kPositionTrack.y1; y <= kPositionTrack.y2; ++y) {
-      const layout::Area row = {kPositionTrack.x1, y, kPositionTrack.x2, y};
-      FillArea(posbar, row, MeanOfArea(posbar, row));
-    }
-    const Color track = MeanOfArea(posbar, kPositionTrack);
-    DrawKnob(posbar, kPositionKnobAreas[0], track, false);
-    DrawKnob(posbar, kPositionKnobAreas[1], track, true);
-  } else {
-    DrawBevel(posbar, 248, 0, 276, 9, shade);
-    DrawBevel(posbar, 278, 0, 306, 9, -shade);
-  }
-
   CopyRects(eq.GetPicture(), eq, kSpriteFaces);
   report(BuildStep::EqualizerSprites);
   // Rows 0 to 115 of the template are key green; on the 163-row sheet the rows below 162
@@ -143,34 +104,6 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
     DrawLegibleGraph(request, eq);
   } else {
     Emboss(tmpl, eq, shade);
-  }
-
-  Canvas& volume = sheets[SheetId::Volume];
-  for (int i = 0; i < kVolumeFrames; ++i) {
-    const int rows = std::min(14, kVolumeFrameRows - 15 * i);
-    volume.CopyFrom(background, 0, 15 * i, 68, rows, 107, 57);
-  }
-  // The box's left column advances by 1.89 per frame, accumulated in single precision and
-  // rounded to the nearest integer, ties to even: 0, 2, 4, 6, 8, 9, 11, ... 51.
-  const LegiblePalette palette = request.legible ? LegiblePaletteOf(request) : LegiblePalette{};
-  float p = 0.0f;
-  for (int i = 0; i < kVolumeFrames; ++i) {
-    const int left = static_cast<int>(RoundHalfEven(p));
-    // The legible style fills the track up to the box, so the level reads at a glance.
-    if (request.legible && left > 3) DrawLevelFill(volume, {0, 15 * i, 67, 15 * i + 12}, 2, left - 2, palette);
-    if (request.legible) {
-      // The box is a knob that stands out from the track beside it.
-      // Its surround: the four columns of track on either side of it.
-      const int top = 15 * i, bottom = top + 12;
-      Color beside = left >= 4 ? MeanOfArea(volume, {left - 4, top, left - 1, bottom}) : kNoColor;
-      const Color after = left + 19 <= 67 ? MeanOfArea(volume, {left + 16, top, left + 19, bottom}) : kNoColor;
-      if (beside == kNoColor) beside = after;
-      const Color track = after == kNoColor ? beside : Mix(beside, after, 128);
-      DrawKnob(volume, {left, top, left + 15, bottom}, track, false);
-    } else {
-      DrawBevel(volume, left, 15 * i, left + 15, 15 * i + 12, shade);
-    }
-    p = static_cast<float>(static_cast<double>(p) + 1.89);
   }
 
   // The slider bars are pasted unshaded over whatever the emboss pass left there.

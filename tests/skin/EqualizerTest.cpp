@@ -28,6 +28,8 @@ struct EqualizerFixture : ::testing::Test {
     DrawEqualizerBackground(request, sheets);
     DrawTitleBar(request, sheets, StandardTemplates());
     DrawEqualizer(request, sheets, StandardTemplates(), [this](BuildStep s) { steps.push_back(s); });
+    DrawPositionBar(request, sheets);
+    DrawVolume(request, sheets);
   }
   const Canvas& Sheet(SheetId id) const { return sheets[id]; }
 };
