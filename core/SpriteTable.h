@@ -211,6 +211,30 @@ static_assert(SpriteTableInEnumOrder(), "kSpriteTable rows follow Sprite");
 
 constexpr const SpriteSpec& SpriteOf(Sprite s) { return kSpriteTable[static_cast<std::size_t>(s)]; }
 
+// Where the main window shows its fixed sprites: each sprite's top-left corner in the window.
+// Players draw them there; a build cuts each face from the picture where the window shows it.
+struct SpritePlace {
+  Sprite sprite;
+  int x, y;
+};
+inline constexpr SpritePlace kMainWindowPlaces[] = {
+    {Sprite::MainBackground, 0, 0},       {Sprite::ClutterBar, 10, 22},        {Sprite::PreviousButton, 16, 88},
+    {Sprite::PlayButton, 39, 88},         {Sprite::PauseButton, 62, 88},       {Sprite::StopButton, 85, 88},
+    {Sprite::NextButton, 108, 88},        {Sprite::EjectButton, 136, 89},      {Sprite::ShuffleButton, 164, 89},
+    {Sprite::RepeatButton, 210, 89},      {Sprite::EqualizerToggleOn, 219, 58}, {Sprite::PlaylistToggleOn, 242, 58},
+    {Sprite::PlayingIndicator, 26, 28},   {Sprite::IdleIndicator, 24, 28},     {Sprite::Mono, 212, 41},
+    {Sprite::Stereo, 239, 41},            {Sprite::VolumeFrames, 107, 57},     {Sprite::BalanceFrames, 177, 57},
+    {Sprite::PositionBackground, 16, 72},
+};
+
+// The place of a sprite of the main window; a sprite without one fails to compile where a
+// constant is needed.
+constexpr SpritePlace PlaceOf(Sprite s) {
+  for (const SpritePlace& p : kMainWindowPlaces)
+    if (p.sprite == s) return p;
+  throw "the main window has no place for this sprite";
+}
+
 // The transport buttons left to right, normal then pressed.
 inline constexpr Sprite kTransportButtons[] = {Sprite::PreviousButton, Sprite::PlayButton, Sprite::PauseButton,
                                                Sprite::StopButton,     Sprite::NextButton, Sprite::EjectButton};

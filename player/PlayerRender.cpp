@@ -21,24 +21,27 @@ int PlaylistTop(const PlayerState& state) { return 2 * EqualizerTop(state); }
 // Placements of the main window (relative to its top-left corner).
 constexpr int kDigitLeft[] = {48, 60, 78, 90};
 constexpr int kDigitTop = 26;
-constexpr int kVolumeX = 107, kBalanceX = 177, kLevelY = 57;
-constexpr int kVolumeTrack = 65, kBalanceTrack = 38, kLevelThumbWidth = 14;
-constexpr int kPositionX = 16, kPositionY = 72, kPositionWidth = 248, kPositionThumbWidth = 29;
+constexpr int kVolumeX = PlaceOf(Sprite::VolumeFrames).x, kBalanceX = PlaceOf(Sprite::BalanceFrames).x;
+constexpr int kLevelY = PlaceOf(Sprite::VolumeFrames).y;
+constexpr int kVolumeTrack = 65, kBalanceTrack = 38, kLevelThumbWidth = SpriteOf(Sprite::VolumeThumb).w;
+constexpr int kPositionX = PlaceOf(Sprite::PositionBackground).x, kPositionY = PlaceOf(Sprite::PositionBackground).y;
+constexpr int kPositionWidth = SpriteOf(Sprite::PositionBackground).w;
+constexpr int kPositionThumbWidth = SpriteOf(Sprite::PositionThumb).w;
 constexpr int kMarqueeX = 111, kMarqueeY = 27, kMarqueeWidth = 154;
+static_assert(PlaceOf(Sprite::BalanceFrames).y == kLevelY);
 
-struct Placement {
-  Sprite sprite;
-  int x, y;
-};
+// text.bmp's character cells and numbers.bmp's digit cells.
+constexpr int kCellWidth = SpriteOf(Sprite::TextFont).w, kCellHeight = SpriteOf(Sprite::TextFont).h;
+constexpr int kDigitWidth = SpriteOf(Sprite::Digits).w;
 
-// What the main window shows whatever the state, in drawing order: the 3-pixel strip left of
-// the play indicator comes last and covers the indicator's first column, as players draw it.
-constexpr Placement kMainFixed[] = {
-    {Sprite::MainBackground, 0, 0},   {Sprite::ClutterBar, 10, 22},  {Sprite::PreviousButton, 16, 88},
-    {Sprite::PlayButton, 39, 88},     {Sprite::PauseButton, 62, 88}, {Sprite::StopButton, 85, 88},
-    {Sprite::NextButton, 108, 88},    {Sprite::EjectButton, 136, 89}, {Sprite::ShuffleButton, 164, 89},
-    {Sprite::RepeatButton, 210, 89},  {Sprite::EqualizerToggleOn, 219, 58},
-    {Sprite::PlaylistToggleOn, 242, 58}, {Sprite::PlayingIndicator, 26, 28}, {Sprite::IdleIndicator, 24, 28},
+// What the main window shows whatever the state, in drawing order, each at its place: the
+// 3-pixel strip left of the play indicator comes last and covers the indicator's first
+// column, as players draw it.
+constexpr Sprite kMainFixed[] = {
+    Sprite::MainBackground, Sprite::ClutterBar,    Sprite::PreviousButton,    Sprite::PlayButton,
+    Sprite::PauseButton,    Sprite::StopButton,    Sprite::NextButton,        Sprite::EjectButton,
+    Sprite::ShuffleButton,  Sprite::RepeatButton,  Sprite::EqualizerToggleOn, Sprite::PlaylistToggleOn,
+    Sprite::PlayingIndicator, Sprite::IdleIndicator,
 };
 
 // The equalizer's sliders: the preamp, then the ten bands.
@@ -103,13 +106,13 @@ class Surface {
   }
   void ResetClip() { SetClip(0, 0, width_, height_); }
 
-  // Text in text.bmp's 5 x 6 cells, upper-cased; characters it lacks show as spaces.
+  // Text in text.bmp's cells, upper-cased; characters it lacks show as spaces.
   void Characters(std::string_view text, int x, int y, int maxWidth = 1 << 20) {
-    SetClip(x, y, maxWidth, 6);
+    SetClip(x, y, maxWidth, kCellHeight);
     for (char ch : text) {
       const auto [col, row] = CellOf(ch);
-      Draw(Sprite::TextFont, x, y, col * 5, row * 6);
-      x += 5;
+      Draw(Sprite::TextFont, x, y, col * kCellWidth, row * kCellHeight);
+      x += kCellWidth;
     }
     ResetClip();
   }
@@ -191,18 +194,19 @@ void DrawMain(Surface& s, const PlayerState& state) {
     s.Draw(thumb, 226 + ThumbOffset(std::floor(percent) / 100.0, 17, 3), kMainTop + 4);
     return;
   }
-  for (const Placement& p : kMainFixed) s.Draw(p.sprite, p.x, kMainTop + p.y);
+  for (Sprite sprite : kMainFixed) s.Draw(sprite, PlaceOf(sprite).x, kMainTop + PlaceOf(sprite).y);
   s.Draw(active ? Sprite::MainTitleBarActive : Sprite::MainTitleBar, 0, kMainTop);
 
   const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
   const int digits[] = {m / 10, m % 10, sec / 10, sec % 10};
-  for (int i = 0; i < 4; ++i) s.Draw(Sprite::Digits, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * 9, 0);
+  for (int i = 0; i < 4; ++i) s.Draw(Sprite::Digits, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0);
 
   s.Characters(SongTitle(state), kMarqueeX, kMainTop + kMarqueeY, kMarqueeWidth);
   s.Characters(state.kbps.substr(0, 3), 111, kMainTop + 43, 15);
   s.Characters(state.khz.substr(0, 2), 156, kMainTop + 43, 10);
-  s.Draw(state.stereo ? Sprite::Mono : Sprite::MonoActive, 212, kMainTop + 41);
-  s.Draw(state.stereo ? Sprite::StereoActive : Sprite::Stereo, 239, kMainTop + 41);
+  s.Draw(state.stereo ? Sprite::Mono : Sprite::MonoActive, PlaceOf(Sprite::Mono).x, kMainTop + PlaceOf(Sprite::Mono).y);
+  s.Draw(state.stereo ? Sprite::StereoActive : Sprite::Stereo, PlaceOf(Sprite::Stereo).x,
+         kMainTop + PlaceOf(Sprite::Stereo).y);
 
   const int volumeFrame = static_cast<int>(std::lround(state.volume / 100.0 * 28));
   s.Draw(Sprite::VolumeFrames, kVolumeX, kMainTop + kLevelY, 0, std::max(0, volumeFrame - 1) * 15);

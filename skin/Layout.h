@@ -46,6 +46,14 @@ constexpr Area AreaOf(Sprite sprite) {
   const SpriteSpec& s = SpriteOf(sprite);
   return {s.x, s.y, s.x + s.w - 1, s.y + s.h - 1};
 }
+// The copy of w x h pixels of the main background, from where the main window shows the
+// sprite (PlaceOf), to (dx, dy).
+constexpr CopyRect FromPlaceOf(Sprite shown, int w, int h, int dx, int dy) {
+  const SpritePlace p = PlaceOf(shown);
+  return {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), static_cast<std::int16_t>(w),
+          static_cast<std::int16_t>(h), static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)};
+}
+
 // The copy of the piece at (sx, sy), the sprite's size, onto the sprite's place.
 constexpr CopyRect CutTo(int sx, int sy, Sprite sprite) {
   const SpriteSpec& s = SpriteOf(sprite);

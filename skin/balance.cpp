@@ -1,9 +1,11 @@
 #include <array>
 
 #include "core/Shade.h"
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "core/Contrast.h"
 #include "skin/Generators.h"
+#include "skin/Layout.h"
 #include "skin/Legible.h"
 
 namespace tarvel {
@@ -12,13 +14,14 @@ namespace {
 
 constexpr int kTrackFrames = 28;
 constexpr int kFramePitch = 15;  // 14 rows of track and one row left alone
+constexpr const SpriteSpec& kFrames = SpriteOf(Sprite::BalanceFrames);
 
 // The track frames, one every 15 rows from the top, then the two knob pieces. The knobs are
 // cut from inside the track piece; only the direction of their bevel tells them apart.
 constexpr std::array<CopyRect, kTrackFrames + 2> MakePieces() {
   std::array<CopyRect, kTrackFrames + 2> pieces{};
   for (int i = 0; i < kTrackFrames; ++i) {
-    pieces[static_cast<std::size_t>(i)] = {177, 57, 38, 14, 9, static_cast<std::int16_t>(kFramePitch * i)};
+    pieces[static_cast<std::size_t>(i)] = layout::FromPlaceOf(Sprite::BalanceFrames, kFrames.w, kFramePitch - 1, kFrames.x, kFramePitch * i);
   }
   pieces[kTrackFrames] = {189, 58, 14, 11, 0, 422};       // knob, pressed
   pieces[kTrackFrames + 1] = {189, 58, 14, 11, 15, 422};  // knob, released

@@ -4,6 +4,7 @@
 #include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "skin/Generators.h"
+#include "skin/Layout.h"
 #include "skin/Legible.h"
 
 namespace tarvel {
@@ -14,25 +15,26 @@ constexpr const SpriteSpec& kPrevious = SpriteOf(Sprite::PreviousButton);
 constexpr const SpriteSpec& kNext = SpriteOf(Sprite::NextButton);
 constexpr const SpriteSpec& kEject = SpriteOf(Sprite::EjectButton);
 
-// The copy of the main background at (sx, sy) onto a run of faces, from the first face's
-// corner to the last face's right edge.
-constexpr CopyRect FaceRun(int sx, int sy, Sprite first, Sprite last) {
+// The copy of the main background, from where the window shows the button, onto a run of
+// faces, from the first face's corner to the last face's right edge.
+constexpr CopyRect FaceRun(Sprite shown, Sprite first, Sprite last) {
   const SpriteSpec& a = SpriteOf(first);
   const SpriteSpec& b = SpriteOf(last);
-  return {static_cast<std::int16_t>(sx), static_cast<std::int16_t>(sy), static_cast<std::int16_t>(b.x + b.w - a.x),
-          static_cast<std::int16_t>(a.h), static_cast<std::int16_t>(a.x), static_cast<std::int16_t>(a.y)};
+  return layout::FromPlaceOf(shown, b.x + b.w - a.x, a.h, a.x, a.y);
 }
 
 // Both faces of a button start from the same background, where the buttons sit in the main
 // window; only the template makes them differ. The eject face is cut one row lower than the
 // transport buttons.
 constexpr CopyRect kFaces[] = {
-    FaceRun(16, 88, Sprite::PreviousButton, Sprite::NextButton),
-    FaceRun(16, 88, Sprite::PreviousButtonPressed, Sprite::NextButtonPressed),
-    FaceRun(136, 89, Sprite::EjectButton, Sprite::EjectButton),
-    FaceRun(136, 89, Sprite::EjectButtonPressed, Sprite::EjectButtonPressed),
+    FaceRun(Sprite::PreviousButton, Sprite::PreviousButton, Sprite::NextButton),
+    FaceRun(Sprite::PreviousButton, Sprite::PreviousButtonPressed, Sprite::NextButtonPressed),
+    FaceRun(Sprite::EjectButton, Sprite::EjectButton, Sprite::EjectButton),
+    FaceRun(Sprite::EjectButton, Sprite::EjectButtonPressed, Sprite::EjectButtonPressed),
 };
 static_assert(kPrevious.x == 0 && kNext.x + kNext.w == kEject.x, "the transport faces run up to the eject face");
+static_assert(PlaceOf(Sprite::NextButton).x + kNext.w - PlaceOf(Sprite::PreviousButton).x == kNext.x + kNext.w,
+              "the transport buttons lie side by side in the window as in the sheet");
 
 // The faces the legible style draws its glyphs on, normal then pressed.
 constexpr std::array<GlyphFace, 12> MakeGlyphFaces() {

@@ -1,18 +1,20 @@
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "skin/Generators.h"
+#include "skin/Layout.h"
 #include "skin/Legible.h"
 
 namespace tarvel {
 
 namespace {
 
-// Stereo faces come from the piece at (239, 41), mono faces from (212, 41); the two pieces
-// overlap in columns 239 and 240. The copies cover the whole sheet.
+// Stereo and mono faces come from where the window shows the indicators; the two 29-column
+// pieces overlap in two columns. The copies cover the whole sheet.
 constexpr CopyRect kFaces[] = {
-    {239, 41, 29, 12, 0, 0},    // stereo, lit
-    {212, 41, 29, 12, 29, 0},   // mono, lit
-    {239, 41, 29, 12, 0, 12},   // stereo, unlit
-    {212, 41, 29, 12, 29, 12},  // mono, unlit
+    layout::FromPlaceOf(Sprite::Stereo, 29, 12, 0, 0),    // stereo, lit
+    layout::FromPlaceOf(Sprite::Mono, 29, 12, 29, 0),     // mono, lit
+    layout::FromPlaceOf(Sprite::Stereo, 29, 12, 0, 12),   // stereo, unlit
+    layout::FromPlaceOf(Sprite::Mono, 29, 12, 29, 12),    // mono, unlit
 };
 
 // The legible style draws the lamps on the inset: the symbol of the lit row (both its light and

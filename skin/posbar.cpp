@@ -12,7 +12,7 @@ using layout::AreaOf;
 
 // The track is cut from where the position bar lies in the main window; the knob is the
 // track's own first 29 columns, raised and sunken.
-constexpr int kTrackX = 16, kTrackY = 72;
+constexpr SpritePlace kTrackPlace = PlaceOf(Sprite::PositionBackground);
 constexpr layout::Area kTrack = AreaOf(Sprite::PositionBackground);
 constexpr CopyRect kKnobs[] = {
     layout::CutTo(0, 0, Sprite::PositionThumb),
@@ -26,7 +26,7 @@ void DrawPositionBar(const SkinRequest& request, SkinSheets& sheets) {
   const int shade = 64;
   Canvas& posbar = sheets[SheetId::PositionBar];
   const layout::Piece track = layout::PieceOf(Sprite::PositionBackground);
-  posbar.CopyFrom(sheets[SheetId::Main].GetPicture(), track.x, track.y, track.w, track.h, kTrackX, kTrackY);
+  posbar.CopyFrom(sheets[SheetId::Main].GetPicture(), track.x, track.y, track.w, track.h, kTrackPlace.x, kTrackPlace.y);
   posbar.Commit();
   CopyRects(posbar.GetPicture(), posbar, kKnobs);
   if (request.legible) {

@@ -1,3 +1,4 @@
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "skin/Generators.h"
 #include "skin/Layout.h"
@@ -11,19 +12,20 @@ namespace {
 // faces differ. The repeat piece (columns 210..237) and the shuffle piece (164..210) share
 // column 210. The 17 x 60 block at (75, 0) and row 60 are covered by no copy: they keep the
 // sheet's background colour and take the template's shading.
+using layout::FromPlaceOf;
 constexpr CopyRect kFaces[] = {
-    {219, 58, 46, 12, 0, 61},   // EQ/PL pair, first face
-    {219, 58, 46, 12, 0, 73},   // third face
-    {219, 58, 46, 12, 46, 61},  // second face
-    {219, 58, 46, 12, 46, 73},  // fourth face
-    {210, 89, 28, 15, 0, 0},    // repeat
-    {164, 89, 47, 15, 28, 0},   // shuffle
-    {210, 89, 28, 15, 0, 15},
-    {164, 89, 47, 15, 28, 15},
-    {210, 89, 28, 15, 0, 30},
-    {164, 89, 47, 15, 28, 30},
-    {210, 89, 28, 15, 0, 45},
-    {164, 89, 47, 15, 28, 45},
+    FromPlaceOf(Sprite::EqualizerToggleOn, 46, 12, 0, 61),   // EQ/PL pair, first face
+    FromPlaceOf(Sprite::EqualizerToggleOn, 46, 12, 0, 73),   // third face
+    FromPlaceOf(Sprite::EqualizerToggleOn, 46, 12, 46, 61),  // second face
+    FromPlaceOf(Sprite::EqualizerToggleOn, 46, 12, 46, 73),  // fourth face
+    FromPlaceOf(Sprite::RepeatButton, 28, 15, 0, 0),
+    FromPlaceOf(Sprite::ShuffleButton, 47, 15, 28, 0),
+    FromPlaceOf(Sprite::RepeatButton, 28, 15, 0, 15),
+    FromPlaceOf(Sprite::ShuffleButton, 47, 15, 28, 15),
+    FromPlaceOf(Sprite::RepeatButton, 28, 15, 0, 30),
+    FromPlaceOf(Sprite::ShuffleButton, 47, 15, 28, 30),
+    FromPlaceOf(Sprite::RepeatButton, 28, 15, 0, 45),
+    FromPlaceOf(Sprite::ShuffleButton, 47, 15, 28, 45),
 };
 
 // The lamps, the small square left of each button's symbol: repeat and shuffle are off in

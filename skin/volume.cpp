@@ -17,7 +17,7 @@ namespace {
 // from where the volume slider lies in the main window. The box that moves with the level is
 // the knob players show.
 constexpr int kFrames = 28, kFramePitch = 15, kFrameRows = 14, kSheetRows = 418;
-constexpr int kSliderX = 107, kSliderY = 57;
+constexpr SpritePlace kSlider = PlaceOf(Sprite::VolumeFrames);
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void DrawVolume(const SkinRequest& request, SkinSheets& sheets) {
   const int width = SpriteOf(Sprite::VolumeFrames).w;
   for (int i = 0; i < kFrames; ++i) {
     const int rows = std::min(kFrameRows, kSheetRows - kFramePitch * i);
-    volume.CopyFrom(background, 0, kFramePitch * i, width, rows, kSliderX, kSliderY);
+    volume.CopyFrom(background, 0, kFramePitch * i, width, rows, kSlider.x, kSlider.y);
   }
   // The box's left column advances by 1.89 per frame, accumulated in single precision and
   // rounded to the nearest integer, ties to even: 0, 2, 4, 6, 8, 9, 11, ... 51.
