@@ -1,5 +1,6 @@
 #include <array>
 
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "core/TextRender.h"
 #include "core/Contrast.h"
@@ -32,6 +33,11 @@ constexpr CopyRect kPlainPieces[] = {
     Cut(kCloseButton, 18, 9),  // close, pressed
 };
 
+// The clutter bar's faces are cut 44 rows high from where the window shows it.
+constexpr CopyRect ClutterBarFace(int dx, int dy) {
+  return layout::FromPlaceOf(Sprite::ClutterBar, SpriteOf(Sprite::ClutterBar).w, 44, dx, dy);
+}
+
 // Cut after the name is embossed. The pressed clutter bars are 44 rows from row 44, so their
 // last row falls off the 87-row sheet.
 constexpr CopyRect kNamedPieces[] = {
@@ -39,13 +45,13 @@ constexpr CopyRect kNamedPieces[] = {
     Cut(kTitleStrip, 27, 15),  // title bar, inactive
     Cut(kTitleStrip, 27, 58),  // second pair, active
     Cut(kTitleStrip, 27, 73),  // second pair, inactive
-    {10, 22, 8, 44, 304, 0},   // clutter bar, normal
-    {10, 22, 8, 44, 312, 0},   // clutter bar, second state
-    {10, 22, 8, 44, 304, 44},  // clutter bar, one letter pressed each
-    {10, 22, 8, 44, 312, 44},
-    {10, 22, 8, 44, 320, 44},
-    {10, 22, 8, 44, 328, 44},
-    {10, 22, 8, 44, 336, 44},
+    ClutterBarFace(304, 0),   // clutter bar, normal
+    ClutterBarFace(312, 0),   // clutter bar, second state
+    ClutterBarFace(304, 44),  // clutter bar, one letter pressed each
+    ClutterBarFace(312, 44),
+    ClutterBarFace(320, 44),
+    ClutterBarFace(328, 44),
+    ClutterBarFace(336, 44),
 };
 
 // In the legible style the name starts right of the options button (columns 6..14) and ends
