@@ -10,6 +10,7 @@
 #include "core/SkinArchive.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
+#include "player/Lint.h"
 #include "player/PlayerRender.h"
 #include "player/PlayerRenderText.h"
 #include "app/ComposedPlayerSkin.h"
@@ -313,7 +314,7 @@ std::string Upper(std::string s) {
 }
 
 // The same skin in memory, in a folder with upper-case names and in an archive draws the same
-// windows.
+// windows and gets the same lint report.
 TEST(PlayerSkin, FolderArchiveAndMemoryGiveTheSamePicture) {
   SkinRequest request = test::RequestFor(test::PatternPicture(), 10, 20);
   request.name = "preview";
@@ -337,6 +338,9 @@ TEST(PlayerSkin, FolderArchiveAndMemoryGiveTheSamePicture) {
 
   EXPECT_EQ(RenderPlayer(LoadPlayerSkin(folder))->Pixels(), fromMemory->Pixels());
   EXPECT_EQ(RenderPlayer(LoadPlayerSkin(dir.Path() / "skin.wsz"))->Pixels(), fromMemory->Pixels());
+  const std::string report = LintTable(LintSkin(PlayerSkinOf(composed)));
+  EXPECT_EQ(LintTable(LintSkin(ReadSkinFiles(folder))), report);
+  EXPECT_EQ(LintTable(LintSkin(ReadSkinFiles(dir.Path() / "skin.wsz"))), report);
   EXPECT_THROW(LoadPlayerSkin(dir.Path() / "absent"), std::runtime_error);
   EXPECT_THROW(LoadPlayerSkin(folder / "pledit.txt"), std::runtime_error);  // not an archive
   EXPECT_THROW(LoadPlayerSkin(dir.Path()), std::runtime_error);  // a folder without sheets
