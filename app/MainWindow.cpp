@@ -363,7 +363,7 @@ void MainWindow::CreateControls() {
 
   menu = new uikit::ItemListMenu(this);
   menu->setGeometry(632, 56, 145, 265);
-  connect(menu, &uikit::ItemListMenu::itemClicked, this, &MainWindow::RunMenuItem);
+  connect(menu, &uikit::ItemListMenu::ItemClicked, this, &MainWindow::RunMenuItem);
 
   // The quick help covers the preview and the name boxes while it is shown.
   quickHelpPanel = MakePanel(this, "quickHelpPanel", {328, 56, 297, 265});
@@ -452,7 +452,7 @@ void MainWindow::ShowSkinsFolder() {
 
 void MainWindow::BuildMenu() {
   // A skin that cannot be drawn does not cost the window its menu: the items come first.
-  for (const char* item : kMenuItems) menu->addItem(UiText("MainWindow", item));
+  for (const char* item : kMenuItems) menu->AddItem(UiText("MainWindow", item));
   (void)uikit::ApplyInterfaceSkin(this, uikit::InstalledInterfaceSkin());
 }
 

@@ -60,11 +60,11 @@ Texts TextsOf(QWidget* window) {
     }
   }
   for (uikit::ItemListMenu* menu : window->findChildren<uikit::ItemListMenu*>()) {
-    for (int i = 0; i < menu->itemCount(); ++i) {
-      result.texts << QStringLiteral("menu: ") + menu->itemText(i);
+    for (int i = 0; i < menu->ItemCount(); ++i) {
+      result.texts << QStringLiteral("menu: ") + menu->ItemText(i);
       // Items are centred in the menu, inside the keyboard focus frame's 4-pixel inset.
-      if (QFontMetrics(menu->font()).horizontalAdvance(menu->itemText(i)) > menu->width() - 10) {
-        result.clipped << QStringLiteral("menu: ") + menu->itemText(i);
+      if (QFontMetrics(menu->font()).horizontalAdvance(menu->ItemText(i)) > menu->width() - 10) {
+        result.clipped << QStringLiteral("menu: ") + menu->ItemText(i);
       }
     }
   }
@@ -91,14 +91,14 @@ class LanguageTest : public QObject {
     {
       MainWindow window;
       QCOMPARE(window.skinNameLabel->text(), QStringLiteral("皮肤名称："));
-      QCOMPARE(window.menu->itemText(3), QStringLiteral("生成皮肤"));
+      QCOMPARE(window.menu->ItemText(3), QStringLiteral("生成皮肤"));
       QCOMPARE(window.legibleStyle->text(), QStringLiteral("清晰模式"));
     }
     QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
     InstallQtTranslations(*qApp, InterfaceLanguage::English);
     MainWindow window;
     QCOMPARE(window.skinNameLabel->text(), QStringLiteral("Skin name:"));
-    QCOMPARE(window.menu->itemText(3), QStringLiteral("Build skin"));
+    QCOMPARE(window.menu->ItemText(3), QStringLiteral("Build skin"));
     QCOMPARE(window.legibleStyle->text(), QStringLiteral("Legible"));
     QVERIFY(window.legibleStyle->toolTip().startsWith(QStringLiteral("Legible style:")));
     QVERIFY(window.quickHelp->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));

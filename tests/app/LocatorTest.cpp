@@ -210,7 +210,7 @@ void LocatorTest::firstRunChoosesNothing() {
   QCOMPARE(locator->driveList->geometry(), QRect(24, 223, 299, 20));
   QCOMPARE(locator->folderTree->geometry(), QRect(24, 268, 299, 170));
   QCOMPARE(locator->closeButton->geometry(), QRect(129, 484, 89, 25));
-  QCOMPARE(locator->closeButton->caption(), QStringLiteral("关闭"));
+  QCOMPARE(locator->closeButton->Caption(), QStringLiteral("关闭"));
   QVERIFY(locator->statusLabel->text().contains(QStringLiteral("尚未选择")));
 }
 

@@ -247,16 +247,16 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   list->setFocus();
   // The first key shows the bar on the first item; Down moves it; Enter runs the item.
   QTest::keyClick(list, Qt::Key_Down);
-  QCOMPARE(list->hoverIndex(), 0);
+  QCOMPARE(list->HoverIndex(), 0);
   for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
-  QCOMPARE(list->hoverIndex(), 4);
+  QCOMPARE(list->HoverIndex(), 4);
   QTest::keyClick(list, Qt::Key_Return);
   QVERIFY(window.quickHelp->isVisibleTo(&window));
   // Up stops at the first item, End goes to the last; Space runs it like Enter.
   for (int i = 0; i < 6; ++i) QTest::keyClick(list, Qt::Key_Up);
-  QCOMPARE(list->hoverIndex(), 0);
+  QCOMPARE(list->HoverIndex(), 0);
   QTest::keyClick(list, Qt::Key_End);
-  QCOMPARE(list->hoverIndex(), 7);
+  QCOMPARE(list->HoverIndex(), 7);
   QTest::keyClick(list, Qt::Key_Home);
   QTest::keyClick(list, Qt::Key_Space);  // item 0: the locator
   QWidget* locator = VisibleWindow(QStringLiteral("locatorWindow"));
@@ -426,8 +426,8 @@ void MainWindowTest::menuListsItsItemsAndReportsClicks() {
   Seams seams;
   MainWindow window;
   uikit::ItemListMenu* list = window.menu;
-  QCOMPARE(list->itemCount(), 8);
-  for (int i = 0; i < 8; ++i) QCOMPARE(list->itemText(i), QString::fromUtf8(kMenuItems[i]));
+  QCOMPARE(list->ItemCount(), 8);
+  for (int i = 0; i < 8; ++i) QCOMPARE(list->ItemText(i), QString::fromUtf8(kMenuItems[i]));
   // A click on the fifth item through the menu itself shows the quick help.
   HoverAndClick(list, 4);
   QVERIFY(window.quickHelp->isVisibleTo(&window));
@@ -515,7 +515,7 @@ void MainWindowTest::menuItemAbout() {
   QCOMPARE(about->size(), QSize(339, 302));
   QCOMPARE(about->aboutText->toPlainText(), QStringLiteral("Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作"));
   QVERIFY(about->aboutText->isReadOnly());
-  QCOMPARE(about->closeButton->caption(), QStringLiteral("关闭"));
+  QCOMPARE(about->closeButton->Caption(), QStringLiteral("关闭"));
   QCOMPARE(about->closeButton->geometry(), QRect(128, 264, 81, 25));
   window.RunMenuItem(5);
   QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), about);

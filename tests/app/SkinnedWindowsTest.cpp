@@ -44,7 +44,7 @@ bool PanelDrawn(uikit::SkinnedPanel* panel) {
 // A frame is drawn when it covers its window and its bottom border shows the skin's tiles.
 bool FrameDrawn(uikit::SkinnedFrame* frame, QWidget* window) {
   const auto* down = frame->findChild<uikit::PictureStrip*>(QStringLiteral("bottomBorder"));
-  return frame->host() == window && frame->size() == window->size() && down->y() == window->height() - 10 &&
+  return frame->Host() == window && frame->size() == window->size() && down->y() == window->height() - 10 &&
          down->Image().pixel(20, 5) == SkinPicture("img_Borders.bmp").pixel(22, 5);
 }
 
@@ -89,12 +89,12 @@ class SkinnedWindowsTest : public QObject {
     uikit::SkinnedFrame* frame = window.skinnedFrame;
     QVERIFY(FrameDrawn(frame, &window));
     // The skin's settings reached the frame and the menu.
-    QCOMPARE(frame->windowColor(), QColor(217, 220, 226));
-    QCOMPARE(frame->captionTop(), 8);  // 120 twips
+    QCOMPARE(frame->WindowColor(), QColor(217, 220, 226));
+    QCOMPARE(frame->CaptionTop(), 8);  // 120 twips
     QCOMPARE(window.palette().color(QPalette::Window), QColor(217, 220, 226));
     QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("captionText"))->Text(), QStringLiteral("Tarvel"));
-    QCOMPARE(window.menu->textColor(), QColor(26, 30, 38));
-    QCOMPARE(window.menu->hoverTextColor(), QColor(18, 62, 138));  // 9059858
+    QCOMPARE(window.menu->TextColor(), QColor(26, 30, 38));
+    QCOMPARE(window.menu->HoverTextColor(), QColor(18, 62, 138));  // 9059858
     QVERIFY(MenuDrawn(window.menu));
     for (uikit::SkinnedPanel* panel : {window.picturePanel, window.previewPanel, window.positionBarStylePanel, window.skinNamePanel, window.folderNamePanel,
                                        window.quickHelpPanel, window.buttonStylePanel, window.linksPanel, window.equalizerSliderPanel})
@@ -132,8 +132,8 @@ class SkinnedWindowsTest : public QObject {
     for (QWidget* w : {static_cast<QWidget*>(locator), static_cast<QWidget*>(about), static_cast<QWidget*>(&progress)}) {
       QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
       auto* frame = w->findChild<uikit::SkinnedFrame*>();
-      QVERIFY(!frame->allowResizing() && !frame->hasMaximizeButton());
-      QCOMPARE(frame->windowColor(), QColor(217, 220, 226));
+      QVERIFY(!frame->AllowResizing() && !frame->HasMaximizeButton());
+      QCOMPARE(frame->WindowColor(), QColor(217, 220, 226));
       QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("captionText"))->Text(), w->windowTitle());
       // Only the main window takes the skin's outline.
       QVERIFY(w->mask().isEmpty());
@@ -147,10 +147,10 @@ class SkinnedWindowsTest : public QObject {
     auto* face = about.closeButton->findChild<QWidget*>(QStringLiteral("face"));
     QMouseEvent over(QEvent::MouseMove, QPointF(3, 20), QPointF(3, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(face, &over);
-    QCOMPARE(about.closeButton->currentLook(), uikit::SkinnedButton::Look::Hover);
+    QCOMPARE(about.closeButton->CurrentLook(), uikit::SkinnedButton::Look::Hover);
     QMouseEvent away(QEvent::MouseMove, QPointF(30, 280), QPointF(30, 280), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(about.frame, &away);
-    QCOMPARE(about.closeButton->currentLook(), uikit::SkinnedButton::Look::Normal);
+    QCOMPARE(about.closeButton->CurrentLook(), uikit::SkinnedButton::Look::Normal);
   }
 
   // A skin folder beside the program with a missing or broken file: the windows open and the
@@ -180,7 +180,7 @@ class SkinnedWindowsTest : public QObject {
       Write(folder + "/" + file, content);
     MainWindow window;
     QCOMPARE(uikit::InstalledInterfaceSkin().folder, builtIn ? QString() : folder);
-    QCOMPARE(window.menu->itemCount(), 8);      // the menu keeps its commands
+    QCOMPARE(window.menu->ItemCount(), 8);      // the menu keeps its commands
     QCOMPARE(window.horizontalScroll->maximum(), 192);  // later start-up steps ran
     QVERIFY(FrameDrawn(window.skinnedFrame, &window));
     QVERIFY(PanelDrawn(window.picturePanel));
@@ -214,10 +214,10 @@ class SkinnedWindowsTest : public QObject {
           "[SkinableForm]\r\nBackColor=white\r\nCaptionTop=99999\r\nCaptionColor=2 55\r\n"
           "[ListObject]\r\nForeColor=-1e999\r\n");
     MainWindow window;
-    QCOMPARE(window.skinnedFrame->windowColor(), QColor(Qt::black));
-    QCOMPARE(window.skinnedFrame->captionTop(), 0);
-    QCOMPARE(window.skinnedFrame->captionColor(), QColor(255, 0, 0));
-    QCOMPARE(window.menu->textColor(), QColor(Qt::black));
+    QCOMPARE(window.skinnedFrame->WindowColor(), QColor(Qt::black));
+    QCOMPARE(window.skinnedFrame->CaptionTop(), 0);
+    QCOMPARE(window.skinnedFrame->CaptionColor(), QColor(255, 0, 0));
+    QCOMPARE(window.menu->TextColor(), QColor(Qt::black));
     QVERIFY(FrameDrawn(window.skinnedFrame, &window));
     QVERIFY(MenuDrawn(window.menu));
   }
