@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/Application.h"
+#include "app/LinkBox.h"
 #include "app/Links.h"
 #include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
@@ -12,6 +13,10 @@ namespace tarvel::test {
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
           NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest()};
+}
+
+LinkBox* Link(const QWidget& window, int n) {
+  return Find<LinkBox>(window, qPrintable(QStringLiteral("link%1").arg(n)));
 }
 
 QWidget* VisibleWindow(const QString& name) {

@@ -90,18 +90,18 @@ class LanguageTest : public QObject {
     Seams seams;
     {
       MainWindow window;
-      QCOMPARE(window.skinNameLabel->text(), QStringLiteral("皮肤名称："));
-      QCOMPARE(window.menu->ItemText(3), QStringLiteral("生成皮肤"));
-      QCOMPARE(window.legibleStyle->text(), QStringLiteral("清晰模式"));
+      QCOMPARE(Find<QLabel>(window, "skinNameLabel")->text(), QStringLiteral("皮肤名称："));
+      QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->ItemText(3), QStringLiteral("生成皮肤"));
+      QCOMPARE(Find<QCheckBox>(window, "legibleStyle")->text(), QStringLiteral("清晰模式"));
     }
     QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
     InstallQtTranslations(*qApp, InterfaceLanguage::English);
     MainWindow window;
-    QCOMPARE(window.skinNameLabel->text(), QStringLiteral("Skin name:"));
-    QCOMPARE(window.menu->ItemText(3), QStringLiteral("Build skin"));
-    QCOMPARE(window.legibleStyle->text(), QStringLiteral("Legible"));
-    QVERIFY(window.legibleStyle->toolTip().startsWith(QStringLiteral("Legible style:")));
-    QVERIFY(window.quickHelp->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));
+    QCOMPARE(Find<QLabel>(window, "skinNameLabel")->text(), QStringLiteral("Skin name:"));
+    QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->ItemText(3), QStringLiteral("Build skin"));
+    QCOMPARE(Find<QCheckBox>(window, "legibleStyle")->text(), QStringLiteral("Legible"));
+    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->toolTip().startsWith(QStringLiteral("Legible style:")));
+    QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));
     // Not one Chinese text is left in the windows, tool tips included. The locator offers a
     // player's folder, from a home with Audacious's data folder.
     QTemporaryDir home;
@@ -123,7 +123,7 @@ class LanguageTest : public QObject {
       }
       QVERIFY2(!HasChinese(shown->windowTitle()), qPrintable(shown->windowTitle()));
     }
-    QVERIFY(!HasChinese(window.quickHelp->toPlainText()));
+    QVERIFY(!HasChinese(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText()));
     for (QWidget* shown : QApplication::topLevelWidgets()) {
       if (shown != &window) shown->close();
     }

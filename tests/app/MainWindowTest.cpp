@@ -179,37 +179,37 @@ void MainWindowTest::controlsHaveTheirPlacesAndTexts() {
 void MainWindowTest::chineseTextsHaveGlyphs() {
   Seams seams;
   MainWindow window;
-  const QFontInfo info(window.skinNameLabel->font());
+  const QFontInfo info(Find<QLabel>(window, "skinNameLabel")->font());
   QVERIFY2(info.family().startsWith(QStringLiteral("WenQuanYi")), qPrintable(info.family()));
   for (QLabel* label : window.findChildren<QLabel*>()) {
     QVERIFY2(AllGlyphs(label->font(), label->text()), qPrintable(label->text()));
   }
-  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(window.menu->font(), QString::fromUtf8(item)));
-  QVERIFY(AllGlyphs(window.quickHelp->font(), window.quickHelp->toPlainText()));
+  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(Find<uikit::ItemListMenu>(window, "itemListMenu")->font(), QString::fromUtf8(item)));
+  QVERIFY(AllGlyphs(Find<QPlainTextEdit>(window, "quickHelp")->font(), Find<QPlainTextEdit>(window, "quickHelp")->toPlainText()));
 }
 
 void MainWindowTest::startUpSelections() {
   Seams seams;
   MainWindow window;
-  QVERIFY(window.shuffleStyle1->isChecked() && window.flatPositionBar->isChecked() && window.showEqualizerSliders->isChecked());
-  QVERIFY(!window.shuffleStyle2->isChecked() && !window.sunkenPositionBar->isChecked() && !window.hideEqualizerSliders->isChecked());
+  QVERIFY(Find<QRadioButton>(window, "shuffleStyle1")->isChecked() && Find<QRadioButton>(window, "flatPositionBar")->isChecked() && Find<QRadioButton>(window, "showEqualizerSliders")->isChecked());
+  QVERIFY(!Find<QRadioButton>(window, "shuffleStyle2")->isChecked() && !Find<QRadioButton>(window, "sunkenPositionBar")->isChecked() && !Find<QRadioButton>(window, "hideEqualizerSliders")->isChecked());
   const SkinRequest request = window.Request();
   QVERIFY(request.shuffleStyle == ShuffleStyle::One);
   QVERIFY(request.positionBarStyle == PositionBarStyle::Flat);
   QVERIFY(request.equalizerSliders == EqualizerSliders::Shown);
-  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
-  QCOMPARE(window.skinNameEdit->text(), QString());
-  QCOMPARE(window.folderNameEdit->text(), QString());
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden() && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden());
+  QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QString());
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QString());
   // The 469 x 450 sample picture laid out under the 277 x 346 frame.
   QCOMPARE(window.PictureCanvas().Width(), 469);
   QCOMPARE(window.PictureCanvas().Height(), 450);
   QCOMPARE(request.picture, window.PictureCanvas().GetPicture());
-  QCOMPARE(window.horizontalScroll->maximum(), 469 - 277);
-  QCOMPARE(window.verticalScroll->maximum(), 450 - 346);
-  QVERIFY(!window.horizontalScroll->isHidden() && !window.verticalScroll->isHidden());
-  QCOMPARE(window.horizontalScroll->value(), 0);
-  QCOMPARE(window.pictureView->pos(), QPoint(0, 0));
-  QCOMPARE(window.pictureView->size(), QSize(473, 454));
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->maximum(), 469 - 277);
+  QCOMPARE(Find<QScrollBar>(window, "verticalScroll")->maximum(), 450 - 346);
+  QVERIFY(!Find<QScrollBar>(window, "horizontalScroll")->isHidden() && !Find<QScrollBar>(window, "verticalScroll")->isHidden());
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->value(), 0);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(0, 0));
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->size(), QSize(473, 454));
   // No skinsdoc.skn beside the program: the skins folder is still unknown.
   QCOMPARE(window.Skins().folder, std::string());
   QCOMPARE(request.skinsFolder, std::string());
@@ -218,21 +218,21 @@ void MainWindowTest::startUpSelections() {
 void MainWindowTest::folderNameFollowsTheSkinNameUntilEdited() {
   Seams seams;
   MainWindow window;
-  QTest::keyClicks(window.skinNameEdit, QStringLiteral("abc"));
-  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("abc"));
+  QTest::keyClicks(Find<QLineEdit>(window, "skinNameEdit"), QStringLiteral("abc"));
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QStringLiteral("abc"));
   // A folder name the user types is left alone from then on.
-  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(window.folderNameEdit, QStringLiteral("xyz"));
-  QTest::keyClicks(window.skinNameEdit, QStringLiteral("d"));
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Find<QLineEdit>(window, "folderNameEdit"), QStringLiteral("xyz"));
+  QTest::keyClicks(Find<QLineEdit>(window, "skinNameEdit"), QStringLiteral("d"));
   QCOMPARE(window.Request().name, std::string("abcd"));
   QCOMPARE(window.Request().folderName, std::string("xyz"));
-  window.skinNameEdit->setText(QStringLiteral("皮肤"));
-  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("xyz"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("皮肤"));
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QStringLiteral("xyz"));
   // Clearing it links it again: the next change of the skin name fills it.
-  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(window.folderNameEdit, Qt::Key_Backspace);
-  QCOMPARE(window.folderNameEdit->text(), QString());
-  window.skinNameEdit->insert(QStringLiteral("甲"));  // typed text beyond ASCII, as an input method gives it
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_Backspace);
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QString());
+  Find<QLineEdit>(window, "skinNameEdit")->insert(QStringLiteral("甲"));  // typed text beyond ASCII, as an input method gives it
   QCOMPARE(window.Request().folderName, std::string("皮肤甲"));
 }
 
@@ -242,7 +242,7 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   MainWindow window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  uikit::ItemListMenu* list = window.menu;
+  uikit::ItemListMenu* list = Find<uikit::ItemListMenu>(window, "itemListMenu");
   QCOMPARE(list->focusPolicy(), Qt::StrongFocus);
   list->setFocus();
   // The first key shows the bar on the first item; Down moves it; Enter runs the item.
@@ -251,7 +251,7 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
   QCOMPARE(list->HoverIndex(), 4);
   QTest::keyClick(list, Qt::Key_Return);
-  QVERIFY(window.quickHelp->isVisibleTo(&window));
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isVisibleTo(&window));
   // Up stops at the first item, End goes to the last; Space runs it like Enter.
   for (int i = 0; i < 6; ++i) QTest::keyClick(list, Qt::Key_Up);
   QCOMPARE(list->HoverIndex(), 0);
@@ -270,12 +270,12 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
   // Enter in either name box builds.
   window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
-  window.skinNameEdit->insert(QStringLiteral("键盘"));
-  QTest::keyClick(window.skinNameEdit, Qt::Key_Return);
+  Find<QLineEdit>(window, "skinNameEdit")->insert(QStringLiteral("键盘"));
+  QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_Return);
   QVERIFY(std::filesystem::is_directory(skins.Path() / "键盘"));
-  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(window.folderNameEdit, QStringLiteral("second"));
-  QTest::keyClick(window.folderNameEdit, Qt::Key_Enter);
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Find<QLineEdit>(window, "folderNameEdit"), QStringLiteral("second"));
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_Enter);
   QVERIFY(std::filesystem::is_directory(skins.Path() / "second"));
   QVERIFY(seams.presenter.shown.empty());
 }
@@ -305,9 +305,9 @@ void MainWindowTest::optionTextsChooseTheirOptionsAndExplainThem() {
   Seams seams;
   MainWindow window;
   const std::pair<QLabel*, QRadioButton*> pairs[] = {
-      {window.shuffleStyle2Label, window.shuffleStyle2},   {window.shuffleStyle1Label, window.shuffleStyle1},
-      {window.sunkenPositionBarLabel, window.sunkenPositionBar}, {window.flatPositionBarLabel, window.flatPositionBar},
-      {window.hideSlidersLabel, window.hideEqualizerSliders},    {window.showSlidersLabel, window.showEqualizerSliders},
+      {Find<QLabel>(window, "shuffleStyle2Label"), Find<QRadioButton>(window, "shuffleStyle2")},   {Find<QLabel>(window, "shuffleStyle1Label"), Find<QRadioButton>(window, "shuffleStyle1")},
+      {Find<QLabel>(window, "sunkenPositionBarLabel"), Find<QRadioButton>(window, "sunkenPositionBar")}, {Find<QLabel>(window, "flatPositionBarLabel"), Find<QRadioButton>(window, "flatPositionBar")},
+      {Find<QLabel>(window, "hideSlidersLabel"), Find<QRadioButton>(window, "hideEqualizerSliders")},    {Find<QLabel>(window, "showSlidersLabel"), Find<QRadioButton>(window, "showEqualizerSliders")},
   };
   for (const auto& [label, option] : pairs) {
     QTest::mouseClick(label, Qt::LeftButton);
@@ -315,7 +315,7 @@ void MainWindowTest::optionTextsChooseTheirOptionsAndExplainThem() {
     QVERIFY2(!option->toolTip().isEmpty() && label->toolTip() == option->toolTip(), qPrintable(label->text()));
   }
   // The two styles of each group are told apart by their explanations.
-  QVERIFY(window.shuffleStyle1->toolTip() != window.shuffleStyle2->toolTip());
+  QVERIFY(Find<QRadioButton>(window, "shuffleStyle1")->toolTip() != Find<QRadioButton>(window, "shuffleStyle2")->toolTip());
 }
 
 void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
@@ -325,7 +325,7 @@ void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
     QCOMPARE(window.minimumSize(), QSize(788, 555));
     window.resize(300, 200);
     QCOMPARE(window.size(), QSize(788, 555));
-    QVERIFY(window.linksPanel->isHidden());  // no link configured
+    QVERIFY(Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());  // no link configured
   }
   // With links the window grows to hold the strip. On a screen too low for it (a small screen
   // at a large scale factor) its caption still starts on the screen.
@@ -333,7 +333,7 @@ void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
   std::ofstream(seams.ProgramDir() / "link" / "links.ini") << "[link]\nlink1=https://one.example.org/\n";
   MainWindow window;
   QCOMPARE(window.minimumSize(), QSize(788, 647));
-  QVERIFY(!window.linksPanel->isHidden());
+  QVERIFY(!Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());
   window.show();
   const QRect area = window.screen()->availableGeometry();
   window.setMinimumSize(788, area.height() + 100);
@@ -347,17 +347,17 @@ void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
 void MainWindowTest::optionButtonsChangeTheRequest() {
   Seams seams;
   MainWindow window;
-  QTest::mouseClick(window.sunkenPositionBar, Qt::LeftButton);
-  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Sunken && !window.flatPositionBar->isChecked());
-  QTest::mouseClick(window.hideEqualizerSliders, Qt::LeftButton);
-  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Hidden && !window.showEqualizerSliders->isChecked());
-  QTest::mouseClick(window.shuffleStyle2, Qt::LeftButton);
-  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::Two && !window.shuffleStyle1->isChecked());
-  QTest::mouseClick(window.showEqualizerSliders, Qt::LeftButton);
+  QTest::mouseClick(Find<QRadioButton>(window, "sunkenPositionBar"), Qt::LeftButton);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Sunken && !Find<QRadioButton>(window, "flatPositionBar")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "hideEqualizerSliders"), Qt::LeftButton);
+  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Hidden && !Find<QRadioButton>(window, "showEqualizerSliders")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "shuffleStyle2"), Qt::LeftButton);
+  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::Two && !Find<QRadioButton>(window, "shuffleStyle1")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "showEqualizerSliders"), Qt::LeftButton);
   QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Shown);
-  QTest::mouseClick(window.flatPositionBar, Qt::LeftButton);
-  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !window.sunkenPositionBar->isChecked());
-  QTest::mouseClick(window.shuffleStyle1, Qt::LeftButton);
+  QTest::mouseClick(Find<QRadioButton>(window, "flatPositionBar"), Qt::LeftButton);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !Find<QRadioButton>(window, "sunkenPositionBar")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "shuffleStyle1"), Qt::LeftButton);
   QVERIFY(window.Request().shuffleStyle == ShuffleStyle::One);
 }
 
@@ -367,7 +367,7 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
   Seams seams;
   {
     MainWindow window;
-    QCheckBox* box = window.legibleStyle;
+    QCheckBox* box = Find<QCheckBox>(window, "legibleStyle");
     QCOMPARE(box->text(), QStringLiteral("清晰模式"));
     QVERIFY(AllGlyphs(box->font(), box->text()));
     QVERIFY(!box->isChecked() && !window.Request().legible);
@@ -376,8 +376,8 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
     // The box and its text fit the place it is given, inside the window, over no other control.
     QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height() + 2,
              qPrintable(QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
-    for (QWidget* other : {static_cast<QWidget*>(window.skinNameLabel), static_cast<QWidget*>(window.previewPanel),
-                           static_cast<QWidget*>(window.skinNamePanel), static_cast<QWidget*>(window.menu)}) {
+    for (QWidget* other : {static_cast<QWidget*>(Find<QLabel>(window, "skinNameLabel")), static_cast<QWidget*>(Find<uikit::SkinnedPanel>(window, "previewPanel")),
+                           static_cast<QWidget*>(Find<uikit::SkinnedPanel>(window, "skinNamePanel")), static_cast<QWidget*>(Find<uikit::ItemListMenu>(window, "itemListMenu"))}) {
       QVERIFY2(!box->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
     }
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->sizeHint().width() - 10, box->height() / 2));  // on its text
@@ -386,12 +386,12 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
   }
   {
     MainWindow window;  // the next start remembers it
-    QVERIFY(window.legibleStyle->isChecked() && window.Request().legible);
-    window.legibleStyle->setChecked(false);
+    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->isChecked() && window.Request().legible);
+    Find<QCheckBox>(window, "legibleStyle")->setChecked(false);
     QCOMPARE(QSettings().value(QString::fromLatin1(kLegibleStyleKey)).toBool(), false);
   }
   MainWindow window;
-  QVERIFY(!window.legibleStyle->isChecked() && !window.Request().legible);
+  QVERIFY(!Find<QCheckBox>(window, "legibleStyle")->isChecked() && !window.Request().legible);
 }
 
 // With the previews on show, switching the style redraws the main background (the time
@@ -405,32 +405,33 @@ void MainWindowTest::legibleStyleRedrawsBothPreviews() {
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
   window.RunMenuItem(2);
-  QVERIFY(window.playerPreview != nullptr);
-  const QImage classicPlayer = window.playerPreview->PlayerImage();
+  auto* player = window.findChild<PlayerPreviewWindow*>();
+  QVERIFY(player != nullptr);
+  const QImage classicPlayer = player->PlayerImage();
   const Color classicTime = window.MainBackgroundCanvas().PixelAt(50, 30);
   QCOMPARE(classicTime, PatternColor(50, 30));
-  window.legibleStyle->setChecked(true);
+  Find<QCheckBox>(window, "legibleStyle")->setChecked(true);
   const layout::Area time = layout::Inside(layout::kTimeInset);
   const Color inset = window.MainBackgroundCanvas().PixelAt(time.x1, time.y1);
   QVERIFY(inset != classicTime);
   QCOMPARE(window.MainBackgroundCanvas().PixelAt(time.x2, time.y2), inset);
-  QCOMPARE(GrabPixel(window.mainPreview, time.x1 + 2, time.y1 + 2), inset);
-  QVERIFY(window.playerPreview->PlayerImage() != classicPlayer);
-  window.legibleStyle->setChecked(false);
+  QCOMPARE(GrabPixel(Find<CanvasView>(window, "mainPreview"), time.x1 + 2, time.y1 + 2), inset);
+  QVERIFY(player->PlayerImage() != classicPlayer);
+  Find<QCheckBox>(window, "legibleStyle")->setChecked(false);
   QCOMPARE(window.MainBackgroundCanvas().PixelAt(50, 30), classicTime);
-  QCOMPARE(window.playerPreview->PlayerImage(), classicPlayer);
-  window.playerPreview->close();
+  QCOMPARE(player->PlayerImage(), classicPlayer);
+  player->close();
 }
 
 void MainWindowTest::menuListsItsItemsAndReportsClicks() {
   Seams seams;
   MainWindow window;
-  uikit::ItemListMenu* list = window.menu;
+  uikit::ItemListMenu* list = Find<uikit::ItemListMenu>(window, "itemListMenu");
   QCOMPARE(list->ItemCount(), 8);
   for (int i = 0; i < 8; ++i) QCOMPARE(list->ItemText(i), QString::fromUtf8(kMenuItems[i]));
   // A click on the fifth item through the menu itself shows the quick help.
   HoverAndClick(list, 4);
-  QVERIFY(window.quickHelp->isVisibleTo(&window));
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isVisibleTo(&window));
 }
 
 void MainWindowTest::menuItemShowsLocatorOnce() {
@@ -461,16 +462,16 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   WriteBmp(PatternPicture(480, 460), file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
-  window.horizontalScroll->setValue(7);
-  window.verticalScroll->setValue(3);
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(7);
+  Find<QScrollBar>(window, "verticalScroll")->setValue(3);
   window.RunMenuItem(4);
   window.RunMenuItem(2);
-  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden() && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden());
   // Interior pixel (x, y) of the preview, away from every bevel, is picture pixel
   // (7 + x, 3 + y); the view shows it 2 pixels in from its border.
   for (const QPoint p : {QPoint(5, 5), QPoint(60, 12), QPoint(200, 100)}) {
     QCOMPARE(window.MainBackgroundCanvas().PixelAt(p.x(), p.y()), PatternColor(7 + p.x(), 3 + p.y()));
-    QCOMPARE(GrabPixel(window.mainPreview, p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
+    QCOMPARE(GrabPixel(Find<CanvasView>(window, "mainPreview"), p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
   }
   // The outer ring is lightened at the top-left corner.
   QCOMPARE(window.MainBackgroundCanvas().PixelAt(0, 0), RefShade(PatternColor(7, 3), 64));
@@ -480,12 +481,12 @@ void MainWindowTest::menuItemQuickHelp() {
   Seams seams;
   MainWindow window;
   window.RunMenuItem(4);
-  QVERIFY(window.quickHelp->isVisibleTo(&window) && window.quickHelpPanel->isVisibleTo(&window));
-  QVERIFY(window.quickHelp->isReadOnly());
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isVisibleTo(&window) && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isVisibleTo(&window));
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isReadOnly());
   const QString expected = QString::fromUtf8(kQuickHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QCOMPARE(window.quickHelp->toPlainText(), expected);
+  QCOMPARE(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText(), expected);
   // Paragraphs that the box wraps at its width, not lines broken in the middle of words.
-  QCOMPARE(window.quickHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(Find<QPlainTextEdit>(window, "quickHelp")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   QVERIFY(expected.startsWith(QStringLiteral("快速帮助：\n")));
   for (const QString& paragraph : expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     QVERIFY2(paragraph.endsWith(QStringLiteral("。")) || paragraph.endsWith(QStringLiteral("：")), qPrintable(paragraph));
@@ -500,8 +501,8 @@ void MainWindowTest::menuItemQuickHelp() {
     QVERIFY2(expected.contains(QString::fromUtf8(folder)), folder);
   }
   // A click on the text hides it again.
-  QTest::mouseClick(window.quickHelp->viewport(), Qt::LeftButton);
-  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
+  QTest::mouseClick(Find<QPlainTextEdit>(window, "quickHelp")->viewport(), Qt::LeftButton);
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden() && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden());
 }
 
 void MainWindowTest::menuItemAbout() {
@@ -560,22 +561,22 @@ void MainWindowTest::unknownMenuIndexDoesNothing() {
   QVERIFY(seams.opened.isEmpty() && seams.dialogFilters.isEmpty() && seams.presenter.shown.empty());
   QCOMPARE(VisibleWindow(QStringLiteral("locatorWindow")), nullptr);
   QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
-  QVERIFY(window.quickHelp->isHidden());
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden());
 }
 
 void MainWindowTest::cancelledOpenKeepsPictureAndPosition() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
-  window.horizontalScroll->setValue(40);
-  window.verticalScroll->setValue(25);
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(40);
+  Find<QScrollBar>(window, "verticalScroll")->setValue(25);
   QCOMPARE(window.Request().cropX, 40);
   seams.nextOpenFile.clear();
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
   QCOMPARE(window.Request().cropX, 40);
   QCOMPARE(window.Request().cropY, 25);
-  QCOMPARE(window.pictureView->pos(), QPoint(-40, -25));
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-40, -25));
   QVERIFY(seams.presenter.shown.empty());
 }
 
@@ -596,11 +597,11 @@ void MainWindowTest::loadedPictureIsLaidOut() {
     seams.nextOpenFile = QString::fromStdString(file.string());
     window.RunMenuItem(1);
     QCOMPARE(window.PictureCanvas().Width(), c.w);
-    QCOMPARE(window.pictureView->size(), QSize(c.w + 4, c.h + 4));
-    QCOMPARE(!window.horizontalScroll->isHidden(), c.hVisible);
-    QCOMPARE(!window.verticalScroll->isHidden(), c.vVisible);
-    QCOMPARE(window.horizontalScroll->maximum(), c.hMax);
-    QCOMPARE(window.verticalScroll->maximum(), c.vMax);
+    QCOMPARE(Find<CanvasView>(window, "pictureView")->size(), QSize(c.w + 4, c.h + 4));
+    QCOMPARE(!Find<QScrollBar>(window, "horizontalScroll")->isHidden(), c.hVisible);
+    QCOMPARE(!Find<QScrollBar>(window, "verticalScroll")->isHidden(), c.vVisible);
+    QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->maximum(), c.hMax);
+    QCOMPARE(Find<QScrollBar>(window, "verticalScroll")->maximum(), c.vMax);
   }
   QVERIFY(seams.presenter.shown.empty());
 }
@@ -633,16 +634,16 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
-  window.horizontalScroll->setValue(12);
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(12);
   const std::filesystem::path file = seams.ProgramDir() / "坏图片.bmp";
   std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
-  QCOMPARE(window.pictureView->size(), QSize(473, 454));
-  QCOMPARE(window.horizontalScroll->value(), 12);
-  QCOMPARE(window.pictureView->pos(), QPoint(-12, 0));
-  QCOMPARE(window.horizontalScroll->maximum(), 192);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->size(), QSize(473, 454));
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->value(), 12);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-12, 0));
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->maximum(), 192);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   const Message& m = seams.presenter.shown[0].message;
   QVERIFY2(QString::fromStdString(m.text).contains(QString::fromStdString(file.string())), m.text.c_str());
@@ -652,19 +653,19 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
 void MainWindowTest::scrollBarsMoveThePicture() {
   Seams seams;
   MainWindow window;
-  window.horizontalScroll->setValue(30);
-  QCOMPARE(window.pictureView->pos(), QPoint(-30, 0));
-  window.verticalScroll->setValue(104);
-  QCOMPARE(window.pictureView->pos(), QPoint(-30, -104));
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(30);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-30, 0));
+  Find<QScrollBar>(window, "verticalScroll")->setValue(104);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-30, -104));
   QCOMPARE(window.Request().cropX, 30);
   QCOMPARE(window.Request().cropY, 104);
   // A thumb drag moves the picture while it goes on.
-  QVERIFY(window.horizontalScroll->hasTracking());
-  window.horizontalScroll->setSliderDown(true);
-  window.horizontalScroll->setSliderPosition(50);
-  QCOMPARE(window.pictureView->pos().x(), -50);
-  window.horizontalScroll->setSliderDown(false);
-  QCOMPARE(window.pictureView->pos().x(), -50);
+  QVERIFY(Find<QScrollBar>(window, "horizontalScroll")->hasTracking());
+  Find<QScrollBar>(window, "horizontalScroll")->setSliderDown(true);
+  Find<QScrollBar>(window, "horizontalScroll")->setSliderPosition(50);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos().x(), -50);
+  Find<QScrollBar>(window, "horizontalScroll")->setSliderDown(false);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos().x(), -50);
 }
 
 QObject* NewMainWindowTest() { return new MainWindowTest; }
