@@ -5,7 +5,6 @@
 #include "app/Application.h"
 #include "app/LinkBox.h"
 #include "app/Links.h"
-#include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
 
 namespace tarvel::test {
@@ -57,9 +56,5 @@ Seams::~Seams() {
 }
 
 QString Seams::ProgramFolder() const { return QString::fromStdString(program_.Path().string()); }
-
-void WriteBmp(const PicturePtr& picture, const std::filesystem::path& file) {
-  SavePicture(*picture, file);
-}
 
 }  // namespace tarvel::test

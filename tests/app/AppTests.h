@@ -84,7 +84,4 @@ class Seams {
   TempDir program_;
 };
 
-// Writes a picture as a BMP file.
-void WriteBmp(const PicturePtr& picture, const std::filesystem::path& file);
-
 }  // namespace tarvel::test

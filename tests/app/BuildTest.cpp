@@ -39,7 +39,7 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 // Loads a picture through the open command.
 void Load(MainWindow& window, Seams& seams, const PicturePtr& picture, const std::string& name) {
   const fs::path file = seams.ProgramDir() / name;
-  WriteBmp(picture, file);
+  SavePicture(*picture, file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
 }

@@ -8,6 +8,7 @@
 #include "app/LinkBox.h"
 #include "app/MainWindow.h"
 #include "core/Language.h"
+#include "core/PictureFile.h"
 #include "uikit/SkinnedPanel.h"
 #include "tests/app/AppTests.h"
 
@@ -22,8 +23,8 @@ Color LogoColor(int n, int x, int y) { return ColorOf((x * 2) & 255, (y * 3) & 2
 
 void WriteLogo(const fs::path& program, int n, int w = 100, int h = 65) {
   fs::create_directories(program / "link");
-  WriteBmp(MakePicture(w, h, [n](int x, int y) { return LogoColor(n, x, y); }),
-           program / "link" / ("logo" + std::to_string(n) + ".bmp"));
+  SavePicture(*MakePicture(w, h, [n](int x, int y) { return LogoColor(n, x, y); }),
+              program / "link" / ("logo" + std::to_string(n) + ".bmp"));
 }
 
 QRgb Rgb(Color c) { return qRgb(Red(c), Green(c), Blue(c)); }
@@ -129,7 +130,7 @@ void LinksTest::englishInterfaceOpensTheEnglishGuideAndTiles() {
   std::ofstream(program / "guide" / "index.html") << "<html></html>";
   std::ofstream(program / "guide" / "index.en.html") << "<html></html>";
   WriteLogo(program, 1);
-  WriteBmp(MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1.en.bmp");
+  SavePicture(*MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1.en.bmp");
   std::ofstream(program / "link" / "links.ini") << "[link]\nlink1=https://a.example/\ntiptext1=中文\ntiptext1_en=English\n";
   QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
   MainWindow english;

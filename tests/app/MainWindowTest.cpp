@@ -26,6 +26,7 @@
 #include "app/PlayerPreviewWindow.h"
 #include "skin/Layout.h"
 #include "core/Errors.h"
+#include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"
 #include "uikit/SkinnedButton.h"
@@ -401,7 +402,7 @@ void MainWindowTest::legibleStyleRedrawsBothPreviews() {
   Seams seams;
   MainWindow window;
   const std::filesystem::path file = seams.ProgramDir() / "p.bmp";
-  WriteBmp(PatternPicture(480, 460), file);
+  SavePicture(*PatternPicture(480, 460), file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
   window.RunMenuItem(2);
@@ -459,7 +460,7 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   Seams seams;
   MainWindow window;
   const std::filesystem::path file = seams.ProgramDir() / "p.bmp";
-  WriteBmp(PatternPicture(480, 460), file);
+  SavePicture(*PatternPicture(480, 460), file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
   Find<QScrollBar>(window, "horizontalScroll")->setValue(7);
@@ -593,7 +594,7 @@ void MainWindowTest::loadedPictureIsLaidOut() {
   const Case cases[] = {{278, 347, true, true, 1, 1}, {277 + 23, 346 + 154, true, true, 23, 154}};
   for (const Case& c : cases) {
     const std::filesystem::path file = seams.ProgramDir() / ("p" + std::to_string(c.w) + ".bmp");
-    WriteBmp(PatternPicture(c.w, c.h), file);
+    SavePicture(*PatternPicture(c.w, c.h), file);
     seams.nextOpenFile = QString::fromStdString(file.string());
     window.RunMenuItem(1);
     QCOMPARE(window.PictureCanvas().Width(), c.w);
