@@ -31,6 +31,7 @@ QObject* NewSkinnedWindowsTest();
 QObject* NewPlayerPreviewTest();
 QObject* NewPictureInputTest();
 QObject* NewLanguageTest();
+QObject* NewLayoutTest();
 
 // The control of that class and object name on a window, looked up through the window's
 // children and theirs (its own children first). A window without it ends the test program with

@@ -1,4 +1,4 @@
-// The main window: its controls and texts, start-up, the menu, the name boxes, picture loading
+// The main window: its texts, start-up, the menu, the name boxes, picture loading
 // and the scroll bars.
 #include <QApplication>
 #include <QCheckBox>
@@ -67,8 +67,6 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void controlsHaveTheirPlacesAndTexts_data();
-  void controlsHaveTheirPlacesAndTexts();
   void chineseTextsHaveGlyphs();
   void startUpSelections();
   void folderNameFollowsTheSkinNameUntilEdited();
@@ -94,89 +92,6 @@ class MainWindowTest : public QObject {
   void scrollBarsMoveThePicture();
 };
 
-void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("geometry");  // width -1: the size is not fixed
-  QTest::addColumn<QString>("text");
-  const struct {
-    const char* name;
-    int x, y, w, h;
-    const char* text;
-  } rows[] = {
-      {"picturePanel", 10, 56, 315, 385, nullptr},
-      {"pictureFrame", 18, 64, 281, 350, nullptr},
-      {"horizontalScroll", 18, 414, 281, 17, nullptr},
-      {"verticalScroll", 299, 64, 17, 350, nullptr},
-      {"previewPanel", 328, 56, 297, 137, nullptr},
-      {"mainPreview", 337, 64, 279, 120, nullptr},
-      {"skinNameLabel", 336, 200, 185, 17, "皮肤名称："},
-      {"skinNamePanel", 328, 216, 297, 33, nullptr},
-      {"skinNameEdit", 344, 224, 273, 21, ""},
-      {"folderNameLabel", 336, 272, 225, 17, "Winamp皮肤目录下文件夹名称："},
-      {"folderNamePanel", 328, 288, 297, 33, nullptr},
-      {"folderNameEdit", 344, 296, 273, 21, ""},
-      {"legibleStyle", 533, 196, 88, 20, nullptr},
-      {"quickHelpPanel", 328, 56, 297, 265, nullptr},
-      {"quickHelp", 344, 72, 265, 233, nullptr},
-      {"itemListMenu", 632, 56, 145, 265, nullptr},
-      {"shuffleStyleHeading", 336, 336, 129, 17, "重复播放等按钮样式："},
-      {"buttonStylePanel", 326, 350, 145, 89, nullptr},
-      {"shuffleStyleGroup", 336, 352, 127, 78, nullptr},
-      {"shuffleStyle1", 24, 24, -1, -1, nullptr},
-      {"shuffleStyle1Label", 48, 24, -1, -1, "样式1"},
-      {"shuffleStyle2", 24, 48, -1, -1, nullptr},
-      {"shuffleStyle2Label", 48, 48, -1, -1, "样式2"},
-      {"positionBarHeading", 486, 336, 81, 17, "进度条样式："},
-      {"positionBarStylePanel", 478, 350, 145, 89, nullptr},
-      {"positionBarGroup", 488, 352, 127, 78, nullptr},
-      {"flatPositionBar", 24, 24, -1, -1, nullptr},
-      {"flatPositionBarLabel", 48, 24, -1, -1, "平面进度条"},
-      {"sunkenPositionBar", 24, 48, -1, -1, nullptr},
-      {"sunkenPositionBarLabel", 48, 48, -1, -1, "立体进度条"},
-      {"equalizerSlidersHeading", 640, 336, 121, 17, "均衡器拖放条："},
-      {"equalizerSliderPanel", 630, 350, 145, 89, nullptr},
-      {"equalizerSlidersGroup", 640, 352, 127, 78, nullptr},
-      {"showEqualizerSliders", 24, 24, -1, -1, nullptr},
-      {"showSlidersLabel", 48, 24, -1, -1, "显  示"},
-      {"hideEqualizerSliders", 24, 48, -1, -1, nullptr},
-      {"hideSlidersLabel", 48, 48, -1, -1, "不显示"},
-      {"skinsFolderPanel", 10, 448, 765, 33, nullptr},
-      {"skinsFolderLabel", 20, 456, 70, 17, "皮肤目录："},
-      {"chooseSkinsFolderButton", 680, 452, 89, 25, nullptr},
-      {"completeSkinCheck", 18, 488, 600, 20, nullptr},
-      {"resultLabel", 18, 514, 656, 17, nullptr},
-      {"openFolderButton", 680, 510, 89, 25, nullptr},
-      {"linksPanel", 10, 548, 765, 81, nullptr},
-  };
-  for (const auto& r : rows) {
-    QTest::newRow(r.name) << QString::fromLatin1(r.name) << QRect(r.x, r.y, r.w, r.h)
-                          << (r.text ? QString::fromUtf8(r.text) : QString());
-  }
-  for (int n = 0; n < 7; ++n) {
-    const QString name = QStringLiteral("link%1").arg(n);
-    QTest::newRow(name.toLatin1()) << name << QRect(26 + 106 * n, 556, 100, 65) << QString();
-  }
-}
-
-void MainWindowTest::controlsHaveTheirPlacesAndTexts() {
-  QFETCH(QString, name);
-  QFETCH(QRect, geometry);
-  QFETCH(QString, text);
-  Seams seams;
-  MainWindow window;
-  QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
-  QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
-  QCOMPARE(window.size(), QSize(788, 555));
-  QWidget* control = window.findChild<QWidget*>(name);
-  QVERIFY2(control != nullptr, qPrintable(name));
-  QCOMPARE(control->pos(), geometry.topLeft());
-  if (geometry.width() >= 0) QCOMPARE(control->size(), geometry.size());
-  if (!text.isNull()) {
-    if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) QCOMPARE(edit->text(), text);
-  }
-}
-
 void MainWindowTest::chineseTextsHaveGlyphs() {
   Seams seams;
   MainWindow window;
@@ -192,6 +107,9 @@ void MainWindowTest::chineseTextsHaveGlyphs() {
 void MainWindowTest::startUpSelections() {
   Seams seams;
   MainWindow window;
+  QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
+  QCOMPARE(window.size(), QSize(788, 555));  // without links, the links strip is not shown
   QVERIFY(Find<QRadioButton>(window, "shuffleStyle1")->isChecked() && Find<QRadioButton>(window, "flatPositionBar")->isChecked() && Find<QRadioButton>(window, "showEqualizerSliders")->isChecked());
   QVERIFY(!Find<QRadioButton>(window, "shuffleStyle2")->isChecked() && !Find<QRadioButton>(window, "sunkenPositionBar")->isChecked() && !Find<QRadioButton>(window, "hideEqualizerSliders")->isChecked());
   const SkinRequest request = window.Request();
