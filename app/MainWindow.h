@@ -75,6 +75,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The window's controls are private: tests find them by their object names.
+
   // Opens the window: runs the start-up sequence, each step abandoned silently on failure.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -95,6 +97,22 @@ class MainWindow : public QWidget {
 
   // The menu dispatcher; any other index does nothing.
   void RunMenuItem(int index);
+  // Loads a picture file as OpenPicture does after its dialog; false when it was refused.
+  bool LoadPictureFile(const QString& file);
+  // Ctrl+V: a picture from the clipboard, as image data or as a copied file.
+  bool PasteFromClipboard();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A picture file, image data or a folder dropped anywhere on the window.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  class BuildView;
+
   // Fills the menu and applies the installed interface skin to the window.
   void BuildMenu();
   // Asks for a picture (the dialog starts in the folder of the last picture), loads it and
@@ -102,13 +120,9 @@ class MainWindow : public QWidget {
   // that does not fill the 277 x 346 frame, keeps the previous one where it was and is
   // reported by name; a cancelled dialog changes nothing.
   void OpenPicture();
-  // Loads a picture file as OpenPicture does after its dialog; false when it was refused.
-  bool LoadPictureFile(const QString& file);
   // What a drop or a paste brings: a picture file (the first local file), a folder (chosen as
   // the skins folder), or image data. False when it holds none of these.
   bool TakeMimeData(const QMimeData& data);
-  // Ctrl+V: a picture from the clipboard, as image data or as a copied file.
-  bool PasteFromClipboard();
   // Chooses a folder as the skins folder through the locator, which opens to show it.
   void ChooseSkinsFolder(const QString& folder);
   void HideQuickHelp();
@@ -122,17 +136,6 @@ class MainWindow : public QWidget {
   void LoadLinks();
   void ShowLocator();
   void ShowAbout();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  // A picture file, image data or a folder dropped anywhere on the window.
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
- private:
-  class BuildView;
 
   void CreateControls();
   // One builder per panel of the window, each making its panel and then the controls on it.

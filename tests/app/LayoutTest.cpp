@@ -198,7 +198,6 @@ class LayoutTest : public QObject {
     QStringList faults = LayoutFaults(&window, texts);
     window.RunMenuItem(4);  // the quick help, over the preview and the name boxes
     faults << LayoutFaults(&window, texts);
-    window.HideQuickHelp();
 
     window.RunMenuItem(0);  // the locator
     window.RunMenuItem(5);  // About

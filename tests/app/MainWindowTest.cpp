@@ -61,6 +61,12 @@ void HoverAndClick(uikit::ItemListMenu* list, int item) {
   QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, pos);
 }
 
+// The quick help and its panel are both hidden.
+bool QuickHelpHidden(const MainWindow& window) {
+  return Find<QPlainTextEdit>(window, "quickHelp")->isHidden() &&
+         Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden();
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -100,8 +106,10 @@ void MainWindowTest::chineseTextsHaveGlyphs() {
   for (QLabel* label : window.findChildren<QLabel*>()) {
     QVERIFY2(AllGlyphs(label->font(), label->text()), qPrintable(label->text()));
   }
-  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(Find<uikit::ItemListMenu>(window, "itemListMenu")->font(), QString::fromUtf8(item)));
-  QVERIFY(AllGlyphs(Find<QPlainTextEdit>(window, "quickHelp")->font(), Find<QPlainTextEdit>(window, "quickHelp")->toPlainText()));
+  const QFont menuFont = Find<uikit::ItemListMenu>(window, "itemListMenu")->font();
+  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(menuFont, QString::fromUtf8(item)));
+  const QPlainTextEdit* quickHelp = Find<QPlainTextEdit>(window, "quickHelp");
+  QVERIFY(AllGlyphs(quickHelp->font(), quickHelp->toPlainText()));
 }
 
 void MainWindowTest::startUpSelections() {
@@ -110,13 +118,17 @@ void MainWindowTest::startUpSelections() {
   QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
   QCOMPARE(window.size(), QSize(788, 555));  // without links, the links strip is not shown
-  QVERIFY(Find<QRadioButton>(window, "shuffleStyle1")->isChecked() && Find<QRadioButton>(window, "flatPositionBar")->isChecked() && Find<QRadioButton>(window, "showEqualizerSliders")->isChecked());
-  QVERIFY(!Find<QRadioButton>(window, "shuffleStyle2")->isChecked() && !Find<QRadioButton>(window, "sunkenPositionBar")->isChecked() && !Find<QRadioButton>(window, "hideEqualizerSliders")->isChecked());
+  for (const char* chosen : {"shuffleStyle1", "flatPositionBar", "showEqualizerSliders"}) {
+    QVERIFY2(Find<QRadioButton>(window, chosen)->isChecked(), chosen);
+  }
+  for (const char* other : {"shuffleStyle2", "sunkenPositionBar", "hideEqualizerSliders"}) {
+    QVERIFY2(!Find<QRadioButton>(window, other)->isChecked(), other);
+  }
   const SkinRequest request = window.Request();
   QVERIFY(request.shuffleStyle == ShuffleStyle::One);
   QVERIFY(request.positionBarStyle == PositionBarStyle::Flat);
   QVERIFY(request.equalizerSliders == EqualizerSliders::Shown);
-  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden() && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden());
+  QVERIFY(QuickHelpHidden(window));
   QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QString());
   QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QString());
   // The 469 x 450 sample picture laid out under the 277 x 346 frame.
@@ -223,12 +235,14 @@ void MainWindowTest::escapeClosesAMessage() {
 void MainWindowTest::optionTextsChooseTheirOptionsAndExplainThem() {
   Seams seams;
   MainWindow window;
-  const std::pair<QLabel*, QRadioButton*> pairs[] = {
-      {Find<QLabel>(window, "shuffleStyle2Label"), Find<QRadioButton>(window, "shuffleStyle2")},   {Find<QLabel>(window, "shuffleStyle1Label"), Find<QRadioButton>(window, "shuffleStyle1")},
-      {Find<QLabel>(window, "sunkenPositionBarLabel"), Find<QRadioButton>(window, "sunkenPositionBar")}, {Find<QLabel>(window, "flatPositionBarLabel"), Find<QRadioButton>(window, "flatPositionBar")},
-      {Find<QLabel>(window, "hideSlidersLabel"), Find<QRadioButton>(window, "hideEqualizerSliders")},    {Find<QLabel>(window, "showSlidersLabel"), Find<QRadioButton>(window, "showEqualizerSliders")},
+  const std::pair<const char*, const char*> pairs[] = {
+      {"shuffleStyle2Label", "shuffleStyle2"},         {"shuffleStyle1Label", "shuffleStyle1"},
+      {"sunkenPositionBarLabel", "sunkenPositionBar"}, {"flatPositionBarLabel", "flatPositionBar"},
+      {"hideSlidersLabel", "hideEqualizerSliders"},    {"showSlidersLabel", "showEqualizerSliders"},
   };
-  for (const auto& [label, option] : pairs) {
+  for (const auto& [labelName, optionName] : pairs) {
+    QLabel* label = Find<QLabel>(window, labelName);
+    QRadioButton* option = Find<QRadioButton>(window, optionName);
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY2(option->isChecked(), qPrintable(label->text()));
     QVERIFY2(!option->toolTip().isEmpty() && label->toolTip() == option->toolTip(), qPrintable(label->text()));
@@ -295,9 +309,8 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
     // The box and its text fit the place it is given, inside the window, over no other control.
     QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height() + 2,
              qPrintable(QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
-    for (QWidget* other : {static_cast<QWidget*>(Find<QLabel>(window, "skinNameLabel")), static_cast<QWidget*>(Find<uikit::SkinnedPanel>(window, "previewPanel")),
-                           static_cast<QWidget*>(Find<uikit::SkinnedPanel>(window, "skinNamePanel")), static_cast<QWidget*>(Find<uikit::ItemListMenu>(window, "itemListMenu"))}) {
-      QVERIFY2(!box->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+    for (const char* other : {"skinNameLabel", "previewPanel", "skinNamePanel", "itemListMenu"}) {
+      QVERIFY2(!box->geometry().intersects(Find<QWidget>(window, other)->geometry()), other);
     }
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->sizeHint().width() - 10, box->height() / 2));  // on its text
     QVERIFY(box->isChecked() && window.Request().legible);
@@ -385,7 +398,7 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   Find<QScrollBar>(window, "verticalScroll")->setValue(3);
   window.RunMenuItem(4);
   window.RunMenuItem(2);
-  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden() && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden());
+  QVERIFY(QuickHelpHidden(window));
   // Interior pixel (x, y) of the preview, away from every bevel, is picture pixel
   // (7 + x, 3 + y); the view shows it 2 pixels in from its border.
   for (const QPoint p : {QPoint(5, 5), QPoint(60, 12), QPoint(200, 100)}) {
@@ -421,7 +434,7 @@ void MainWindowTest::menuItemQuickHelp() {
   }
   // A click on the text hides it again.
   QTest::mouseClick(Find<QPlainTextEdit>(window, "quickHelp")->viewport(), Qt::LeftButton);
-  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden() && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden());
+  QVERIFY(QuickHelpHidden(window));
 }
 
 void MainWindowTest::menuItemAbout() {
