@@ -23,10 +23,10 @@ void SetUpWindow(QWidget* window, const char* name, const QString& caption, int 
 uikit::SkinnedFrame* MakeFrame(QWidget* window, const QString& caption, bool resizable) {
   auto* frame = new uikit::SkinnedFrame(window);
   frame->setGeometry(window->rect());
-  frame->setCaption(caption);
+  frame->SetCaption(caption);
   if (!resizable) {
-    frame->setMaximizeButton(false);
-    frame->setAllowResizing(false);
+    frame->SetMaximizeButton(false);
+    frame->SetAllowResizing(false);
   }
   return frame;
 }
@@ -35,7 +35,7 @@ uikit::SkinnedPanel* MakePanel(QWidget* parent, const char* name, const QRect& g
   auto* panel = new uikit::SkinnedPanel(parent);
   panel->setObjectName(QString::fromLatin1(name));
   panel->setGeometry(geometry);
-  panel->setBackColor(QColor::fromRgb(kPanelColor));
+  panel->SetBackColor(QColor::fromRgb(kPanelColor));
   return panel;
 }
 
@@ -60,10 +60,10 @@ uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* fram
   auto* button = new uikit::SkinnedButton(window);
   button->setObjectName(QStringLiteral("closeButton"));
   button->setGeometry(geometry);
-  button->setCaption(UiText("Controls", "关闭"));
-  QObject::connect(button, &uikit::SkinnedButton::clicked, window, &QWidget::close);
+  button->SetCaption(UiText("Controls", "关闭"));
+  QObject::connect(button, &uikit::SkinnedButton::Clicked, window, &QWidget::close);
   // The button cannot see the pointer leave it; the window's surface around it can.
-  QObject::connect(frame, &uikit::SkinnedFrame::surfaceMouseMoved, button, &uikit::SkinnedButton::refresh);
+  QObject::connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, button, &uikit::SkinnedButton::Refresh);
   return button;
 }
 

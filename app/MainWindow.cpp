@@ -135,25 +135,25 @@ class MainWindow::BuildView : public BuildObserver {
 
   void Started() override {
     // Every build starts with a fresh window: the starting message, the value 0, the timer off.
-    if (window_.progress) {
-      window_.progress->closeTimer.stop();
-      window_.progress->close();
+    if (window_.progress_) {
+      window_.progress_->closeTimer.stop();
+      window_.progress_->close();
     }
-    window_.progress = new ProgressWindow(&window_);
-    CentreOnScreen(window_.progress);
-    window_.progress->show();
+    window_.progress_ = new ProgressWindow(&window_);
+    CentreOnScreen(window_.progress_);
+    window_.progress_->show();
     // Once, so that the window is drawn; input waits until the build has ended.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (window_.progress) window_.progress->repaint();
+    if (window_.progress_) window_.progress_->repaint();
   }
   void StepDone(BuildStep step) override {
-    if (window_.progress) window_.progress->SetProgress(ProgressValue(step));
+    if (window_.progress_) window_.progress_->SetProgress(ProgressValue(step));
   }
   void Succeeded(const std::string& text) override {
-    if (window_.progress) window_.progress->Succeeded(QString::fromStdString(text));
+    if (window_.progress_) window_.progress_->Succeeded(QString::fromStdString(text));
   }
   void Abandoned() override {
-    if (window_.progress) window_.progress->close();
+    if (window_.progress_) window_.progress_->close();
   }
   void ShowMessage(const Message& message) override { tarvel::ShowMessage(&window_, message); }
 
@@ -177,32 +177,39 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::CreateControls() {
-  // The frame first and the panels next, so that the controls they surround lie above them.
-  skinnedFrame = MakeFrame(this, windowTitle(), true);
-  picturePanel = MakePanel(this, "picturePanel", {10, 56, 315, 385});
-  previewPanel = MakePanel(this, "previewPanel", {328, 56, 297, 137});
-  skinNamePanel = MakePanel(this, "skinNamePanel", {328, 216, 297, 33});
-  folderNamePanel = MakePanel(this, "folderNamePanel", {328, 288, 297, 33});
-  buttonStylePanel = MakePanel(this, "buttonStylePanel", {326, 350, 145, 89});
-  positionBarStylePanel = MakePanel(this, "positionBarStylePanel", {478, 350, 145, 89});
-  equalizerSliderPanel = MakePanel(this, "equalizerSliderPanel", {630, 350, 145, 89});
-  skinsFolderPanel = MakePanel(this, "skinsFolderPanel", {10, 448, 765, 33});
-  linksPanel = MakePanel(this, "linksPanel", {10, 548, 765, 81});
+  // The frame first; each builder then makes its panel before the controls on it, so that
+  // the controls lie above their panel.
+  skinnedFrame_ = MakeFrame(this, windowTitle(), true);
+  CreatePictureControls();
+  CreatePreview();
+  CreateNameBoxes();
+  AcceptDropsAndPastes();
+  CreateStyleGroups();
+  CreateSkinsFolderLine();
+  CreateBuildResult();
+  CreateLinks();
+  CreateMenu();
+  CreateQuickHelp();
+  // The window takes the outline of an interface skin that has one.
+  shape_ = new uikit::ShapedWindow(this);
+}
 
-  // Picture positioning: the frame, the picture inside its interior, the two scroll bars.
-  pictureFrame = new CanvasView(viewportCanvas_, this);
-  pictureFrame->setObjectName(QStringLiteral("pictureFrame"));
-  pictureFrame->move(18, 64);
-  auto* interior = new QWidget(pictureFrame);  // clips the picture to the frame's interior
+void MainWindow::CreatePictureControls() {
+  // The positioning frame, the picture inside its interior, the two scroll bars.
+  picturePanel_ = MakePanel(this, "picturePanel", {10, 56, 315, 385});
+  pictureFrame_ = new CanvasView(viewportCanvas_, this);
+  pictureFrame_->setObjectName(QStringLiteral("pictureFrame"));
+  pictureFrame_->move(18, 64);
+  auto* interior = new QWidget(pictureFrame_);  // clips the picture to the frame's interior
   interior->setGeometry(kFrameBorder, kFrameBorder, viewportCanvas_.Width(), viewportCanvas_.Height());
-  pictureView = new CanvasView(picture_, interior);
-  pictureView->setObjectName(QStringLiteral("pictureView"));
+  pictureView_ = new CanvasView(picture_, interior);
+  pictureView_->setObjectName(QStringLiteral("pictureView"));
 
-  horizontalScroll = new QScrollBar(Qt::Horizontal, this);
-  horizontalScroll->setObjectName(QStringLiteral("horizontalScroll"));
-  verticalScroll = new QScrollBar(Qt::Vertical, this);
-  verticalScroll->setObjectName(QStringLiteral("verticalScroll"));
-  for (QScrollBar* bar : {horizontalScroll, verticalScroll}) {
+  horizontalScroll_ = new QScrollBar(Qt::Horizontal, this);
+  horizontalScroll_->setObjectName(QStringLiteral("horizontalScroll"));
+  verticalScroll_ = new QScrollBar(Qt::Vertical, this);
+  verticalScroll_->setObjectName(QStringLiteral("verticalScroll"));
+  for (QScrollBar* bar : {horizontalScroll_, verticalScroll_}) {
     // The picture, and the live preview, follow the thumb while it is dragged.
     bar->setTracking(true);
     bar->setSingleStep(1);
@@ -210,49 +217,61 @@ void MainWindow::CreateControls() {
     bar->hide();
     connect(bar, &QScrollBar::valueChanged, this, &MainWindow::ScrollChanged);
   }
-  navigator_ = new PictureNavigator(pictureFrame, pictureView, horizontalScroll, verticalScroll, this);
+  navigator_ = new PictureNavigator(pictureFrame_, pictureView_, horizontalScroll_, verticalScroll_, this);
+}
 
-  mainPreview = new CanvasView(mainBackground_, this);
-  mainPreview->setObjectName(QStringLiteral("mainPreview"));
-  mainPreview->move(337, 64);
+void MainWindow::CreatePreview() {
+  previewPanel_ = MakePanel(this, "previewPanel", {328, 56, 297, 137});
+  mainPreview_ = new CanvasView(mainBackground_, this);
+  mainPreview_->setObjectName(QStringLiteral("mainPreview"));
+  mainPreview_->move(337, 64);
+}
 
-  skinNameLabel = MakeLabel(this, "skinNameLabel", UiText("MainWindow", "皮肤名称："), {336, 200, 185, 17});
-  skinNameEdit = new QLineEdit(this);
-  skinNameEdit->setObjectName(QStringLiteral("skinNameEdit"));
-  skinNameEdit->setGeometry(344, 224, 273, 21);
-  folderNameLabel =
+void MainWindow::CreateNameBoxes() {
+  skinNamePanel_ = MakePanel(this, "skinNamePanel", {328, 216, 297, 33});
+  folderNamePanel_ = MakePanel(this, "folderNamePanel", {328, 288, 297, 33});
+  skinNameLabel_ = MakeLabel(this, "skinNameLabel", UiText("MainWindow", "皮肤名称："), {336, 200, 185, 17});
+  skinNameEdit_ = new QLineEdit(this);
+  skinNameEdit_->setObjectName(QStringLiteral("skinNameEdit"));
+  skinNameEdit_->setGeometry(344, 224, 273, 21);
+  folderNameLabel_ =
       MakeLabel(this, "folderNameLabel", UiText("MainWindow", "Winamp皮肤目录下文件夹名称："), {336, 272, 225, 17});
-  folderNameEdit = new QLineEdit(this);
-  folderNameEdit->setObjectName(QStringLiteral("folderNameEdit"));
-  folderNameEdit->setGeometry(344, 296, 273, 21);
-  skinNameEdit->setToolTip(UiText("MainWindow", "印在标题栏上的皮肤名称；按回车生成皮肤"));
-  folderNameEdit->setToolTip(
+  folderNameEdit_ = new QLineEdit(this);
+  folderNameEdit_->setObjectName(QStringLiteral("folderNameEdit"));
+  folderNameEdit_->setGeometry(344, 296, 273, 21);
+  skinNameEdit_->setToolTip(UiText("MainWindow", "印在标题栏上的皮肤名称；按回车生成皮肤"));
+  folderNameEdit_->setToolTip(
       UiText("MainWindow", "皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤"));
   // The legible style, right of the skin name's label, just below the preview it changes.
-  legibleStyle = MakeCheckBox(this, "legibleStyle", UiText("MainWindow", kLegibleStyleText),
+  legibleStyle_ = MakeCheckBox(this, "legibleStyle", UiText("MainWindow", kLegibleStyleText),
                               UiText("MainWindow", kLegibleStyleExplanation), {533, 196, 88, 20});
-  connect(legibleStyle, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
+  connect(legibleStyle_, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
+  connect(skinNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // The folder name follows the skin name until the user has edited it.
+    if (folderFollowsName_) folderNameEdit_->setText(text);
+    RefreshPlayerPreview();
+  });
+  connect(folderNameEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // An edit by the user unlinks the folder name; clearing it links it again.
+    folderFollowsName_ = text.isEmpty();
+  });
+  for (QLineEdit* edit : {skinNameEdit_, folderNameEdit_}) {
+    connect(edit, &QLineEdit::returnPressed, this, [this] { RunMenuItem(3); });
+  }
+}
+
+void MainWindow::AcceptDropsAndPastes() {
   // A picture or folder dropped or pasted on a name box is the window's, never text.
-  for (QLineEdit* edit : {skinNameEdit, folderNameEdit}) edit->installEventFilter(this);
+  for (QLineEdit* edit : {skinNameEdit_, folderNameEdit_}) edit->installEventFilter(this);
   setAcceptDrops(true);
   auto* paste = new QShortcut(QKeySequence::Paste, this);
   paste->setObjectName(QStringLiteral("pasteShortcut"));
   connect(paste, &QShortcut::activated, this, [this] { PasteFromClipboard(); });
-  connect(skinNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    // The folder name follows the skin name until the user has edited it.
-    if (folderFollowsName_) folderNameEdit->setText(text);
-    RefreshPlayerPreview();
-  });
-  connect(folderNameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    // An edit by the user unlinks the folder name; clearing it links it again.
-    folderFollowsName_ = text.isEmpty();
-  });
-  for (QLineEdit* edit : {skinNameEdit, folderNameEdit}) {
-    connect(edit, &QLineEdit::returnPressed, this, [this] { RunMenuItem(3); });
-  }
+}
 
-  // The three style groups: a heading, a group box without caption, and two option buttons, each
-  // with its text in a label beside it.
+void MainWindow::CreateStyleGroups() {
+  // Each style group: its panel, a heading, a group box without caption, and two option
+  // buttons, each with its text in a label beside it.
   struct Choice {
     QRadioButton* MainWindow::*option;
     const char* optionName;
@@ -262,6 +281,9 @@ void MainWindow::CreateControls() {
     const char* tip;  // what the choice changes in the skin
   };
   struct StyleGroup {
+    uikit::SkinnedPanel* MainWindow::*panel;
+    const char* panelName;
+    int panelX;
     QLabel* MainWindow::*heading;
     const char* headingName;
     const char* headingText;
@@ -272,26 +294,30 @@ void MainWindow::CreateControls() {
     Choice choices[2];
   };
   static const StyleGroup kGroups[] = {
-      {&MainWindow::shuffleStyleHeading, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复播放等按钮样式："), 336, 129,
-       &MainWindow::shuffleStyleGroup, "shuffleStyleGroup", 336,
-       {{&MainWindow::shuffleStyle1, "shuffleStyle1", &MainWindow::shuffleStyle1Label, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "样式1"),
+      {&MainWindow::buttonStylePanel_, "buttonStylePanel", 326,
+       &MainWindow::shuffleStyleHeading_, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复播放等按钮样式："), 336, 129,
+       &MainWindow::shuffleStyleGroup_, "shuffleStyleGroup", 336,
+       {{&MainWindow::shuffleStyle1_, "shuffleStyle1", &MainWindow::shuffleStyle1Label_, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "样式1"),
          QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：方形按钮带指示灯，打开时灯亮")},
-        {&MainWindow::shuffleStyle2, "shuffleStyle2", &MainWindow::shuffleStyle2Label, "shuffleStyle2Label",
+        {&MainWindow::shuffleStyle2_, "shuffleStyle2", &MainWindow::shuffleStyle2Label_, "shuffleStyle2Label",
          QT_TRANSLATE_NOOP("MainWindow", "样式2"), QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮")}}},
-      {&MainWindow::positionBarHeading, "positionBarHeading", QT_TRANSLATE_NOOP("MainWindow", "进度条样式："), 486, 81,
-       &MainWindow::positionBarGroup, "positionBarGroup", 488,
-       {{&MainWindow::flatPositionBar, "flatPositionBar", &MainWindow::flatPositionBarLabel, "flatPositionBarLabel",
+      {&MainWindow::positionBarStylePanel_, "positionBarStylePanel", 478,
+       &MainWindow::positionBarHeading_, "positionBarHeading", QT_TRANSLATE_NOOP("MainWindow", "进度条样式："), 486, 81,
+       &MainWindow::positionBarGroup_, "positionBarGroup", 488,
+       {{&MainWindow::flatPositionBar_, "flatPositionBar", &MainWindow::flatPositionBarLabel_, "flatPositionBarLabel",
          QT_TRANSLATE_NOOP("MainWindow", "平面进度条"), QT_TRANSLATE_NOOP("MainWindow", "播放进度条画成平的长条")},
-        {&MainWindow::sunkenPositionBar, "sunkenPositionBar", &MainWindow::sunkenPositionBarLabel,
+        {&MainWindow::sunkenPositionBar_, "sunkenPositionBar", &MainWindow::sunkenPositionBarLabel_,
          "sunkenPositionBarLabel", QT_TRANSLATE_NOOP("MainWindow", "立体进度条"), QT_TRANSLATE_NOOP("MainWindow", "播放进度条画成凹下去的槽，带立体边")}}},
-      {&MainWindow::equalizerSlidersHeading, "equalizerSlidersHeading", QT_TRANSLATE_NOOP("MainWindow", "均衡器拖放条："), 640, 121,
-       &MainWindow::equalizerSlidersGroup, "equalizerSlidersGroup", 640,
-       {{&MainWindow::showEqualizerSliders, "showEqualizerSliders", &MainWindow::showSlidersLabel,
+      {&MainWindow::equalizerSliderPanel_, "equalizerSliderPanel", 630,
+       &MainWindow::equalizerSlidersHeading_, "equalizerSlidersHeading", QT_TRANSLATE_NOOP("MainWindow", "均衡器拖放条："), 640, 121,
+       &MainWindow::equalizerSlidersGroup_, "equalizerSlidersGroup", 640,
+       {{&MainWindow::showEqualizerSliders_, "showEqualizerSliders", &MainWindow::showSlidersLabel_,
          "showSlidersLabel", QT_TRANSLATE_NOOP("MainWindow", "显  示"), QT_TRANSLATE_NOOP("MainWindow", "均衡器窗口画出各频段的拖放条")},
-        {&MainWindow::hideEqualizerSliders, "hideEqualizerSliders", &MainWindow::hideSlidersLabel,
+        {&MainWindow::hideEqualizerSliders_, "hideEqualizerSliders", &MainWindow::hideSlidersLabel_,
          "hideSlidersLabel", QT_TRANSLATE_NOOP("MainWindow", "不显示"), QT_TRANSLATE_NOOP("MainWindow", "均衡器窗口不画拖放条，只留图片")}}},
   };
   for (const StyleGroup& g : kGroups) {
+    this->*g.panel = MakePanel(this, g.panelName, {g.panelX, 350, 145, 89});
     this->*g.heading =
         MakeLabel(this, g.headingName, UiText("MainWindow", g.headingText), {g.headingX, 336, g.headingWidth, 17});
     QWidget* group = new QWidget(this);
@@ -319,69 +345,79 @@ void MainWindow::CreateControls() {
     }
   }
   // The equalizer sliders are shown by design.
-  showEqualizerSliders->setChecked(true);
+  showEqualizerSliders_->setChecked(true);
+}
 
+void MainWindow::CreateSkinsFolderLine() {
   // The skins folder, always in view, with the button that opens the locator.
-  skinsFolderLabel = MakeLabel(this, "skinsFolderLabel", UiText("MainWindow", "皮肤目录："), {20, 456, 70, 17});
-  skinsFolderPath = MakeLabel(this, "skinsFolderPath", QString(), {90, 456, 584, 17});
-  chooseSkinsFolderButton = new QPushButton(UiText("MainWindow", "选择…"), this);
-  chooseSkinsFolderButton->setObjectName(QStringLiteral("chooseSkinsFolderButton"));
-  chooseSkinsFolderButton->setGeometry(680, 452, 89, 25);
-  chooseSkinsFolderButton->setToolTip(UiText("MainWindow", "打开“定位Skins目录”窗口"));
-  connect(chooseSkinsFolderButton, &QPushButton::clicked, this, &MainWindow::ShowLocator);
+  skinsFolderPanel_ = MakePanel(this, "skinsFolderPanel", {10, 448, 765, 33});
+  skinsFolderLabel_ = MakeLabel(this, "skinsFolderLabel", UiText("MainWindow", "皮肤目录："), {20, 456, 70, 17});
+  skinsFolderPath_ = MakeLabel(this, "skinsFolderPath", QString(), {90, 456, 584, 17});
+  chooseSkinsFolderButton_ = new QPushButton(UiText("MainWindow", "选择…"), this);
+  chooseSkinsFolderButton_->setObjectName(QStringLiteral("chooseSkinsFolderButton"));
+  chooseSkinsFolderButton_->setGeometry(680, 452, 89, 25);
+  chooseSkinsFolderButton_->setToolTip(UiText("MainWindow", "打开“定位Skins目录”窗口"));
+  connect(chooseSkinsFolderButton_, &QPushButton::clicked, this, &MainWindow::ShowLocator);
+}
 
-  completeSkinCheck = new QCheckBox(UiText("MainWindow", "完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
-  completeSkinCheck->setObjectName(QStringLiteral("completeSkinCheck"));
-  completeSkinCheck->setGeometry(18, 488, 600, 20);
-  completeSkinCheck->setToolTip(UiText(
+void MainWindow::CreateBuildResult() {
+  // Below the skins folder: the complete-skin choice, then where the last build went.
+  completeSkinCheck_ = new QCheckBox(UiText("MainWindow", "完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
+  completeSkinCheck_->setObjectName(QStringLiteral("completeSkinCheck"));
+  completeSkinCheck_->setGeometry(18, 488, 600, 20);
+  completeSkinCheck_->setToolTip(UiText(
       "MainWindow",
       "除 13 张位图外，再写入 text.bmp（文字和数字的字体）、pledit.txt（播放列表的颜色）和 "
       "viscolor.txt（频谱的颜色）。Audacious 没有 text.bmp 就不载入皮肤。"));
-  completeSkinCheck->setChecked(CompleteSkinsSetting());
-  connect(completeSkinCheck, &QCheckBox::toggled, this, [](bool on) { SetCompleteSkinsSetting(on); });
+  completeSkinCheck_->setChecked(CompleteSkinsSetting());
+  connect(completeSkinCheck_, &QCheckBox::toggled, this, [](bool on) { SetCompleteSkinsSetting(on); });
 
-  resultLabel = MakeLabel(this, "resultLabel", QString(), {18, 514, 656, 17});
-  resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  openFolderButton = new QPushButton(UiText("MainWindow", "打开文件夹"), this);
-  openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
-  openFolderButton->setGeometry(680, 510, 89, 25);
-  openFolderButton->setToolTip(UiText("MainWindow", "在文件管理器中打开生成的皮肤文件夹"));
-  connect(openFolderButton, &QPushButton::clicked, this, [this] {
+  resultLabel_ = MakeLabel(this, "resultLabel", QString(), {18, 514, 656, 17});
+  resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  openFolderButton_ = new QPushButton(UiText("MainWindow", "打开文件夹"), this);
+  openFolderButton_->setObjectName(QStringLiteral("openFolderButton"));
+  openFolderButton_->setGeometry(680, 510, 89, 25);
+  openFolderButton_->setToolTip(UiText("MainWindow", "在文件管理器中打开生成的皮肤文件夹"));
+  connect(openFolderButton_, &QPushButton::clicked, this, [this] {
     if (!builtFolder_.isEmpty()) ShellOpen(builtFolder_);
   });
-  resultLabel->hide();
-  openFolderButton->hide();
+  resultLabel_->hide();
+  openFolderButton_->hide();
+}
 
+void MainWindow::CreateLinks() {
+  linksPanel_ = MakePanel(this, "linksPanel", {10, 548, 765, 81});
   for (int n = 0; n < 7; ++n) {
-    links[n] = new LinkBox(this);
-    links[n]->setObjectName(QStringLiteral("link%1").arg(n));
-    links[n]->setGeometry(26 + 106 * n, 556, 100, 65);
-    connect(links[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
+    links_[n] = new LinkBox(this);
+    links_[n]->setObjectName(QStringLiteral("link%1").arg(n));
+    links_[n]->setGeometry(26 + 106 * n, 556, 100, 65);
+    connect(links_[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
   }
   // The first link is part of the window: the tool's own logo, opening its home page.
-  links[0]->SetPicture(uikit::BuiltInImage("logo.bmp"));
+  links_[0]->SetPicture(uikit::BuiltInImage("logo.bmp"));
+}
 
-  menu = new uikit::ItemListMenu(this);
-  menu->setGeometry(632, 56, 145, 265);
-  connect(menu, &uikit::ItemListMenu::itemClicked, this, &MainWindow::RunMenuItem);
+void MainWindow::CreateMenu() {
+  menu_ = new uikit::ItemListMenu(this);
+  menu_->setGeometry(632, 56, 145, 265);
+  connect(menu_, &uikit::ItemListMenu::ItemClicked, this, &MainWindow::RunMenuItem);
+}
 
+void MainWindow::CreateQuickHelp() {
   // The quick help covers the preview and the name boxes while it is shown.
-  quickHelpPanel = MakePanel(this, "quickHelpPanel", {328, 56, 297, 265});
-  quickHelp = new QPlainTextEdit(this);
-  quickHelp->setObjectName(QStringLiteral("quickHelp"));
-  quickHelp->setGeometry(344, 72, 265, 233);
-  quickHelp->setReadOnly(true);
-  quickHelp->setFont(InterfaceFont(12));  // 9 points
-  quickHelp->setPlainText(UiText("MainWindow", kQuickHelpText));
+  quickHelpPanel_ = MakePanel(this, "quickHelpPanel", {328, 56, 297, 265});
+  quickHelp_ = new QPlainTextEdit(this);
+  quickHelp_->setObjectName(QStringLiteral("quickHelp"));
+  quickHelp_->setGeometry(344, 72, 265, 233);
+  quickHelp_->setReadOnly(true);
+  quickHelp_->setFont(InterfaceFont(12));  // 9 points
+  quickHelp_->setPlainText(UiText("MainWindow", kQuickHelpText));
   // Paragraphs wrap at the box's width, between words or, in Chinese, between characters.
-  quickHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  quickHelp->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  quickHelp->viewport()->installEventFilter(this);
-  quickHelpPanel->hide();
-  quickHelp->hide();
-
-  // The window takes the outline of an interface skin that has one.
-  shape = new uikit::ShapedWindow(this);
+  quickHelp_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  quickHelp_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  quickHelp_->viewport()->installEventFilter(this);
+  quickHelpPanel_->hide();
+  quickHelp_->hide();
 }
 
 void MainWindow::StartUp() {
@@ -396,12 +432,12 @@ void MainWindow::StartUp() {
     forgottenSkinsFolder_ = FromNative(ForgetMissingSkinsFolder(skins_));
   });
   ShowSkinsFolder();
-  shuffleStyle1->setChecked(true);
-  flatPositionBar->setChecked(true);
+  shuffleStyle1_->setChecked(true);
+  flatPositionBar_->setChecked(true);
   {
     // The remembered choice, set without writing it back.
-    const QSignalBlocker block(legibleStyle);
-    legibleStyle->setChecked(QSettings().value(QString::fromLatin1(kLegibleStyleKey), false).toBool());
+    const QSignalBlocker block(legibleStyle_);
+    legibleStyle_->setChecked(QSettings().value(QString::fromLatin1(kLegibleStyleKey), false).toBool());
   }
   LayOutPicture();
   Step("links", [&] { LoadLinks(); });
@@ -409,9 +445,9 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::FitToContents() {
-  const bool anyLink = std::any_of(links.begin() + 1, links.end(), [](LinkBox* l) { return !l->isHidden(); });
-  linksPanel->setVisible(anyLink);
-  links[0]->setVisible(anyLink);
+  const bool anyLink = std::any_of(links_.begin() + 1, links_.end(), [](LinkBox* l) { return !l->isHidden(); });
+  linksPanel_->setVisible(anyLink);
+  links_[0]->setVisible(anyLink);
   // Every control stays reachable: the window is never smaller than what it holds.
   const QSize contents(788, anyLink ? 647 : 555);
   setMinimumSize(contents);
@@ -425,9 +461,9 @@ void MainWindow::SetSkinsFolder(const QString& folder) {
   forgottenSkinsFolder_.clear();
   // The players that need complete skins tick the box themselves.
   if (!cleaned.isEmpty() && IsPlayerSkinFolder(std::filesystem::path(ToNative(cleaned)), CurrentPlayerFolderPlaces())) {
-    completeSkinCheck->setChecked(true);
+    completeSkinCheck_->setChecked(true);
   }
-  if (locator && !cleaned.isEmpty() && locator->OpenedFolder() != cleaned) locator->OpenFolder(cleaned);
+  if (locator_ && !cleaned.isEmpty() && locator_->OpenedFolder() != cleaned) locator_->OpenFolder(cleaned);
   ShowSkinsFolder();
 }
 
@@ -446,13 +482,13 @@ void MainWindow::ShowSkinsFolder() {
     text = UiText("MainWindow", "未选择，请点“选择…”或菜单“定位Skins目录”");
     tip = text;
   }
-  skinsFolderPath->setText(skinsFolderPath->fontMetrics().elidedText(text, Qt::ElideMiddle, skinsFolderPath->width()));
-  skinsFolderPath->setToolTip(tip);
+  skinsFolderPath_->setText(skinsFolderPath_->fontMetrics().elidedText(text, Qt::ElideMiddle, skinsFolderPath_->width()));
+  skinsFolderPath_->setToolTip(tip);
 }
 
 void MainWindow::BuildMenu() {
   // A skin that cannot be drawn does not cost the window its menu: the items come first.
-  for (const char* item : kMenuItems) menu->addItem(UiText("MainWindow", item));
+  for (const char* item : kMenuItems) menu_->AddItem(UiText("MainWindow", item));
   (void)uikit::ApplyInterfaceSkin(this, uikit::InstalledInterfaceSkin());
 }
 
@@ -550,7 +586,7 @@ bool MainWindow::UsePicture(const PicturePtr& picture, const std::string& name) 
     } catch (const std::exception&) {
       mainBackground_.SetPicture(nullptr);
     }
-    mainPreview->update();
+    mainPreview_->update();
   }
   RefreshPlayerPreview();
   return true;
@@ -586,7 +622,7 @@ bool MainWindow::PasteFromClipboard() {
 
 void MainWindow::ChooseSkinsFolder(const QString& folder) {
   ShowLocator();
-  if (!locator->OpenFolder(folder)) {
+  if (!locator_->OpenFolder(folder)) {
     ShowMessage(this, {Fill(Translate("MainWindow", "无法打开文件夹 \"%1\"。"), {ToNative(folder)}), MessageIcon::Warning, ""});
   }
 }
@@ -604,30 +640,30 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::HideQuickHelp() {
-  quickHelp->hide();
-  quickHelpPanel->hide();
+  quickHelp_->hide();
+  quickHelpPanel_->hide();
 }
 
 void MainWindow::ShowQuickHelp() {
-  quickHelpPanel->show();
-  quickHelpPanel->raise();
-  quickHelp->show();
-  quickHelp->raise();
+  quickHelpPanel_->show();
+  quickHelpPanel_->raise();
+  quickHelp_->show();
+  quickHelp_->raise();
 }
 
 SkinRequest MainWindow::Request() const {
   SkinRequest request;
   request.picture = picture_.GetPicture();
-  request.cropX = horizontalScroll->value();
-  request.cropY = verticalScroll->value();
-  request.name = ToNative(skinNameEdit->text());
-  request.folderName = ToNative(folderNameEdit->text());
-  request.shuffleStyle = shuffleStyle2->isChecked() ? ShuffleStyle::Two : ShuffleStyle::One;
+  request.cropX = horizontalScroll_->value();
+  request.cropY = verticalScroll_->value();
+  request.name = ToNative(skinNameEdit_->text());
+  request.folderName = ToNative(folderNameEdit_->text());
+  request.shuffleStyle = shuffleStyle2_->isChecked() ? ShuffleStyle::Two : ShuffleStyle::One;
   request.positionBarStyle =
-      sunkenPositionBar->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
+      sunkenPositionBar_->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
   request.equalizerSliders =
-      hideEqualizerSliders->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
-  request.legible = legibleStyle->isChecked();
+      hideEqualizerSliders_->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
+  request.legible = legibleStyle_->isChecked();
   request.skinsFolder = skins_.folder;
   return request;
 }
@@ -641,7 +677,7 @@ void MainWindow::DrawMainPreview() {
     ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::ErrorTitle()});
   }
   previewShown_ = true;
-  mainPreview->update();
+  mainPreview_->update();
 }
 
 void MainWindow::LegibleStyleChanged(bool on) {
@@ -652,32 +688,32 @@ void MainWindow::LegibleStyleChanged(bool on) {
 
 void MainWindow::Preview() {
   DrawMainPreview();
-  if (playerPreview == nullptr) {
-    playerPreview = new PlayerPreviewWindow(this);
+  if (playerPreview_ == nullptr) {
+    playerPreview_ = new PlayerPreviewWindow(this);
     // Beside the main window (see PlacePlayerPreview). Before it is shown the preview has no
     // frame yet; it will get one like the main window's.
     const QRect main = frameGeometry();
     const QSize decorations = main.size() - size();
-    const QSize previewFrame = playerPreview->size() + decorations;
+    const QSize previewFrame = playerPreview_->size() + decorations;
     const QRect area = screen() != nullptr ? screen()->availableGeometry() : main;
     // The picture panel with its scroll bars, in the frame's coordinates.
-    const QRect pictureArea = picturePanel->geometry().translated(geometry().topLeft() - main.topLeft());
+    const QRect pictureArea = picturePanel_->geometry().translated(geometry().topLeft() - main.topLeft());
     const PreviewPlacement place = PlacePlayerPreview(main, previewFrame, area, pictureArea);
     if (place.mainWindow != main.topLeft()) move(place.mainWindow);
-    playerPreview->move(place.preview);
+    playerPreview_->move(place.preview);
     // Dragging the cut areas over the whole picture places the picture too.
-    connect(playerPreview->overview, &PictureOverview::cutMoved, this, [this](int x, int y) {
-      horizontalScroll->setValue(x);
-      verticalScroll->setValue(y);
+    connect(playerPreview_->overview, &PictureOverview::cutMoved, this, [this](int x, int y) {
+      horizontalScroll_->setValue(x);
+      verticalScroll_->setValue(y);
     });
   }
-  playerPreview->show();
-  playerPreview->raise();
+  playerPreview_->show();
+  playerPreview_->raise();
   RefreshPlayerPreview();
 }
 
 void MainWindow::RefreshPlayerPreview() {
-  if (playerPreview != nullptr && playerPreview->isVisible()) playerPreview->ShowRequest(Request());
+  if (playerPreview_ != nullptr && playerPreview_->isVisible()) playerPreview_->ShowRequest(Request());
 }
 
 void MainWindow::BuildSkin() {
@@ -696,28 +732,28 @@ void MainWindow::BuildSkin() {
     return;
   }
   // A folder name the user cleared follows the skin name again.
-  if (folderFollowsName_ && folderNameEdit->text().isEmpty()) folderNameEdit->setText(skinNameEdit->text());
+  if (folderFollowsName_ && folderNameEdit_->text().isEmpty()) folderNameEdit_->setText(skinNameEdit_->text());
   SkinRequest request = Request();
   // Players other than the classic one need the further files of a complete skin.
-  request.completeSkin = completeSkinCheck->isChecked();
+  request.completeSkin = completeSkinCheck_->isChecked();
   BuildView view(*this);
   const BuildOutcome outcome = tarvel::BuildSkin(request, view);
   // The preview shows the finished main background, with the name and the time colon.
   if (outcome.Built()) mainBackground_.SetPicture(outcome.mainBackground);
   building_ = false;
-  mainPreview->update();
+  mainPreview_->update();
   // Where the skin went stays in view, with a button that opens it.
   if (outcome.Built()) {
     builtFolder_ = FromNative(outcome.folder.string());
     const QString text = UiText("MainWindow", "已保存到 %1").arg(builtFolder_);
-    resultLabel->setText(resultLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, resultLabel->width()));
-    resultLabel->setToolTip(text);
-    resultLabel->show();
-    openFolderButton->show();
+    resultLabel_->setText(resultLabel_->fontMetrics().elidedText(text, Qt::ElideMiddle, resultLabel_->width()));
+    resultLabel_->setToolTip(text);
+    resultLabel_->show();
+    openFolderButton_->show();
   } else {
     builtFolder_.clear();
-    resultLabel->hide();
-    openFolderButton->hide();
+    resultLabel_->hide();
+    openFolderButton_->hide();
     // Without a skins folder the build cannot go anywhere: let the user choose one.
     if (outcome.failure == BuildFailure::NoSkinsFolder) ShowLocator();
   }
@@ -725,23 +761,23 @@ void MainWindow::BuildSkin() {
 
 void MainWindow::LoadLinks() {
   // The tool's own logo opens its home page, or the user guide when none is configured.
-  links[0]->setToolTip(MakerHomePage().isEmpty() ? UiText("MainWindow", "Tarvel 使用指南")
+  links_[0]->setToolTip(MakerHomePage().isEmpty() ? UiText("MainWindow", "Tarvel 使用指南")
                                                  : UiText("MainWindow", "Tarvel 主页：%1").arg(MakerHomePage()));
   for (int n = 1; n <= 6; ++n) {
     // Only a configured link is shown, with its logo beside the program or installed.
     const QString target = LinkSetting(QStringLiteral("link%1").arg(n));
-    links[n]->setVisible(!target.trimmed().isEmpty());
+    links_[n]->setVisible(!target.trimmed().isEmpty());
     if (target.trimmed().isEmpty()) continue;
     const QString tip = LinkSetting(QStringLiteral("tiptext%1").arg(n));
-    links[n]->setToolTip((tip.isEmpty() ? target : tip) + QStringLiteral("\n") + target);
+    links_[n]->setToolTip((tip.isEmpty() ? target : tip) + QStringLiteral("\n") + target);
     const QString file = LocalizedDataFile(QStringLiteral("link/logo%1.bmp").arg(n));
     try {
       // A logo is a small picture; a file of more than 1 MiB in its place is not read.
-      links[n]->SetPicture(ToQImage(*LoadPicture(std::filesystem::path(ToNative(file)), std::size_t{1} << 20)));
+      links_[n]->SetPicture(ToQImage(*LoadPicture(std::filesystem::path(ToNative(file)), std::size_t{1} << 20)));
     } catch (const std::exception& e) {
       // A link without its logo still opens; it shows its tooltip's text instead.
       qWarning("tarvel: link %d has no logo: %s", n, e.what());
-      links[n]->SetText(tip.isEmpty() ? target : tip);
+      links_[n]->SetText(tip.isEmpty() ? target : tip);
     }
   }
 }
@@ -760,56 +796,56 @@ void MainWindow::LinkClicked(int n) {
 }
 
 void MainWindow::ShowLocator() {
-  if (!locator) {
-    locator = new LocatorWindow(skins_, this);
-    connect(locator, &LocatorWindow::skinsFolderChosen, this, &MainWindow::SetSkinsFolder);
-    locator->setAcceptDrops(true);  // a folder dropped on it becomes the skins folder
-    locator->installEventFilter(this);
-    CentreOnScreen(locator);
+  if (!locator_) {
+    locator_ = new LocatorWindow(skins_, this);
+    connect(locator_, &LocatorWindow::skinsFolderChosen, this, &MainWindow::SetSkinsFolder);
+    locator_->setAcceptDrops(true);  // a folder dropped on it becomes the skins folder
+    locator_->installEventFilter(this);
+    CentreOnScreen(locator_);
   }
-  locator->show();
-  locator->raise();
-  locator->activateWindow();
+  locator_->show();
+  locator_->raise();
+  locator_->activateWindow();
 }
 
 void MainWindow::ShowAbout() {
-  if (!about) {
-    about = new AboutWindow(this);
-    CentreOnScreen(about);
+  if (!about_) {
+    about_ = new AboutWindow(this);
+    CentreOnScreen(about_);
   }
-  about->show();
-  about->raise();
-  about->activateWindow();
+  about_->show();
+  about_->raise();
+  about_->activateWindow();
 }
 
 void MainWindow::LayOutPicture() {
   const CropRange range = CropRangeOf(picture_.Width(), picture_.Height());
-  pictureView->FitCanvas();
+  pictureView_->FitCanvas();
   struct Bar {
     QScrollBar* widget;
     int max;
   };
-  for (const Bar& bar : {Bar{horizontalScroll, range.maxX}, Bar{verticalScroll, range.maxY}}) {
+  for (const Bar& bar : {Bar{horizontalScroll_, range.maxX}, Bar{verticalScroll_, range.maxY}}) {
     const QSignalBlocker block(bar.widget);
     bar.widget->setRange(0, std::max(bar.max, 0));
     bar.widget->setValue(0);
     bar.widget->setVisible(bar.max > 0);  // a picture no larger than the frame has nothing to scroll
   }
-  const QRect frame = pictureFrame->geometry();
-  horizontalScroll->setGeometry(frame.left(), frame.bottom() + 1, frame.width(), 17);
-  verticalScroll->setGeometry(frame.right() + 1, frame.top(), 17, frame.height());
+  const QRect frame = pictureFrame_->geometry();
+  horizontalScroll_->setGeometry(frame.left(), frame.bottom() + 1, frame.width(), 17);
+  verticalScroll_->setGeometry(frame.right() + 1, frame.top(), 17, frame.height());
   ScrollChanged();
-  pictureView->update();
+  pictureView_->update();
 }
 
 void MainWindow::ScrollChanged() {
-  pictureView->move(-horizontalScroll->value(), -verticalScroll->value());
+  pictureView_->move(-horizontalScroll_->value(), -verticalScroll_->value());
   RefreshPlayerPreview();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // A click on the quick-help text hides it.
-  if (quickHelp != nullptr && watched == quickHelp->viewport() && event->type() == QEvent::MouseButtonRelease) {
+  if (quickHelp_ != nullptr && watched == quickHelp_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     HideQuickHelp();
   }
   // A click on an option's text chooses the option.
@@ -820,7 +856,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == skinNameEdit || watched == folderNameEdit) {
+  if (watched == skinNameEdit_ || watched == folderNameEdit_) {
     switch (event->type()) {
       case QEvent::DragEnter:
       case QEvent::DragMove: {
@@ -865,8 +901,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   SaveSkinsFolder(skins_);
   // Closing the main window ends the program with every other window.
-  for (QWidget* window : {static_cast<QWidget*>(locator), static_cast<QWidget*>(about),
-                          static_cast<QWidget*>(progress), static_cast<QWidget*>(playerPreview)}) {
+  for (QWidget* window : {static_cast<QWidget*>(locator_), static_cast<QWidget*>(about_),
+                          static_cast<QWidget*>(progress_), static_cast<QWidget*>(playerPreview_)}) {
     if (window != nullptr) window->close();
   }
   event->accept();

@@ -75,6 +75,8 @@ class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The window's controls are private: tests find them by their object names.
+
   // Opens the window: runs the start-up sequence, each step abandoned silently on failure.
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -95,6 +97,22 @@ class MainWindow : public QWidget {
 
   // The menu dispatcher; any other index does nothing.
   void RunMenuItem(int index);
+  // Loads a picture file as OpenPicture does after its dialog; false when it was refused.
+  bool LoadPictureFile(const QString& file);
+  // Ctrl+V: a picture from the clipboard, as image data or as a copied file.
+  bool PasteFromClipboard();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A picture file, image data or a folder dropped anywhere on the window.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  class BuildView;
+
   // Fills the menu and applies the installed interface skin to the window.
   void BuildMenu();
   // Asks for a picture (the dialog starts in the folder of the last picture), loads it and
@@ -102,13 +120,9 @@ class MainWindow : public QWidget {
   // that does not fill the 277 x 346 frame, keeps the previous one where it was and is
   // reported by name; a cancelled dialog changes nothing.
   void OpenPicture();
-  // Loads a picture file as OpenPicture does after its dialog; false when it was refused.
-  bool LoadPictureFile(const QString& file);
   // What a drop or a paste brings: a picture file (the first local file), a folder (chosen as
   // the skins folder), or image data. False when it holds none of these.
   bool TakeMimeData(const QMimeData& data);
-  // Ctrl+V: a picture from the clipboard, as image data or as a copied file.
-  bool PasteFromClipboard();
   // Chooses a folder as the skins folder through the locator, which opens to show it.
   void ChooseSkinsFolder(const QString& folder);
   void HideQuickHelp();
@@ -123,90 +137,18 @@ class MainWindow : public QWidget {
   void ShowLocator();
   void ShowAbout();
 
-  // Controls, by their names, grouped by where they sit. Each control's object name is its
-  // member name, except the menu's and the outline's, which keep the kit's own names.
-  uikit::SkinnedFrame* skinnedFrame;
-  uikit::ShapedWindow* shape;
-  uikit::ItemListMenu* menu;
-  // The picture under its positioning frame, and the scroll bars that move it.
-  uikit::SkinnedPanel* picturePanel;
-  CanvasView* pictureFrame;
-  CanvasView* pictureView;
-  QScrollBar* horizontalScroll;
-  QScrollBar* verticalScroll;
-  // The main-background preview, and the quick help that covers it and the name boxes.
-  uikit::SkinnedPanel* previewPanel;
-  CanvasView* mainPreview;
-  uikit::SkinnedPanel* quickHelpPanel;
-  QPlainTextEdit* quickHelp = nullptr;
-  // The skin and folder names.
-  uikit::SkinnedPanel* skinNamePanel;
-  QLabel* skinNameLabel;
-  QLineEdit* skinNameEdit;
-  uikit::SkinnedPanel* folderNamePanel;
-  QLabel* folderNameLabel;
-  QLineEdit* folderNameEdit;
-  // The shuffle and repeat button style.
-  uikit::SkinnedPanel* buttonStylePanel;
-  QLabel* shuffleStyleHeading;
-  QWidget* shuffleStyleGroup;
-  QRadioButton* shuffleStyle1;
-  QLabel* shuffleStyle1Label;
-  QRadioButton* shuffleStyle2;
-  QLabel* shuffleStyle2Label;
-  // The position bar style.
-  uikit::SkinnedPanel* positionBarStylePanel;
-  QLabel* positionBarHeading;
-  QWidget* positionBarGroup;
-  QRadioButton* flatPositionBar;
-  QLabel* flatPositionBarLabel;
-  QRadioButton* sunkenPositionBar;
-  QLabel* sunkenPositionBarLabel;
-  // The equalizer sliders, shown or not.
-  uikit::SkinnedPanel* equalizerSliderPanel;
-  QLabel* equalizerSlidersHeading;
-  QWidget* equalizerSlidersGroup;
-  QRadioButton* showEqualizerSliders;
-  QLabel* showSlidersLabel;
-  QRadioButton* hideEqualizerSliders;
-  QLabel* hideSlidersLabel;
-  // The chosen skins folder, shown at all times, and the button that opens the locator. The two
-  // buttons are plain ones: a skin without a button sheet must not cost the window its menu.
-  uikit::SkinnedPanel* skinsFolderPanel;
-  QLabel* skinsFolderLabel;
-  QLabel* skinsFolderPath;
-  QPushButton* chooseSkinsFolderButton;
-  // Complete skins (text.bmp, pledit.txt, viscolor.txt), on by default and remembered.
-  QCheckBox* completeSkinCheck;
-  // Where the last build went, and the button that opens it in the file manager.
-  QLabel* resultLabel;
-  QPushButton* openFolderButton;
-  // The legible style, on or off; remembered in the settings.
-  QCheckBox* legibleStyle;
-  // The links strip; links[0] is the tool's own logo. Only configured links are shown, and the
-  // strip only when there is one.
-  uikit::SkinnedPanel* linksPanel;
-  std::array<LinkBox*, 7> links{};
-
-  // The secondary windows while they are open.
-  QPointer<LocatorWindow> locator;
-  QPointer<AboutWindow> about;
-  QPointer<ProgressWindow> progress;
-  // The live player preview, redrawn whenever the request changes while it is open.
-  QPointer<PlayerPreviewWindow> playerPreview;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  // A picture file, image data or a folder dropped anywhere on the window.
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
- private:
-  class BuildView;
-
   void CreateControls();
+  // One builder per panel of the window, each making its panel and then the controls on it.
+  void CreatePictureControls();
+  void CreatePreview();
+  void CreateNameBoxes();
+  void AcceptDropsAndPastes();
+  void CreateStyleGroups();
+  void CreateSkinsFolderLine();
+  void CreateBuildResult();
+  void CreateLinks();
+  void CreateMenu();
+  void CreateQuickHelp();
   void StartUp();
   // Fits the picture view to the picture and gives the scroll bars the picture's crop range,
   // both back at 0.
@@ -234,6 +176,79 @@ class MainWindow : public QWidget {
   void LegibleStyleChanged(bool on);
   // The main-background preview at the present crop offset and styles.
   void DrawMainPreview();
+
+  // Controls, grouped by where they sit. Each control's object name is its member name without
+  // the underscore (tests find them by it), except the menu's and the outline's, which keep the
+  // kit's own names (itemListMenu, shapedWindow), and the links' (link0 .. link6).
+  uikit::SkinnedFrame* skinnedFrame_;
+  uikit::ShapedWindow* shape_;
+  uikit::ItemListMenu* menu_;
+  // The picture under its positioning frame, and the scroll bars that move it.
+  uikit::SkinnedPanel* picturePanel_;
+  CanvasView* pictureFrame_;
+  CanvasView* pictureView_;
+  QScrollBar* horizontalScroll_;
+  QScrollBar* verticalScroll_;
+  // The main-background preview, and the quick help that covers it and the name boxes.
+  uikit::SkinnedPanel* previewPanel_;
+  CanvasView* mainPreview_;
+  uikit::SkinnedPanel* quickHelpPanel_;
+  QPlainTextEdit* quickHelp_ = nullptr;
+  // The skin and folder names.
+  uikit::SkinnedPanel* skinNamePanel_;
+  QLabel* skinNameLabel_;
+  QLineEdit* skinNameEdit_;
+  uikit::SkinnedPanel* folderNamePanel_;
+  QLabel* folderNameLabel_;
+  QLineEdit* folderNameEdit_;
+  // The shuffle and repeat button style.
+  uikit::SkinnedPanel* buttonStylePanel_;
+  QLabel* shuffleStyleHeading_;
+  QWidget* shuffleStyleGroup_;
+  QRadioButton* shuffleStyle1_;
+  QLabel* shuffleStyle1Label_;
+  QRadioButton* shuffleStyle2_;
+  QLabel* shuffleStyle2Label_;
+  // The position bar style.
+  uikit::SkinnedPanel* positionBarStylePanel_;
+  QLabel* positionBarHeading_;
+  QWidget* positionBarGroup_;
+  QRadioButton* flatPositionBar_;
+  QLabel* flatPositionBarLabel_;
+  QRadioButton* sunkenPositionBar_;
+  QLabel* sunkenPositionBarLabel_;
+  // The equalizer sliders, shown or not.
+  uikit::SkinnedPanel* equalizerSliderPanel_;
+  QLabel* equalizerSlidersHeading_;
+  QWidget* equalizerSlidersGroup_;
+  QRadioButton* showEqualizerSliders_;
+  QLabel* showSlidersLabel_;
+  QRadioButton* hideEqualizerSliders_;
+  QLabel* hideSlidersLabel_;
+  // The chosen skins folder, shown at all times, and the button that opens the locator. The two
+  // buttons are plain ones: a skin without a button sheet must not cost the window its menu.
+  uikit::SkinnedPanel* skinsFolderPanel_;
+  QLabel* skinsFolderLabel_;
+  QLabel* skinsFolderPath_;
+  QPushButton* chooseSkinsFolderButton_;
+  // Complete skins (text.bmp, pledit.txt, viscolor.txt), on by default and remembered.
+  QCheckBox* completeSkinCheck_;
+  // Where the last build went, and the button that opens it in the file manager.
+  QLabel* resultLabel_;
+  QPushButton* openFolderButton_;
+  // The legible style, on or off; remembered in the settings.
+  QCheckBox* legibleStyle_;
+  // The links strip; links[0] is the tool's own logo. Only configured links are shown, and the
+  // strip only when there is one.
+  uikit::SkinnedPanel* linksPanel_;
+  std::array<LinkBox*, 7> links_{};
+
+  // The secondary windows while they are open, children of this window.
+  QPointer<LocatorWindow> locator_;
+  QPointer<AboutWindow> about_;
+  QPointer<ProgressWindow> progress_;
+  // The live player preview, redrawn whenever the request changes while it is open.
+  QPointer<PlayerPreviewWindow> playerPreview_;
 
   // The folder name follows the skin name until the user edits it; clearing it re-links it.
   bool folderFollowsName_ = true;

@@ -75,8 +75,8 @@ PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::
 
   scaleButton = new uikit::SkinnedButton(this);
   scaleButton->setObjectName(QStringLiteral("previewScaleButton"));
-  connect(scaleButton, &uikit::SkinnedButton::clicked, this, [this] { SetScale(scale_ == 1 ? 2 : 1); });
-  connect(frame, &uikit::SkinnedFrame::surfaceMouseMoved, scaleButton, &uikit::SkinnedButton::refresh);
+  connect(scaleButton, &uikit::SkinnedButton::Clicked, this, [this] { SetScale(scale_ == 1 ? 2 : 1); });
+  connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, scaleButton, &uikit::SkinnedButton::Refresh);
   Relayout();
   ApplyInstalledSkin(this);
 }
@@ -131,7 +131,7 @@ void PlayerPreviewWindow::Relayout() {
   playerPanel->setGeometry(playerX, kTop, panelW, panelH);
   playerView->setGeometry(playerX + kBorder, kTop + kBorder, w, h);
   scaleButton->setGeometry((width - kButtonWidth) / 2, kTop + panelH + kGap, kButtonWidth, kButtonHeight);
-  scaleButton->setCaption(scale_ == 1 ? UiText("PlayerPreviewWindow", "放大 2x") : UiText("PlayerPreviewWindow", "原大 1x"));
+  scaleButton->SetCaption(scale_ == 1 ? UiText("PlayerPreviewWindow", "放大 2x") : UiText("PlayerPreviewWindow", "原大 1x"));
 }
 
 }  // namespace tarvel

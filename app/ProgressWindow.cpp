@@ -64,8 +64,8 @@ void ProgressWindow::SetProgress(int value) {
 }
 
 void ProgressWindow::Succeeded(const QString& text) {
-  frame->setCaption(UiText("ProgressWindow", "皮肤已生成"));
-  setWindowTitle(frame->caption());
+  frame->SetCaption(UiText("ProgressWindow", "皮肤已生成"));
+  setWindowTitle(frame->Caption());
   messageLabel->setText(text);
   messageLabel->repaint();
   closeTimer.start();

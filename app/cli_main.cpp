@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CliBuild.h"
+#include "app/Cli.h"
 #include "core/Language.h"
 
 int main(int argc, char** argv) {

@@ -27,21 +27,21 @@ bool ApplyInterfaceSkin(QWidget* window, const InterfaceSkin& skin) {
   const QList<QWidget*> controls = window->findChildren<QWidget*>();
   for (QWidget* control : controls) {
     if (auto* frame = qobject_cast<SkinnedFrame*>(control)) {
-      if (!frame->apply(skin)) return Abandon(window, frame);
+      if (!frame->Apply(skin)) return Abandon(window, frame);
     } else if (auto* button = qobject_cast<SkinnedButton*>(control)) {
-      if (!button->apply(skin)) return Abandon(window, button);
+      if (!button->Apply(skin)) return Abandon(window, button);
     } else if (auto* panel = qobject_cast<SkinnedPanel*>(control)) {
-      if (!panel->apply(skin)) return Abandon(window, panel);
+      if (!panel->Apply(skin)) return Abandon(window, panel);
     } else if (auto* menu = qobject_cast<ItemListMenu*>(control)) {
-      menu->setTextColor(skin.menuTextColor);
-      menu->setPressedTextColor(skin.menuPressedTextColor);
-      menu->setHoverTextColor(skin.menuHoverTextColor);
+      menu->SetTextColor(skin.menuTextColor);
+      menu->SetPressedTextColor(skin.menuPressedTextColor);
+      menu->SetHoverTextColor(skin.menuHoverTextColor);
     }
   }
   // The menus are drawn after every other control has its skin.
   for (ItemListMenu* menu : window->findChildren<ItemListMenu*>())
-    if (!menu->apply(skin)) return Abandon(window, menu);
-  for (ShapedWindow* shape : window->findChildren<ShapedWindow*>(Qt::FindDirectChildrenOnly)) shape->apply(skin);
+    if (!menu->Apply(skin)) return Abandon(window, menu);
+  for (ShapedWindow* shape : window->findChildren<ShapedWindow*>(Qt::FindDirectChildrenOnly)) shape->Apply(skin);
   return true;
 }
 

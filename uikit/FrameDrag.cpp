@@ -36,7 +36,7 @@ void FrameDrag::Attach(KitWidget* captionText, KitWidget* captionStrip, KitWidge
 }
 
 void FrameDrag::MoveWindow(const MouseInput& input) {
-  QWidget* host = frame_.host();
+  QWidget* host = frame_.Host();
   if (host == nullptr || host->isMaximized()) return;
   const QPointF travel = input.pos - press_;
   host->move(Moved(host->x(), travel.x()), Moved(host->y(), travel.y()));
@@ -45,63 +45,63 @@ void FrameDrag::MoveWindow(const MouseInput& input) {
 // ---- Caption text ----
 
 void FrameDrag::CaptionTextPress(const MouseInput& input) {
-  if (input.leftOnly()) press_ = input.pos;
+  if (input.LeftOnly()) press_ = input.pos;
 }
 
 void FrameDrag::CaptionTextMotion(const MouseInput& input) {
-  if (input.leftOnly()) MoveWindow(input);
+  if (input.LeftOnly()) MoveWindow(input);
 }
 
 void FrameDrag::CaptionTextRelease() {
-  if (QWidget* host = frame_.host()) host->unsetCursor();
+  if (QWidget* host = frame_.Host()) host->unsetCursor();
 }
 
 // ---- Caption strip ----
 
 void FrameDrag::CaptionStripPress(const MouseInput& input) {
-  if (!input.leftOnly()) return;
+  if (!input.LeftOnly()) return;
   press_ = input.pos;
-  if (frame_.allowResizing() && input.pos.y() <= kTopEdge) resizing_ = true;
+  if (frame_.AllowResizing() && input.pos.y() <= kTopEdge) resizing_ = true;
 }
 
 void FrameDrag::CaptionStripMotion(const MouseInput& input) {
-  if (input.leftOnly() && !resizing_) MoveWindow(input);
-  if (input.pos.y() > kTopEdge || !frame_.allowResizing()) {
+  if (input.LeftOnly() && !resizing_) MoveWindow(input);
+  if (input.pos.y() > kTopEdge || !frame_.AllowResizing()) {
     frame_.unsetCursor();
     return;
   }
   frame_.setCursor(Qt::SizeVerCursor);
-  QWidget* host = frame_.host();
-  if (host == nullptr || !input.leftOnly() || !resizing_) return;
+  QWidget* host = frame_.Host();
+  if (host == nullptr || !input.LeftOnly() || !resizing_) return;
   const QRect g = host->geometry();
   const double travel = input.pos.y() - press_.y();
   const int bottom = g.y() + g.height();
   int top = Moved(g.y(), travel);
   int height = Moved(g.height(), -travel);
-  const int minHeight = frame_.minimumWindowSize().height();
+  const int minHeight = frame_.MinimumWindowSize().height();
   if (height < minHeight) {
     height = minHeight;
     top = bottom - minHeight;
   }
   host->setGeometry(g.x(), top, g.width(), height);
-  frame_.refresh();
+  frame_.Refresh();
 }
 
 // ---- Borders ----
 
 void FrameDrag::BorderPress(const MouseInput& input) {
-  if (!input.leftOnly() || !frame_.allowResizing()) return;
+  if (!input.LeftOnly() || !frame_.AllowResizing()) return;
   press_ = input.pos;
   resizing_ = true;
 }
 
 void FrameDrag::BorderMotion(Edge edge, const MouseInput& input) {
-  if (edge == Edge::Bottom && !frame_.allowResizing()) return;
-  if (frame_.allowResizing()) frame_.setCursor(edge == Edge::Bottom ? Qt::SizeVerCursor : Qt::SizeHorCursor);
-  QWidget* host = frame_.host();
-  if (host == nullptr || !input.leftOnly() || !resizing_) return;
+  if (edge == Edge::Bottom && !frame_.AllowResizing()) return;
+  if (frame_.AllowResizing()) frame_.setCursor(edge == Edge::Bottom ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+  QWidget* host = frame_.Host();
+  if (host == nullptr || !input.LeftOnly() || !resizing_) return;
   const QRect g = host->geometry();
-  const QSize min = frame_.minimumWindowSize();
+  const QSize min = frame_.MinimumWindowSize();
   const QPointF travel = input.pos - press_;
   QRect n = g;
   switch (edge) {
@@ -124,7 +124,7 @@ void FrameDrag::BorderMotion(Edge edge, const MouseInput& input) {
       break;
   }
   host->setGeometry(n);
-  frame_.refresh();
+  frame_.Refresh();
 }
 
 }  // namespace tarvel::uikit

@@ -110,7 +110,7 @@ QImage DecodePicture(const FileSource& source, const QString& where, const QStri
   return image;
 }
 
-InterfaceSkin Load(const FileSource& source, const QString& folder, const QString& where) {
+InterfaceSkin LoadFrom(const FileSource& source, const QString& folder, const QString& where) {
   InterfaceSkin skin;
   skin.folder = folder;
   if (const FileResult settings = source(QStringLiteral("Settings.ini")); settings.bytes) {
@@ -152,18 +152,18 @@ std::optional<InterfaceSkin>& Installed() {
 
 }  // namespace
 
-bool InterfaceSkin::complete() const {
-  return frame.complete() && !buttonSheet.isNull() && !panelSheet.isNull() && !menuSheet.isNull();
+bool InterfaceSkin::Complete() const {
+  return frame.Complete() && !buttonSheet.isNull() && !panelSheet.isNull() && !menuSheet.isNull();
 }
 
-bool FrameImages::complete() const {
+bool FrameImages::Complete() const {
   for (const QImage* i : {&leftCaption, &centerCaption, &rightCaption, &closeButton, &restoreButton,
                           &maximizeButton, &minimizeButton, &borders})
     if (i->isNull()) return false;
   return true;
 }
 
-InterfaceSkin InterfaceSkin::load(const QString& folder) {
+InterfaceSkin InterfaceSkin::Load(const QString& folder) {
   // Each file is opened without blocking and read only when it is a regular file within its
   // cap: a FIFO or a huge file in the skin folder must not hang or swamp the tool at start-up.
   const FileSource fromFolder = [&folder](const QString& name) {
@@ -176,17 +176,17 @@ InterfaceSkin InterfaceSkin::load(const QString& folder) {
       return FileResult{std::nullopt, QString::fromUtf8(e.what())};
     }
   };
-  return Load(fromFolder, folder, folder);
+  return LoadFrom(fromFolder, folder, folder);
 }
 
-const InterfaceSkin& InterfaceSkin::builtIn() {
+const InterfaceSkin& InterfaceSkin::BuiltIn() {
   static const InterfaceSkin skin = [] {
     const QString prefix = QStringLiteral("Skins/") + QString::fromUtf16(kDefaultSkinName) + u'/';
     const FileSource embedded = [&prefix](const QString& name) {
       const std::optional<QByteArray> bytes = BuiltInFile((prefix + name).toStdString());
       return FileResult{bytes, bytes ? QString() : QStringLiteral("not built in")};
     };
-    return Load(embedded, QString(), QStringLiteral("(built in)"));
+    return LoadFrom(embedded, QString(), QStringLiteral("(built in)"));
   }();
   return skin;
 }
@@ -207,12 +207,12 @@ const InterfaceSkin& InstalledInterfaceSkin() {
   std::optional<InterfaceSkin>& skin = Installed();
   if (!skin) {
     const QString folder = InterfaceSkinFolder(QString::fromUtf16(kDefaultSkinName));
-    skin = QFileInfo(folder).isDir() ? InterfaceSkin::load(folder) : InterfaceSkin::builtIn();
+    skin = QFileInfo(folder).isDir() ? InterfaceSkin::Load(folder) : InterfaceSkin::BuiltIn();
     // A skin with a picture missing or broken would be applied by halves (a frame without
     // borders, an unskinned menu): the built-in skin is used as a whole instead.
-    if (!skin->complete()) {
+    if (!skin->Complete()) {
       qWarning("Interface skin %s: a picture is missing or broken; the built-in skin is used", qUtf8Printable(folder));
-      skin = InterfaceSkin::builtIn();
+      skin = InterfaceSkin::BuiltIn();
     }
   }
   return *skin;

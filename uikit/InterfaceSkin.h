@@ -49,7 +49,7 @@ struct FrameImages {
   QImage minimizeButton;
   QImage borders;
 
-  bool complete() const;
+  bool Complete() const;
 };
 
 struct InterfaceSkin {
@@ -72,13 +72,13 @@ struct InterfaceSkin {
   std::optional<IniFile> shape;
 
   // Every picture of the skin is there.
-  bool complete() const;
+  bool Complete() const;
 
   // Reads a skin folder. A file that cannot be read (missing, not a regular file, too large)
   // or decoded is logged and left empty or null.
-  static InterfaceSkin load(const QString& folder);
+  static InterfaceSkin Load(const QString& folder);
   // The copy of the default skin built into the program (decoded once).
-  static const InterfaceSkin& builtIn();
+  static const InterfaceSkin& BuiltIn();
 };
 
 // The folder holding the program file.

@@ -86,7 +86,7 @@ ItemListMenu::ItemListMenu(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void ItemListMenu::setTextColor(const QColor& color) {
+void ItemListMenu::SetTextColor(const QColor& color) {
   textColor_ = color;
   // Items added later take the first item's colour; with no items the colour they take stays.
   if (!items_.empty()) newItemColor_ = color;
@@ -94,24 +94,24 @@ void ItemListMenu::setTextColor(const QColor& color) {
   update();
 }
 
-QString ItemListMenu::itemText(int index) const {
-  if (index < 0 || index >= itemCount()) return {};
+QString ItemListMenu::ItemText(int index) const {
+  if (index < 0 || index >= ItemCount()) return {};
   return items_[static_cast<std::size_t>(index)].text;
 }
 
-bool ItemListMenu::apply(const InterfaceSkin& skin) {
-  setTextColor(skin.menuTextColor);
-  setPressedTextColor(skin.menuPressedTextColor);
-  setHoverTextColor(skin.menuHoverTextColor);
+bool ItemListMenu::Apply(const InterfaceSkin& skin) {
+  SetTextColor(skin.menuTextColor);
+  SetPressedTextColor(skin.menuPressedTextColor);
+  SetHoverTextColor(skin.menuHoverTextColor);
   if (skin.menuSheet.isNull()) return false;
   source_ = skin.menuSheet.convertToFormat(QImage::Format_RGB32);
-  layOutStrips(true, kTileXFirstDrawing);
+  LayOutStrips(true, kTileXFirstDrawing);
   return true;
 }
 
-void ItemListMenu::refresh() { layOutStrips(false, kTileXRefresh); }
+void ItemListMenu::Refresh() { LayOutStrips(false, kTileXRefresh); }
 
-void ItemListMenu::layOutStrips(bool clear, int tileX) {
+void ItemListMenu::LayOutStrips(bool clear, int tileX) {
   const int w = width();
   const int h = height();
   laidOutSize_ = size();
@@ -135,63 +135,63 @@ void ItemListMenu::layOutStrips(bool clear, int tileX) {
   update();
 }
 
-void ItemListMenu::addItem(const QString& text) {
-  if (itemCount() >= kMaxItems) throw std::overflow_error("ItemListMenu: too many items");
+void ItemListMenu::AddItem(const QString& text) {
+  if (ItemCount() >= kMaxItems) throw std::overflow_error("ItemListMenu: too many items");
   items_.push_back(Item{text, newItemColor_});
   update();
 }
 
-void ItemListMenu::drawBar(int bandY) {
+void ItemListMenu::DrawBar(int bandY) {
   bar_ = QImage(width(), kBandHeight, QImage::Format_RGB32);
   bar_.fill(kSurfaceBack);
   DrawStrip(bar_, 0, source_, bandY, width(), kTileXFirstDrawing);
 }
 
-int ItemListMenu::areaHeight() const { return std::max(height() - 2 * kBandHeight, 0); }
+int ItemListMenu::AreaHeight() const { return std::max(height() - 2 * kBandHeight, 0); }
 
-int ItemListMenu::labelAt(QPoint pos) const {
-  if (pos.x() < 0 || pos.x() >= width() || pos.y() < 0 || pos.y() >= areaHeight()) return -1;
+int ItemListMenu::LabelAt(QPoint pos) const {
+  if (pos.x() < 0 || pos.x() >= width() || pos.y() < 0 || pos.y() >= AreaHeight()) return -1;
   // Labels are one row apart and never overlap, so at most one holds the point.
   const int k = (pos.y() - kLabelTop) / kBandHeight;
-  if (pos.y() < kLabelTop || k >= itemCount()) return -1;
+  if (pos.y() < kLabelTop || k >= ItemCount()) return -1;
   const int top = kBandHeight * k + kLabelTop;
   return pos.y() < top + kLabelHeight ? k : -1;
 }
 
-bool ItemListMenu::onBarLabel(QPoint pos) const {
+bool ItemListMenu::OnBarLabel(QPoint pos) const {
   if (!barVisible_) return false;
   const int top = kBandHeight * hoverIndex_ + kLabelTop;
   return pos.x() >= 0 && pos.x() < width() && pos.y() >= top && pos.y() < top + kLabelHeight &&
-         pos.y() < areaHeight();
+         pos.y() < AreaHeight();
 }
 
 void ItemListMenu::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint pos = event->position().toPoint() - QPoint(0, areaTop());
+  const QPoint pos = event->position().toPoint() - QPoint(0, AreaTop());
   // The bar covers the item under it: movement inside the bar reports nothing.
   if (barVisible_) {
     const int barTop = kBandHeight * hoverIndex_;
-    if (pos.y() >= barTop && pos.y() < barTop + kBandHeight && pos.y() < areaHeight() &&
+    if (pos.y() >= barTop && pos.y() < barTop + kBandHeight && pos.y() < AreaHeight() &&
         pos.x() >= 0 && pos.x() < width()) {
       return;
     }
   }
-  const int k = labelAt(pos);
+  const int k = LabelAt(pos);
   if (k < 0) return;
-  hoverItem(k);
+  HoverItem(k);
 }
 
-void ItemListMenu::hoverItem(int k) {
-  emit itemHovered(k);
+void ItemListMenu::HoverItem(int k) {
+  emit ItemHovered(k);
   hoverIndex_ = k;
   currentIndex_ = k;
-  drawBar(kBandHover);
+  DrawBar(kBandHover);
   barTextColor_ = hoverTextColor_;
   barPressed_ = false;
   barVisible_ = true;
   update();
 }
 
-void ItemListMenu::clearBar() {
+void ItemListMenu::ClearBar() {
   barVisible_ = false;
   barPressed_ = false;
   pressStartedOnBar_ = false;
@@ -199,27 +199,27 @@ void ItemListMenu::clearBar() {
 }
 
 void ItemListMenu::mousePressEvent(QMouseEvent* event) {
-  const QPoint pos = event->position().toPoint() - QPoint(0, areaTop());
-  pressStartedOnBar_ = onBarLabel(pos);
+  const QPoint pos = event->position().toPoint() - QPoint(0, AreaTop());
+  pressStartedOnBar_ = OnBarLabel(pos);
   if (!pressStartedOnBar_) return;
   barTextColor_ = pressedTextColor_;
-  drawBar(kBandPressed);
+  DrawBar(kBandPressed);
   barPressed_ = true;
   update();
 }
 
 void ItemListMenu::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint pos = event->position().toPoint() - QPoint(0, areaTop());
-  const bool click = pressStartedOnBar_ && event->button() == Qt::LeftButton && onBarLabel(pos);
+  const QPoint pos = event->position().toPoint() - QPoint(0, AreaTop());
+  const bool click = pressStartedOnBar_ && event->button() == Qt::LeftButton && OnBarLabel(pos);
   pressStartedOnBar_ = false;
   if (!click) return;
   QPointer<ItemListMenu> self(this);
-  emit itemClicked(hoverIndex_);
+  emit ItemClicked(hoverIndex_);
   // A dialog opened by the item takes the pointer's events; when it has closed, the pointer
   // may be far from the menu without the menu having seen it leave.
-  if (self && !rect().contains(mapFromGlobal(QCursor::pos()))) clearBar();
+  if (self && !rect().contains(mapFromGlobal(QCursor::pos()))) ClearBar();
   else if (self && barVisible_) {
-    drawBar(kBandHover);
+    DrawBar(kBandHover);
     barTextColor_ = hoverTextColor_;
     barPressed_ = false;
     update();
@@ -227,22 +227,22 @@ void ItemListMenu::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ItemListMenu::keyPressEvent(QKeyEvent* event) {
-  if (itemCount() == 0) {
+  if (ItemCount() == 0) {
     QWidget::keyPressEvent(event);
     return;
   }
-  const int last = itemCount() - 1;
+  const int last = ItemCount() - 1;
   switch (event->key()) {
-    case Qt::Key_Up: hoverItem(barVisible_ ? std::max(currentIndex_ - 1, 0) : currentIndex_); break;
-    case Qt::Key_Down: hoverItem(barVisible_ ? std::min(currentIndex_ + 1, last) : currentIndex_); break;
-    case Qt::Key_Home: hoverItem(0); break;
-    case Qt::Key_End: hoverItem(last); break;
+    case Qt::Key_Up: HoverItem(barVisible_ ? std::max(currentIndex_ - 1, 0) : currentIndex_); break;
+    case Qt::Key_Down: HoverItem(barVisible_ ? std::min(currentIndex_ + 1, last) : currentIndex_); break;
+    case Qt::Key_Home: HoverItem(0); break;
+    case Qt::Key_End: HoverItem(last); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
       const int k = std::clamp(currentIndex_, 0, last);
-      hoverItem(k);
-      emit itemClicked(k);
+      HoverItem(k);
+      emit ItemClicked(k);
       break;
     }
     default: QWidget::keyPressEvent(event); return;
@@ -251,7 +251,7 @@ void ItemListMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 void ItemListMenu::leaveEvent(QEvent* event) {
-  clearBar();
+  ClearBar();
   QWidget::leaveEvent(event);
 }
 
@@ -267,8 +267,8 @@ void ItemListMenu::focusOutEvent(QFocusEvent* event) {
 
 void ItemListMenu::resizeEvent(QResizeEvent* event) {
   // Qt delivers the resize of a widget that was sized before it was shown only when it is
-  // shown, possibly after apply() has drawn at that very size; only a real change redraws.
-  if (event->size() != laidOutSize_) refresh();
+  // shown, possibly after Apply() has drawn at that very size; only a real change redraws.
+  if (event->size() != laidOutSize_) Refresh();
 }
 
 void ItemListMenu::paintEvent(QPaintEvent*) {
@@ -277,13 +277,13 @@ void ItemListMenu::paintEvent(QPaintEvent*) {
   p.drawImage(0, 0, topStrip_);
   p.drawImage(0, bottomTop_, bottomStrip_);
 
-  const QRect area(0, areaTop(), width(), areaHeight());
+  const QRect area(0, AreaTop(), width(), AreaHeight());
   p.save();
   p.setClipRect(area);
   p.translate(area.topLeft());
   p.drawImage(0, 0, itemArea_);
   p.setFont(font());
-  for (int k = 0; k < itemCount(); ++k) {
+  for (int k = 0; k < ItemCount(); ++k) {
     const Item& item = items_[static_cast<std::size_t>(k)];
     const QRect r(0, kBandHeight * k + kLabelTop, width(), kLabelHeight);
     p.setPen(item.color);
@@ -294,10 +294,10 @@ void ItemListMenu::paintEvent(QPaintEvent*) {
     p.drawImage(0, barTop, bar_);
     p.setPen(barTextColor_);
     p.drawText(QRect(0, barTop + kLabelTop, width(), kLabelHeight),
-               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, itemText(hoverIndex_));
+               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, ItemText(hoverIndex_));
   }
   // The keyboard focus: a dotted frame inside the current item's row.
-  if (hasFocus() && currentIndex_ >= 0 && currentIndex_ < itemCount()) {
+  if (hasFocus() && currentIndex_ >= 0 && currentIndex_ < ItemCount()) {
     QPen pen(barVisible_ ? barTextColor_ : items_[static_cast<std::size_t>(currentIndex_)].color);
     pen.setStyle(Qt::DotLine);
     p.setPen(pen);

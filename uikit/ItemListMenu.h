@@ -1,7 +1,7 @@
 // ItemListMenu: the skinnable vertical item menu. A column of text items, one per 24-pixel
 // row, between a top strip and a bottom strip. The mouse over an item shows a highlight bar
 // carrying the item's text in the hover colour; pressing on the bar shows it pressed in the
-// press colour; releasing there reports the item's index with itemClicked().
+// press colour; releasing there reports the item's index with ItemClicked().
 //
 // All graphics come from the skin's "img_ListObject.bmp" (at least 67 x 120 pixels): five bands
 // of 24 rows, at y = 0 (top strip), 24 (item rows), 48 (bar, hovered), 72 (bar, pressed) and
@@ -10,7 +10,7 @@
 // drawn last at the right edge.
 //
 // The strips, the item area and the bar are kept as off-screen images that the widget shows;
-// apply() and refresh() draw into them.
+// Apply() and Refresh() draw into them.
 //
 // The keyboard reaches every item: with the focus on the menu, Up and Down (Home, End) move
 // the bar, and Enter, Return or Space report the item under it. While the menu has the focus a
@@ -42,39 +42,39 @@ class ItemListMenu : public QWidget {
   explicit ItemListMenu(QWidget* parent = nullptr);
 
   // The text colour of the items; every existing item takes it.
-  void setTextColor(const QColor& color);
-  QColor textColor() const { return textColor_; }
+  void SetTextColor(const QColor& color);
+  QColor TextColor() const { return textColor_; }
   // The text colours of the highlight bar, taken at the next hover or press.
-  void setHoverTextColor(const QColor& color) { hoverTextColor_ = color; }
-  QColor hoverTextColor() const { return hoverTextColor_; }
-  void setPressedTextColor(const QColor& color) { pressedTextColor_ = color; }
-  QColor pressedTextColor() const { return pressedTextColor_; }
+  void SetHoverTextColor(const QColor& color) { hoverTextColor_ = color; }
+  QColor HoverTextColor() const { return hoverTextColor_; }
+  void SetPressedTextColor(const QColor& color) { pressedTextColor_ = color; }
+  QColor PressedTextColor() const { return pressedTextColor_; }
 
   // Takes the skin's three text colours; then its menu image, drawing both strips and the
   // item area. Returns false, drawing nothing, when the skin has no menu image.
-  bool apply(const InterfaceSkin& skin);
+  bool Apply(const InterfaceSkin& skin);
   // Redraws the layout from the image already applied (also on every resize). It clears
   // nothing and takes its middle tiles from column 20 of the image.
-  void refresh();
+  void Refresh();
   // Appends an item. Throws std::overflow_error from the 92nd item on.
-  void addItem(const QString& text);
+  void AddItem(const QString& text);
 
-  int itemCount() const { return static_cast<int>(items_.size()); }
-  QString itemText(int index) const;
+  int ItemCount() const { return static_cast<int>(items_.size()); }
+  QString ItemText(int index) const;
   // The item the highlight bar covers, -1 before the first hover.
-  int hoverIndex() const { return hoverIndex_; }
-  bool barVisible() const { return barVisible_; }
-  bool barPressed() const { return barPressed_; }
+  int HoverIndex() const { return hoverIndex_; }
+  bool BarVisible() const { return barVisible_; }
+  bool BarPressed() const { return barPressed_; }
   // The item the keyboard acts on: the one last hovered or chosen with the keys, 0 at first.
-  int currentIndex() const { return currentIndex_; }
+  int CurrentIndex() const { return currentIndex_; }
   // Takes the bar off the menu (the pointer left, or a dialog took it).
-  void clearBar();
+  void ClearBar();
 
  signals:
   // The highlight bar was clicked; `index` is the item it covers.
-  void itemClicked(int index);
+  void ItemClicked(int index);
   // The pointer moved onto the text of item `index`, which the bar now covers.
-  void itemHovered(int index);
+  void ItemHovered(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -89,19 +89,19 @@ class ItemListMenu : public QWidget {
 
  private:
   // Puts the hover bar on item k (which becomes the current item) and reports it.
-  void hoverItem(int k);
+  void HoverItem(int k);
   struct Item {
     QString text;
     QColor color;
   };
 
-  void layOutStrips(bool clear, int tileX);
-  void drawBar(int bandY);
+  void LayOutStrips(bool clear, int tileX);
+  void DrawBar(int bandY);
   // The item label under a point of the item area, or -1.
-  int labelAt(QPoint areaPos) const;
-  bool onBarLabel(QPoint areaPos) const;
-  int areaTop() const { return kBandHeight; }
-  int areaHeight() const;
+  int LabelAt(QPoint areaPos) const;
+  bool OnBarLabel(QPoint areaPos) const;
+  int AreaTop() const { return kBandHeight; }
+  int AreaHeight() const;
 
   QColor textColor_{Qt::black};
   QColor hoverTextColor_{Qt::black};

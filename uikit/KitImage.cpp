@@ -12,7 +12,7 @@ void KitImage::SetPicture(const QImage& picture) {
   update();
 }
 
-void KitImage::draw(QPainter& painter) {
+void KitImage::Draw(QPainter& painter) {
   if (picture_.isNull()) return;
   QImage shown = picture_;
   QPoint at(0, 0);
@@ -37,20 +37,20 @@ void KitImage::SetState(bool hovered, bool pressed) {
   if (feedback_) update();
 }
 
-void KitImage::press(const MouseInput& input) {
-  if (input.leftOnly()) SetState(true, true);
-  KitWidget::press(input);
+void KitImage::Press(const MouseInput& input) {
+  if (input.LeftOnly()) SetState(true, true);
+  KitWidget::Press(input);
 }
 
-void KitImage::motion(const MouseInput& input) {
+void KitImage::Motion(const MouseInput& input) {
   const bool inside = rect().contains(input.pos.toPoint());
   SetState(inside, pressed_ && inside && (input.buttons & Qt::LeftButton));
-  KitWidget::motion(input);
+  KitWidget::Motion(input);
 }
 
-void KitImage::release(const MouseInput& input) {
+void KitImage::Release(const MouseInput& input) {
   if (input.buttons == Qt::LeftButton) SetState(rect().contains(input.pos.toPoint()), false);
-  KitWidget::release(input);
+  KitWidget::Release(input);
 }
 
 void KitImage::enterEvent(QEnterEvent* event) {

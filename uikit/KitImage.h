@@ -27,10 +27,10 @@ class KitImage : public KitWidget {
   bool Pressed() const { return pressed_; }
 
  protected:
-  void draw(QPainter& painter) override;
-  void press(const MouseInput& input) override;
-  void motion(const MouseInput& input) override;
-  void release(const MouseInput& input) override;
+  void Draw(QPainter& painter) override;
+  void Press(const MouseInput& input) override;
+  void Motion(const MouseInput& input) override;
+  void Release(const MouseInput& input) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;

@@ -28,7 +28,7 @@ void KitLabel::SetColor(const QColor& color) {
   update();
 }
 
-void KitLabel::draw(QPainter& painter) {
+void KitLabel::Draw(QPainter& painter) {
   // A disabled label shows its text greyed, as the platform draws disabled text.
   painter.setPen(isEnabled() ? color_ : palette().color(QPalette::Disabled, QPalette::WindowText));
   painter.setFont(font());

@@ -28,7 +28,7 @@ class KitLabel : public KitWidget {
   QColor Color() const { return color_; }
 
  protected:
-  void draw(QPainter& painter) override;
+  void Draw(QPainter& painter) override;
 
  private:
   QString text_;

@@ -12,35 +12,35 @@ MouseInput ToMouseInput(const QMouseEvent& event, bool held) {
 
 KitWidget::KitWidget(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
-void KitWidget::draw(QPainter&) {}
+void KitWidget::Draw(QPainter&) {}
 
-void KitWidget::press(const MouseInput& input) {
+void KitWidget::Press(const MouseInput& input) {
   if (onPress) onPress(input);
 }
-void KitWidget::motion(const MouseInput& input) {
+void KitWidget::Motion(const MouseInput& input) {
   if (onMotion) onMotion(input);
 }
-void KitWidget::release(const MouseInput& input) {
+void KitWidget::Release(const MouseInput& input) {
   if (onRelease) onRelease(input);
 }
-void KitWidget::click() {
+void KitWidget::Click() {
   if (onClick) onClick();
 }
 
 void KitWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  draw(painter);
+  Draw(painter);
 }
 
 void KitWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = true;
-  press(ToMouseInput(*event, false));
+  Press(ToMouseInput(*event, false));
 }
 
 // A second press in quick succession is a press like the first.
 void KitWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
-void KitWidget::mouseMoveEvent(QMouseEvent* event) { motion(ToMouseInput(*event, true)); }
+void KitWidget::mouseMoveEvent(QMouseEvent* event) { Motion(ToMouseInput(*event, true)); }
 
 void KitWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool clicked =
@@ -48,8 +48,8 @@ void KitWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = false;
   // The handlers may close the window and so delete this element; keep the click decision.
   QPointer<KitWidget> self(this);
-  release(ToMouseInput(*event, false));
-  if (clicked && self) click();
+  Release(ToMouseInput(*event, false));
+  if (clicked && self) Click();
 }
 
 }  // namespace tarvel::uikit

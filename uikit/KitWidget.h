@@ -1,5 +1,5 @@
 // The base of every element of the interface skin kit. It turns Qt's events into a few calls:
-// draw() to paint, and press, motion, release and click with a MouseInput. A control owning an
+// Draw() to paint, and Press, Motion, Release and Click with a MouseInput. A control owning an
 // element either overrides these or installs hooks, so the behaviour of a composite control
 // lives in the control and not in its elements.
 #pragma once
@@ -22,7 +22,7 @@ struct MouseInput {
   QPointF pos;
 
   // Exactly the left button, no other.
-  bool leftOnly() const { return buttons == Qt::LeftButton; }
+  bool LeftOnly() const { return buttons == Qt::LeftButton; }
 };
 
 MouseInput ToMouseInput(const QMouseEvent& event, bool held);
@@ -41,11 +41,11 @@ class KitWidget : public QWidget {
   std::function<void()> onClick;
 
  protected:
-  virtual void draw(QPainter& painter);
-  virtual void press(const MouseInput& input);
-  virtual void motion(const MouseInput& input);
-  virtual void release(const MouseInput& input);
-  virtual void click();
+  virtual void Draw(QPainter& painter);
+  virtual void Press(const MouseInput& input);
+  virtual void Motion(const MouseInput& input);
+  virtual void Release(const MouseInput& input);
+  virtual void Click();
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -79,7 +79,7 @@ void PictureStrip::BitBlt(int dx, int dy, int w, int h, const PictureStrip& sour
   update();
 }
 
-void PictureStrip::draw(QPainter& painter) {
+void PictureStrip::Draw(QPainter& painter) {
   if (!image_.isNull()) painter.drawImage(0, 0, image_);
 }
 

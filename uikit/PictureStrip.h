@@ -42,7 +42,7 @@ class PictureStrip : public KitWidget {
   void BitBlt(int dx, int dy, int w, int h, const PictureStrip& source, int sx, int sy);
 
  protected:
-  void draw(QPainter& painter) override;
+  void Draw(QPainter& painter) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -21,7 +21,7 @@ class WindowOutline : public QWidget {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
-  void setPoints(const QPolygon& points) {
+  void SetPoints(const QPolygon& points) {
     points_ = points;
     setGeometry(parentWidget()->rect());
     raise();
@@ -84,7 +84,7 @@ QPolygon ShapedWindow::ReadPolygon(const IniFile& ini, QSize window) {
   return points;
 }
 
-void ShapedWindow::apply(const InterfaceSkin& skin) {
+void ShapedWindow::Apply(const InterfaceSkin& skin) {
   outline_ = skin.shape;
   if (!window_) return;
   window_->clearMask();
@@ -94,19 +94,19 @@ void ShapedWindow::apply(const InterfaceSkin& skin) {
   // Made here, not during a resize: a child made while the window is being shown would take
   // the window's suspended updates and never paint.
   outlineWidget_ = new WindowOutline(window_);
-  reshape();
+  Reshape();
 }
 
-void ShapedWindow::reshape() {
+void ShapedWindow::Reshape() {
   if (!window_ || !outline_ || !outlineWidget_) return;
   const QPolygon points = ReadPolygon(*outline_, window_->size());
   // An empty region (a polygon enclosing nothing) sets no mask: the whole window shows.
   window_->setMask(QRegion(points, Qt::WindingFill));
-  outlineWidget_->setPoints(points);
+  outlineWidget_->SetPoints(points);
 }
 
 bool ShapedWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::Resize) reshape();
+  if (watched == window_ && event->type() == QEvent::Resize) Reshape();
   return QObject::eventFilter(watched, event);
 }
 

@@ -44,7 +44,7 @@ class ShapedWindow : public QObject {
   // Takes the skin's outline and shapes the window with it now and after every resize. A skin
   // without an outline file, or whose file has fewer than one point, leaves the window
   // rectangular and without an outline.
-  void apply(const InterfaceSkin& skin);
+  void Apply(const InterfaceSkin& skin);
 
   // The value of a coordinate text over a window extent; `letters` is "FW" or "FH".
   static double EvaluateCoordinate(QStringView text, QStringView letters, double extent);
@@ -59,7 +59,7 @@ class ShapedWindow : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void reshape();
+  void Reshape();
 
   QPointer<QWidget> window_;
   std::optional<IniFile> outline_;

@@ -48,44 +48,44 @@ SkinnedButton::SkinnedButton(QWidget* parent)
   // Moves over the caption are the caption's own; they never reach the face behind it.
   captionText_->setAttribute(Qt::WA_NoMousePropagation);
 
-  face_->onMotion = [this](const MouseInput&) { hover(); };
+  face_->onMotion = [this](const MouseInput&) { Hover(); };
   captionText_->onPress = [this](const MouseInput& i) {
     if (i.buttons != Qt::LeftButton) return;
     pressedOnCaption_ = true;
-    drawLook(Look::Pressed);
+    DrawLook(Look::Pressed);
     captionText_->SetColor(textColor_);
   };
   captionText_->onRelease = [this](const MouseInput& i) {
     if (i.buttons != Qt::LeftButton || !pressedOnCaption_) return;
     pressedOnCaption_ = false;
     QPointer<SkinnedButton> self(this);
-    hover();
-    if (self) emit clicked();
+    Hover();
+    if (self) emit Clicked();
   };
 }
 
-void SkinnedButton::setCaption(const QString& caption) { captionText_->SetText(caption); }
+void SkinnedButton::SetCaption(const QString& caption) { captionText_->SetText(caption); }
 
-QString SkinnedButton::caption() const { return captionText_->Text(); }
+QString SkinnedButton::Caption() const { return captionText_->Text(); }
 
-bool SkinnedButton::apply(const InterfaceSkin& skin) {
+bool SkinnedButton::Apply(const InterfaceSkin& skin) {
   textColor_ = skin.buttonTextColor;
   captionText_->SetColor(textColor_);
   if (skin.buttonSheet.isNull()) return false;
   tiles_->SetPicture(skin.buttonSheet);
   face_->SetBounds(0, 0, width(), kFaceHeight);
-  drawLook(Look::Normal);
+  DrawLook(Look::Normal);
   face_->show();
   return true;
 }
 
-void SkinnedButton::refresh() {
+void SkinnedButton::Refresh() {
   face_->SetBounds(0, 0, width(), kFaceHeight);
-  drawLook(Look::Normal);
+  DrawLook(Look::Normal);
   captionText_->SetColor(textColor_);
 }
 
-void SkinnedButton::drawLook(Look look) {
+void SkinnedButton::DrawLook(Look look) {
   const LookTiles& t = kLooks[static_cast<int>(look)];
   const int W = width();
   face_->Clear();
@@ -95,20 +95,20 @@ void SkinnedButton::drawLook(Look look) {
   laidOut_ = size();
 }
 
-void SkinnedButton::hover() {
-  drawLook(Look::Hover);
+void SkinnedButton::Hover() {
+  DrawLook(Look::Hover);
   captionText_->SetColor(textColor_);
 }
 
 // Only a real change of size redraws: a hidden control gets its first resize event when it is
 // shown, after its window has drawn it for that size already.
 void SkinnedButton::resizeEvent(QResizeEvent*) {
-  if (size() != laidOut_) refresh();
+  if (size() != laidOut_) Refresh();
   focusFrame_->setGeometry(3, 3, width() - 6, kFaceHeight - 6);
 }
 
 void SkinnedButton::leaveEvent(QEvent* event) {
-  if (look_ != Look::Normal && !pressedOnCaption_) refresh();
+  if (look_ != Look::Normal && !pressedOnCaption_) Refresh();
   KitWidget::leaveEvent(event);
 }
 
@@ -117,7 +117,7 @@ void SkinnedButton::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      emit clicked();
+      emit Clicked();
       return;
     default: KitWidget::keyPressEvent(event);
   }

@@ -4,8 +4,8 @@
 //
 // The face shows the hover look while the pointer moves over it outside the caption, the
 // pressed look from a left press on the caption, and the hover look again at the release,
-// which emits clicked() wherever the pointer is. The pointer leaving the button returns it to
-// the normal look; so does the window calling refresh() when the pointer moves over its own
+// which emits Clicked() wherever the pointer is. The pointer leaving the button returns it to
+// the normal look; so does the window calling Refresh() when the pointer moves over its own
 // surface. With the keyboard focus, Space or Enter clicks it, and a dotted frame shows the focus.
 #pragma once
 
@@ -30,21 +30,21 @@ class SkinnedButton : public KitWidget {
   // A button with the caption "Caption" in white and no tiles until a skin is applied.
   explicit SkinnedButton(QWidget* parent = nullptr);
 
-  void setCaption(const QString& caption);
-  QString caption() const;
-  QColor textColor() const { return textColor_; }
+  void SetCaption(const QString& caption);
+  QString Caption() const;
+  QColor TextColor() const { return textColor_; }
 
   // Takes the skin's tile sheet and text colour and draws the normal look. Returns false,
   // drawing nothing, when the skin has no button sheet.
-  bool apply(const InterfaceSkin& skin);
+  bool Apply(const InterfaceSkin& skin);
   // Draws the normal look again from the sheet already applied.
-  void refresh();
+  void Refresh();
 
   // The look drawn last.
-  Look currentLook() const { return look_; }
+  Look CurrentLook() const { return look_; }
 
  signals:
-  void clicked();
+  void Clicked();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -54,8 +54,8 @@ class SkinnedButton : public KitWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void drawLook(Look look);
-  void hover();
+  void DrawLook(Look look);
+  void Hover();
 
   PictureStrip* face_;
   KitLabel* captionText_;

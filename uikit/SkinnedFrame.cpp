@@ -50,7 +50,7 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
       rightBorder_(new PictureStrip(this)),
       bottomBorder_(new PictureStrip(this)),
       borderTiles_(new PictureStrip(this)),
-      images_(InterfaceSkin::builtIn().frame),
+      images_(InterfaceSkin::BuiltIn().frame),
       drag_(std::make_unique<FrameDrag>(*this)) {
   setObjectName(QStringLiteral("skinnedFrame"));
   const std::pair<QWidget*, const char*> names[] = {
@@ -82,19 +82,19 @@ SkinnedFrame::SkinnedFrame(QWidget* window)
   minimizeButton_->SetPicture(images_.minimizeButton);
   borderTiles_->SetPicture(images_.borders);
   captionText_->setGeometry(0, 0, centerCaption_->width(), kLabelHeight);
-  setCaption(QStringLiteral("Caption"));
-  placeCaptionButtons();
+  SetCaption(QStringLiteral("Caption"));
+  PlaceCaptionButtons();
   restoreButton_->hide();
 
   closeButton_->onClick = [this] { this->window()->close(); };
-  maximizeButton_->onClick = [this] { maximize(); };
-  restoreButton_->onClick = [this] { restore(); };
+  maximizeButton_->onClick = [this] { Maximize(); };
+  restoreButton_->onClick = [this] { Restore(); };
   minimizeButton_->onClick = [this] { this->window()->showMinimized(); };
   for (KitImage* b : {closeButton_, restoreButton_, maximizeButton_, minimizeButton_}) {
     b->onMotion = [this](const MouseInput&) { unsetCursor(); };
     b->SetFeedback(true);  // lighter under the pointer, darker while pressed
   }
-  icon_->onClick = [this] { emit iconClicked(); };
+  icon_->onClick = [this] { emit IconClicked(); };
 
   drag_->Attach(captionText_, centerCaption_, leftBorder_, rightBorder_, bottomBorder_);
   lower();
@@ -104,12 +104,12 @@ SkinnedFrame::~SkinnedFrame() = default;
 
 // ---- Options ----------------------------------------------------------------------------
 
-void SkinnedFrame::setCaption(const QString& caption) {
+void SkinnedFrame::SetCaption(const QString& caption) {
   caption_ = caption;
   captionText_->SetText(caption);
 }
 
-void SkinnedFrame::setMaximizeButton(bool shown) {
+void SkinnedFrame::SetMaximizeButton(bool shown) {
   hasMaximizeButton_ = shown;
   maximizeButton_->setVisible(shown);
   restoreButton_->hide();
@@ -121,13 +121,13 @@ void SkinnedFrame::setMaximizeButton(bool shown) {
                         minimizeButton_->y());
 }
 
-void SkinnedFrame::setMinimizeButton(bool shown) { minimizeButton_->setVisible(shown); }
+void SkinnedFrame::SetMinimizeButton(bool shown) { minimizeButton_->setVisible(shown); }
 
-void SkinnedFrame::setSystemIcon(bool shown) { icon_->setVisible(shown); }
+void SkinnedFrame::SetSystemIcon(bool shown) { icon_->setVisible(shown); }
 
 // ---- Applying, layout and drawing ---------------------------------------------------------
 
-bool SkinnedFrame::apply(const InterfaceSkin& skin) {
+bool SkinnedFrame::Apply(const InterfaceSkin& skin) {
   QWidget* window = this->window();
   if (host_ != window) {
     if (host_) host_->removeEventFilter(this);
@@ -149,20 +149,20 @@ bool SkinnedFrame::apply(const InterfaceSkin& skin) {
   icon_->SetPicture(host_->windowIcon().pixmap(kIconBox.size()).toImage());
   for (PictureStrip* s : {leftCaption_, centerCaption_, rightCaption_, leftBorder_, rightBorder_, bottomBorder_})
     s->show();
-  if (!skin.frame.complete()) return false;
+  if (!skin.frame.Complete()) return false;
   images_ = skin.frame;
-  layOut(true);
+  LayOut(true);
   return true;
 }
 
-void SkinnedFrame::refresh() {
+void SkinnedFrame::Refresh() {
   if (!host_) return;
   resize(host_->size());
   SetBackground(host_, windowColor_);
-  layOut(false);
+  LayOut(false);
 }
 
-void SkinnedFrame::layOut(bool load) {
+void SkinnedFrame::LayOut(bool load) {
   const int W = width();
   const int H = height();
 
@@ -200,7 +200,7 @@ void SkinnedFrame::layOut(bool load) {
     maximizeButton_->SetPicture(images_.maximizeButton);
     minimizeButton_->SetPicture(images_.minimizeButton);
   }
-  placeCaptionButtons();
+  PlaceCaptionButtons();
 
   // Borders.
   if (load) borderTiles_->SetPicture(images_.borders);
@@ -232,7 +232,7 @@ void SkinnedFrame::layOut(bool load) {
   captionText_->SetColor(captionColor_);
 }
 
-void SkinnedFrame::placeCaptionButtons() {
+void SkinnedFrame::PlaceCaptionButtons() {
   // Buttons stand edge to edge from the right; restore and maximise share one slot, and the
   // minimise button always leaves room for it.
   const int R = rightCaption_->width();
@@ -246,7 +246,7 @@ void SkinnedFrame::placeCaptionButtons() {
   minimizeButton_->move(R - m - x - c - kButtonRightGap, kButtonTop);
 }
 
-QSize SkinnedFrame::minimumWindowSize() const {
+QSize SkinnedFrame::MinimumWindowSize() const {
   const int captionHeight = std::max({leftCaption_->height(), centerCaption_->height(), rightCaption_->height()});
   const QSize frameMinimum(std::max(2 * kBorder, leftCaption_->width() + rightCaption_->width()),
                            captionHeight + kBorder);
@@ -256,14 +256,14 @@ QSize SkinnedFrame::minimumWindowSize() const {
 
 // ---- Caption buttons ----------------------------------------------------------------------
 
-void SkinnedFrame::maximize() {
+void SkinnedFrame::Maximize() {
   window()->showMaximized();
   maximizeButton_->hide();
   restoreButton_->show();
-  refresh();
+  Refresh();
 }
 
-void SkinnedFrame::restore() {
+void SkinnedFrame::Restore() {
   window()->showNormal();
   maximizeButton_->show();
   restoreButton_->hide();
@@ -271,25 +271,25 @@ void SkinnedFrame::restore() {
   if (!host_) return;
   resize(host_->size());
   SetBackground(host_, windowColor_);
-  layOut(true);
+  LayOut(true);
 }
 
 // ---- The frame's own surface ---------------------------------------------------------------
 
-void SkinnedFrame::motion(const MouseInput& input) {
-  emit surfaceMouseMoved(input.pos.toPoint(), input.buttons, input.modifiers);
+void SkinnedFrame::Motion(const MouseInput& input) {
+  emit SurfaceMouseMoved(input.pos.toPoint(), input.buttons, input.modifiers);
 }
 
 bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event) {
   // The window system may change the window's size on its own (maximising, restoring); the
   // frame follows so that it always covers the window.
-  if (watched == host_ && event->type() == QEvent::Resize && host_->size() != size()) refresh();
+  if (watched == host_ && event->type() == QEvent::Resize && host_->size() != size()) Refresh();
   return KitWidget::eventFilter(watched, event);
 }
 
 // ---- Notification-area icon ------------------------------------------------------------------
 
-void SkinnedFrame::showTrayIcon(const QString& tooltip) {
+void SkinnedFrame::ShowTrayIcon(const QString& tooltip) {
   // The tip holds 64 bytes with its terminating zero; cut at a whole character.
   QByteArray tip = tooltip.toUtf8();
   if (tip.size() > 63) {
@@ -300,12 +300,12 @@ void SkinnedFrame::showTrayIcon(const QString& tooltip) {
   auto* icon = new QSystemTrayIcon(window()->windowIcon(), this);
   icon->setObjectName(QStringLiteral("trayIcon"));
   icon->setToolTip(QString::fromUtf8(tip));
-  connect(icon, &QSystemTrayIcon::activated, this, &SkinnedFrame::trayIconActivated);
+  connect(icon, &QSystemTrayIcon::activated, this, &SkinnedFrame::TrayIconActivated);
   icon->show();
   trayIcon_ = icon;
 }
 
-void SkinnedFrame::hideTrayIcon() {
+void SkinnedFrame::HideTrayIcon() {
   if (!trayIcon_) return;
   trayIcon_->hide();
   delete trayIcon_.data();

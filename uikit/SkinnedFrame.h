@@ -46,58 +46,58 @@ class SkinnedFrame : public KitWidget {
 
   // The caption text, drawn in the caption bar from now on and given to the window as its
   // title at every apply.
-  void setCaption(const QString& caption);
-  QString caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+  QString Caption() const { return caption_; }
   // Shows or hides the maximise button; the minimise button moves beside the close button
   // when there is none.
-  void setMaximizeButton(bool shown);
-  bool hasMaximizeButton() const { return hasMaximizeButton_; }
-  void setMinimizeButton(bool shown);
-  void setSystemIcon(bool shown);
+  void SetMaximizeButton(bool shown);
+  bool HasMaximizeButton() const { return hasMaximizeButton_; }
+  void SetMinimizeButton(bool shown);
+  void SetSystemIcon(bool shown);
   // Whether the borders and the caption's top edge resize the window.
-  void setAllowResizing(bool allowed) { allowResizing_ = allowed; }
-  bool allowResizing() const { return allowResizing_; }
+  void SetAllowResizing(bool allowed) { allowResizing_ = allowed; }
+  bool AllowResizing() const { return allowResizing_; }
 
   // Takes the skin's colours and caption offset, makes the window borderless and lays out and
   // draws the whole frame for its size. Returns false, laying out nothing, when one of the
   // frame's pictures is missing from the skin.
-  bool apply(const InterfaceSkin& skin);
+  bool Apply(const InterfaceSkin& skin);
   // Lays out and redraws for the window's current size with the pictures already applied.
-  void refresh();
+  void Refresh();
 
-  QColor windowColor() const { return windowColor_; }
-  QColor captionColor() const { return captionColor_; }
-  int captionTop() const { return captionTop_; }
+  QColor WindowColor() const { return windowColor_; }
+  QColor CaptionColor() const { return captionColor_; }
+  int CaptionTop() const { return captionTop_; }
 
   // The window the frame was applied to last.
-  QWidget* host() const { return host_; }
+  QWidget* Host() const { return host_; }
   // The smallest window the frame lays out: the caption ends side by side (and the two side
   // borders), and the caption above the bottom border; larger where the window's own minimum
   // size is.
-  QSize minimumWindowSize() const;
+  QSize MinimumWindowSize() const;
 
   // Adds the window's icon to the notification area with a tooltip (at most 63 bytes of
   // UTF-8, cut at a whole character), or removes the one added last.
-  void showTrayIcon(const QString& tooltip);
-  void hideTrayIcon();
+  void ShowTrayIcon(const QString& tooltip);
+  void HideTrayIcon();
 
  signals:
   // The pointer moved over the frame's own surface (not over one of its elements).
-  void surfaceMouseMoved(QPoint pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
-  void iconClicked();
-  void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+  void SurfaceMouseMoved(QPoint pos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+  void IconClicked();
+  void TrayIconActivated(QSystemTrayIcon::ActivationReason reason);
 
  protected:
-  void motion(const MouseInput& input) override;
+  void Motion(const MouseInput& input) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class FrameDrag;
 
-  void layOut(bool load);
-  void placeCaptionButtons();
-  void maximize();
-  void restore();
+  void LayOut(bool load);
+  void PlaceCaptionButtons();
+  void Maximize();
+  void Restore();
 
   PictureStrip* leftCaption_;
   KitImage* icon_;

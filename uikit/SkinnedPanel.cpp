@@ -21,14 +21,14 @@ namespace {
 
 constexpr int kRows = 10;
 
-// apply(): 20 px wide tiles; the right corners start at 53, the right edge at 63.
+// Apply(): 20 px wide tiles; the right corners start at 53, the right edge at 63.
 const PanelReading kFirstDrawing{
     {QRect(0, 0, 20, kRows), QRect(20, 0, 20, kRows), QRect(53, 0, 20, kRows)},
     {QRect(0, 65, 20, kRows), QRect(20, 65, 20, kRows), QRect(53, 65, 20, kRows)},
     QRect(0, 10, 20, kRows),
     QRect(63, 10, 20, kRows),
 };
-// refresh(): 10 px wide tiles; the right corners and edge start at 63.
+// Refresh(): 10 px wide tiles; the right corners and edge start at 63.
 const PanelReading kRefresh{
     {QRect(0, 0, 10, kRows), QRect(10, 0, 10, kRows), QRect(63, 0, 10, kRows)},
     {QRect(0, 65, 10, kRows), QRect(10, 65, 10, kRows), QRect(63, 65, 10, kRows)},
@@ -55,21 +55,21 @@ SkinnedPanel::SkinnedPanel(QWidget* parent)
   SetBackground(this, backColor_);
 }
 
-void SkinnedPanel::setBackColor(const QColor& color) {
+void SkinnedPanel::SetBackColor(const QColor& color) {
   backColor_ = color;
   SetBackground(this, color);
 }
 
-bool SkinnedPanel::apply(const InterfaceSkin& skin) {
+bool SkinnedPanel::Apply(const InterfaceSkin& skin) {
   if (skin.panelSheet.isNull()) return false;
   tiles_->SetPicture(skin.panelSheet);
-  layOut(kFirstDrawing, true);
+  LayOut(kFirstDrawing, true);
   return true;
 }
 
-void SkinnedPanel::refresh() { layOut(kRefresh, false); }
+void SkinnedPanel::Refresh() { LayOut(kRefresh, false); }
 
-void SkinnedPanel::layOut(const PanelReading& t, bool firstDrawing) {
+void SkinnedPanel::LayOut(const PanelReading& t, bool firstDrawing) {
   const int W = width();
   const int H = height();
   laidOut_ = size();
@@ -102,7 +102,7 @@ void SkinnedPanel::layOut(const PanelReading& t, bool firstDrawing) {
 // Only a real change of size redraws: a hidden control gets its first resize event when it is
 // shown, after its host has drawn it for that size already.
 void SkinnedPanel::resizeEvent(QResizeEvent*) {
-  if (size() != laidOut_) refresh();
+  if (size() != laidOut_) Refresh();
 }
 
 }  // namespace tarvel::uikit

@@ -2,8 +2,8 @@
 // 10 px border strips around a plain interior in the panel's background colour. A decoration
 // placed behind groups of controls; it holds no controls and emits nothing.
 //
-// The sheet (at least 73 x 75 px) is read two ways, all tiles 10 px high: apply() takes 20 px
-// wide tiles, refresh() (every change of size) 10 px wide ones. Both give the same frame when
+// The sheet (at least 73 x 75 px) is read two ways, all tiles 10 px high: Apply() takes 20 px
+// wide tiles, Refresh() (every change of size) 10 px wide ones. Both give the same frame when
 // the sheet's top and bottom rows are uniform between their 10 px corners (columns 10 to 62).
 #pragma once
 
@@ -27,20 +27,20 @@ class SkinnedPanel : public KitWidget {
   explicit SkinnedPanel(QWidget* parent = nullptr);
 
   // The colour of the interior.
-  void setBackColor(const QColor& color);
-  QColor backColor() const { return backColor_; }
+  void SetBackColor(const QColor& color);
+  QColor BackColor() const { return backColor_; }
 
   // Takes the skin's panel sheet and draws the four borders with the 20 px tiles. Returns
   // false, drawing nothing, when the skin has no panel sheet.
-  bool apply(const InterfaceSkin& skin);
+  bool Apply(const InterfaceSkin& skin);
   // Draws the borders for the current size with the 10 px tiles of the sheet already applied.
-  void refresh();
+  void Refresh();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void layOut(const PanelReading& reading, bool firstDrawing);
+  void LayOut(const PanelReading& reading, bool firstDrawing);
 
   PictureStrip* topBorder_;
   PictureStrip* leftBorder_;

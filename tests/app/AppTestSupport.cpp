@@ -3,15 +3,19 @@
 #include <QTest>
 
 #include "app/Application.h"
+#include "app/LinkBox.h"
 #include "app/Links.h"
-#include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
 
 namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
-          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest()};
+          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest(), NewLayoutTest()};
+}
+
+LinkBox* Link(const QWidget& window, int n) {
+  return Find<LinkBox>(window, qPrintable(QStringLiteral("link%1").arg(n)));
 }
 
 QWidget* VisibleWindow(const QString& name) {
@@ -52,9 +56,5 @@ Seams::~Seams() {
 }
 
 QString Seams::ProgramFolder() const { return QString::fromStdString(program_.Path().string()); }
-
-void WriteBmp(const PicturePtr& picture, const std::filesystem::path& file) {
-  SavePicture(*picture, file);
-}
 
 }  // namespace tarvel::test

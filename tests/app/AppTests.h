@@ -15,6 +15,10 @@
 #include "core/SkinRequest.h"
 #include "tests/TestSupport.h"
 
+namespace tarvel {
+class LinkBox;
+}
+
 namespace tarvel::test {
 
 std::vector<QObject*> AppTests();
@@ -27,6 +31,20 @@ QObject* NewSkinnedWindowsTest();
 QObject* NewPlayerPreviewTest();
 QObject* NewPictureInputTest();
 QObject* NewLanguageTest();
+QObject* NewLayoutTest();
+
+// The control of that class and object name on a window, looked up through the window's
+// children and theirs (its own children first). A window without it ends the test program with
+// the name: every later step of the test would need it.
+template <typename T>
+T* Find(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("%s has no control %s", qPrintable(window.objectName()), name);
+  return control;
+}
+
+// The main window's link n (0 to 6; object name link<n>).
+LinkBox* Link(const QWidget& window, int n);
 
 // A visible top-level window with that object name, or nullptr.
 QWidget* VisibleWindow(const QString& name);
@@ -66,8 +84,5 @@ class Seams {
  private:
   TempDir program_;
 };
-
-// Writes a picture as a BMP file.
-void WriteBmp(const PicturePtr& picture, const std::filesystem::path& file);
 
 }  // namespace tarvel::test

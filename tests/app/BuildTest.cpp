@@ -39,7 +39,7 @@ std::set<std::string> FilesIn(const fs::path& folder) {
 // Loads a picture through the open command.
 void Load(MainWindow& window, Seams& seams, const PicturePtr& picture, const std::string& name) {
   const fs::path file = seams.ProgramDir() / name;
-  WriteBmp(picture, file);
+  SavePicture(*picture, file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
 }
@@ -85,13 +85,13 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   MainWindow window;
   window.show();
   window.Skins().folder = skins.Path().string();
-  window.skinNameEdit->setText(QStringLiteral("测试皮肤"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("测试皮肤"));
   window.RunMenuItem(4);
 
   ProgressRecorder recorder;
   window.RunMenuItem(3);
 
-  QVERIFY(window.quickHelp->isHidden());
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden());
   const fs::path folder = skins.Path() / "测试皮肤";
   // A complete skin, as the checkbox is on by default.
   const std::set<std::string> expected = {"main.bmp",     "eqmain.bmp",  "posbar.bmp",  "volume.bmp",
@@ -116,7 +116,7 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QCOMPARE(recorder.values, values);
   // The preview shows the built main background, the same pixels as main.bmp.
   const PicturePtr main = LoadPicture(folder / "main.bmp");
-  const QImage preview = window.mainPreview->grab().toImage();
+  const QImage preview = Find<CanvasView>(window, "mainPreview")->grab().toImage();
   for (const QPoint p : {QPoint(0, 0), QPoint(5, 5), QPoint(140, 30), QPoint(274, 115)}) {
     const QRgb shown = preview.pixel(p.x() + 2, p.y() + 2);
     QCOMPARE(ColorOf(qRed(shown), qGreen(shown), qBlue(shown)), main->At(p.x(), p.y()));
@@ -130,9 +130,9 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QVERIFY(window.isVisible());
   // The main window keeps saying where the skin went, and opens it on request.
   const QString built = QString::fromStdString(folder.string());
-  QVERIFY(window.resultLabel->isVisible() && window.openFolderButton->isVisible());
-  QCOMPARE(window.resultLabel->toolTip(), QStringLiteral("已保存到 ") + built);
-  QTest::mouseClick(window.openFolderButton, Qt::LeftButton);
+  QVERIFY(Find<QLabel>(window, "resultLabel")->isVisible() && Find<QPushButton>(window, "openFolderButton")->isVisible());
+  QCOMPARE(Find<QLabel>(window, "resultLabel")->toolTip(), QStringLiteral("已保存到 ") + built);
+  QTest::mouseClick(Find<QPushButton>(window, "openFolderButton"), Qt::LeftButton);
   QCOMPARE(seams.opened, QStringList{built});
 }
 
@@ -141,7 +141,7 @@ void BuildTest::tooSmallPictureIsRefusedWhenLoaded() {
   TempDir skins;
   MainWindow window;
   window.Skins().folder = skins.Path().string();
-  window.skinNameEdit->setText(QStringLiteral("small"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("small"));
   // 300 x 200 is refused when it is loaded, with the rule; the sample picture stays and is
   // what the build uses.
   Load(window, seams, PatternPicture(300, 200), "small.bmp");
@@ -192,7 +192,7 @@ void BuildTest::failuresShowTheirMessages() {
   if (skins == 1) window.Skins().folder = (root.Path() / "gone").string();
   message.replace(QStringLiteral("%1"), QString::fromStdString((root.Path() / "gone").string()));
   if (skins == 2) window.Skins().folder = skinsDir.string();
-  window.skinNameEdit->setText(name);
+  Find<QLineEdit>(window, "skinNameEdit")->setText(name);
   window.RunMenuItem(3);
 
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
@@ -212,13 +212,13 @@ void BuildTest::offsetsBeyond16BitsBuild() {
   TempDir skins;
   MainWindow window;
   window.Skins().folder = skins.Path().string();
-  window.skinNameEdit->setText(QStringLiteral("tall"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("tall"));
   // 278 x 33000: the equalizer rows start at v + 116, past 32767 for v > 32651; the scroll
   // bar still reaches v, and the build cuts there.
   const PicturePtr picture = MakePicture(278, 33000, [](int x, int y) { return ColorOf(x & 255, y & 255, 9); });
   Load(window, seams, picture, "tall.bmp");
-  QCOMPARE(window.verticalScroll->maximum(), 33000 - 346);
-  window.verticalScroll->setValue(32652);
+  QCOMPARE(Find<QScrollBar>(window, "verticalScroll")->maximum(), 33000 - 346);
+  Find<QScrollBar>(window, "verticalScroll")->setValue(32652);
   window.RunMenuItem(3);
   QVERIFY(seams.presenter.shown.empty());
   const PicturePtr eq = LoadPicture(skins.Path() / "tall" / "eqmain.bmp");
@@ -241,16 +241,16 @@ void BuildTest::buildsInARowGiveTheSameFilesAsEachAlone() {
     for (QRadioButton* option : {choice.shuffle, choice.positionBar, choice.sliders}) {
       QTest::mouseClick(option, Qt::LeftButton);
     }
-    window.horizontalScroll->setValue(choice.h);
-    window.verticalScroll->setValue(choice.v);
-    window.skinNameEdit->setText(QString::fromUtf8(name));
-    window.folderNameEdit->setText(QString::fromUtf8(folder));
+    Find<QScrollBar>(window, "horizontalScroll")->setValue(choice.h);
+    Find<QScrollBar>(window, "verticalScroll")->setValue(choice.v);
+    Find<QLineEdit>(window, "skinNameEdit")->setText(QString::fromUtf8(name));
+    Find<QLineEdit>(window, "folderNameEdit")->setText(QString::fromUtf8(folder));
     window.RunMenuItem(3);
   };
-  const Choice standard{window.shuffleStyle1, window.flatPositionBar, window.showEqualizerSliders, 0, 0};
+  const Choice standard{Find<QRadioButton>(window, "shuffleStyle1"), Find<QRadioButton>(window, "flatPositionBar"), Find<QRadioButton>(window, "showEqualizerSliders"), 0, 0};
   build(standard, "同名", "first");
   // A different build in between: other options, offset and name.
-  build({window.shuffleStyle2, window.sunkenPositionBar, window.hideEqualizerSliders, 100, 60}, "other",
+  build({Find<QRadioButton>(window, "shuffleStyle2"), Find<QRadioButton>(window, "sunkenPositionBar"), Find<QRadioButton>(window, "hideEqualizerSliders"), 100, 60}, "other",
         "between");
   build(standard, "同名", "again");
   QVERIFY(seams.presenter.shown.empty());
@@ -268,12 +268,12 @@ void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
   MainWindow window;
   window.show();
   window.Skins().folder = skins.Path().string();
-  window.skinNameEdit->setText(QStringLiteral("one"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("one"));
   window.RunMenuItem(3);
   QPointer<ProgressWindow> first = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
   QVERIFY(first != nullptr);
   first->Tick();  // one tick of the first window's countdown has passed
-  window.skinNameEdit->setText(QStringLiteral("two"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("two"));
   window.RunMenuItem(3);
   auto* second = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
   QVERIFY(second != nullptr && second != first.data());
@@ -309,10 +309,10 @@ void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
   const fs::path skins = playerFolder ? audacious : plain.Path();
   if (setting.isValid()) QSettings().setValue("build/complete", setting);
   MainWindow window;
-  QCOMPARE(window.completeSkinCheck->isChecked(), !setting.isValid() || setting.toBool());
+  QCOMPARE(Find<QCheckBox>(window, "completeSkinCheck")->isChecked(), !setting.isValid() || setting.toBool());
   window.SetSkinsFolder(QString::fromStdString(skins.string()));
-  QCOMPARE(window.completeSkinCheck->isChecked(), complete);
-  window.skinNameEdit->setText(QStringLiteral("full"));
+  QCOMPARE(Find<QCheckBox>(window, "completeSkinCheck")->isChecked(), complete);
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("full"));
   window.RunMenuItem(3);
   QVERIFY(seams.presenter.shown.empty());
   const std::set<std::string> files = FilesIn(skins / "full");
@@ -325,15 +325,16 @@ void BuildTest::completeSkinsCheckboxIsRemembered() {
   Seams seams;
   {
     MainWindow window;
-    QVERIFY(window.completeSkinCheck->isChecked());
-    QCOMPARE(window.completeSkinCheck->text(), QStringLiteral("完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"));
-    QTest::mouseClick(window.completeSkinCheck, Qt::LeftButton);
-    QVERIFY(!window.completeSkinCheck->isChecked());
+    QVERIFY(Find<QCheckBox>(window, "completeSkinCheck")->isChecked());
+    QCOMPARE(Find<QCheckBox>(window, "completeSkinCheck")->text(), QStringLiteral("完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"));
+    QTest::mouseClick(Find<QCheckBox>(window, "completeSkinCheck"), Qt::LeftButton);
+    QVERIFY(!Find<QCheckBox>(window, "completeSkinCheck")->isChecked());
   }
   MainWindow next;
-  QVERIFY(!next.completeSkinCheck->isChecked());
-  next.completeSkinCheck->setChecked(true);
-  QVERIFY(MainWindow().completeSkinCheck->isChecked());
+  QVERIFY(!Find<QCheckBox>(next, "completeSkinCheck")->isChecked());
+  Find<QCheckBox>(next, "completeSkinCheck")->setChecked(true);
+  const MainWindow third;
+  QVERIFY(Find<QCheckBox>(third, "completeSkinCheck")->isChecked());
 }
 
 void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
@@ -344,8 +345,8 @@ void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
   MainWindow window;
   window.show();
   QCOMPARE(window.Skins().folder, std::string());
-  QVERIFY(window.skinsFolderPath->toolTip().contains(QString::fromStdString(gone.string())));
-  window.skinNameEdit->setText(QStringLiteral("nowhere"));
+  QVERIFY(Find<QLabel>(window, "skinsFolderPath")->toolTip().contains(QString::fromStdString(gone.string())));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("nowhere"));
   window.RunMenuItem(3);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   QCOMPARE(seams.presenter.shown[0].message.text, msg::LocateSkins());
@@ -353,7 +354,7 @@ void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
   QVERIFY(!fs::exists(seams.ProgramDir() / "nowhere"));
   QVERIFY(!fs::exists(gone));
   QVERIFY(VisibleWindow(QStringLiteral("locatorWindow")) != nullptr);
-  QVERIFY(window.resultLabel->isHidden());
+  QVERIFY(Find<QLabel>(window, "resultLabel")->isHidden());
   QCOMPARE(window.Skins().folder, std::string());
   // A folder chosen in this run and deleted since: the message names it.
   TempDir parent;

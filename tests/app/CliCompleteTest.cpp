@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 
-#include "app/CliBuild.h"
+#include "app/Cli.h"
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "tests/TestSupport.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-#include "app/CliBuild.h"
+#include "app/Cli.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "tests/TestSupport.h"

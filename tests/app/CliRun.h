@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CliBuild.h"
+#include "app/Cli.h"
 
 namespace tarvel::test {
 

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "app/CliBuild.h"
+#include "app/Cli.h"
 #include "core/Language.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"

@@ -29,31 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 24-bit bottom-up BMP written here, independently of the code under test, from a pattern
-// that varies in every channel and has texture, flat parts and saturated corners.
+// A 24-bit bottom-up BMP built by hand (BmpFile), independently of the code under test, from a
+// pattern that varies in every channel and has texture, flat parts and saturated corners.
 void WriteBmp(const fs::path& file, int width, int height, int seed) {
   const int stride = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t imageSize = static_cast<std::uint32_t>(stride) * height;
-  std::vector<unsigned char> bytes(54 + imageSize, 0);
-  auto put32 = [&](int at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  auto put16 = [&](int at, std::uint16_t v) {
-    bytes[at] = static_cast<unsigned char>(v);
-    bytes[at + 1] = static_cast<unsigned char>(v >> 8);
-  };
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  put32(2, static_cast<std::uint32_t>(bytes.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<std::uint32_t>(width));
-  put32(22, static_cast<std::uint32_t>(height));
-  put16(26, 1);
-  put16(28, 24);
-  put32(34, imageSize);
+  std::vector<unsigned char> rows(static_cast<std::size_t>(stride) * height, 0);
   for (int y = 0; y < height; ++y) {
-    unsigned char* row = bytes.data() + 54 + static_cast<std::size_t>(height - 1 - y) * stride;
+    unsigned char* row = rows.data() + static_cast<std::size_t>(height - 1 - y) * stride;
     for (int x = 0; x < width; ++x) {
       const int r = (x * 7 + y * seed) % 256;
       const int g = ((x / 9 + y / 13) % 2 == 0) ? (y * 3 + seed * 11) % 256 : 240;
@@ -63,6 +45,7 @@ void WriteBmp(const fs::path& file, int width, int height, int seed) {
       row[x * 3 + 2] = static_cast<unsigned char>(r);
     }
   }
+  const std::vector<unsigned char> bytes = BmpFile(width, height, 24, 0, {}, rows);
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

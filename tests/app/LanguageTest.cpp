@@ -1,10 +1,9 @@
-// The desktop tool in either interface language: every text of its windows switches, and no
-// text is cut off by the box it is laid out in.
+// The desktop tool in either interface language: every text of its windows switches. (That
+// every text fits its box, in both languages, is LayoutTest's.)
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,8 +15,6 @@
 #include "app/Application.h"
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
-#include "app/PlayerPreviewWindow.h"
-#include "app/ProgressWindow.h"
 #include "core/Language.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"
@@ -32,49 +29,26 @@ bool HasChinese(const QString& text) {
   return false;
 }
 
-// The widgets of a window that show a text: labels, buttons and check boxes.
-struct Texts {
-  QStringList texts;    // "objectName: text"
-  QStringList clipped;  // the ones whose text is wider or taller than their box
-};
-
-Texts TextsOf(QWidget* window) {
-  Texts result;
+// Every text a window shows, "objectName: text": labels, buttons and check boxes, menu items,
+// list items and placeholders.
+QStringList TextsOf(QWidget* window) {
+  QStringList texts;
   for (QLabel* label : window->findChildren<QLabel*>()) {
-    if (label->text().isEmpty()) continue;
-    result.texts << label->objectName() + QStringLiteral(": ") + label->text();
-    const QFontMetrics metrics = label->fontMetrics();
-    const QRect box = label->contentsRect();
-    const QStringList lines = label->text().split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const bool fits = label->wordWrap() ? metrics.boundingRect(box, Qt::TextWordWrap, label->text()).height() <= box.height()
-                                        : width <= box.width() && metrics.height() * lines.size() <= box.height() + 1;
-    if (!fits) result.clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    if (!label->text().isEmpty()) texts << label->objectName() + QStringLiteral(": ") + label->text();
   }
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-    if (button->text().isEmpty()) continue;
-    result.texts << button->objectName() + QStringLiteral(": ") + button->text();
-    if (button->sizeHint().width() > button->width()) {
-      result.clipped << button->objectName() + QStringLiteral(": ") + button->text();
-    }
+    if (!button->text().isEmpty()) texts << button->objectName() + QStringLiteral(": ") + button->text();
   }
   for (uikit::ItemListMenu* menu : window->findChildren<uikit::ItemListMenu*>()) {
-    for (int i = 0; i < menu->itemCount(); ++i) {
-      result.texts << QStringLiteral("menu: ") + menu->itemText(i);
-      // Items are centred in the menu, inside the keyboard focus frame's 4-pixel inset.
-      if (QFontMetrics(menu->font()).horizontalAdvance(menu->itemText(i)) > menu->width() - 10) {
-        result.clipped << QStringLiteral("menu: ") + menu->itemText(i);
-      }
-    }
+    for (int i = 0; i < menu->ItemCount(); ++i) texts << QStringLiteral("menu: ") + menu->ItemText(i);
   }
   for (QListWidget* list : window->findChildren<QListWidget*>()) {
-    for (int i = 0; i < list->count(); ++i) result.texts << list->objectName() + QStringLiteral(": ") + list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) texts << list->objectName() + QStringLiteral(": ") + list->item(i)->text();
   }
   for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-    if (!edit->placeholderText().isEmpty()) result.texts << edit->objectName() + QStringLiteral(": ") + edit->placeholderText();
+    if (!edit->placeholderText().isEmpty()) texts << edit->objectName() + QStringLiteral(": ") + edit->placeholderText();
   }
-  return result;
+  return texts;
 }
 
 class LanguageTest : public QObject {
@@ -90,18 +64,18 @@ class LanguageTest : public QObject {
     Seams seams;
     {
       MainWindow window;
-      QCOMPARE(window.skinNameLabel->text(), QStringLiteral("皮肤名称："));
-      QCOMPARE(window.menu->itemText(3), QStringLiteral("生成皮肤"));
-      QCOMPARE(window.legibleStyle->text(), QStringLiteral("清晰模式"));
+      QCOMPARE(Find<QLabel>(window, "skinNameLabel")->text(), QStringLiteral("皮肤名称："));
+      QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->ItemText(3), QStringLiteral("生成皮肤"));
+      QCOMPARE(Find<QCheckBox>(window, "legibleStyle")->text(), QStringLiteral("清晰模式"));
     }
     QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
     InstallQtTranslations(*qApp, InterfaceLanguage::English);
     MainWindow window;
-    QCOMPARE(window.skinNameLabel->text(), QStringLiteral("Skin name:"));
-    QCOMPARE(window.menu->itemText(3), QStringLiteral("Build skin"));
-    QCOMPARE(window.legibleStyle->text(), QStringLiteral("Legible"));
-    QVERIFY(window.legibleStyle->toolTip().startsWith(QStringLiteral("Legible style:")));
-    QVERIFY(window.quickHelp->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));
+    QCOMPARE(Find<QLabel>(window, "skinNameLabel")->text(), QStringLiteral("Skin name:"));
+    QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->ItemText(3), QStringLiteral("Build skin"));
+    QCOMPARE(Find<QCheckBox>(window, "legibleStyle")->text(), QStringLiteral("Legible"));
+    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->toolTip().startsWith(QStringLiteral("Legible style:")));
+    QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));
     // Not one Chinese text is left in the windows, tool tips included. The locator offers a
     // player's folder, from a home with Audacious's data folder.
     QTemporaryDir home;
@@ -117,41 +91,15 @@ class LanguageTest : public QObject {
     window.RunMenuItem(5);  // About
     for (QWidget* shown : QApplication::topLevelWidgets()) {
       if (!shown->isVisible()) continue;
-      for (const QString& text : TextsOf(shown).texts) QVERIFY2(!HasChinese(text), qPrintable(text));
+      for (const QString& text : TextsOf(shown)) QVERIFY2(!HasChinese(text), qPrintable(text));
       for (QWidget* child : shown->findChildren<QWidget*>()) {
         QVERIFY2(!HasChinese(child->toolTip()), qPrintable(child->toolTip()));
       }
       QVERIFY2(!HasChinese(shown->windowTitle()), qPrintable(shown->windowTitle()));
     }
-    QVERIFY(!HasChinese(window.quickHelp->toPlainText()));
+    QVERIFY(!HasChinese(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText()));
     for (QWidget* shown : QApplication::topLevelWidgets()) {
       if (shown != &window) shown->close();
-    }
-  }
-
-  void noTextIsClippedInEitherLanguage() {
-    for (const InterfaceLanguage language : {InterfaceLanguage::Chinese, InterfaceLanguage::English}) {
-      Seams seams;
-      QVERIFY(UseInterfaceLanguage(language));
-      MainWindow window;
-      window.show();
-      window.RunMenuItem(0);
-      window.RunMenuItem(5);
-      ProgressWindow progress;
-      progress.show();
-      PlayerPreviewWindow preview;
-      preview.show();
-      QStringList clipped;
-      int checked = 0;
-      for (QWidget* shown : QApplication::topLevelWidgets()) {
-        if (!shown->isVisible()) continue;
-        const Texts texts = TextsOf(shown);
-        checked += static_cast<int>(texts.texts.size());
-        clipped << texts.clipped;
-      }
-      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
-      QVERIFY(checked > 30);  // the main window, the locator, About, progress and the preview
-      for (QWidget* shown : QApplication::topLevelWidgets()) shown->close();
     }
   }
 };

@@ -8,6 +8,7 @@
 #include "app/LinkBox.h"
 #include "app/MainWindow.h"
 #include "core/Language.h"
+#include "core/PictureFile.h"
 #include "uikit/SkinnedPanel.h"
 #include "tests/app/AppTests.h"
 
@@ -22,8 +23,8 @@ Color LogoColor(int n, int x, int y) { return ColorOf((x * 2) & 255, (y * 3) & 2
 
 void WriteLogo(const fs::path& program, int n, int w = 100, int h = 65) {
   fs::create_directories(program / "link");
-  WriteBmp(MakePicture(w, h, [n](int x, int y) { return LogoColor(n, x, y); }),
-           program / "link" / ("logo" + std::to_string(n) + ".bmp"));
+  SavePicture(*MakePicture(w, h, [n](int x, int y) { return LogoColor(n, x, y); }),
+              program / "link" / ("logo" + std::to_string(n) + ".bmp"));
 }
 
 QRgb Rgb(Color c) { return qRgb(Red(c), Green(c), Blue(c)); }
@@ -47,8 +48,8 @@ void LinksTest::onlyConfiguredLinksAreShown() {
   {
     // Logos but no targets: no strip at all.
     MainWindow window;
-    QVERIFY(window.linksPanel->isHidden());
-    for (LinkBox* link : window.links) QVERIFY(link->isHidden());
+    QVERIFY(Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());
+    for (int n = 0; n < 7; ++n) QVERIFY(Link(window, n)->isHidden());
   }
   QSettings settings;
   settings.setValue("link/link2", "https://two.example.org/");
@@ -56,13 +57,13 @@ void LinksTest::onlyConfiguredLinksAreShown() {
   settings.setValue("link/tiptext3", "三");
   settings.sync();
   MainWindow window;
-  QVERIFY(!window.linksPanel->isHidden() && !window.links[0]->isHidden());
-  for (int n : {1, 4, 5, 6}) QVERIFY(window.links[n]->isHidden());
-  QCOMPARE(window.links[2]->GetPicture().pixel(10, 20), Rgb(LogoColor(2, 10, 20)));
+  QVERIFY(!Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden() && !Link(window, 0)->isHidden());
+  for (int n : {1, 4, 5, 6}) QVERIFY(Link(window, n)->isHidden());
+  QCOMPARE(Link(window, 2)->GetPicture().pixel(10, 20), Rgb(LogoColor(2, 10, 20)));
   // A link whose logo is missing still shows what it opens.
-  QVERIFY(window.links[3]->GetPicture().isNull());
-  QCOMPARE(window.links[3]->Text(), QStringLiteral("三"));
-  QCOMPARE(window.links[3]->cursor().shape(), Qt::PointingHandCursor);
+  QVERIFY(Link(window, 3)->GetPicture().isNull());
+  QCOMPARE(Link(window, 3)->Text(), QStringLiteral("三"));
+  QCOMPARE(Link(window, 3)->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void LinksTest::tooltipsAndTargetsComeFromTheSettings() {
@@ -76,15 +77,15 @@ void LinksTest::tooltipsAndTargetsComeFromTheSettings() {
   settings.setValue("link/link2", "https://two.example.org/");
   settings.sync();
   MainWindow window;
-  QCOMPARE(window.links[1]->toolTip(), QStringLiteral("甲方\nhttps://one.example.org/"));
-  QCOMPARE(window.links[2]->toolTip(), QStringLiteral("https://two.example.org/\nhttps://two.example.org/"));
-  QCOMPARE(window.links[6]->toolTip(), QStringLiteral("https://own.example.org/\nhttps://own.example.org/"));
-  QTest::mouseClick(window.links[1], Qt::LeftButton);
-  QTest::mouseClick(window.links[6], Qt::LeftButton);
+  QCOMPARE(Link(window, 1)->toolTip(), QStringLiteral("甲方\nhttps://one.example.org/"));
+  QCOMPARE(Link(window, 2)->toolTip(), QStringLiteral("https://two.example.org/\nhttps://two.example.org/"));
+  QCOMPARE(Link(window, 6)->toolTip(), QStringLiteral("https://own.example.org/\nhttps://own.example.org/"));
+  QTest::mouseClick(Link(window, 1), Qt::LeftButton);
+  QTest::mouseClick(Link(window, 6), Qt::LeftButton);
   // The target is read at the moment of the click.
   settings.setValue("link/link2", "https://changed.example.org/");
   settings.sync();
-  QTest::mouseClick(window.links[2], Qt::LeftButton);
+  QTest::mouseClick(Link(window, 2), Qt::LeftButton);
   QCOMPARE(seams.opened, (QStringList{QStringLiteral("https://one.example.org/"),
                                       QStringLiteral("https://own.example.org/"),
                                       QStringLiteral("https://changed.example.org/")}));
@@ -95,7 +96,7 @@ void LinksTest::largeLogoIsClipped() {
   WriteLogo(seams.ProgramDir(), 1, 130, 90);
   QSettings().setValue("link/link1", "https://one.example.org/");
   MainWindow window;
-  const QImage shown = window.links[1]->grab().toImage();
+  const QImage shown = Link(window, 1)->grab().toImage();
   QCOMPARE(shown.size(), QSize(100, 65));
   // The top-left 100 x 65 pixels, not a scaled picture.
   QCOMPARE(shown.pixel(99, 64), Rgb(LogoColor(1, 99, 64)));
@@ -108,14 +109,14 @@ void LinksTest::ownLogoOpensTheHomePageOrTheGuide() {
   std::ofstream(seams.ProgramDir() / "guide" / "index.html") << "<html></html>";
   {
     MainWindow window;
-    QCOMPARE(window.links[0]->GetPicture().size(), QSize(100, 65));
-    QCOMPARE(window.links[0]->toolTip(), QStringLiteral("Tarvel 使用指南"));
-    QTest::mouseClick(window.links[0], Qt::LeftButton);
+    QCOMPARE(Link(window, 0)->GetPicture().size(), QSize(100, 65));
+    QCOMPARE(Link(window, 0)->toolTip(), QStringLiteral("Tarvel 使用指南"));
+    QTest::mouseClick(Link(window, 0), Qt::LeftButton);
   }
   QSettings().setValue("maker/homepage", "https://home.example.net/");
   MainWindow window;
-  QCOMPARE(window.links[0]->toolTip(), QStringLiteral("Tarvel 主页：https://home.example.net/"));
-  QTest::mouseClick(window.links[0], Qt::LeftButton);
+  QCOMPARE(Link(window, 0)->toolTip(), QStringLiteral("Tarvel 主页：https://home.example.net/"));
+  QTest::mouseClick(Link(window, 0), Qt::LeftButton);
   QCOMPARE(seams.opened,
            (QStringList{QUrl::fromLocalFile(QString::fromStdString((seams.ProgramDir() / "guide" / "index.html").string()))
                             .toString(),
@@ -129,18 +130,18 @@ void LinksTest::englishInterfaceOpensTheEnglishGuideAndTiles() {
   std::ofstream(program / "guide" / "index.html") << "<html></html>";
   std::ofstream(program / "guide" / "index.en.html") << "<html></html>";
   WriteLogo(program, 1);
-  WriteBmp(MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1.en.bmp");
+  SavePicture(*MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1.en.bmp");
   std::ofstream(program / "link" / "links.ini") << "[link]\nlink1=https://a.example/\ntiptext1=中文\ntiptext1_en=English\n";
   QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
   MainWindow english;
-  QCOMPARE(english.links[1]->toolTip(), QStringLiteral("English\nhttps://a.example/"));
-  QCOMPARE(english.links[1]->GetPicture().pixel(50, 30), qRgb(1, 2, 3));
-  QTest::mouseClick(english.links[0], Qt::LeftButton);
+  QCOMPARE(Link(english, 1)->toolTip(), QStringLiteral("English\nhttps://a.example/"));
+  QCOMPARE(Link(english, 1)->GetPicture().pixel(50, 30), qRgb(1, 2, 3));
+  QTest::mouseClick(Link(english, 0), Qt::LeftButton);
   QVERIFY(UseInterfaceLanguage(InterfaceLanguage::Chinese));
   MainWindow chinese;
-  QCOMPARE(chinese.links[1]->toolTip(), QStringLiteral("中文\nhttps://a.example/"));
-  QCOMPARE(chinese.links[1]->GetPicture().pixel(50, 30), Rgb(LogoColor(1, 50, 30)));
-  QTest::mouseClick(chinese.links[0], Qt::LeftButton);
+  QCOMPARE(Link(chinese, 1)->toolTip(), QStringLiteral("中文\nhttps://a.example/"));
+  QCOMPARE(Link(chinese, 1)->GetPicture().pixel(50, 30), Rgb(LogoColor(1, 50, 30)));
+  QTest::mouseClick(Link(chinese, 0), Qt::LeftButton);
   auto url = [&](const char* page) {
     return QUrl::fromLocalFile(QString::fromStdString((program / "guide" / page).string())).toString();
   };

@@ -174,7 +174,7 @@ void LocatorTest::roundTripThroughTheWindows() {
     QCOMPARE(window.Skins().folder, skinsDir);
     QCOMPARE(locator->OpenedFolder(), QString::fromStdString(skinsDir));
     // A build uses it before the main window has ever been closed.
-    window.skinNameEdit->setText(QStringLiteral("first"));
+    Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("first"));
     window.RunMenuItem(3);
     QVERIFY(fs::is_directory(skins.Path() / "first"));
     window.close();
@@ -186,7 +186,7 @@ void LocatorTest::roundTripThroughTheWindows() {
   QCOMPARE(next.Skins().folder, skinsDir);
   QCOMPARE(next.Skins().drive, VolumeOf(skinsDir));
   next.RunMenuItem(0);
-  auto* locator = qobject_cast<LocatorWindow*>(next.locator.data());
+  auto* locator = next.findChild<LocatorWindow*>();
   QVERIFY(locator != nullptr);
   QCOMPARE(locator->OpenedFolder(), QString::fromStdString(skinsDir));
   QCOMPARE(locator->SelectedDrive().toStdString(), VolumeOf(skinsDir));
@@ -201,7 +201,7 @@ void LocatorTest::firstRunChoosesNothing() {
   // The lists start at the home folder, and nothing is chosen until the user chooses: never
   // the program's folder.
   QCOMPARE(window.Skins().folder, std::string());
-  auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
+  auto* locator = window.findChild<LocatorWindow*>();
   QCOMPARE(locator->OpenedFolder(), QDir::homePath());
   QCOMPARE(locator->objectName(), QStringLiteral("locatorWindow"));
   QCOMPARE(locator->size(), QSize(347, 520));
@@ -210,7 +210,7 @@ void LocatorTest::firstRunChoosesNothing() {
   QCOMPARE(locator->driveList->geometry(), QRect(24, 223, 299, 20));
   QCOMPARE(locator->folderTree->geometry(), QRect(24, 268, 299, 170));
   QCOMPARE(locator->closeButton->geometry(), QRect(129, 484, 89, 25));
-  QCOMPARE(locator->closeButton->caption(), QStringLiteral("关闭"));
+  QCOMPARE(locator->closeButton->Caption(), QStringLiteral("关闭"));
   QVERIFY(locator->statusLabel->text().contains(QStringLiteral("尚未选择")));
 }
 
@@ -223,7 +223,7 @@ void LocatorTest::removedFolderLeavesNoneChosen() {
   QCOMPARE(window.Skins().drive, std::string());
   window.RunMenuItem(0);
   QCOMPARE(window.Skins().folder, std::string());
-  QVERIFY(window.locator->findChild<QLabel*>(QStringLiteral("statusLabel"))->text().contains(QStringLiteral("尚未选择")));
+  QVERIFY(window.findChild<LocatorWindow*>()->findChild<QLabel*>(QStringLiteral("statusLabel"))->text().contains(QStringLiteral("尚未选择")));
 }
 
 void LocatorTest::playerEntriesAndThePathBoxChoose() {
@@ -239,7 +239,7 @@ void LocatorTest::playerEntriesAndThePathBoxChoose() {
   QSettings().setValue("build/complete", false);
   MainWindow window;
   window.RunMenuItem(0);
-  auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
+  auto* locator = window.findChild<LocatorWindow*>();
   // Hidden folders are listed in the tree.
   auto* model = qobject_cast<QFileSystemModel*>(locator->folderTree->model());
   QVERIFY(model->filter().testFlag(QDir::Hidden));
@@ -252,8 +252,8 @@ void LocatorTest::playerEntriesAndThePathBoxChoose() {
   QTest::mouseClick(locator->playerList->viewport(), Qt::LeftButton, Qt::NoModifier,
                     locator->playerList->visualItemRect(first).center());
   QCOMPARE(window.Skins().folder, audacious.string());
-  QCOMPARE(window.skinsFolderPath->toolTip(), QString::fromStdString(audacious.string()));
-  QVERIFY(window.completeSkinCheck->isChecked());
+  QCOMPARE(Find<QLabel>(window, "skinsFolderPath")->toolTip(), QString::fromStdString(audacious.string()));
+  QVERIFY(Find<QCheckBox>(window, "completeSkinCheck")->isChecked());
   // A player folder that is not there yet is made when it is chosen.
   QVERIFY(locator->ChoosePath(QString::fromStdString(qmmp.string())));
   QVERIFY(fs::is_directory(qmmp));
@@ -274,7 +274,7 @@ void LocatorTest::choosingADriveOpensItsRoot() {
   Seams seams;
   MainWindow window;
   window.RunMenuItem(0);
-  auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
+  auto* locator = window.findChild<LocatorWindow*>();
   QVERIFY(locator->driveList->count() >= 1);
   const int rootIndex = locator->driveList->findData(QDir::rootPath());
   QVERIFY(rootIndex >= 0);

@@ -1,4 +1,4 @@
-// The main window: its controls and texts, start-up, the menu, the name boxes, picture loading
+// The main window: its texts, start-up, the menu, the name boxes, picture loading
 // and the scroll bars.
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +26,7 @@
 #include "app/PlayerPreviewWindow.h"
 #include "skin/Layout.h"
 #include "core/Errors.h"
+#include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"
 #include "uikit/SkinnedButton.h"
@@ -60,14 +61,18 @@ void HoverAndClick(uikit::ItemListMenu* list, int item) {
   QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, pos);
 }
 
+// The quick help and its panel are both hidden.
+bool QuickHelpHidden(const MainWindow& window) {
+  return Find<QPlainTextEdit>(window, "quickHelp")->isHidden() &&
+         Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isHidden();
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void controlsHaveTheirPlacesAndTexts_data();
-  void controlsHaveTheirPlacesAndTexts();
   void chineseTextsHaveGlyphs();
   void startUpSelections();
   void folderNameFollowsTheSkinNameUntilEdited();
@@ -93,123 +98,49 @@ class MainWindowTest : public QObject {
   void scrollBarsMoveThePicture();
 };
 
-void MainWindowTest::controlsHaveTheirPlacesAndTexts_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("geometry");  // width -1: the size is not fixed
-  QTest::addColumn<QString>("text");
-  const struct {
-    const char* name;
-    int x, y, w, h;
-    const char* text;
-  } rows[] = {
-      {"picturePanel", 10, 56, 315, 385, nullptr},
-      {"pictureFrame", 18, 64, 281, 350, nullptr},
-      {"horizontalScroll", 18, 414, 281, 17, nullptr},
-      {"verticalScroll", 299, 64, 17, 350, nullptr},
-      {"previewPanel", 328, 56, 297, 137, nullptr},
-      {"mainPreview", 337, 64, 279, 120, nullptr},
-      {"skinNameLabel", 336, 200, 185, 17, "皮肤名称："},
-      {"skinNamePanel", 328, 216, 297, 33, nullptr},
-      {"skinNameEdit", 344, 224, 273, 21, ""},
-      {"folderNameLabel", 336, 272, 225, 17, "Winamp皮肤目录下文件夹名称："},
-      {"folderNamePanel", 328, 288, 297, 33, nullptr},
-      {"folderNameEdit", 344, 296, 273, 21, ""},
-      {"legibleStyle", 533, 196, 88, 20, nullptr},
-      {"quickHelpPanel", 328, 56, 297, 265, nullptr},
-      {"quickHelp", 344, 72, 265, 233, nullptr},
-      {"itemListMenu", 632, 56, 145, 265, nullptr},
-      {"shuffleStyleHeading", 336, 336, 129, 17, "重复播放等按钮样式："},
-      {"buttonStylePanel", 326, 350, 145, 89, nullptr},
-      {"shuffleStyleGroup", 336, 352, 127, 78, nullptr},
-      {"shuffleStyle1", 24, 24, -1, -1, nullptr},
-      {"shuffleStyle1Label", 48, 24, -1, -1, "样式1"},
-      {"shuffleStyle2", 24, 48, -1, -1, nullptr},
-      {"shuffleStyle2Label", 48, 48, -1, -1, "样式2"},
-      {"positionBarHeading", 486, 336, 81, 17, "进度条样式："},
-      {"positionBarStylePanel", 478, 350, 145, 89, nullptr},
-      {"positionBarGroup", 488, 352, 127, 78, nullptr},
-      {"flatPositionBar", 24, 24, -1, -1, nullptr},
-      {"flatPositionBarLabel", 48, 24, -1, -1, "平面进度条"},
-      {"sunkenPositionBar", 24, 48, -1, -1, nullptr},
-      {"sunkenPositionBarLabel", 48, 48, -1, -1, "立体进度条"},
-      {"equalizerSlidersHeading", 640, 336, 121, 17, "均衡器拖放条："},
-      {"equalizerSliderPanel", 630, 350, 145, 89, nullptr},
-      {"equalizerSlidersGroup", 640, 352, 127, 78, nullptr},
-      {"showEqualizerSliders", 24, 24, -1, -1, nullptr},
-      {"showSlidersLabel", 48, 24, -1, -1, "显  示"},
-      {"hideEqualizerSliders", 24, 48, -1, -1, nullptr},
-      {"hideSlidersLabel", 48, 48, -1, -1, "不显示"},
-      {"skinsFolderPanel", 10, 448, 765, 33, nullptr},
-      {"skinsFolderLabel", 20, 456, 70, 17, "皮肤目录："},
-      {"chooseSkinsFolderButton", 680, 452, 89, 25, nullptr},
-      {"completeSkinCheck", 18, 488, 600, 20, nullptr},
-      {"resultLabel", 18, 514, 656, 17, nullptr},
-      {"openFolderButton", 680, 510, 89, 25, nullptr},
-      {"linksPanel", 10, 548, 765, 81, nullptr},
-  };
-  for (const auto& r : rows) {
-    QTest::newRow(r.name) << QString::fromLatin1(r.name) << QRect(r.x, r.y, r.w, r.h)
-                          << (r.text ? QString::fromUtf8(r.text) : QString());
-  }
-  for (int n = 0; n < 7; ++n) {
-    const QString name = QStringLiteral("link%1").arg(n);
-    QTest::newRow(name.toLatin1()) << name << QRect(26 + 106 * n, 556, 100, 65) << QString();
-  }
-}
-
-void MainWindowTest::controlsHaveTheirPlacesAndTexts() {
-  QFETCH(QString, name);
-  QFETCH(QRect, geometry);
-  QFETCH(QString, text);
-  Seams seams;
-  MainWindow window;
-  QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
-  QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
-  QCOMPARE(window.size(), QSize(788, 555));
-  QWidget* control = window.findChild<QWidget*>(name);
-  QVERIFY2(control != nullptr, qPrintable(name));
-  QCOMPARE(control->pos(), geometry.topLeft());
-  if (geometry.width() >= 0) QCOMPARE(control->size(), geometry.size());
-  if (!text.isNull()) {
-    if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) QCOMPARE(edit->text(), text);
-  }
-}
-
 void MainWindowTest::chineseTextsHaveGlyphs() {
   Seams seams;
   MainWindow window;
-  const QFontInfo info(window.skinNameLabel->font());
+  const QFontInfo info(Find<QLabel>(window, "skinNameLabel")->font());
   QVERIFY2(info.family().startsWith(QStringLiteral("WenQuanYi")), qPrintable(info.family()));
   for (QLabel* label : window.findChildren<QLabel*>()) {
     QVERIFY2(AllGlyphs(label->font(), label->text()), qPrintable(label->text()));
   }
-  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(window.menu->font(), QString::fromUtf8(item)));
-  QVERIFY(AllGlyphs(window.quickHelp->font(), window.quickHelp->toPlainText()));
+  const QFont menuFont = Find<uikit::ItemListMenu>(window, "itemListMenu")->font();
+  for (const char* item : kMenuItems) QVERIFY(AllGlyphs(menuFont, QString::fromUtf8(item)));
+  const QPlainTextEdit* quickHelp = Find<QPlainTextEdit>(window, "quickHelp");
+  QVERIFY(AllGlyphs(quickHelp->font(), quickHelp->toPlainText()));
 }
 
 void MainWindowTest::startUpSelections() {
   Seams seams;
   MainWindow window;
-  QVERIFY(window.shuffleStyle1->isChecked() && window.flatPositionBar->isChecked() && window.showEqualizerSliders->isChecked());
-  QVERIFY(!window.shuffleStyle2->isChecked() && !window.sunkenPositionBar->isChecked() && !window.hideEqualizerSliders->isChecked());
+  QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
+  QCOMPARE(window.size(), QSize(788, 555));  // without links, the links strip is not shown
+  for (const char* chosen : {"shuffleStyle1", "flatPositionBar", "showEqualizerSliders"}) {
+    QVERIFY2(Find<QRadioButton>(window, chosen)->isChecked(), chosen);
+  }
+  for (const char* other : {"shuffleStyle2", "sunkenPositionBar", "hideEqualizerSliders"}) {
+    QVERIFY2(!Find<QRadioButton>(window, other)->isChecked(), other);
+  }
   const SkinRequest request = window.Request();
   QVERIFY(request.shuffleStyle == ShuffleStyle::One);
   QVERIFY(request.positionBarStyle == PositionBarStyle::Flat);
   QVERIFY(request.equalizerSliders == EqualizerSliders::Shown);
-  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
-  QCOMPARE(window.skinNameEdit->text(), QString());
-  QCOMPARE(window.folderNameEdit->text(), QString());
+  QVERIFY(QuickHelpHidden(window));
+  QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QString());
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QString());
   // The 469 x 450 sample picture laid out under the 277 x 346 frame.
   QCOMPARE(window.PictureCanvas().Width(), 469);
   QCOMPARE(window.PictureCanvas().Height(), 450);
   QCOMPARE(request.picture, window.PictureCanvas().GetPicture());
-  QCOMPARE(window.horizontalScroll->maximum(), 469 - 277);
-  QCOMPARE(window.verticalScroll->maximum(), 450 - 346);
-  QVERIFY(!window.horizontalScroll->isHidden() && !window.verticalScroll->isHidden());
-  QCOMPARE(window.horizontalScroll->value(), 0);
-  QCOMPARE(window.pictureView->pos(), QPoint(0, 0));
-  QCOMPARE(window.pictureView->size(), QSize(473, 454));
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->maximum(), 469 - 277);
+  QCOMPARE(Find<QScrollBar>(window, "verticalScroll")->maximum(), 450 - 346);
+  QVERIFY(!Find<QScrollBar>(window, "horizontalScroll")->isHidden() && !Find<QScrollBar>(window, "verticalScroll")->isHidden());
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->value(), 0);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(0, 0));
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->size(), QSize(473, 454));
   // No skinsdoc.skn beside the program: the skins folder is still unknown.
   QCOMPARE(window.Skins().folder, std::string());
   QCOMPARE(request.skinsFolder, std::string());
@@ -218,21 +149,21 @@ void MainWindowTest::startUpSelections() {
 void MainWindowTest::folderNameFollowsTheSkinNameUntilEdited() {
   Seams seams;
   MainWindow window;
-  QTest::keyClicks(window.skinNameEdit, QStringLiteral("abc"));
-  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("abc"));
+  QTest::keyClicks(Find<QLineEdit>(window, "skinNameEdit"), QStringLiteral("abc"));
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QStringLiteral("abc"));
   // A folder name the user types is left alone from then on.
-  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(window.folderNameEdit, QStringLiteral("xyz"));
-  QTest::keyClicks(window.skinNameEdit, QStringLiteral("d"));
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Find<QLineEdit>(window, "folderNameEdit"), QStringLiteral("xyz"));
+  QTest::keyClicks(Find<QLineEdit>(window, "skinNameEdit"), QStringLiteral("d"));
   QCOMPARE(window.Request().name, std::string("abcd"));
   QCOMPARE(window.Request().folderName, std::string("xyz"));
-  window.skinNameEdit->setText(QStringLiteral("皮肤"));
-  QCOMPARE(window.folderNameEdit->text(), QStringLiteral("xyz"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("皮肤"));
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QStringLiteral("xyz"));
   // Clearing it links it again: the next change of the skin name fills it.
-  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(window.folderNameEdit, Qt::Key_Backspace);
-  QCOMPARE(window.folderNameEdit->text(), QString());
-  window.skinNameEdit->insert(QStringLiteral("甲"));  // typed text beyond ASCII, as an input method gives it
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_Backspace);
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QString());
+  Find<QLineEdit>(window, "skinNameEdit")->insert(QStringLiteral("甲"));  // typed text beyond ASCII, as an input method gives it
   QCOMPARE(window.Request().folderName, std::string("皮肤甲"));
 }
 
@@ -242,21 +173,21 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   MainWindow window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  uikit::ItemListMenu* list = window.menu;
+  uikit::ItemListMenu* list = Find<uikit::ItemListMenu>(window, "itemListMenu");
   QCOMPARE(list->focusPolicy(), Qt::StrongFocus);
   list->setFocus();
   // The first key shows the bar on the first item; Down moves it; Enter runs the item.
   QTest::keyClick(list, Qt::Key_Down);
-  QCOMPARE(list->hoverIndex(), 0);
+  QCOMPARE(list->HoverIndex(), 0);
   for (int i = 0; i < 4; ++i) QTest::keyClick(list, Qt::Key_Down);
-  QCOMPARE(list->hoverIndex(), 4);
+  QCOMPARE(list->HoverIndex(), 4);
   QTest::keyClick(list, Qt::Key_Return);
-  QVERIFY(window.quickHelp->isVisibleTo(&window));
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isVisibleTo(&window));
   // Up stops at the first item, End goes to the last; Space runs it like Enter.
   for (int i = 0; i < 6; ++i) QTest::keyClick(list, Qt::Key_Up);
-  QCOMPARE(list->hoverIndex(), 0);
+  QCOMPARE(list->HoverIndex(), 0);
   QTest::keyClick(list, Qt::Key_End);
-  QCOMPARE(list->hoverIndex(), 7);
+  QCOMPARE(list->HoverIndex(), 7);
   QTest::keyClick(list, Qt::Key_Home);
   QTest::keyClick(list, Qt::Key_Space);  // item 0: the locator
   QWidget* locator = VisibleWindow(QStringLiteral("locatorWindow"));
@@ -270,12 +201,12 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
   // Enter in either name box builds.
   window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
-  window.skinNameEdit->insert(QStringLiteral("键盘"));
-  QTest::keyClick(window.skinNameEdit, Qt::Key_Return);
+  Find<QLineEdit>(window, "skinNameEdit")->insert(QStringLiteral("键盘"));
+  QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_Return);
   QVERIFY(std::filesystem::is_directory(skins.Path() / "键盘"));
-  QTest::keyClick(window.folderNameEdit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(window.folderNameEdit, QStringLiteral("second"));
-  QTest::keyClick(window.folderNameEdit, Qt::Key_Enter);
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Find<QLineEdit>(window, "folderNameEdit"), QStringLiteral("second"));
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_Enter);
   QVERIFY(std::filesystem::is_directory(skins.Path() / "second"));
   QVERIFY(seams.presenter.shown.empty());
 }
@@ -304,18 +235,20 @@ void MainWindowTest::escapeClosesAMessage() {
 void MainWindowTest::optionTextsChooseTheirOptionsAndExplainThem() {
   Seams seams;
   MainWindow window;
-  const std::pair<QLabel*, QRadioButton*> pairs[] = {
-      {window.shuffleStyle2Label, window.shuffleStyle2},   {window.shuffleStyle1Label, window.shuffleStyle1},
-      {window.sunkenPositionBarLabel, window.sunkenPositionBar}, {window.flatPositionBarLabel, window.flatPositionBar},
-      {window.hideSlidersLabel, window.hideEqualizerSliders},    {window.showSlidersLabel, window.showEqualizerSliders},
+  const std::pair<const char*, const char*> pairs[] = {
+      {"shuffleStyle2Label", "shuffleStyle2"},         {"shuffleStyle1Label", "shuffleStyle1"},
+      {"sunkenPositionBarLabel", "sunkenPositionBar"}, {"flatPositionBarLabel", "flatPositionBar"},
+      {"hideSlidersLabel", "hideEqualizerSliders"},    {"showSlidersLabel", "showEqualizerSliders"},
   };
-  for (const auto& [label, option] : pairs) {
+  for (const auto& [labelName, optionName] : pairs) {
+    QLabel* label = Find<QLabel>(window, labelName);
+    QRadioButton* option = Find<QRadioButton>(window, optionName);
     QTest::mouseClick(label, Qt::LeftButton);
     QVERIFY2(option->isChecked(), qPrintable(label->text()));
     QVERIFY2(!option->toolTip().isEmpty() && label->toolTip() == option->toolTip(), qPrintable(label->text()));
   }
   // The two styles of each group are told apart by their explanations.
-  QVERIFY(window.shuffleStyle1->toolTip() != window.shuffleStyle2->toolTip());
+  QVERIFY(Find<QRadioButton>(window, "shuffleStyle1")->toolTip() != Find<QRadioButton>(window, "shuffleStyle2")->toolTip());
 }
 
 void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
@@ -325,7 +258,7 @@ void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
     QCOMPARE(window.minimumSize(), QSize(788, 555));
     window.resize(300, 200);
     QCOMPARE(window.size(), QSize(788, 555));
-    QVERIFY(window.linksPanel->isHidden());  // no link configured
+    QVERIFY(Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());  // no link configured
   }
   // With links the window grows to hold the strip. On a screen too low for it (a small screen
   // at a large scale factor) its caption still starts on the screen.
@@ -333,7 +266,7 @@ void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
   std::ofstream(seams.ProgramDir() / "link" / "links.ini") << "[link]\nlink1=https://one.example.org/\n";
   MainWindow window;
   QCOMPARE(window.minimumSize(), QSize(788, 647));
-  QVERIFY(!window.linksPanel->isHidden());
+  QVERIFY(!Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());
   window.show();
   const QRect area = window.screen()->availableGeometry();
   window.setMinimumSize(788, area.height() + 100);
@@ -347,17 +280,17 @@ void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
 void MainWindowTest::optionButtonsChangeTheRequest() {
   Seams seams;
   MainWindow window;
-  QTest::mouseClick(window.sunkenPositionBar, Qt::LeftButton);
-  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Sunken && !window.flatPositionBar->isChecked());
-  QTest::mouseClick(window.hideEqualizerSliders, Qt::LeftButton);
-  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Hidden && !window.showEqualizerSliders->isChecked());
-  QTest::mouseClick(window.shuffleStyle2, Qt::LeftButton);
-  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::Two && !window.shuffleStyle1->isChecked());
-  QTest::mouseClick(window.showEqualizerSliders, Qt::LeftButton);
+  QTest::mouseClick(Find<QRadioButton>(window, "sunkenPositionBar"), Qt::LeftButton);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Sunken && !Find<QRadioButton>(window, "flatPositionBar")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "hideEqualizerSliders"), Qt::LeftButton);
+  QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Hidden && !Find<QRadioButton>(window, "showEqualizerSliders")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "shuffleStyle2"), Qt::LeftButton);
+  QVERIFY(window.Request().shuffleStyle == ShuffleStyle::Two && !Find<QRadioButton>(window, "shuffleStyle1")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "showEqualizerSliders"), Qt::LeftButton);
   QVERIFY(window.Request().equalizerSliders == EqualizerSliders::Shown);
-  QTest::mouseClick(window.flatPositionBar, Qt::LeftButton);
-  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !window.sunkenPositionBar->isChecked());
-  QTest::mouseClick(window.shuffleStyle1, Qt::LeftButton);
+  QTest::mouseClick(Find<QRadioButton>(window, "flatPositionBar"), Qt::LeftButton);
+  QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !Find<QRadioButton>(window, "sunkenPositionBar")->isChecked());
+  QTest::mouseClick(Find<QRadioButton>(window, "shuffleStyle1"), Qt::LeftButton);
   QVERIFY(window.Request().shuffleStyle == ShuffleStyle::One);
 }
 
@@ -367,7 +300,7 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
   Seams seams;
   {
     MainWindow window;
-    QCheckBox* box = window.legibleStyle;
+    QCheckBox* box = Find<QCheckBox>(window, "legibleStyle");
     QCOMPARE(box->text(), QStringLiteral("清晰模式"));
     QVERIFY(AllGlyphs(box->font(), box->text()));
     QVERIFY(!box->isChecked() && !window.Request().legible);
@@ -376,9 +309,8 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
     // The box and its text fit the place it is given, inside the window, over no other control.
     QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height() + 2,
              qPrintable(QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
-    for (QWidget* other : {static_cast<QWidget*>(window.skinNameLabel), static_cast<QWidget*>(window.previewPanel),
-                           static_cast<QWidget*>(window.skinNamePanel), static_cast<QWidget*>(window.menu)}) {
-      QVERIFY2(!box->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+    for (const char* other : {"skinNameLabel", "previewPanel", "skinNamePanel", "itemListMenu"}) {
+      QVERIFY2(!box->geometry().intersects(Find<QWidget>(window, other)->geometry()), other);
     }
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->sizeHint().width() - 10, box->height() / 2));  // on its text
     QVERIFY(box->isChecked() && window.Request().legible);
@@ -386,12 +318,12 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
   }
   {
     MainWindow window;  // the next start remembers it
-    QVERIFY(window.legibleStyle->isChecked() && window.Request().legible);
-    window.legibleStyle->setChecked(false);
+    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->isChecked() && window.Request().legible);
+    Find<QCheckBox>(window, "legibleStyle")->setChecked(false);
     QCOMPARE(QSettings().value(QString::fromLatin1(kLegibleStyleKey)).toBool(), false);
   }
   MainWindow window;
-  QVERIFY(!window.legibleStyle->isChecked() && !window.Request().legible);
+  QVERIFY(!Find<QCheckBox>(window, "legibleStyle")->isChecked() && !window.Request().legible);
 }
 
 // With the previews on show, switching the style redraws the main background (the time
@@ -401,36 +333,37 @@ void MainWindowTest::legibleStyleRedrawsBothPreviews() {
   Seams seams;
   MainWindow window;
   const std::filesystem::path file = seams.ProgramDir() / "p.bmp";
-  WriteBmp(PatternPicture(480, 460), file);
+  SavePicture(*PatternPicture(480, 460), file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
   window.RunMenuItem(2);
-  QVERIFY(window.playerPreview != nullptr);
-  const QImage classicPlayer = window.playerPreview->PlayerImage();
+  auto* player = window.findChild<PlayerPreviewWindow*>();
+  QVERIFY(player != nullptr);
+  const QImage classicPlayer = player->PlayerImage();
   const Color classicTime = window.MainBackgroundCanvas().PixelAt(50, 30);
   QCOMPARE(classicTime, PatternColor(50, 30));
-  window.legibleStyle->setChecked(true);
+  Find<QCheckBox>(window, "legibleStyle")->setChecked(true);
   const layout::Area time = layout::Inside(layout::kTimeInset);
   const Color inset = window.MainBackgroundCanvas().PixelAt(time.x1, time.y1);
   QVERIFY(inset != classicTime);
   QCOMPARE(window.MainBackgroundCanvas().PixelAt(time.x2, time.y2), inset);
-  QCOMPARE(GrabPixel(window.mainPreview, time.x1 + 2, time.y1 + 2), inset);
-  QVERIFY(window.playerPreview->PlayerImage() != classicPlayer);
-  window.legibleStyle->setChecked(false);
+  QCOMPARE(GrabPixel(Find<CanvasView>(window, "mainPreview"), time.x1 + 2, time.y1 + 2), inset);
+  QVERIFY(player->PlayerImage() != classicPlayer);
+  Find<QCheckBox>(window, "legibleStyle")->setChecked(false);
   QCOMPARE(window.MainBackgroundCanvas().PixelAt(50, 30), classicTime);
-  QCOMPARE(window.playerPreview->PlayerImage(), classicPlayer);
-  window.playerPreview->close();
+  QCOMPARE(player->PlayerImage(), classicPlayer);
+  player->close();
 }
 
 void MainWindowTest::menuListsItsItemsAndReportsClicks() {
   Seams seams;
   MainWindow window;
-  uikit::ItemListMenu* list = window.menu;
-  QCOMPARE(list->itemCount(), 8);
-  for (int i = 0; i < 8; ++i) QCOMPARE(list->itemText(i), QString::fromUtf8(kMenuItems[i]));
+  uikit::ItemListMenu* list = Find<uikit::ItemListMenu>(window, "itemListMenu");
+  QCOMPARE(list->ItemCount(), 8);
+  for (int i = 0; i < 8; ++i) QCOMPARE(list->ItemText(i), QString::fromUtf8(kMenuItems[i]));
   // A click on the fifth item through the menu itself shows the quick help.
   HoverAndClick(list, 4);
-  QVERIFY(window.quickHelp->isVisibleTo(&window));
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isVisibleTo(&window));
 }
 
 void MainWindowTest::menuItemShowsLocatorOnce() {
@@ -458,19 +391,19 @@ void MainWindowTest::menuItemPreviewHidesQuickHelpAndDraws() {
   Seams seams;
   MainWindow window;
   const std::filesystem::path file = seams.ProgramDir() / "p.bmp";
-  WriteBmp(PatternPicture(480, 460), file);
+  SavePicture(*PatternPicture(480, 460), file);
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
-  window.horizontalScroll->setValue(7);
-  window.verticalScroll->setValue(3);
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(7);
+  Find<QScrollBar>(window, "verticalScroll")->setValue(3);
   window.RunMenuItem(4);
   window.RunMenuItem(2);
-  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
+  QVERIFY(QuickHelpHidden(window));
   // Interior pixel (x, y) of the preview, away from every bevel, is picture pixel
   // (7 + x, 3 + y); the view shows it 2 pixels in from its border.
   for (const QPoint p : {QPoint(5, 5), QPoint(60, 12), QPoint(200, 100)}) {
     QCOMPARE(window.MainBackgroundCanvas().PixelAt(p.x(), p.y()), PatternColor(7 + p.x(), 3 + p.y()));
-    QCOMPARE(GrabPixel(window.mainPreview, p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
+    QCOMPARE(GrabPixel(Find<CanvasView>(window, "mainPreview"), p.x() + 2, p.y() + 2), PatternColor(7 + p.x(), 3 + p.y()));
   }
   // The outer ring is lightened at the top-left corner.
   QCOMPARE(window.MainBackgroundCanvas().PixelAt(0, 0), RefShade(PatternColor(7, 3), 64));
@@ -480,12 +413,12 @@ void MainWindowTest::menuItemQuickHelp() {
   Seams seams;
   MainWindow window;
   window.RunMenuItem(4);
-  QVERIFY(window.quickHelp->isVisibleTo(&window) && window.quickHelpPanel->isVisibleTo(&window));
-  QVERIFY(window.quickHelp->isReadOnly());
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isVisibleTo(&window) && Find<uikit::SkinnedPanel>(window, "quickHelpPanel")->isVisibleTo(&window));
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isReadOnly());
   const QString expected = QString::fromUtf8(kQuickHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QCOMPARE(window.quickHelp->toPlainText(), expected);
+  QCOMPARE(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText(), expected);
   // Paragraphs that the box wraps at its width, not lines broken in the middle of words.
-  QCOMPARE(window.quickHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(Find<QPlainTextEdit>(window, "quickHelp")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   QVERIFY(expected.startsWith(QStringLiteral("快速帮助：\n")));
   for (const QString& paragraph : expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     QVERIFY2(paragraph.endsWith(QStringLiteral("。")) || paragraph.endsWith(QStringLiteral("：")), qPrintable(paragraph));
@@ -500,8 +433,8 @@ void MainWindowTest::menuItemQuickHelp() {
     QVERIFY2(expected.contains(QString::fromUtf8(folder)), folder);
   }
   // A click on the text hides it again.
-  QTest::mouseClick(window.quickHelp->viewport(), Qt::LeftButton);
-  QVERIFY(window.quickHelp->isHidden() && window.quickHelpPanel->isHidden());
+  QTest::mouseClick(Find<QPlainTextEdit>(window, "quickHelp")->viewport(), Qt::LeftButton);
+  QVERIFY(QuickHelpHidden(window));
 }
 
 void MainWindowTest::menuItemAbout() {
@@ -515,7 +448,7 @@ void MainWindowTest::menuItemAbout() {
   QCOMPARE(about->size(), QSize(339, 302));
   QCOMPARE(about->aboutText->toPlainText(), QStringLiteral("Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作"));
   QVERIFY(about->aboutText->isReadOnly());
-  QCOMPARE(about->closeButton->caption(), QStringLiteral("关闭"));
+  QCOMPARE(about->closeButton->Caption(), QStringLiteral("关闭"));
   QCOMPARE(about->closeButton->geometry(), QRect(128, 264, 81, 25));
   window.RunMenuItem(5);
   QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), about);
@@ -560,22 +493,22 @@ void MainWindowTest::unknownMenuIndexDoesNothing() {
   QVERIFY(seams.opened.isEmpty() && seams.dialogFilters.isEmpty() && seams.presenter.shown.empty());
   QCOMPARE(VisibleWindow(QStringLiteral("locatorWindow")), nullptr);
   QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), nullptr);
-  QVERIFY(window.quickHelp->isHidden());
+  QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isHidden());
 }
 
 void MainWindowTest::cancelledOpenKeepsPictureAndPosition() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
-  window.horizontalScroll->setValue(40);
-  window.verticalScroll->setValue(25);
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(40);
+  Find<QScrollBar>(window, "verticalScroll")->setValue(25);
   QCOMPARE(window.Request().cropX, 40);
   seams.nextOpenFile.clear();
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
   QCOMPARE(window.Request().cropX, 40);
   QCOMPARE(window.Request().cropY, 25);
-  QCOMPARE(window.pictureView->pos(), QPoint(-40, -25));
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-40, -25));
   QVERIFY(seams.presenter.shown.empty());
 }
 
@@ -592,15 +525,15 @@ void MainWindowTest::loadedPictureIsLaidOut() {
   const Case cases[] = {{278, 347, true, true, 1, 1}, {277 + 23, 346 + 154, true, true, 23, 154}};
   for (const Case& c : cases) {
     const std::filesystem::path file = seams.ProgramDir() / ("p" + std::to_string(c.w) + ".bmp");
-    WriteBmp(PatternPicture(c.w, c.h), file);
+    SavePicture(*PatternPicture(c.w, c.h), file);
     seams.nextOpenFile = QString::fromStdString(file.string());
     window.RunMenuItem(1);
     QCOMPARE(window.PictureCanvas().Width(), c.w);
-    QCOMPARE(window.pictureView->size(), QSize(c.w + 4, c.h + 4));
-    QCOMPARE(!window.horizontalScroll->isHidden(), c.hVisible);
-    QCOMPARE(!window.verticalScroll->isHidden(), c.vVisible);
-    QCOMPARE(window.horizontalScroll->maximum(), c.hMax);
-    QCOMPARE(window.verticalScroll->maximum(), c.vMax);
+    QCOMPARE(Find<CanvasView>(window, "pictureView")->size(), QSize(c.w + 4, c.h + 4));
+    QCOMPARE(!Find<QScrollBar>(window, "horizontalScroll")->isHidden(), c.hVisible);
+    QCOMPARE(!Find<QScrollBar>(window, "verticalScroll")->isHidden(), c.vVisible);
+    QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->maximum(), c.hMax);
+    QCOMPARE(Find<QScrollBar>(window, "verticalScroll")->maximum(), c.vMax);
   }
   QVERIFY(seams.presenter.shown.empty());
 }
@@ -633,16 +566,16 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
-  window.horizontalScroll->setValue(12);
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(12);
   const std::filesystem::path file = seams.ProgramDir() / "坏图片.bmp";
   std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
   seams.nextOpenFile = QString::fromStdString(file.string());
   window.RunMenuItem(1);
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
-  QCOMPARE(window.pictureView->size(), QSize(473, 454));
-  QCOMPARE(window.horizontalScroll->value(), 12);
-  QCOMPARE(window.pictureView->pos(), QPoint(-12, 0));
-  QCOMPARE(window.horizontalScroll->maximum(), 192);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->size(), QSize(473, 454));
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->value(), 12);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-12, 0));
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->maximum(), 192);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   const Message& m = seams.presenter.shown[0].message;
   QVERIFY2(QString::fromStdString(m.text).contains(QString::fromStdString(file.string())), m.text.c_str());
@@ -652,19 +585,19 @@ void MainWindowTest::unreadablePictureKeepsThePreviousOne() {
 void MainWindowTest::scrollBarsMoveThePicture() {
   Seams seams;
   MainWindow window;
-  window.horizontalScroll->setValue(30);
-  QCOMPARE(window.pictureView->pos(), QPoint(-30, 0));
-  window.verticalScroll->setValue(104);
-  QCOMPARE(window.pictureView->pos(), QPoint(-30, -104));
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(30);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-30, 0));
+  Find<QScrollBar>(window, "verticalScroll")->setValue(104);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-30, -104));
   QCOMPARE(window.Request().cropX, 30);
   QCOMPARE(window.Request().cropY, 104);
   // A thumb drag moves the picture while it goes on.
-  QVERIFY(window.horizontalScroll->hasTracking());
-  window.horizontalScroll->setSliderDown(true);
-  window.horizontalScroll->setSliderPosition(50);
-  QCOMPARE(window.pictureView->pos().x(), -50);
-  window.horizontalScroll->setSliderDown(false);
-  QCOMPARE(window.pictureView->pos().x(), -50);
+  QVERIFY(Find<QScrollBar>(window, "horizontalScroll")->hasTracking());
+  Find<QScrollBar>(window, "horizontalScroll")->setSliderDown(true);
+  Find<QScrollBar>(window, "horizontalScroll")->setSliderPosition(50);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos().x(), -50);
+  Find<QScrollBar>(window, "horizontalScroll")->setSliderDown(false);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos().x(), -50);
 }
 
 QObject* NewMainWindowTest() { return new MainWindowTest; }

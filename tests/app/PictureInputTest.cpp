@@ -92,7 +92,7 @@ void PictureInputTest::tooSmallPicturesAreRefusedWhenLoaded() {
   Seams seams;
   MainWindow window;
   const PicturePtr sample = window.PictureCanvas().GetPicture();
-  window.horizontalScroll->setValue(12);
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(12);
   const QString file = WritePng(seams.ProgramDir(), "小图.png", width, height);
   seams.nextOpenFile = file;
   window.RunMenuItem(1);
@@ -102,8 +102,8 @@ void PictureInputTest::tooSmallPicturesAreRefusedWhenLoaded() {
     return;
   }
   QCOMPARE(window.PictureCanvas().GetPicture(), sample);
-  QCOMPARE(window.horizontalScroll->value(), 12);
-  QCOMPARE(window.pictureView->pos(), QPoint(-12, 0));
+  QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->value(), 12);
+  QCOMPARE(Find<CanvasView>(window, "pictureView")->pos(), QPoint(-12, 0));
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   const QString text = QString::fromStdString(seams.presenter.shown[0].message.text);
   QVERIFY2(text.contains(QStringLiteral("图片尺寸必须大于277*346像素")), qPrintable(text));
@@ -142,25 +142,25 @@ void PictureInputTest::openDialogListsEveryFormatAndStartsWhereTheLastPictureWas
 void PictureInputTest::droppedPictureFileLoadsWhereverItLands() {
   Seams seams;
   MainWindow window;
-  window.skinNameEdit->setText(QStringLiteral("名字"));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("名字"));
   int size = 300;
-  for (QWidget* target : std::initializer_list<QWidget*>{window.pictureView, window.mainPreview, window.skinNameEdit,
-                                                         window.folderNameEdit, &window}) {
+  for (QWidget* target : std::initializer_list<QWidget*>{Find<CanvasView>(window, "pictureView"), Find<CanvasView>(window, "mainPreview"), Find<QLineEdit>(window, "skinNameEdit"),
+                                                         Find<QLineEdit>(window, "folderNameEdit"), &window}) {
     const QString file = WritePng(seams.ProgramDir(), "d" + std::to_string(size) + ".png", size, 400);
     const std::unique_ptr<QMimeData> data(FileData(file));
     // File managers also offer the path as text: it must not land in a name box.
     data->setText(QUrl::fromLocalFile(file).toString());
     QVERIFY2(Drop(target, *data), qPrintable(target->objectName()));
     QCOMPARE(window.PictureCanvas().Width(), size);
-    QCOMPARE(window.skinNameEdit->text(), QStringLiteral("名字"));
-    QCOMPARE(window.folderNameEdit->text(), QStringLiteral("名字"));
+    QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QStringLiteral("名字"));
+    QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QStringLiteral("名字"));
     ++size;
   }
   // A dropped file that is no picture is refused by name; the picture stays.
   const std::filesystem::path text = seams.ProgramDir() / "notes.txt";
   std::ofstream(text) << "no picture";
   const std::unique_ptr<QMimeData> data(FileData(QString::fromStdString(text.string())));
-  Drop(window.pictureView, *data);
+  Drop(Find<CanvasView>(window, "pictureView"), *data);
   QCOMPARE(window.PictureCanvas().Width(), size - 1);
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
   QVERIFY(seams.presenter.shown[0].message.text.find(text.string()) != std::string::npos);
@@ -179,7 +179,7 @@ void PictureInputTest::droppedFolderBecomesTheSkinsFolder() {
   const std::filesystem::path skins = seams.ProgramDir() / "Skins";
   std::filesystem::create_directory(skins);
   const std::unique_ptr<QMimeData> data(FileData(QString::fromStdString(skins.string())));
-  QVERIFY(Drop(window.pictureView, *data));
+  QVERIFY(Drop(Find<CanvasView>(window, "pictureView"), *data));
   QCOMPARE(window.Skins().folder, skins.string());
   QVERIFY(VisibleWindow(QStringLiteral("locatorWindow")) != nullptr);
   // Dropped on the locator itself.
@@ -211,14 +211,14 @@ void PictureInputTest::ctrlVPastesImageDataOrACopiedFile() {
   auto* copied = FileData(file);
   copied->setText(file);
   clipboard->setMimeData(copied);
-  window.skinNameEdit->setFocus();
-  QTest::keyClick(window.skinNameEdit, Qt::Key_V, Qt::ControlModifier);
+  Find<QLineEdit>(window, "skinNameEdit")->setFocus();
+  QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(window.PictureCanvas().Width(), 330);
-  QCOMPARE(window.skinNameEdit->text(), QString());
+  QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QString());
   // Text on the clipboard is pasted into the name box as text.
   clipboard->setText(QStringLiteral("夏天"));
-  QTest::keyClick(window.skinNameEdit, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(window.skinNameEdit->text(), QStringLiteral("夏天"));
+  QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QStringLiteral("夏天"));
   QVERIFY(seams.presenter.shown.empty());
   // A too small pasted picture is refused like a file, and the picture stays.
   clipboard->setImage(QImage(100, 100, QImage::Format_RGB32));

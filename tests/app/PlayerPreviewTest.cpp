@@ -139,13 +139,13 @@ void PlayerPreviewTest::previewOpensFromTheMenuAndFollowsEveryChange() {
   MainWindow window;
   const auto programBefore = Listing(seams.ProgramDir());
   const auto skinsBefore = Listing(window.Skins().folder);
-  const QImage mainBefore = window.mainPreview->grab().toImage();
-  window.horizontalScroll->setValue(5);
+  const QImage mainBefore = Find<CanvasView>(window, "mainPreview")->grab().toImage();
+  Find<QScrollBar>(window, "horizontalScroll")->setValue(5);
   window.RunMenuItem(2);
-  QVERIFY(window.mainPreview->grab().toImage() != mainBefore);  // the main background is drawn
+  QVERIFY(Find<CanvasView>(window, "mainPreview")->grab().toImage() != mainBefore);  // the main background is drawn
   auto* preview = qobject_cast<PlayerPreviewWindow*>(VisibleWindow("playerPreviewWindow"));
   QVERIFY(preview != nullptr);
-  QCOMPARE(preview, window.playerPreview.data());
+  QCOMPARE(preview, window.findChild<PlayerPreviewWindow*>());
   // However little room the screen leaves beside the main window, the preview is on it.
   const QRect screen = window.screen()->availableGeometry();
   QVERIFY2(screen.contains(preview->frameGeometry().topLeft()) &&
@@ -162,10 +162,10 @@ void PlayerPreviewTest::previewOpensFromTheMenuAndFollowsEveryChange() {
     int firstRow, lastRow;  // the rows that must change, at least
   };
   const Change changes[] = {
-      {"the picture moves", [&] { window.verticalScroll->setValue(7); }, 0, 347},
-      {"shuffle/repeat style", [&] { window.shuffleStyle2->setChecked(true); }, 89, 103},
-      {"position bar style", [&] { window.sunkenPositionBar->setChecked(true); }, 72, 81},
-      {"skin name, in both title bars", [&] { window.skinNameEdit->setText(QStringLiteral("预览 name")); }, 1, 116},
+      {"the picture moves", [&] { Find<QScrollBar>(window, "verticalScroll")->setValue(7); }, 0, 347},
+      {"shuffle/repeat style", [&] { Find<QRadioButton>(window, "shuffleStyle2")->setChecked(true); }, 89, 103},
+      {"position bar style", [&] { Find<QRadioButton>(window, "sunkenPositionBar")->setChecked(true); }, 72, 81},
+      {"skin name, in both title bars", [&] { Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("预览 name")); }, 1, 116},
   };
   for (const Change& c : changes) {
     c.apply();
@@ -190,7 +190,7 @@ void PlayerPreviewTest::previewOpensFromTheMenuAndFollowsEveryChange() {
 
   // The menu item raises the open preview rather than opening a second one.
   window.RunMenuItem(2);
-  QCOMPARE(window.playerPreview.data(), preview);
+  QCOMPARE(window.findChildren<PlayerPreviewWindow*>(), QList<PlayerPreviewWindow*>{preview});
 
   QCOMPARE(Listing(seams.ProgramDir()), programBefore);
   QCOMPARE(Listing(window.Skins().folder), skinsBefore);
@@ -227,8 +227,8 @@ void PlayerPreviewTest::wheelDragAndKeysPlaceThePicture() {
   MainWindow window;
   window.show();
   QApplication::setActiveWindow(&window);
-  QWidget* frame = window.pictureFrame;
-  QWidget* picture = window.pictureView;
+  QWidget* frame = Find<CanvasView>(window, "pictureFrame");
+  QWidget* picture = Find<CanvasView>(window, "pictureView");
   const int step = PictureNavigator::kWheelStep;
 
   Wheel(picture, -2, Qt::NoModifier);  // towards the user: further down the picture
@@ -269,7 +269,7 @@ void PlayerPreviewTest::wheelDragAndKeysPlaceThePicture() {
   for (int i = 0; i < 40; ++i) QTest::keyClick(frame, Qt::Key_Left, Qt::ShiftModifier);
   QCOMPARE(window.Request().cropX, 0);
   Wheel(frame, -1000, Qt::NoModifier);
-  QCOMPARE(window.Request().cropY, window.verticalScroll->maximum());
+  QCOMPARE(window.Request().cropY, Find<QScrollBar>(window, "verticalScroll")->maximum());
 }
 
 QObject* NewPlayerPreviewTest() { return new PlayerPreviewTest; }

@@ -44,7 +44,7 @@ bool PanelDrawn(uikit::SkinnedPanel* panel) {
 // A frame is drawn when it covers its window and its bottom border shows the skin's tiles.
 bool FrameDrawn(uikit::SkinnedFrame* frame, QWidget* window) {
   const auto* down = frame->findChild<uikit::PictureStrip*>(QStringLiteral("bottomBorder"));
-  return frame->host() == window && frame->size() == window->size() && down->y() == window->height() - 10 &&
+  return frame->Host() == window && frame->size() == window->size() && down->y() == window->height() - 10 &&
          down->Image().pixel(20, 5) == SkinPicture("img_Borders.bmp").pixel(22, 5);
 }
 
@@ -86,18 +86,18 @@ class SkinnedWindowsTest : public QObject {
     Seams seams;
     MainWindow window;
     QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    uikit::SkinnedFrame* frame = window.skinnedFrame;
+    uikit::SkinnedFrame* frame = Find<uikit::SkinnedFrame>(window, "skinnedFrame");
     QVERIFY(FrameDrawn(frame, &window));
     // The skin's settings reached the frame and the menu.
-    QCOMPARE(frame->windowColor(), QColor(217, 220, 226));
-    QCOMPARE(frame->captionTop(), 8);  // 120 twips
+    QCOMPARE(frame->WindowColor(), QColor(217, 220, 226));
+    QCOMPARE(frame->CaptionTop(), 8);  // 120 twips
     QCOMPARE(window.palette().color(QPalette::Window), QColor(217, 220, 226));
     QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("captionText"))->Text(), QStringLiteral("Tarvel"));
-    QCOMPARE(window.menu->textColor(), QColor(26, 30, 38));
-    QCOMPARE(window.menu->hoverTextColor(), QColor(18, 62, 138));  // 9059858
-    QVERIFY(MenuDrawn(window.menu));
-    for (uikit::SkinnedPanel* panel : {window.picturePanel, window.previewPanel, window.positionBarStylePanel, window.skinNamePanel, window.folderNamePanel,
-                                       window.quickHelpPanel, window.buttonStylePanel, window.linksPanel, window.equalizerSliderPanel})
+    QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->TextColor(), QColor(26, 30, 38));
+    QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->HoverTextColor(), QColor(18, 62, 138));  // 9059858
+    QVERIFY(MenuDrawn(Find<uikit::ItemListMenu>(window, "itemListMenu")));
+    for (uikit::SkinnedPanel* panel : {Find<uikit::SkinnedPanel>(window, "picturePanel"), Find<uikit::SkinnedPanel>(window, "previewPanel"), Find<uikit::SkinnedPanel>(window, "positionBarStylePanel"), Find<uikit::SkinnedPanel>(window, "skinNamePanel"), Find<uikit::SkinnedPanel>(window, "folderNamePanel"),
+                                       Find<uikit::SkinnedPanel>(window, "quickHelpPanel"), Find<uikit::SkinnedPanel>(window, "buttonStylePanel"), Find<uikit::SkinnedPanel>(window, "linksPanel"), Find<uikit::SkinnedPanel>(window, "equalizerSliderPanel")})
       QVERIFY2(PanelDrawn(panel), qPrintable(panel->objectName()));
     // The skin's outline file cuts the window's corners 3 px deep.
     QVERIFY(!window.mask().contains(QPoint(0, 0)) && !window.mask().contains(QPoint(787, 554)));
@@ -118,8 +118,8 @@ class SkinnedWindowsTest : public QObject {
     window.show();
     window.RunMenuItem(0);
     window.RunMenuItem(5);
-    auto* locator = qobject_cast<LocatorWindow*>(window.locator.data());
-    auto* about = qobject_cast<AboutWindow*>(window.about.data());
+    auto* locator = window.findChild<LocatorWindow*>();
+    auto* about = window.findChild<AboutWindow*>();
     ProgressWindow progress;
     QVERIFY(FrameDrawn(locator->frame, locator));
     QVERIFY(PanelDrawn(locator->drivePanel) && PanelDrawn(locator->folderPanel));
@@ -132,8 +132,8 @@ class SkinnedWindowsTest : public QObject {
     for (QWidget* w : {static_cast<QWidget*>(locator), static_cast<QWidget*>(about), static_cast<QWidget*>(&progress)}) {
       QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
       auto* frame = w->findChild<uikit::SkinnedFrame*>();
-      QVERIFY(!frame->allowResizing() && !frame->hasMaximizeButton());
-      QCOMPARE(frame->windowColor(), QColor(217, 220, 226));
+      QVERIFY(!frame->AllowResizing() && !frame->HasMaximizeButton());
+      QCOMPARE(frame->WindowColor(), QColor(217, 220, 226));
       QCOMPARE(frame->findChild<uikit::KitLabel*>(QStringLiteral("captionText"))->Text(), w->windowTitle());
       // Only the main window takes the skin's outline.
       QVERIFY(w->mask().isEmpty());
@@ -147,10 +147,10 @@ class SkinnedWindowsTest : public QObject {
     auto* face = about.closeButton->findChild<QWidget*>(QStringLiteral("face"));
     QMouseEvent over(QEvent::MouseMove, QPointF(3, 20), QPointF(3, 20), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(face, &over);
-    QCOMPARE(about.closeButton->currentLook(), uikit::SkinnedButton::Look::Hover);
+    QCOMPARE(about.closeButton->CurrentLook(), uikit::SkinnedButton::Look::Hover);
     QMouseEvent away(QEvent::MouseMove, QPointF(30, 280), QPointF(30, 280), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(about.frame, &away);
-    QCOMPARE(about.closeButton->currentLook(), uikit::SkinnedButton::Look::Normal);
+    QCOMPARE(about.closeButton->CurrentLook(), uikit::SkinnedButton::Look::Normal);
   }
 
   // A skin folder beside the program with a missing or broken file: the windows open and the
@@ -180,11 +180,11 @@ class SkinnedWindowsTest : public QObject {
       Write(folder + "/" + file, content);
     MainWindow window;
     QCOMPARE(uikit::InstalledInterfaceSkin().folder, builtIn ? QString() : folder);
-    QCOMPARE(window.menu->itemCount(), 8);      // the menu keeps its commands
-    QCOMPARE(window.horizontalScroll->maximum(), 192);  // later start-up steps ran
-    QVERIFY(FrameDrawn(window.skinnedFrame, &window));
-    QVERIFY(PanelDrawn(window.picturePanel));
-    QVERIFY(MenuDrawn(window.menu));
+    QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->ItemCount(), 8);      // the menu keeps its commands
+    QCOMPARE(Find<QScrollBar>(window, "horizontalScroll")->maximum(), 192);  // later start-up steps ran
+    QVERIFY(FrameDrawn(Find<uikit::SkinnedFrame>(window, "skinnedFrame"), &window));
+    QVERIFY(PanelDrawn(Find<uikit::SkinnedPanel>(window, "picturePanel")));
+    QVERIFY(MenuDrawn(Find<uikit::ItemListMenu>(window, "itemListMenu")));
     window.show();
     window.RunMenuItem(5);
     auto* about = qobject_cast<AboutWindow*>(VisibleWindow(QStringLiteral("aboutWindow")));
@@ -199,7 +199,7 @@ class SkinnedWindowsTest : public QObject {
     const QString folder = CopySkinBeside(seams);
     QFile::remove(folder + "/Transparency.ini");
     MainWindow window;
-    QVERIFY(FrameDrawn(window.skinnedFrame, &window));
+    QVERIFY(FrameDrawn(Find<uikit::SkinnedFrame>(window, "skinnedFrame"), &window));
     QVERIFY(window.mask().isEmpty());
     window.resize(700, 500);
     QVERIFY(window.mask().isEmpty());
@@ -214,12 +214,12 @@ class SkinnedWindowsTest : public QObject {
           "[SkinableForm]\r\nBackColor=white\r\nCaptionTop=99999\r\nCaptionColor=2 55\r\n"
           "[ListObject]\r\nForeColor=-1e999\r\n");
     MainWindow window;
-    QCOMPARE(window.skinnedFrame->windowColor(), QColor(Qt::black));
-    QCOMPARE(window.skinnedFrame->captionTop(), 0);
-    QCOMPARE(window.skinnedFrame->captionColor(), QColor(255, 0, 0));
-    QCOMPARE(window.menu->textColor(), QColor(Qt::black));
-    QVERIFY(FrameDrawn(window.skinnedFrame, &window));
-    QVERIFY(MenuDrawn(window.menu));
+    QCOMPARE(Find<uikit::SkinnedFrame>(window, "skinnedFrame")->WindowColor(), QColor(Qt::black));
+    QCOMPARE(Find<uikit::SkinnedFrame>(window, "skinnedFrame")->CaptionTop(), 0);
+    QCOMPARE(Find<uikit::SkinnedFrame>(window, "skinnedFrame")->CaptionColor(), QColor(255, 0, 0));
+    QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->TextColor(), QColor(Qt::black));
+    QVERIFY(FrameDrawn(Find<uikit::SkinnedFrame>(window, "skinnedFrame"), &window));
+    QVERIFY(MenuDrawn(Find<uikit::ItemListMenu>(window, "itemListMenu")));
   }
 
   // The main window moves by its caption and resizes by its edges; its outline follows its size.
@@ -230,17 +230,17 @@ class SkinnedWindowsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint start = window.pos();
-    auto* caption = window.skinnedFrame->findChild<QWidget*>(QStringLiteral("captionText"));
+    auto* caption = Find<uikit::SkinnedFrame>(window, "skinnedFrame")->findChild<QWidget*>(QStringLiteral("captionText"));
     QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(caption, QPoint(60, 25));
     QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(60, 25));
     QCOMPARE(window.pos(), start + QPoint(50, 20));
-    auto* right = window.skinnedFrame->findChild<QWidget*>(QStringLiteral("rightBorder"));
+    auto* right = Find<uikit::SkinnedFrame>(window, "skinnedFrame")->findChild<QWidget*>(QStringLiteral("rightBorder"));
     QTest::mousePress(right, Qt::LeftButton, {}, QPoint(5, 100));
     QTest::mouseMove(right, QPoint(45, 100));
     QTest::mouseRelease(right, Qt::LeftButton, {}, QPoint(45, 100));
     QCOMPARE(window.size(), QSize(828, 555));
-    QCOMPARE(window.skinnedFrame->size(), QSize(828, 555));
+    QCOMPARE(Find<uikit::SkinnedFrame>(window, "skinnedFrame")->size(), QSize(828, 555));
     QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 828, 555));
     QVERIFY(!window.mask().contains(QPoint(827, 0)) && window.mask().contains(QPoint(824, 3)));
     QCOMPARE(window.grab().toImage().pixel(827, 300), qRgb(0, 0, 0));  // the outline followed

@@ -50,7 +50,7 @@ struct Window {
 
 InterfaceSkin Loaded(const SyntheticSkin& skin) {
   skin.WriteText("Settings.ini", kSettings);
-  return InterfaceSkin::load(skin.Path());
+  return InterfaceSkin::Load(skin.Path());
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ class ApplyInterfaceSkinTest : public QObject {
     skin.WriteText("Transparency.ini", kOutline);
     Window w;
     QVERIFY(ApplyInterfaceSkin(w.window.get(), Loaded(skin)));
-    QCOMPARE(w.frame->host(), w.window.get());
+    QCOMPARE(w.frame->Host(), w.window.get());
     QCOMPARE(w.window->palette().color(QPalette::Window), QColor(0, 255, 0));
     auto* caption = w.frame->findChild<KitLabel*>("captionText");
     QCOMPARE(caption->y(), 6);  // 90 twips
@@ -72,9 +72,9 @@ class ApplyInterfaceSkinTest : public QObject {
     QVERIFY(w.PanelDrawn());
     QVERIFY(w.ButtonDrawn());
     QCOMPARE(w.button->findChild<KitLabel*>("captionText")->Color(), QColor(0, 0, 255));
-    QCOMPARE(w.menu->textColor(), QColor(21, 0, 0));
-    QCOMPARE(w.menu->pressedTextColor(), QColor(22, 0, 0));
-    QCOMPARE(w.menu->hoverTextColor(), QColor(23, 0, 0));
+    QCOMPARE(w.menu->TextColor(), QColor(21, 0, 0));
+    QCOMPARE(w.menu->PressedTextColor(), QColor(22, 0, 0));
+    QCOMPARE(w.menu->HoverTextColor(), QColor(23, 0, 0));
     QVERIFY(w.MenuDrawn());
     QCOMPARE(w.window->mask(), QRegion(QPolygon({QPoint(0, 0), QPoint(300, 0), QPoint(0, 200)}), Qt::WindingFill));
   }
@@ -117,7 +117,7 @@ class ApplyInterfaceSkinTest : public QObject {
     QCOMPARE(w.frame->findChild<QWidget*>("bottomBorder")->width() == 300, frame);
     QCOMPARE(w.PanelDrawn(), panel);
     QCOMPARE(w.ButtonDrawn(), button);
-    QCOMPARE(w.menu->textColor() == QColor(21, 0, 0), menuColours);
+    QCOMPARE(w.menu->TextColor() == QColor(21, 0, 0), menuColours);
     QVERIFY(!w.MenuDrawn());
     QVERIFY(w.window->mask().isEmpty());
   }

@@ -49,7 +49,7 @@ class FrameDragTest : public QObject {
     host_->setGeometry(kStart);
     host_->show();
     QVERIFY(QTest::qWaitForWindowExposed(host_.get()));
-    QVERIFY(frame_->apply(InterfaceSkin::load(skin_->Path())));
+    QVERIFY(frame_->Apply(InterfaceSkin::Load(skin_->Path())));
     QCOMPARE(Geometry(), kStart);
   }
   void cleanup() {
@@ -67,7 +67,7 @@ class FrameDragTest : public QObject {
   // Without resizing, the caption strip moves the window by exactly the pointer's travel, even
   // in its top 8 px, and the pointer keeps its default shape.
   void captionStripMovesWhenResizingIsOff() {
-    frame_->setAllowResizing(false);
+    frame_->SetAllowResizing(false);
     QWidget* strip = Part("centerCaption");
     Drag(strip, QPoint(150, 3), {QPoint(140, 0), QPoint(120, -10)});
     QCOMPARE(Geometry(), kStart.translated(-40, -16));
@@ -128,7 +128,7 @@ class FrameDragTest : public QObject {
   // A resize step never makes the window smaller than the caption ends side by side and the
   // caption above the bottom border; the moving edge stops there.
   void resizeStopsAtTheMinimumSize() {
-    const QSize min = frame_->minimumWindowSize();
+    const QSize min = frame_->MinimumWindowSize();
     QCOMPARE(min, QSize(kLeftW + kRightW, kCaptionH + 10));
     Drag(Part("leftBorder"), QPoint(5, 50), {QPoint(800, 50)});
     QCOMPARE(Geometry(), QRect(500 - min.width(), 80, min.width(), 300));
@@ -142,7 +142,7 @@ class FrameDragTest : public QObject {
   }
 
   void noResizingWhenNotAllowed() {
-    frame_->setAllowResizing(false);
+    frame_->SetAllowResizing(false);
     for (const char* name : {"leftBorder", "rightBorder", "bottomBorder"}) {
       Drag(Part(name), QPoint(5, 5), {QPoint(30, 30)});
       QCOMPARE(Geometry(), kStart);
@@ -195,7 +195,7 @@ class FrameDragTest : public QObject {
     QCOMPARE(FrameCursor(), Qt::SizeHorCursor);
     Move(Part("centerCaption"), QPoint(100, 8), Qt::NoButton);  // row 8: still the edge
     QCOMPARE(FrameCursor(), Qt::SizeVerCursor);
-    frame_->setAllowResizing(false);
+    frame_->SetAllowResizing(false);
     Move(Part("centerCaption"), QPoint(100, 2), Qt::NoButton);
     QCOMPARE(FrameCursor(), Qt::ArrowCursor);
     // Releasing on the caption text gives the window the default pointer.

@@ -49,7 +49,7 @@ class InterfaceSkinTest : public QObject {
     QFETCH(int, captionTop);
     SyntheticSkin skin;
     skin.WriteText("Settings.ini", file);
-    const InterfaceSkin loaded = InterfaceSkin::load(skin.Path());
+    const InterfaceSkin loaded = InterfaceSkin::Load(skin.Path());
     QCOMPARE(loaded.windowColor, windowColor);
     QCOMPARE(loaded.captionTop, captionTop);
   }
@@ -61,7 +61,7 @@ class InterfaceSkinTest : public QObject {
                    "[SkinableForm]\r\nBackColor=65280\r\nCaptionTop=120\r\nCaptionColor=255\r\n"
                    "[SkinableButton]\r\nForeColor=16711680\r\n"
                    "[ListObject]\r\nForeColor=1\r\nMouseDownColor=2\r\nMouseMoveColor=3\r\n");
-    const InterfaceSkin s = InterfaceSkin::load(skin.Path());
+    const InterfaceSkin s = InterfaceSkin::Load(skin.Path());
     QCOMPARE(s.folder, skin.Path());
     QCOMPARE(s.name, QString("Test skin"));
     QCOMPARE(s.windowColor, QColor(0, 255, 0));
@@ -71,7 +71,7 @@ class InterfaceSkinTest : public QObject {
     QCOMPARE(s.menuTextColor, QColor(1, 0, 0));
     QCOMPARE(s.menuPressedTextColor, QColor(2, 0, 0));
     QCOMPARE(s.menuHoverTextColor, QColor(3, 0, 0));
-    QVERIFY(s.frame.complete());
+    QVERIFY(s.frame.Complete());
     QCOMPARE(s.frame.closeButton.size(), QSize(kCloseW, kButtonH));
     QCOMPARE(Decode(s.frame.borders.pixel(7, 3)), (Source{7, 3, kBorders}));
     QCOMPARE(Decode(s.panelSheet.pixel(70, 70)), (Source{70, 70, kPanelSheet}));
@@ -88,13 +88,13 @@ class InterfaceSkinTest : public QObject {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read Settings.ini"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot decode img_Button_Close.gif"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read img_Panel.bmp"));
-    const InterfaceSkin s = InterfaceSkin::load(skin.Path());
+    const InterfaceSkin s = InterfaceSkin::Load(skin.Path());
     QCOMPARE(s.windowColor, QColor(Qt::black));
     QCOMPARE(s.menuHoverTextColor, QColor(Qt::black));
     QCOMPARE(s.captionTop, 0);
     QVERIFY(s.panelSheet.isNull());
     QVERIFY(s.frame.closeButton.isNull());
-    QVERIFY(!s.frame.complete());
+    QVERIFY(!s.frame.Complete());
     QVERIFY(!s.buttonSheet.isNull());
   }
 
@@ -135,7 +135,7 @@ class InterfaceSkinTest : public QObject {
     if (kind == 3) skin.WriteText(file, original.left(original.size() / 2));
     SetInterfaceSkinsRoot(skin.Root());
     const InterfaceSkin& installed = InstalledInterfaceSkin();
-    QVERIFY(installed.complete());
+    QVERIFY(installed.Complete());
     const bool picture = file.startsWith(QStringLiteral("img_"));
     QCOMPARE(installed.folder.isEmpty(), picture);  // a picture refused: the built-in skin
     if (!picture && file == QStringLiteral("Settings.ini")) QCOMPARE(installed.windowColor, QColor(Qt::black));
@@ -144,7 +144,7 @@ class InterfaceSkinTest : public QObject {
   void outlineFileIsKept() {
     SyntheticSkin skin;
     skin.WriteText("Transparency.ini", "[TRANAPARENY]\r\nPtsCount=3\r\n");
-    const InterfaceSkin s = InterfaceSkin::load(skin.Path());
+    const InterfaceSkin s = InterfaceSkin::Load(skin.Path());
     QVERIFY(s.shape.has_value());
     QCOMPARE(s.shape->Value(u"TRANAPARENY", u"PtsCount"), std::optional<QString>("3"));
   }
@@ -168,7 +168,7 @@ class InterfaceSkinTest : public QObject {
     QVERIFY(builtIn.folder.isEmpty());
     QCOMPARE(builtIn.name, QString("Titanium"));
     QCOMPARE(builtIn.windowColor, QColor(217, 220, 226));
-    QVERIFY(builtIn.frame.complete() && !builtIn.buttonSheet.isNull() && !builtIn.panelSheet.isNull() &&
+    QVERIFY(builtIn.frame.Complete() && !builtIn.buttonSheet.isNull() && !builtIn.panelSheet.isNull() &&
             !builtIn.menuSheet.isNull() && builtIn.shape.has_value());
   }
 };

@@ -81,7 +81,7 @@ void ItemListMenuTest::stripsAreCutFromTheirBands() {
   QFETCH(int, width);
   ItemListMenu list;
   list.resize(width, 265);
-  QVERIFY(list.apply(CodedSkin()));
+  QVERIFY(list.Apply(CodedSkin()));
   const QImage shown = Render(list);
   // Top strip from band 0, bottom strip from band 4, item rows from band 1: rows 24 + 24 k,
   // cut at the top of the bottom strip (265 - 24 = 241; the row at 240 keeps one line).
@@ -104,8 +104,8 @@ void ItemListMenuTest::stripsAreCutFromTheirBands() {
 void ItemListMenuTest::refreshTakesTilesFromColumn20() {
   ItemListMenu list;
   list.resize(145, 265);
-  QVERIFY(list.apply(CodedSkin()));
-  list.resize(150, 265);  // a resize runs refresh()
+  QVERIFY(list.Apply(CodedSkin()));
+  list.resize(150, 265);  // a resize runs Refresh()
   const QImage shown = Render(list);
   for (int x = 0; x < 150; ++x) {
     const int column = ExpectedColumn(x, 150, 20);
@@ -117,34 +117,34 @@ void ItemListMenuTest::missingImageFailsBeforeDrawing() {
   ItemListMenu list;
   list.resize(145, 265);
   const QImage before = Render(list);
-  QVERIFY(!list.apply(InterfaceSkin()));
+  QVERIFY(!list.Apply(InterfaceSkin()));
   QCOMPARE(Render(list), before);
 }
 
 void ItemListMenuTest::itemsAreAddedUpTo91() {
   ItemListMenu list;
-  for (int i = 0; i < ItemListMenu::kMaxItems; ++i) list.addItem(QString::number(i));
-  QCOMPARE(list.itemCount(), 91);
-  QCOMPARE(list.itemText(90), QStringLiteral("90"));
-  QVERIFY_THROWS_EXCEPTION(std::overflow_error, list.addItem(QStringLiteral("91")));
-  QCOMPARE(list.itemCount(), 91);
+  for (int i = 0; i < ItemListMenu::kMaxItems; ++i) list.AddItem(QString::number(i));
+  QCOMPARE(list.ItemCount(), 91);
+  QCOMPARE(list.ItemText(90), QStringLiteral("90"));
+  QVERIFY_THROWS_EXCEPTION(std::overflow_error, list.AddItem(QStringLiteral("91")));
+  QCOMPARE(list.ItemCount(), 91);
 }
 
 void ItemListMenuTest::hoverPressAndClick() {
   ItemListMenu list;
   list.resize(145, 265);
-  QVERIFY(list.apply(CodedSkin()));
-  for (const char* item : {"zero", "one", "two", "three"}) list.addItem(QString::fromLatin1(item));
-  list.setHoverTextColor(Qt::red);
-  list.setPressedTextColor(Qt::green);
-  QSignalSpy moves(&list, &ItemListMenu::itemHovered);
-  QSignalSpy clicks(&list, &ItemListMenu::itemClicked);
+  QVERIFY(list.Apply(CodedSkin()));
+  for (const char* item : {"zero", "one", "two", "three"}) list.AddItem(QString::fromLatin1(item));
+  list.SetHoverTextColor(Qt::red);
+  list.SetPressedTextColor(Qt::green);
+  QSignalSpy moves(&list, &ItemListMenu::ItemHovered);
+  QSignalSpy clicks(&list, &ItemListMenu::ItemClicked);
 
   Hover(list, 2);
   QCOMPARE(moves.count(), 1);
   QCOMPARE(moves[0][0].toInt(), 2);
-  QCOMPARE(list.hoverIndex(), 2);
-  QVERIFY(list.barVisible() && !list.barPressed());
+  QCOMPARE(list.HoverIndex(), 2);
+  QVERIFY(list.BarVisible() && !list.BarPressed());
   // The bar covers row 2 of the item area exactly, drawn from band 2.
   QImage shown = Render(list);
   QCOMPARE(shown.pixel(3, 24 + 48), Coded(3, 2, 0));
@@ -152,7 +152,7 @@ void ItemListMenuTest::hoverPressAndClick() {
   QCOMPARE(shown.pixel(3, 24 + 47), Coded(3, 1, 23));
 
   QTest::mousePress(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 2));
-  QVERIFY(list.barPressed());
+  QVERIFY(list.BarPressed());
   QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 3, 0));
   QCOMPARE(clicks.count(), 0);
   // The pointer still over the menu at the release: the bar returns to its hover look.
@@ -160,11 +160,11 @@ void ItemListMenuTest::hoverPressAndClick() {
   QTest::mouseRelease(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 2));
   QCOMPARE(clicks.count(), 1);
   QCOMPARE(clicks[0][0].toInt(), 2);
-  QVERIFY(list.barVisible() && !list.barPressed());
+  QVERIFY(list.BarVisible() && !list.BarPressed());
   QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 2, 0));
   Hover(list, 0);
-  QCOMPARE(list.hoverIndex(), 0);
-  QVERIFY(!list.barPressed());
+  QCOMPARE(list.HoverIndex(), 0);
+  QVERIFY(!list.BarPressed());
   QCOMPARE(Render(list).pixel(3, 24 + 48), Coded(3, 1, 0));
   // A press outside the bar's text, on a row's margin, clicks nothing.
   QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, QPoint(70, 24 + 24 * 3 + 1));
@@ -174,9 +174,9 @@ void ItemListMenuTest::hoverPressAndClick() {
 void ItemListMenuTest::movementInsideTheBarReportsNothing() {
   ItemListMenu list;
   list.resize(145, 265);
-  list.addItem(QStringLiteral("a"));
-  list.addItem(QStringLiteral("b"));
-  QSignalSpy moves(&list, &ItemListMenu::itemHovered);
+  list.AddItem(QStringLiteral("a"));
+  list.AddItem(QStringLiteral("b"));
+  QSignalSpy moves(&list, &ItemListMenu::ItemHovered);
   Hover(list, 1);
   Hover(list, 1, 10);
   Hover(list, 1, 1);  // still inside the bar, above the label
@@ -186,15 +186,15 @@ void ItemListMenuTest::movementInsideTheBarReportsNothing() {
   QCOMPARE(moves.count(), 1);
   Hover(list, 0, 6);
   QCOMPARE(moves.count(), 2);
-  QCOMPARE(list.hoverIndex(), 0);
+  QCOMPARE(list.HoverIndex(), 0);
 }
 
 void ItemListMenuTest::noItemsNoHover() {
   ItemListMenu list;
   list.resize(145, 265);
-  QSignalSpy clicks(&list, &ItemListMenu::itemClicked);
+  QSignalSpy clicks(&list, &ItemListMenu::ItemClicked);
   Hover(list, 0);
-  QVERIFY(!list.barVisible());
+  QVERIFY(!list.BarVisible());
   QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 0));
   QCOMPARE(clicks.count(), 0);
 }
@@ -213,13 +213,13 @@ void ItemListMenuTest::textColourReachesExistingItemsOnly() {
   };
   ItemListMenu list;
   list.resize(145, 265);
-  QVERIFY(list.apply(white));
-  list.setTextColor(Qt::red);  // with no items: no item changes
-  list.addItem(QStringLiteral("MMMM"));
+  QVERIFY(list.Apply(white));
+  list.SetTextColor(Qt::red);  // with no items: no item changes
+  list.AddItem(QStringLiteral("MMMM"));
   QVERIFY(!textColours(list, 0).contains(qRgb(255, 0, 0)));
   QVERIFY(textColours(list, 0).contains(qRgb(0, 0, 0)));
-  list.setTextColor(Qt::blue);  // given to the existing item and to later ones
-  list.addItem(QStringLiteral("MMMM"));
+  list.SetTextColor(Qt::blue);  // given to the existing item and to later ones
+  list.AddItem(QStringLiteral("MMMM"));
   QVERIFY(textColours(list, 0).contains(qRgb(0, 0, 255)));
   QVERIFY(textColours(list, 1).contains(qRgb(0, 0, 255)));
 }
@@ -227,27 +227,27 @@ void ItemListMenuTest::textColourReachesExistingItemsOnly() {
 void ItemListMenuTest::barClearsWhenThePointerLeavesOrADialogTookIt() {
   ItemListMenu list;
   list.resize(145, 265);
-  QVERIFY(list.apply(CodedSkin()));
-  for (const char* item : {"zero", "one"}) list.addItem(QString::fromLatin1(item));
+  QVERIFY(list.Apply(CodedSkin()));
+  for (const char* item : {"zero", "one"}) list.AddItem(QString::fromLatin1(item));
   Hover(list, 1);
-  QVERIFY(list.barVisible());
+  QVERIFY(list.BarVisible());
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(&list, &leave);
-  QVERIFY(!list.barVisible());
+  QVERIFY(!list.BarVisible());
   QCOMPARE(Render(list).pixel(3, 24 + 24), Coded(3, 1, 0));  // the item row again
   // A click whose handler moved the pointer away (a dialog opened and closed elsewhere).
   Hover(list, 0);
-  connect(&list, &ItemListMenu::itemClicked, &list, [&] { QCursor::setPos(list.mapToGlobal(QPoint(500, 500))); });
+  connect(&list, &ItemListMenu::ItemClicked, &list, [&] { QCursor::setPos(list.mapToGlobal(QPoint(500, 500))); });
   QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 0));
-  QVERIFY(!list.barVisible() && !list.barPressed());
+  QVERIFY(!list.BarVisible() && !list.BarPressed());
 }
 
 void ItemListMenuTest::keysMoveTheBarAndChooseItems() {
   ItemListMenu list;
   list.resize(145, 265);
-  QVERIFY(list.apply(CodedSkin()));
-  for (const char* item : {"zero", "one", "two"}) list.addItem(QString::fromLatin1(item));
-  QSignalSpy clicks(&list, &ItemListMenu::itemClicked);
+  QVERIFY(list.Apply(CodedSkin()));
+  for (const char* item : {"zero", "one", "two"}) list.AddItem(QString::fromLatin1(item));
+  QSignalSpy clicks(&list, &ItemListMenu::ItemClicked);
   QCOMPARE(list.focusPolicy(), Qt::StrongFocus);
   struct Step {
     Qt::Key key;
@@ -258,8 +258,8 @@ void ItemListMenuTest::keysMoveTheBarAndChooseItems() {
                         {Qt::Key_Up, 1},   {Qt::Key_Home, 0}, {Qt::Key_End, 2},  {Qt::Key_Up, 1}};
   for (const Step& step : steps) {
     QTest::keyClick(&list, step.key);
-    QCOMPARE(list.hoverIndex(), step.bar);
-    QVERIFY(list.barVisible());
+    QCOMPARE(list.HoverIndex(), step.bar);
+    QVERIFY(list.BarVisible());
   }
   QTest::keyClick(&list, Qt::Key_Return);
   QTest::keyClick(&list, Qt::Key_Home);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/Picture.h"
+#include "core/PictureFile.h"
 #include "tools/uiskin/GifWriter.h"
 
 namespace tarvel::uikit::test {
@@ -25,13 +26,24 @@ QImage SyntheticPicture(int width, int height, int tag) {
 
 namespace {
 
-void SaveBmp(const QString& path, int w, int h, int tag) { SyntheticPicture(w, h, tag).save(path, "BMP"); }
-
-void SaveGif(const QString& path, int w, int h, int tag) {
+// The synthetic picture as the core's picture, for the file writers: the skin files are
+// written by the program's own BMP writer and the GIF writer of the interface art.
+Picture CorePicture(int w, int h, int tag) {
   std::vector<Color> px;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) px.push_back(ColorOf(x, y, tag));
-  const auto bytes = uiskin::EncodeGif(Picture(w, h, px));
+    for (int x = 0; x < w; ++x) {
+      const QRgb p = Code(x, y, tag);
+      px.push_back(ColorOf(qRed(p), qGreen(p), qBlue(p)));
+    }
+  return Picture(w, h, px);
+}
+
+void SaveBmp(const QString& path, int w, int h, int tag) {
+  SavePicture(CorePicture(w, h, tag), std::filesystem::path(QFile::encodeName(path).toStdString()));
+}
+
+void SaveGif(const QString& path, int w, int h, int tag) {
+  const auto bytes = uiskin::EncodeGif(CorePicture(w, h, tag));
   QFile f(path);
   f.open(QIODevice::WriteOnly);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));

@@ -81,7 +81,7 @@ class ShapedWindowTest : public QObject {
     QCOMPARE(w.shape->objectName(), QString("shapedWindow"));
     const QPolygon expected({QPoint(0, 0), QPoint(300, 0), QPoint(300, 190), QPoint(280, 200), QPoint(0, 200)});
     QCOMPARE(ShapedWindow::ReadPolygon(Outline(PolygonFile(kFivePoints)), QSize(300, 200)), expected);
-    w.shape->apply(SkinWithOutline(PolygonFile(kFivePoints)));
+    w.shape->Apply(SkinWithOutline(PolygonFile(kFivePoints)));
     const QRegion mask = w.form->mask();
     QCOMPARE(mask, QRegion(expected, Qt::WindingFill));
     QVERIFY(mask.contains(QPoint(10, 10)));
@@ -100,7 +100,7 @@ class ShapedWindowTest : public QObject {
   // Every change of the window's size evaluates the file again.
   void reshapingFollowsTheSize() {
     Window w(QSize(300, 200));
-    w.shape->apply(SkinWithOutline(PolygonFile(kFivePoints)));
+    w.shape->Apply(SkinWithOutline(PolygonFile(kFivePoints)));
     w.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
     w.form->resize(400, 250);
@@ -112,7 +112,7 @@ class ShapedWindowTest : public QObject {
   // The winding rule fills the centre of a self-crossing star.
   void windingRule() {
     Window w(QSize(200, 200));
-    w.shape->apply(SkinWithOutline(
+    w.shape->Apply(SkinWithOutline(
         PolygonFile({{"100", "0"}, {"160", "190"}, {"0", "70"}, {"200", "70"}, {"40", "190"}})));
     QVERIFY(w.form->mask().contains(QPoint(100, 100)));
     QVERIFY(!QRegion(w.form->mask()).subtracted(QRegion(QPolygon({QPoint(100, 0), QPoint(160, 190), QPoint(0, 70),
@@ -135,9 +135,9 @@ class ShapedWindowTest : public QObject {
   void nothingToShapeWith() {
     QFETCH(QByteArray, file);
     Window w(QSize(300, 200));
-    w.shape->apply(SkinWithOutline(PolygonFile(kFivePoints)));
+    w.shape->Apply(SkinWithOutline(PolygonFile(kFivePoints)));
     QVERIFY(!w.form->mask().isEmpty());
-    w.shape->apply(SkinWithOutline(file));
+    w.shape->Apply(SkinWithOutline(file));
     QVERIFY(w.form->mask().isEmpty());
     QVERIFY(w.form->findChildren<QWidget*>().isEmpty());  // the outline went with it
     w.form->resize(320, 220);
@@ -150,7 +150,7 @@ class ShapedWindowTest : public QObject {
                                        QSize(300, 200)),
              QPolygon({QPoint(300, 0), QPoint(0, 0), QPoint(0, 200)}));
     Window w(QSize(300, 200));
-    w.shape->apply(SkinWithOutline(PolygonFile({{"5", "5"}, {"5", "5"}})));
+    w.shape->Apply(SkinWithOutline(PolygonFile({{"5", "5"}, {"5", "5"}})));
     QVERIFY(w.form->mask().isEmpty());
     // A coordinate beyond 32 bits reads as 0.
     QCOMPARE(ShapedWindow::ReadPolygon(Outline(PolygonFile({{"1e20", "FH"}})), QSize(300, 200)),

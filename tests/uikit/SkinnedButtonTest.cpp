@@ -33,7 +33,7 @@ Button MakeButton(int width) {
   return b;
 }
 
-InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::load(skin.Path()); }
+InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::Load(skin.Path()); }
 
 // Sheet columns of each look's left cap, middle tile and right cap.
 struct LookColumns {
@@ -60,7 +60,7 @@ int ExpectedColumn(Look look, int W, int x) {
 }
 
 void CheckFace(const Button& b, Look look) {
-  QCOMPARE(b.button->currentLook(), look);
+  QCOMPARE(b.button->CurrentLook(), look);
   const QImage face = b.Face()->Image();
   const int W = b.button->width();
   QCOMPARE(face.size(), QSize(W, 24));
@@ -95,7 +95,7 @@ class SkinnedButtonTest : public QObject {
     QFETCH(int, look);
     SyntheticSkin skin;
     Button b = MakeButton(width);
-    QVERIFY(b.button->apply(Loaded(skin)));
+    QVERIFY(b.button->Apply(Loaded(skin)));
     QWidget* label = b.Caption();
     if (Look(look) == Look::Hover) Move(b.Face(), QPoint(1, 1), Qt::NoButton);
     if (Look(look) == Look::Pressed) Press(label, QPoint(2, 2));
@@ -107,7 +107,7 @@ class SkinnedButtonTest : public QObject {
   void seventyFivePixelsWide() {
     SyntheticSkin skin;
     Button b = MakeButton(75);
-    QVERIFY(b.button->apply(Loaded(skin)));
+    QVERIFY(b.button->Apply(Loaded(skin)));
     const QImage face = b.Face()->Image();
     QCOMPARE(Decode(face.pixel(14, 3)), (Source{14, 3, kButtonSheet}));
     QCOMPARE(Decode(face.pixel(58, 3)), (Source{15 + 13, 3, kButtonSheet}));  // the tile at 45
@@ -116,31 +116,31 @@ class SkinnedButtonTest : public QObject {
   }
 
   // Normal -> hover on a move over the face; moves over the caption do nothing; pressed on a
-  // left press on the caption; hover again at the release, then clicked(); refresh -> normal.
+  // left press on the caption; hover again at the release, then Clicked(); refresh -> normal.
   void looksFollowTheMouse() {
     SyntheticSkin skin;
     Button b = MakeButton(89);
-    QVERIFY(b.button->apply(Loaded(skin)));
-    QSignalSpy clicked(b.button, &SkinnedButton::clicked);
-    QCOMPARE(b.button->currentLook(), Look::Normal);
+    QVERIFY(b.button->Apply(Loaded(skin)));
+    QSignalSpy clicked(b.button, &SkinnedButton::Clicked);
+    QCOMPARE(b.button->CurrentLook(), Look::Normal);
     Move(b.Caption(), QPoint(40, 5), Qt::NoButton);
-    QCOMPARE(b.button->currentLook(), Look::Normal);
+    QCOMPARE(b.button->CurrentLook(), Look::Normal);
     Move(b.Face(), QPoint(40, 20), Qt::NoButton);
-    QCOMPARE(b.button->currentLook(), Look::Hover);
+    QCOMPARE(b.button->CurrentLook(), Look::Hover);
     Press(b.Face(), QPoint(40, 20));  // a press on the face outside the caption does nothing
     Release(b.Face(), QPoint(40, 20));
-    QCOMPARE(b.button->currentLook(), Look::Hover);
+    QCOMPARE(b.button->CurrentLook(), Look::Hover);
     QCOMPARE(clicked.count(), 0);
     Press(b.Caption(), QPoint(40, 5), Qt::RightButton);  // only the left button presses
-    QCOMPARE(b.button->currentLook(), Look::Hover);
+    QCOMPARE(b.button->CurrentLook(), Look::Hover);
     Release(b.Caption(), QPoint(40, 5), Qt::RightButton);
     Press(b.Caption(), QPoint(40, 5));
-    QCOMPARE(b.button->currentLook(), Look::Pressed);
+    QCOMPARE(b.button->CurrentLook(), Look::Pressed);
     QCOMPARE(clicked.count(), 0);
     Release(b.Caption(), QPoint(40, 5));
-    QCOMPARE(b.button->currentLook(), Look::Hover);
+    QCOMPARE(b.button->CurrentLook(), Look::Hover);
     QCOMPARE(clicked.count(), 1);
-    b.button->refresh();
+    b.button->Refresh();
     CheckFace(b, Look::Normal);
   }
 
@@ -148,8 +148,8 @@ class SkinnedButtonTest : public QObject {
   void releaseOutsideStillClicks() {
     SyntheticSkin skin;
     Button b = MakeButton(89);
-    QVERIFY(b.button->apply(Loaded(skin)));
-    QSignalSpy clicked(b.button, &SkinnedButton::clicked);
+    QVERIFY(b.button->Apply(Loaded(skin)));
+    QSignalSpy clicked(b.button, &SkinnedButton::Clicked);
     Press(b.Caption(), QPoint(40, 5));
     Release(b.Caption(), QPoint(400, 300));
     QCOMPARE(clicked.count(), 1);
@@ -161,11 +161,11 @@ class SkinnedButtonTest : public QObject {
     skin.WriteText("Settings.ini", "[SkinableButton]\r\nForeColor=255\r\n");
     Button b = MakeButton(81);
     QCOMPARE(b.button->objectName(), QString("skinnedButton"));
-    QCOMPARE(b.button->caption(), QString("Caption"));
+    QCOMPARE(b.button->Caption(), QString("Caption"));
     QCOMPARE(b.Caption()->Color(), QColor(Qt::white));
-    b.button->setCaption(QString::fromUtf8("关闭"));
+    b.button->SetCaption(QString::fromUtf8("关闭"));
     QCOMPARE(b.Caption()->Text(), QString::fromUtf8("关闭"));
-    QVERIFY(b.button->apply(Loaded(skin)));
+    QVERIFY(b.button->Apply(Loaded(skin)));
     QCOMPARE(b.Caption()->Color(), QColor(255, 0, 0));
     Press(b.Caption(), QPoint(40, 5));
     QCOMPARE(b.Caption()->Color(), QColor(255, 0, 0));
@@ -177,7 +177,7 @@ class SkinnedButtonTest : public QObject {
     Button b = MakeButton(60);
     b.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(b.host.get()));
-    QVERIFY(b.button->apply(Loaded(skin)));
+    QVERIFY(b.button->Apply(Loaded(skin)));
     Move(b.Face(), QPoint(4, 20), Qt::NoButton);
     b.button->resize(100, 25);
     CheckFace(b, Look::Normal);
@@ -185,7 +185,7 @@ class SkinnedButtonTest : public QObject {
     QCOMPARE(Decode(screen.pixel(10 + 95, 10 + 20)), (Source{55 + 11, 20, kButtonSheet}));
   }
 
-  // A missing or undecodable sheet makes apply() fail before drawing; a face drawn without a
+  // A missing or undecodable sheet makes Apply() fail before drawing; a face drawn without a
   // sheet shows no tiles.
   void missingSheet_data() {
     QTest::addColumn<bool>("missing");
@@ -200,8 +200,8 @@ class SkinnedButtonTest : public QObject {
     else
       skin.WriteBroken("img_Buttons.bmp");
     Button b = MakeButton(60);
-    QVERIFY(!b.button->apply(Loaded(skin)));
-    b.button->refresh();
+    QVERIFY(!b.button->Apply(Loaded(skin)));
+    b.button->Refresh();
     const QImage face = b.Face()->Image();
     QCOMPARE(face.size(), QSize(60, 24));
     for (int x = 0; x < 60; ++x) QCOMPARE(face.pixel(x, 10), b.Face()->BackColor().rgb());

@@ -38,7 +38,7 @@ Framed MakeFramed(int w, int h) {
   return f;
 }
 
-InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::load(skin.Path()); }
+InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::Load(skin.Path()); }
 
 QRgb BackOf(const PictureStrip* s) { return s->BackColor().rgb(); }
 
@@ -51,7 +51,7 @@ class SkinnedFrameTest : public QObject {
   void layoutForTheWindowSize() {
     SyntheticSkin skin;
     Framed f = MakeFramed(300, 200);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     QCOMPARE(f.frame->geometry(), QRect(0, 0, 300, 200));
     QCOMPARE(f.Part("leftCaption")->geometry(), QRect(0, 0, kLeftW, kCaptionH));
     QCOMPARE(f.Part("centerCaption")->geometry(), QRect(kLeftW, 0, 300 - kLeftW - kRightW, kCaptionH));
@@ -69,7 +69,7 @@ class SkinnedFrameTest : public QObject {
   void captionButtonPositions() {
     SyntheticSkin skin;
     Framed f = MakeFramed(300, 200);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     const int R = kRightW;
     QCOMPARE(f.Part<KitImage>("closeButton")->geometry(), QRect(R - kCloseW - 5, 3, kCloseW, kButtonH));
     QCOMPARE(f.Part<KitImage>("restoreButton")->pos(), QPoint(R - kRestoreW - kCloseW - 5, 3));
@@ -84,7 +84,7 @@ class SkinnedFrameTest : public QObject {
   // a layout it leaves an empty slot one maximise-button width wide.
   void minimiseLeavesTheMaximiseSlot() {
     Framed f = MakeFramed(300, 200);
-    f.frame->setMaximizeButton(false);
+    f.frame->SetMaximizeButton(false);
     auto* min = f.Part<KitImage>("minimizeButton");
     auto* max = f.Part<KitImage>("maximizeButton");
     auto* close = f.Part<KitImage>("closeButton");
@@ -92,7 +92,7 @@ class SkinnedFrameTest : public QObject {
     QCOMPARE(min->x(), R - min->width() - close->width() - 5);
     QVERIFY(!max->isVisibleTo(f.host.get()));
     const int before = min->x();
-    QVERIFY(f.frame->apply(InterfaceSkin::builtIn()));
+    QVERIFY(f.frame->Apply(InterfaceSkin::BuiltIn()));
     QCOMPARE(min->x(), before - max->width());
     QVERIFY(!max->isVisibleTo(f.host.get()));
   }
@@ -107,7 +107,7 @@ class SkinnedFrameTest : public QObject {
     QFETCH(int, windowWidth);
     SyntheticSkin skin;
     Framed f = MakeFramed(windowWidth, 120);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     const QImage img = f.Image("centerCaption");
     QCOMPARE(img.width(), windowWidth - kLeftW - kRightW);
     for (int x = 0; x < img.width(); ++x)
@@ -125,7 +125,7 @@ class SkinnedFrameTest : public QObject {
     QFETCH(int, width);
     SyntheticSkin skin;
     Framed f = MakeFramed(width, 150);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     const QImage img = f.Image("bottomBorder");
     QCOMPARE(img.size(), QSize(width, 10));
     for (int x = 0; x < width; ++x)
@@ -152,7 +152,7 @@ class SkinnedFrameTest : public QObject {
     QFETCH(int, tiles);
     SyntheticSkin skin;
     Framed f = MakeFramed(200, height);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     for (const char* name : {"leftBorder", "rightBorder"}) {
       const PictureStrip* s = f.Part(name);
       const int tileX = QByteArray(name) == "leftBorder" ? 0 : 30;
@@ -171,7 +171,7 @@ class SkinnedFrameTest : public QObject {
     SyntheticSkin skin;
     SyntheticPicture(kRightW, 40, kRightCaption).save(skin.File("img_Caption_Right.bmp"), "BMP");
     Framed f = MakeFramed(200, 200);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     const PictureStrip* right = f.Part("rightBorder");
     QCOMPARE(right->geometry(), QRect(190, 40, 10, 160));
     QCOMPARE(Decode(right->Image().pixel(0, 149)), (Source{30, 9, kBorders}));
@@ -181,7 +181,7 @@ class SkinnedFrameTest : public QObject {
   void screenShowsTheStrips() {
     SyntheticSkin skin;
     Framed f = MakeFramed(300, 200);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     f.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
     const QImage screen = f.host->grab().toImage();
@@ -198,15 +198,15 @@ class SkinnedFrameTest : public QObject {
     SyntheticSkin skin;
     skin.WriteText("Settings.ini", "[SkinableForm]\r\nBackColor=65280\r\nCaptionTop=195\r\nCaptionColor=255\r\n");
     Framed f = MakeFramed(300, 200);
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     QCOMPARE(f.host->palette().color(QPalette::Window), QColor(0, 255, 0));
     auto* label = f.Part<KitLabel>("captionText");
     QCOMPARE(label->Color(), QColor(255, 0, 0));
     QCOMPARE(label->y(), 13);  // 195 twips
-    QCOMPARE(f.frame->windowColor(), QColor(0, 255, 0));
+    QCOMPARE(f.frame->WindowColor(), QColor(0, 255, 0));
     // A refresh keeps the skin's colours.
     f.host->resize(320, 200);
-    f.frame->refresh();
+    f.frame->Refresh();
     QCOMPARE(f.host->palette().color(QPalette::Window), QColor(0, 255, 0));
     QCOMPARE(label->y(), 13);
   }
@@ -217,9 +217,9 @@ class SkinnedFrameTest : public QObject {
     Framed f = MakeFramed(300, 200);
     auto* label = f.Part<KitLabel>("captionText");
     QCOMPARE(label->Text(), QString("Caption"));
-    f.frame->setCaption(QString::fromUtf8("定位Skins目录"));
+    f.frame->SetCaption(QString::fromUtf8("定位Skins目录"));
     QCOMPARE(label->Text(), QString::fromUtf8("定位Skins目录"));
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     QCOMPARE(f.host->windowTitle(), QString::fromUtf8("定位Skins目录"));
   }
 
@@ -227,14 +227,14 @@ class SkinnedFrameTest : public QObject {
     QWidget host;
     SkinnedFrame frame(&host);
     QCOMPARE(frame.objectName(), QString("skinnedFrame"));
-    QCOMPARE(frame.captionTop(), 0);
-    QVERIFY(frame.hasMaximizeButton() && frame.allowResizing());
-    frame.setMinimizeButton(false);
-    frame.setSystemIcon(false);
-    frame.setAllowResizing(false);
+    QCOMPARE(frame.CaptionTop(), 0);
+    QVERIFY(frame.HasMaximizeButton() && frame.AllowResizing());
+    frame.SetMinimizeButton(false);
+    frame.SetSystemIcon(false);
+    frame.SetAllowResizing(false);
     QVERIFY(!frame.findChild<KitImage*>("minimizeButton")->isVisibleTo(&host));
     QVERIFY(!frame.findChild<KitImage*>("icon")->isVisibleTo(&host));
-    QVERIFY(!frame.allowResizing());
+    QVERIFY(!frame.AllowResizing());
   }
 
   // A skin lacking one of the frame's pictures lays nothing out, but the window already has
@@ -258,16 +258,16 @@ class SkinnedFrameTest : public QObject {
     else
       broken.WriteBroken(file);
     Framed f = MakeFramed(300, 200);
-    f.frame->setCaption("Host");
-    QVERIFY(!f.frame->apply(Loaded(broken)));
+    f.frame->SetCaption("Host");
+    QVERIFY(!f.frame->Apply(Loaded(broken)));
     QCOMPARE(f.host->windowTitle(), QString("Host"));        // done before the pictures
     QCOMPARE(f.Part("bottomBorder")->geometry().y(), 0);     // nothing laid out
     QCOMPARE(f.Part("bottomBorder")->width(), 0);
-    f.frame->refresh();  // lays out from the pictures the frame holds: the built-in ones
+    f.frame->Refresh();  // lays out from the pictures the frame holds: the built-in ones
     QCOMPARE(f.Part("bottomBorder")->geometry(), QRect(0, 190, 300, 10));
 
     SyntheticSkin good;
-    QVERIFY(f.frame->apply(Loaded(good)));
+    QVERIFY(f.frame->Apply(Loaded(good)));
     QCOMPARE(Decode(f.Image("bottomBorder").pixel(20, 5)), (Source{22, 5, kBorders}));
   }
 
@@ -276,7 +276,7 @@ class SkinnedFrameTest : public QObject {
     Framed f = MakeFramed(300, 200);
     f.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     f.Part("leftCaption")->BitBlt(0, 0, 5, 5, *f.Part("borderTiles"), 0, 0);  // drawn over
     auto* max = f.Part<KitImage>("maximizeButton");
     auto* restore = f.Part<KitImage>("restoreButton");
@@ -305,7 +305,7 @@ class SkinnedFrameTest : public QObject {
     Framed f = MakeFramed(300, 200);
     f.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     QTest::mouseClick(f.Part<KitImage>("minimizeButton"), Qt::LeftButton);
     QVERIFY(f.host->isMinimized());
     f.host->showNormal();
@@ -319,7 +319,7 @@ class SkinnedFrameTest : public QObject {
     Framed f = MakeFramed(300, 200);
     f.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     auto* button = f.Part<KitImage>("maximizeButton");
     const QPoint inside(button->width() / 2, button->height() / 2);
     const QRgb plain = button->grab().toImage().pixel(inside);
@@ -343,7 +343,7 @@ class SkinnedFrameTest : public QObject {
     Framed f = MakeFramed(300, 200);
     f.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
-    QVERIFY(f.frame->apply(Loaded(skin)));
+    QVERIFY(f.frame->Apply(Loaded(skin)));
     f.host->resize(420, 260);
     QCOMPARE(f.frame->size(), QSize(420, 260));
     QCOMPARE(f.Part("rightBorder")->x(), 410);
@@ -352,9 +352,9 @@ class SkinnedFrameTest : public QObject {
   void eventsOfTheFrameSurface() {
     SyntheticSkin skin;
     Framed f = MakeFramed(300, 200);
-    QVERIFY(f.frame->apply(Loaded(skin)));
-    QSignalSpy move(f.frame, &SkinnedFrame::surfaceMouseMoved);
-    QSignalSpy icon(f.frame, &SkinnedFrame::iconClicked);
+    QVERIFY(f.frame->Apply(Loaded(skin)));
+    QSignalSpy move(f.frame, &SkinnedFrame::SurfaceMouseMoved);
+    QSignalSpy icon(f.frame, &SkinnedFrame::IconClicked);
     Move(f.frame, QPoint(101, 102), Qt::LeftButton);
     QCOMPARE(move.count(), 1);
     QCOMPARE(move.at(0).at(0).toPoint(), QPoint(101, 102));
@@ -377,13 +377,13 @@ class SkinnedFrameTest : public QObject {
     QFETCH(QString, shown);
     QWidget host;
     SkinnedFrame frame(&host);
-    frame.showTrayIcon(tooltip);
+    frame.ShowTrayIcon(tooltip);
     auto* icon = frame.findChild<QSystemTrayIcon*>();
     QVERIFY(icon != nullptr);
     QCOMPARE(icon->toolTip(), shown);
-    frame.hideTrayIcon();
+    frame.HideTrayIcon();
     QVERIFY(frame.findChild<QSystemTrayIcon*>() == nullptr);
-    frame.hideTrayIcon();  // nothing left to remove
+    frame.HideTrayIcon();  // nothing left to remove
   }
 };
 

@@ -28,7 +28,7 @@ Panel MakePanel(QSize size) {
   return p;
 }
 
-InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::load(skin.Path()); }
+InterfaceSkin Loaded(const SyntheticSkin& skin) { return InterfaceSkin::Load(skin.Path()); }
 
 int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -73,7 +73,7 @@ class SkinnedPanelTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // apply() reads 20 px tiles: for 100 x 60, top-edge tiles at 20..100, the top-right corner
+  // Apply() reads 20 px tiles: for 100 x 60, top-edge tiles at 20..100, the top-right corner
   // at 80, side strips 40 px high at y = 10 with tiles from y = 0.
   void drawPanelTiles_data() {
     QTest::addColumn<QSize>("size");
@@ -86,18 +86,18 @@ class SkinnedPanelTest : public QObject {
     QFETCH(QSize, size);
     SyntheticSkin skin;
     Panel p = MakePanel(size);
-    QVERIFY(p.panel->apply(Loaded(skin)));
+    QVERIFY(p.panel->Apply(Loaded(skin)));
     CheckFrame(p, 20);
   }
 
-  // refresh() reads 10 px tiles; for 30 px three top-edge tiles at 10, 20 and 30.
+  // Refresh() reads 10 px tiles; for 30 px three top-edge tiles at 10, 20 and 30.
   void refreshTiles_data() { drawPanelTiles_data(); }
   void refreshTiles() {
     QFETCH(QSize, size);
     SyntheticSkin skin;
     Panel p = MakePanel(size);
-    QVERIFY(p.panel->apply(Loaded(skin)));
-    p.panel->refresh();
+    QVERIFY(p.panel->Apply(Loaded(skin)));
+    p.panel->Refresh();
     CheckFrame(p, 10);
   }
 
@@ -106,7 +106,7 @@ class SkinnedPanelTest : public QObject {
     Panel p = MakePanel(QSize(100, 60));
     p.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.host.get()));
-    QVERIFY(p.panel->apply(Loaded(skin)));
+    QVERIFY(p.panel->Apply(Loaded(skin)));
     CheckFrame(p, 20);  // showing the window did not redraw it
     p.panel->resize(130, 80);
     CheckFrame(p, 10);
@@ -116,23 +116,23 @@ class SkinnedPanelTest : public QObject {
   void interiorColour() {
     SyntheticSkin skin;
     Panel p = MakePanel(QSize(100, 60));
-    p.panel->setBackColor(QColor(0x99, 0x66, 0x33));
-    QVERIFY(p.panel->apply(Loaded(skin)));
+    p.panel->SetBackColor(QColor(0x99, 0x66, 0x33));
+    QVERIFY(p.panel->Apply(Loaded(skin)));
     p.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.host.get()));
     QImage screen = p.host->grab().toImage();
     QCOMPARE(screen.pixel(20 + 50, 30 + 30), qRgb(0x99, 0x66, 0x33));
     QCOMPARE(Decode(screen.pixel(20 + 3, 30 + 3)), (Source{3, 3, kPanelSheet}));
-    p.panel->setBackColor(Qt::white);
+    p.panel->SetBackColor(Qt::white);
     screen = p.host->grab().toImage();
     QCOMPARE(screen.pixel(20 + 50, 30 + 30), qRgb(255, 255, 255));
   }
 
-  // refresh() before apply() copies from an empty source: nothing visible is drawn.
+  // Refresh() before Apply() copies from an empty source: nothing visible is drawn.
   void refreshWithoutASheet() {
     SyntheticSkin skin;
     Panel p = MakePanel(QSize(100, 60));
-    p.panel->refresh();
+    p.panel->Refresh();
     const PictureStrip* up = p.Strip("topBorder");
     for (int x = 0; x < 100; ++x) QCOMPARE(up->Image().pixel(x, 5), up->BackColor().rgb());
   }
@@ -150,7 +150,7 @@ class SkinnedPanelTest : public QObject {
     else
       skin.WriteBroken("img_Panel.bmp");
     Panel p = MakePanel(QSize(100, 60));
-    QVERIFY(!p.panel->apply(Loaded(skin)));
+    QVERIFY(!p.panel->Apply(Loaded(skin)));
     QCOMPARE(p.Strip("topBorder")->width(), 0);  // nothing drawn
   }
 
@@ -158,7 +158,7 @@ class SkinnedPanelTest : public QObject {
   void lowerThanTwentyPixels() {
     SyntheticSkin skin;
     Panel p = MakePanel(QSize(60, 12));
-    QVERIFY(p.panel->apply(Loaded(skin)));
+    QVERIFY(p.panel->Apply(Loaded(skin)));
     QCOMPARE(p.Strip("leftBorder")->height(), 0);
     QCOMPARE(p.Strip("rightBorder")->height(), 0);
     QCOMPARE(p.Strip("bottomBorder")->geometry(), QRect(0, 2, 60, 10));

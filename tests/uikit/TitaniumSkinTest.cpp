@@ -135,7 +135,7 @@ class TitaniumSkinTest : public QObject {
 
   // Every kit control draws with the built-in copy, and the logo is built in beside it.
   void everyControlDrawsWithIt() {
-    const InterfaceSkin& skin = InterfaceSkin::builtIn();
+    const InterfaceSkin& skin = InterfaceSkin::BuiltIn();
     QWidget host;
     host.resize(267, 419);
     new SkinnedFrame(&host);

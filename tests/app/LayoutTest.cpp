@@ -1,0 +1,225 @@
+// The layout of every window, in both languages: no control hides another unless it is designed
+// to lie over it, every control lies inside its window, and every text fits its control.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <filesystem>
+#include <string>
+
+#include "app/MainWindow.h"
+#include "app/ProgressWindow.h"
+#include "core/Language.h"
+#include "core/PictureFile.h"
+#include "tests/app/AppTests.h"
+#include "uikit/ItemListMenu.h"
+#include "uikit/KitLabel.h"
+#include "uikit/SkinnedFrame.h"
+#include "uikit/SkinnedPanel.h"
+
+namespace tarvel::test {
+namespace {
+
+// Controls designed to lie over others: `over` covers every control named in `under` (all of
+// them for "*") and lies above it. Besides these, any control may lie over a backdrop, as long
+// as it lies above it: the skinned frame, which covers its window, and the panels, drawn
+// beneath the controls they surround and the headings on their top edge. Two panels never
+// overlap, except where this table says so.
+struct DesignedOverlap {
+  const char* over;
+  const char* under;  // object names separated by blanks, or "*"
+  const char* why;
+};
+constexpr DesignedOverlap kDesignedOverlaps[] = {
+    {"windowOutline", "*", "the interface skin's outline is drawn along the window's edge, transparent to the mouse"},
+    {"quickHelpPanel",
+     "previewPanel mainPreview skinNameLabel skinNamePanel skinNameEdit folderNameLabel folderNamePanel folderNameEdit "
+     "legibleStyle",
+     "the quick help covers the preview and the name boxes while it is shown"},
+    {"quickHelp",
+     "previewPanel mainPreview skinNameLabel skinNamePanel skinNameEdit folderNameLabel folderNamePanel folderNameEdit "
+     "legibleStyle",
+     "the quick help's text, on its panel"},
+    {"quickHelpPanel", "windowOutline", "raised when shown, inside the window's edge where the outline runs"},
+    {"quickHelp", "windowOutline", "raised when shown, inside the window's edge where the outline runs"},
+};
+
+bool IsPlainContainer(const QWidget* w) { return w->metaObject() == &QWidget::staticMetaObject; }
+
+bool IsBackdrop(const QWidget* w) {
+  return qobject_cast<const uikit::SkinnedFrame*>(w) != nullptr || qobject_cast<const uikit::SkinnedPanel*>(w) != nullptr;
+}
+
+bool DesignedOver(const QWidget* over, const QWidget* under) {
+  for (const DesignedOverlap& d : kDesignedOverlaps) {
+    if (over->objectName() != QLatin1String(d.over)) continue;
+    if (QLatin1String(d.under) == QLatin1String("*")) return true;
+    if (QString::fromLatin1(d.under).split(QLatin1Char(' ')).contains(under->objectName())) return true;
+  }
+  if (!IsBackdrop(under)) return false;
+  return !IsBackdrop(over) || qobject_cast<const uikit::SkinnedFrame*>(under) != nullptr;
+}
+
+QString Name(const QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The controls directly on a container that are shown, in stacking order (bottom first).
+QList<QWidget*> ShownControls(const QWidget* container) {
+  QList<QWidget*> shown;
+  for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->isWindow() && !w->isHidden()) shown << w;
+  }
+  return shown;
+}
+
+// Where a control shows something, in its parent's coordinates: a plain container (an option
+// group, drawn as nothing itself) by the controls on it, any other control by its whole box.
+QRect ShownArea(const QWidget* w) {
+  if (!IsPlainContainer(w)) return w->geometry();
+  QRect area;
+  for (const QWidget* child : ShownControls(w)) area |= ShownArea(child).translated(w->pos());
+  return area;
+}
+
+// The overlap and containment rules for the controls on one container, then on the plain
+// containers among them. Other controls, kit controls and Qt's own, are taken whole: their
+// parts overlap by design.
+void CheckPlacement(const QWidget* container, QStringList& faults) {
+  const QList<QWidget*> controls = ShownControls(container);
+  for (int i = 0; i < controls.size(); ++i) {
+    const QWidget* a = controls[i];
+    if (!container->rect().contains(a->geometry())) {
+      faults << QStringLiteral("%1 lies outside %2").arg(Name(a), Name(container));
+    }
+    for (int j = i + 1; j < controls.size(); ++j) {
+      const QWidget* b = controls[j];  // lies above a
+      if (!ShownArea(a).intersects(ShownArea(b))) continue;
+      if (DesignedOver(b, a)) continue;
+      faults << (DesignedOver(a, b) ? QStringLiteral("%1 lies beneath %2, which it should cover")
+                                    : QStringLiteral("%1 and %2 overlap"))
+                    .arg(Name(a), Name(b));
+    }
+  }
+  for (const QWidget* w : controls) {
+    if (IsPlainContainer(w)) CheckPlacement(w, faults);
+  }
+}
+
+// Texts that do not fit their control: labels by their lines (wrapped ones by their height),
+// buttons and check boxes by their size hint, the kit's labels by their width, menu items
+// inside the keyboard focus frame's 4-pixel inset.
+void CheckTexts(const QWidget* window, QStringList& faults, int& texts) {
+  const auto mine = [window](const QWidget* w) { return w->window() == window && w->isVisibleTo(window); };
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!mine(label) || label->text().isEmpty()) continue;
+    ++texts;
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect box = label->contentsRect();
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const bool fits = label->wordWrap()
+                          ? metrics.boundingRect(box, Qt::TextWordWrap, label->text()).height() <= box.height()
+                          : width <= box.width() && metrics.height() * lines.size() <= box.height() + 1;
+    if (!fits) faults << QStringLiteral("%1 does not hold its text \"%2\"").arg(Name(label), label->text());
+  }
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (!mine(button) || button->text().isEmpty()) continue;
+    ++texts;
+    if (button->sizeHint().width() > button->width()) {
+      faults << QStringLiteral("%1 does not hold its text \"%2\"").arg(Name(button), button->text());
+    }
+  }
+  for (const uikit::KitLabel* label : window->findChildren<uikit::KitLabel*>()) {
+    if (!mine(label) || label->Text().isEmpty()) continue;
+    ++texts;
+    if (label->fontMetrics().horizontalAdvance(label->Text()) > label->width()) {
+      faults << QStringLiteral("%1 of %2 does not hold its text \"%3\"")
+                    .arg(Name(label), Name(label->parentWidget()), label->Text());
+    }
+  }
+  for (const uikit::ItemListMenu* menu : window->findChildren<uikit::ItemListMenu*>()) {
+    if (!mine(menu)) continue;
+    for (int i = 0; i < menu->ItemCount(); ++i) {
+      ++texts;
+      if (QFontMetrics(menu->font()).horizontalAdvance(menu->ItemText(i)) > menu->width() - 10) {
+        faults << QStringLiteral("%1 does not hold its item \"%2\"").arg(Name(menu), menu->ItemText(i));
+      }
+    }
+  }
+}
+
+// The faults of a window's layout; `texts` counts the texts checked.
+QStringList LayoutFaults(const QWidget* window, int& texts) {
+  QStringList faults;
+  CheckPlacement(window, faults);
+  CheckTexts(window, faults, texts);
+  for (QString& fault : faults) fault.prepend(Name(window) + QStringLiteral(": "));
+  return faults;
+}
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { UseInterfaceLanguage(InterfaceLanguage::Chinese); }
+
+  void windowsKeepTheirLayoutRules_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+  }
+
+  void windowsKeepTheirLayoutRules() {
+    QFETCH(bool, english);
+    Seams seams;
+    QVERIFY(UseInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Chinese));
+    // Every link configured, with its logo, so that the links strip is shown; and a build's
+    // result line.
+    std::filesystem::create_directories(seams.ProgramDir() / "link");
+    QSettings settings;
+    for (int n = 1; n <= 6; ++n) {
+      SavePicture(*MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }),
+                  seams.ProgramDir() / "link" / ("logo" + std::to_string(n) + ".bmp"));
+      settings.setValue(QStringLiteral("link/link%1").arg(n), QStringLiteral("https://example.org/"));
+    }
+    settings.sync();
+    MainWindow window;
+    window.show();
+    QVERIFY(!Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());
+    Find<QLabel>(window, "resultLabel")->show();
+    Find<QPushButton>(window, "openFolderButton")->show();
+    int texts = 0;
+    QStringList faults = LayoutFaults(&window, texts);
+    window.RunMenuItem(4);  // the quick help, over the preview and the name boxes
+    faults << LayoutFaults(&window, texts);
+
+    window.RunMenuItem(0);  // the locator
+    window.RunMenuItem(5);  // About
+    window.RunMenuItem(2);  // the player preview
+    ProgressWindow progress;
+    progress.show();
+    const char* const secondary[] = {"locatorWindow", "aboutWindow", "playerPreviewWindow", "progressWindow"};
+    for (const char* name : secondary) {
+      const QWidget* shown = VisibleWindow(QString::fromLatin1(name));
+      QVERIFY2(shown != nullptr, name);
+      faults << LayoutFaults(shown, texts);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(texts > 60);  // the main window twice, the locator, About, the preview and progress
+    for (QWidget* shown : QApplication::topLevelWidgets()) shown->close();
+  }
+};
+
+}  // namespace
+
+QObject* NewLayoutTest() { return new LayoutTest; }
+
+}  // namespace tarvel::test
+
+#include "LayoutTest.moc"
