@@ -70,6 +70,8 @@ include(CPack)
 
 # The staged installation and the package are checked by the test suite; each test skips
 # (status 77) when its checking tools are not installed.
-add_test(NAME install_tree COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-install ${CMAKE_BINARY_DIR})
-add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${CMAKE_BINARY_DIR})
-set_tests_properties(install_tree debian_package PROPERTIES SKIP_RETURN_CODE 77)
+if(BUILD_TESTING)
+  add_test(NAME install_tree COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-install ${CMAKE_BINARY_DIR})
+  add_test(NAME debian_package COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-package ${CMAKE_BINARY_DIR})
+  set_tests_properties(install_tree debian_package PROPERTIES SKIP_RETURN_CODE 77)
+endif()

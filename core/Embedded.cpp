@@ -2,11 +2,13 @@
 
 namespace tarvel {
 
-const EmbeddedFile* FindEmbedded(std::string_view name) {
-  for (const EmbeddedFile* f = coreResourcesFiles; f->name != nullptr; ++f) {
-    if (name == f->name) return f;
+const EmbeddedFile* FindEmbeddedIn(const EmbeddedFile* const table[], std::string_view name) {
+  for (const EmbeddedFile* const* f = table; *f != nullptr; ++f) {
+    if (name == (*f)->name) return *f;
   }
   return nullptr;
 }
+
+const EmbeddedFile* FindEmbedded(std::string_view name) { return FindEmbeddedIn(coreResources, name); }
 
 }  // namespace tarvel

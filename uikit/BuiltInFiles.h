@@ -1,5 +1,5 @@
-// Files built into the program by the interface skin kit, through the same assembler embedding
-// as core's templates: the default interface skin ("Skins/Titanium/<file>") and the tool's logo
+// Files built into the program by the interface skin kit, through the same generated arrays as
+// core's templates: the default interface skin ("Skins/Titanium/<file>") and the tool's logo
 // ("logo.bmp"). Names are relative to resources/.
 #pragma once
 
