@@ -1,3 +1,9 @@
+// Copyright 2026 The Tarvel developers.
+// The arithmetic of this file repeats that of Skia's analytic scan converter:
+// Copyright 2006-2017 Google Inc. and The Android Open Source Project (Skia).
+// Use of this source code is governed by a BSD-style licence that can be found in the
+// LICENSE file beside it (player/skia/LICENSE).
+
 #include "player/skia/PathCoverage.h"
 
 #include <algorithm>

@@ -1,6 +1,12 @@
+// Copyright 2026 The Tarvel developers.
+// The arithmetic of this file repeats that of Skia's analytic scan converter:
+// Copyright 2006-2017 Google Inc. and The Android Open Source Project (Skia).
+// Use of this source code is governed by a BSD-style licence that can be found in the
+// LICENSE file beside it (player/skia/LICENSE).
+
 // Anti-aliased coverage of a filled outline, computed the way Chromium's Skia fills glyph
 // outlines into their 8-bit masks, so that text drawn here matches Webamp's playlist in
-// Chromium pixel for pixel. The arithmetic is Skia's (BSD-3-clause, see docs/copyright).
+// Chromium pixel for pixel. The arithmetic is Skia's.
 #pragma once
 
 #include <cstdint>
