@@ -1,0 +1,41 @@
+// Files written outside a skin folder at the user's request: the archive (--wsz) and the
+// player pictures (--preview, preview --out). Such a name is typed by the user and may point
+// at anything, so it is checked before any work: only a regular file or a new name is
+// written, never through a link, never over a file the run reads or another file it writes,
+// never into the skin it is making. The file is written beside its place under a temporary
+// name, flushed, and renamed into place, so a failure or a crash leaves the old file whole.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+namespace tarvel {
+
+// Why an output file may not be written; what() is the reason alone, in the interface
+// language (the caller names the file).
+class OutputRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What else a run touches, against which an output is checked.
+struct OutputGuard {
+  std::vector<std::filesystem::path> inputs;   // files or folders the run reads
+  std::vector<std::filesystem::path> outputs;  // the run's other output files
+  std::filesystem::path skinFolder;            // the skin folder it writes, empty if none
+};
+
+// Throws OutputRefused when file exists as anything but a regular file (a folder, FIFO,
+// device or socket), is a symbolic link (a dangling one too), is or lies inside one of the
+// inputs, names the same file as another output, or lies inside the skin folder.
+void CheckOutputFile(const std::filesystem::path& file, const OutputGuard& guard);
+
+// Writes bytes to a new file beside `file`, flushes it and renames it over `file`; the
+// temporary file is removed when anything fails. Throws OutputRefused when `file` is not a
+// regular file or new name at the moment of writing, std::runtime_error with the system's
+// reason when it cannot be written.
+void ReplaceFile(const std::filesystem::path& file, std::span<const unsigned char> bytes);
+
+}  // namespace tarvel
