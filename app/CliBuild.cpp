@@ -7,9 +7,11 @@
 #include "app/CliArguments.h"
 #include "app/CliPreview.h"
 #include "core/Errors.h"
+#include "core/OutputFile.h"
 #include "core/PictureFile.h"
 #include "core/SkinRequest.h"
 #include "core/Templates.h"
+#include "core/Text.h"
 #include "core/Translate.h"
 #include "skin/BuildSkin.h"
 
@@ -158,6 +160,33 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
   return request;
 }
 
+// Whether --wsz and --preview may be written: each a regular file or a new name, neither the
+// picture nor the other output, neither inside the skin folder; a message names the first
+// that may not. Checked before any work.
+bool OutputsAllowed(const Options& o, std::ostream& err) {
+  const std::filesystem::path skinFolder =
+      std::filesystem::path(o.skinsDir) / Trim(o.folder.value_or(o.name), " ");
+  const struct {
+    const char* option;
+    const std::optional<std::string>& file;
+    const std::optional<std::string>& other;
+  } outputs[] = {{"--wsz", o.wsz, o.preview}, {"--preview", o.preview, o.wsz}};
+  for (const auto& output : outputs) {
+    if (!output.file) continue;
+    OutputGuard guard;
+    if (o.picture) guard.inputs.emplace_back(*o.picture);
+    if (output.other) guard.outputs.emplace_back(*output.other);
+    guard.skinFolder = skinFolder;
+    try {
+      CheckOutputFile(*output.file, guard);
+    } catch (const OutputRefused& e) {
+      err << "tarvel-cli: " << output.option << ' ' << *output.file << ": " << e.what() << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 // Builds the skin, prints its folder and draws the player preview when one is asked for.
 int Build(const SkinRequest& request, const std::optional<std::string>& preview, std::ostream& out,
           std::ostream& err) {
@@ -190,13 +219,7 @@ int RunBuildCli(const std::vector<std::string>& args, std::ostream& out, std::os
     out << CliHelp();
     return kExitOk;
   }
-  if (o.wsz && o.picture) {
-    std::error_code same;
-    if (std::filesystem::equivalent(std::filesystem::path(*o.picture), std::filesystem::path(*o.wsz), same)) {
-      err << "tarvel-cli: " << Fill(Translate("Cli", "--wsz %1 就是图片本身，不会被替换"), {*o.wsz}) << '\n';
-      return kExitUsage;
-    }
-  }
+  if (!OutputsAllowed(o, err)) return kExitFailed;
   const std::optional<SkinRequest> request = RequestFrom(o, err);
   if (!request) return kExitUsage;
   return Build(*request, o.preview, out, err);

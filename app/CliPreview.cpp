@@ -1,12 +1,16 @@
 #include "app/CliPreview.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <bit>
+#include <span>
 #include <stdexcept>
 
 #include "app/CliArguments.h"
+#include "core/OutputFile.h"
 #include "core/Translate.h"
 #include "player/PlayerRender.h"
 #include "player/PlayerSkin.h"
@@ -23,7 +27,8 @@ constexpr const char* kPreviewHelp = QT_TRANSLATE_NOOP("Cli", R"(用法：
 从文件夹或 .wsz 压缩包中的皮肤画出经典播放器的主窗口、均衡器和播放列表编辑器，像播放器
 那样上下排列，存为 PNG 图片。
 
-  --out FILE.png   要写入的图片（已存在则替换）
+  --out FILE.png   要写入的图片（已存在的普通文件会被替换；不写入链接、管道、
+                   皮肤本身或皮肤文件夹里面）
   --scale 1|2      每个像素画一次或放大一倍（默认 1）
   --shade          三个窗口都画成收起（shade）模式
   --focus WINDOW   标题栏画成活动状态的窗口（默认 main）
@@ -78,14 +83,23 @@ PreviewOptions ParsePreview(const std::vector<std::string>& args) {
   return o;
 }
 
+// Encodes the picture as PNG and puts it in place by rename (see ReplaceFile).
 void SavePng(const Picture& picture, const std::filesystem::path& file) {
   // A colour value is red + 256 green + 65536 blue in 32 bits: on a little-endian machine its
   // bytes are red, green, blue and an unused one, which Qt reads as RGBX8888.
   static_assert(std::endian::native == std::endian::little);
   const QImage image(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
                      picture.Width() * 4, QImage::Format_RGBX8888);
-  if (!image.save(QString::fromStdString(file.string()), "PNG")) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
     throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}));
+  }
+  try {
+    ReplaceFile(file, std::span(reinterpret_cast<const unsigned char*>(png.constData()),
+                                static_cast<std::size_t>(png.size())));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}) + ": " + e.what());
   }
 }
 
@@ -109,6 +123,13 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
   if (o.help) {
     out << Translate("Cli", kPreviewHelp);
     return 0;
+  }
+  try {
+    // The picture is never written over the skin it is drawn from, nor into its folder.
+    CheckOutputFile(o.out, OutputGuard{{o.skin}, {}, {}});
+  } catch (const OutputRefused& e) {
+    err << "tarvel-cli: --out " << o.out << ": " << e.what() << '\n';
+    return 1;
   }
   PlayerSkin skin;
   try {

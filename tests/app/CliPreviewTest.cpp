@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <QString>
 
@@ -84,6 +86,41 @@ TEST_F(CliPreviewFixture, UsageErrorsAndUnreadableSkinsExit2) {
   }
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_FALSE(std::filesystem::exists(skins / "t"));
+}
+
+// preview --out writes only a regular file or a new name, never through a link, into a FIFO,
+// over the archive it reads or into the skin folder it reads; nothing is left changed.
+TEST_F(CliPreviewFixture, OutputsThatAreNotOursAreRefused) {
+  namespace fs = std::filesystem;
+  const fs::path wsz = dir.Path() / "s.wsz";
+  ASSERT_EQ(Cli({"build", "--skins-dir", skins.string(), "--name", "s", "--wsz", wsz.string()}).status, 0);
+  const fs::path kept = dir.Path() / "kept.txt";
+  WriteFileBytes(std::vector<unsigned char>{'k'}, kept);
+  fs::create_symlink(kept, dir.Path() / "link.png");
+  fs::create_symlink(dir.Path() / "nowhere.png", dir.Path() / "dangling.png");
+  ASSERT_EQ(::mkfifo((dir.Path() / "fifo.png").c_str(), 0600), 0);
+  const auto wszBefore = test::ReadBytes(wsz);
+  const auto sheetBefore = test::ReadBytes(skins / "s" / "main.bmp");
+  const struct {
+    fs::path skin, out;
+  } cases[] = {
+      {skins / "s", dir.Path() / "link.png"},
+      {skins / "s", dir.Path() / "dangling.png"},
+      {skins / "s", dir.Path() / "fifo.png"},
+      {skins / "s", skins / "s" / "main.bmp"},
+      {skins / "s", skins / "s" / "new.png"},
+      {wsz, wsz},
+  };
+  for (const auto& c : cases) {
+    const test::CliRun run = Cli({"preview", c.skin.string(), "--out", c.out.string()});
+    EXPECT_EQ(run.status, 1) << c.out;
+    EXPECT_NE(run.err.find(c.out.string()), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(test::ReadBytes(kept), std::vector<unsigned char>{'k'});
+  EXPECT_FALSE(fs::exists(dir.Path() / "nowhere.png"));
+  EXPECT_FALSE(fs::exists(skins / "s" / "new.png"));
+  EXPECT_EQ(test::ReadBytes(wsz), wszBefore);
+  EXPECT_EQ(test::ReadBytes(skins / "s" / "main.bmp"), sheetBefore);
 }
 
 // A preview that cannot be written fails the command with 1, and the built skin stays.

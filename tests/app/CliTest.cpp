@@ -223,21 +223,29 @@ TEST_F(CliFixture, OptionsReachTheSheets) {
 namespace tarvel {
 namespace {
 
-// --wsz never replaces what is not a regular file, nor the picture the skin is made from; a
-// picture that is a FIFO is refused at once instead of waiting for a writer.
+// --wsz and --preview never replace what is not a regular file, the picture the skin is made
+// from, each other or a file of the new skin; they are refused before any work. A picture
+// that is a FIFO is refused at once instead of waiting for a writer.
 TEST_F(CliFixture, HostileTargetsAndPicturesAreRefused) {
   namespace fs = std::filesystem;
   const fs::path outside = dir.Path() / "outside.txt";
   std::ofstream(outside) << "keep";
   fs::create_symlink(outside, dir.Path() / "link.wsz");
   fs::create_directory(dir.Path() / "folder.wsz");
+  fs::create_directory(dir.Path() / "folder");
   const fs::path fifo = dir.Path() / "fifo.bmp";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   struct Case {
     std::vector<std::string> extra;
     int status;
   } cases[] = {
-      {{"--picture", picture.string(), "--wsz", picture.string()}, 2},
+      {{"--picture", picture.string(), "--wsz", picture.string()}, 1},
+      {{"--picture", picture.string(), "--preview", picture.string()}, 1},
+      {{"--picture", picture.string(), "--preview", (dir.Path() / "folder" / ".." / picture.filename()).string()}, 1},
+      {{"--picture", picture.string(), "--wsz", (dir.Path() / "a.wsz").string(), "--preview", (dir.Path() / "a.wsz").string()}, 1},
+      {{"--picture", picture.string(), "--preview", Skins() + "/X/main.bmp"}, 1},
+      {{"--picture", picture.string(), "--preview", (dir.Path() / "link.wsz").string()}, 1},
+      {{"--picture", picture.string(), "--preview", (dir.Path() / "fifo.bmp").string()}, 1},
       {{"--picture", picture.string(), "--wsz", (dir.Path() / "link.wsz").string()}, 1},
       {{"--picture", picture.string(), "--wsz", (dir.Path() / "folder.wsz").string()}, 1},
       {{"--picture", picture.string(), "--wsz", "/dev/null"}, 1},
@@ -249,6 +257,7 @@ TEST_F(CliFixture, HostileTargetsAndPicturesAreRefused) {
     const CliRun r = Cli(args);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty()) << r.err;
+    EXPECT_FALSE(fs::exists(dir.Path() / "a.wsz"));
   }
   EXPECT_EQ(test::ReadBytes(picture), EncodeBmp(*pic));
   EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.wsz"));
