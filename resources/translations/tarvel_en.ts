@@ -195,10 +195,6 @@ a readable skin.
         <translation>--lang takes zh or en: %1</translation>
     </message>
     <message>
-        <source>--wsz %1 就是图片本身，不会被替换</source>
-        <translation>--wsz %1 is the picture itself; it is not replaced</translation>
-    </message>
-    <message>
         <source>图片尺寸超出可裁剪的范围</source>
         <translation>the picture is larger than the offsets can reach</translation>
     </message>
@@ -235,37 +231,6 @@ readable skin or the arguments are wrong.
         <translation>lint takes one skin folder or .wsz file</translation>
     </message>
     <message>
-        <source>用法：
-  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
-                     [--focus main|equalizer|playlist]
-
-从文件夹或 .wsz 压缩包中的皮肤画出经典播放器的主窗口、均衡器和播放列表编辑器，像播放器
-那样上下排列，存为 PNG 图片。
-
-  --out FILE.png   要写入的图片（已存在则替换）
-  --scale 1|2      每个像素画一次或放大一倍（默认 1）
-  --shade          三个窗口都画成收起（shade）模式
-  --focus WINDOW   标题栏画成活动状态的窗口（默认 main）
-
-图片写好时状态为 0，参数错误或皮肤无法读取时为 2，图片写不成时为 1。
-</source>
-        <translation>Usage:
-  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
-                     [--focus main|equalizer|playlist]
-
-Draws the classic player&apos;s main window, equalizer and playlist editor, stacked as the
-players show them, from the skin in a folder or .wsz archive, and writes the picture as PNG.
-
-  --out FILE.png   the picture to write (replaced if it exists)
-  --scale 1|2      every pixel once or doubled (default 1)
-  --shade          the three windows in shade mode
-  --focus WINDOW   the window drawn with its active title bar (default main)
-
-The status is 0 when the picture is written, 2 for bad arguments or a skin that cannot be
-read, 1 when the picture cannot be written.
-</translation>
-    </message>
-    <message>
         <source>--out 需要一个文件名</source>
         <translation>--out takes a file name</translation>
     </message>
@@ -292,6 +257,39 @@ read, 1 when the picture cannot be written.
     <message>
         <source>无法读取皮肤 %1</source>
         <translation>cannot read the skin %1</translation>
+    </message>
+    <message>
+        <source>用法：
+  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
+                     [--focus main|equalizer|playlist]
+
+从文件夹或 .wsz 压缩包中的皮肤画出经典播放器的主窗口、均衡器和播放列表编辑器，像播放器
+那样上下排列，存为 PNG 图片。
+
+  --out FILE.png   要写入的图片（已存在的普通文件会被替换；不写入链接、管道、
+                   皮肤本身或皮肤文件夹里面）
+  --scale 1|2      每个像素画一次或放大一倍（默认 1）
+  --shade          三个窗口都画成收起（shade）模式
+  --focus WINDOW   标题栏画成活动状态的窗口（默认 main）
+
+图片写好时状态为 0，参数错误或皮肤无法读取时为 2，图片写不成时为 1。
+</source>
+        <translation>Usage:
+  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
+                     [--focus main|equalizer|playlist]
+
+Draws the classic player&apos;s main window, equalizer and playlist editor, stacked as the
+players show them, from the skin in a folder or .wsz archive, and writes the picture as PNG.
+
+  --out FILE.png   the picture to write (an existing regular file is replaced; never
+                   written through a link, into a FIFO, over the skin or into its folder)
+  --scale 1|2      every pixel once or doubled (default 1)
+  --shade          the three windows in shade mode
+  --focus WINDOW   the window drawn with its active title bar (default main)
+
+The status is 0 when the picture is written, 2 for bad arguments or a skin that cannot be
+read, 1 when the picture cannot be written.
+</translation>
     </message>
 </context>
 <context>
@@ -718,6 +716,41 @@ Makes a classic Winamp skin from one picture.
 
 6. Choose the new skin in the player: in Winamp from its skin list; in Audacious on the &quot;Appearance&quot; page of the settings choose the Winamp Classic Interface, then the skin from the list; in qmmp on the &quot;Appearance&quot; page of the settings.
 </translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>是一个符号链接，不会经由它写入</source>
+        <translation>is a symbolic link; nothing is written through it</translation>
+    </message>
+    <message>
+        <source>是一个文件夹，不是文件</source>
+        <translation>is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>不是普通文件（管道、设备或套接字）</source>
+        <translation>is not a regular file (a FIFO, device or socket)</translation>
+    </message>
+    <message>
+        <source>是这次读取的文件，不会被替换</source>
+        <translation>is a file this run reads; it is not replaced</translation>
+    </message>
+    <message>
+        <source>在这次读取的皮肤里面</source>
+        <translation>lies inside the skin this run reads</translation>
+    </message>
+    <message>
+        <source>这次运行的另一个输出文件也是它</source>
+        <translation>is also another output of this run</translation>
+    </message>
+    <message>
+        <source>在正在生成的皮肤文件夹里面</source>
+        <translation>lies inside the skin folder being made</translation>
+    </message>
+    <message>
+        <source>不是文件名</source>
+        <translation>is not a file name</translation>
     </message>
 </context>
 <context>

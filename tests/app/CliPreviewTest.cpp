@@ -67,6 +67,7 @@ TEST_F(CliPreviewFixture, UsageErrorsAndUnreadableSkinsExit2) {
   const std::string skin = (skins / "s").string(), out = (dir.Path() / "o.png").string();
   const std::filesystem::path notAnArchive = dir.Path() / "x.wsz";
   WriteFileBytes(std::vector<unsigned char>{'n', 'o'}, notAnArchive);
+  std::filesystem::create_directory(dir.Path() / "empty");
   const std::vector<std::string> bad[] = {
       {"preview", skin},                                    // no --out
       {"preview", "--out", out},                            // no skin
@@ -76,7 +77,7 @@ TEST_F(CliPreviewFixture, UsageErrorsAndUnreadableSkinsExit2) {
       {"preview", skin, skin, "--out", out},                // two skins
       {"preview", (dir.Path() / "absent").string(), "--out", out},
       {"preview", notAnArchive.string(), "--out", out},
-      {"preview", dir.Path().string(), "--out", out},      // a folder without sheets
+      {"preview", (dir.Path() / "empty").string(), "--out", out},  // a folder without sheets
       {"build", "--skins-dir", skins.string(), "--name", "t", "--preview", ""},
   };
   for (const auto& args : bad) {
