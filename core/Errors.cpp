@@ -40,7 +40,8 @@ std::string FailureMessage(BuildFailure failure, const std::string& subject, con
     case BuildFailure::TooSmall: return msg::TooSmall();
     case BuildFailure::NoSkinsFolder: return msg::LocateSkins();
     case BuildFailure::EmptyName: return msg::EnterName();
-    case BuildFailure::FolderExists: return msg::FolderExists(subject);
+    case BuildFailure::FolderExists:
+      return reason.empty() ? msg::FolderExists(subject) : msg::FolderExistsInOtherCase(subject, reason);
     case BuildFailure::BadFolderName: return msg::BadFolderName(subject);
     case BuildFailure::CannotWrite: return msg::CannotWrite(subject, reason);
     case BuildFailure::ArchiveFailed: return msg::ArchiveFailed(subject, reason);
@@ -71,6 +72,11 @@ std::string PictureTooSmall(const std::string& file, int width, int height) {
 
 std::string FolderExists(const std::string& folder) {
   return Fill(Translate("Errors", "已经有一个名为\"%1\" 的皮肤存在！"), {PrintableName(folder)});
+}
+
+std::string FolderExistsInOtherCase(const std::string& folder, const std::string& existing) {
+  return Fill(Translate("Errors", "已经有一个名为\"%1\"的皮肤，与\"%2\"只是大小写不同：在 Windows 和 macOS 上它们是同一个文件夹。皮肤没有生成。"),
+              {PrintableName(existing), PrintableName(folder)});
 }
 
 std::string BadFolderName(const std::string& folder) {

@@ -18,7 +18,8 @@ enum class BuildFailure {
   TooSmall,       // the picture does not fill the frame of the main window
   NoSkinsFolder,  // no skins folder chosen, or it does not exist
   EmptyName,      // the folder name is empty after trimming
-  FolderExists,   // a file or folder of that name is already in the skins folder
+  FolderExists,   // a file or folder of that name (in any case) is already in the skins folder;
+                  // the reason names one that differs only in case
   BadFolderName,  // the folder name breaks a rule of FolderName.h (the message names it)
   CannotWrite,    // a folder or file cannot be created or written (the system's reason)
   ArchiveFailed,  // the .wsz archive cannot be written (the reason)
@@ -62,6 +63,8 @@ std::string CannotReadPicture(const std::string& file, const std::string& reason
 // A picture refused when it is loaded because it does not fill the frame.
 std::string PictureTooSmall(const std::string& file, int width, int height);
 std::string FolderExists(const std::string& folder);
+// A skin whose name differs from folder's only in case: one folder where skins are mostly used.
+std::string FolderExistsInOtherCase(const std::string& folder, const std::string& existing);
 std::string BadFolderName(const std::string& folder);
 std::string CannotWrite(const std::string& folder, const std::string& reason);
 std::string ArchiveFailed(const std::string& file, const std::string& reason);

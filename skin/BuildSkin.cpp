@@ -26,11 +26,25 @@ namespace {
 fs::path CheckTarget(const SkinRequest& request, const std::string& folderName) {
   std::error_code ec;
   const fs::path skins = fs::path(request.skinsFolder);
-  if (request.skinsFolder.empty() || !fs::is_directory(skins, ec)) throw BuildError(BuildFailure::NoSkinsFolder);
+  if (request.skinsFolder.empty()) throw BuildError(BuildFailure::NoSkinsFolder);
+  const bool isFolder = fs::is_directory(skins, ec);
+  // A folder that cannot be looked at (a path too long, no permission on the way) is not a
+  // missing one: the user gets the system's reason, not a request to choose a folder.
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+    throw BuildError(BuildFailure::CannotWrite, request.skinsFolder, ec.message());
+  }
+  if (!isFolder) throw BuildError(BuildFailure::NoSkinsFolder);
   if (folderName.empty()) throw BuildError(BuildFailure::EmptyName);
   if (CheckFolderName(folderName) != FolderNameRule::Valid) throw BuildError(BuildFailure::BadFolderName, folderName);
   const fs::path folder = skins / fs::path(folderName);
   if (fs::exists(fs::symlink_status(folder, ec))) throw BuildError(BuildFailure::FolderExists, folderName);
+  // Skins are mostly used where "Sunset" and "sunset" are one folder (Windows, macOS): a name
+  // that differs from an existing one only in ASCII case is refused as taken.
+  const std::string folded = AsciiLower(folderName);
+  for (fs::directory_iterator it(skins, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string existing = it->path().filename().string();
+    if (AsciiLower(existing) == folded) throw BuildError(BuildFailure::FolderExists, folderName, existing);
+  }
   return folder;
 }
 

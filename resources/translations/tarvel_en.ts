@@ -357,6 +357,10 @@ read, 1 when the picture cannot be written.
         <source>皮肤包不能放在皮肤文件夹里面</source>
         <translation>the archive cannot be placed inside the skin folder</translation>
     </message>
+    <message>
+        <source>已经有一个名为&quot;%1&quot;的皮肤，与&quot;%2&quot;只是大小写不同：在 Windows 和 macOS 上它们是同一个文件夹。皮肤没有生成。</source>
+        <translation>A skin named &quot;%1&quot; already exists; it differs from &quot;%2&quot; only in case, and on Windows and macOS they are one folder. The skin was not made.</translation>
+    </message>
 </context>
 <context>
     <name>FolderName</name>

@@ -111,6 +111,11 @@ TEST_F(CliFixture, FailuresExitWithTheirStatusAndMessage) {
     std::string err;  // a part of the error output
   } cases[] = {
       {{"build", "--skins-dir", Skins(), "--name", "Taken"}, 75, "已经有一个名为\"Taken\" 的皮肤存在！"},
+      {{"build", "--skins-dir", Skins(), "--name", "TAKEN"}, 75, "已经有一个名为\"Taken\"的皮肤，与\"TAKEN\"只是大小写不同"},
+      {{"build", "--skins-dir", Skins(), "--name", "x", "--folder", "taken"}, 75, "\"Taken\""},
+      // A path longer than the system takes is reported as such, not as a missing folder.
+      {{"build", "--skins-dir", Skins() + "/" + std::string(300, 'l') + "/" + std::string(300, 'l') + "/x", "--name", "X"},
+       1, "File name too long"},
       {{"build", "--skins-dir", Skins()}, 75, "请输入皮肤名称！"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--folder", "   "}, 75, "请输入皮肤名称！"},
       {{"build", "--skins-dir", Skins() + "/missing", "--name", "X"}, 76, "请先定位Winamp的皮肤目录！"},
