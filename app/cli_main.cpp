@@ -49,8 +49,11 @@ int main(int argc, char** argv) {
   // The command line never needs a display; text is rendered on the offscreen platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const PrivateRuntimeFolder runtime;  // outlives the application object
-  // Qt's own start-up notes (such as a missing runtime folder) are not for the user.
-  if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES")) qputenv("QT_LOGGING_RULES", "default.warning=false");
+  // Qt's own notes (a missing runtime folder, and the warnings the picture libraries pass on
+  // while decoding, such as "libpng warning: iCCP: too short") are not for the user: every
+  // message of this program is written by the program itself, with the reason a picture
+  // cannot be read where there is one.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QGuiApplication app(argc, argv);
   // Messages and help in the locale's language (English or Chinese); --lang overrides it.
   tarvel::UseInterfaceLanguage(tarvel::LanguageFromEnvironment());
