@@ -151,12 +151,14 @@ void ReadRows(j_decompress_ptr cinfo, Color* pixels, bool cmyk, unsigned char* c
 // (0.06 bits a pixel, 7.8 KB a megapixel) is far below both.
 constexpr long long kFloorAbovePixels = 4'000'000;
 constexpr long long kPixelsPerByteFloor = 128;
-// Sequential Huffman-coded files above this size have their coded data read through once
-// (entropy decoding only: libjpeg skips whole rows of blocks that way, without transform or
-// colour work) before the picture's memory is taken, so damaged data is refused without the
-// cost of a picture that is never shown. A baseline file can code a flat picture of the
-// largest size in under a megabyte; a bad code at its end would otherwise be found only
-// after 800 MB had been filled.
+// Sequential Huffman-coded files above this size, with less than one bit a pixel, have their
+// coded data read through once (entropy decoding only: libjpeg skips whole rows of blocks that
+// way, without transform or colour work) before the picture's memory is taken, so damaged
+// data is refused without the cost of a picture that is never shown. A baseline file can code
+// a flat picture of the largest size in under a megabyte, and a bad code at its end would
+// otherwise be found only after 800 MB had been filled. Photographs take more than a bit a
+// pixel and skip the extra reading (it costs about a third of the decoding time); their
+// memory is in proportion to their files.
 constexpr long long kCheckFirstAbovePixels = 16'000'000;
 
 std::string Reason(const Decoder& d) {
@@ -221,7 +223,7 @@ PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& na
                    {std::to_string(fileSize), std::to_string(cinfo->image_width),
                     std::to_string(cinfo->image_height)})));
   }
-  if (!cinfo->progressive_mode && !cinfo->arith_code && area > kCheckFirstAbovePixels) {
+  if (!cinfo->progressive_mode && !cinfo->arith_code && area > kCheckFirstAbovePixels && fileSize * 8 < area) {
     Decoder check;
     if (!CodedDataIsWhole(check, setSource, cmyk)) {
       throw PictureError(msg::CannotReadPicture(name, Reason(check)));
