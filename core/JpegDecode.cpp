@@ -5,21 +5,41 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <sys/stat.h>
+
 #include <csetjmp>
+#include <string>
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/PictureFile.h"
 #include "core/Translate.h"
 
 namespace tarvel {
 
 namespace {
 
+// Why a picture was refused when libjpeg itself saw nothing wrong.
+enum class Refusal { None, TooManyScans, TooMuchScanWork };
+
 struct ErrorManager {
   jpeg_error_mgr pub;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  Refusal refusal;
 };
+
+// A progressive file sends the coefficients in scans, and each scan walks every block of its
+// components however little it holds: a file of a few hundred kilobytes can repeat almost
+// empty scans over a huge picture for minutes (libjpeg accepts up to 11 scans for each of the
+// 64 coefficients of each component). Encoders write 2 to 12 scans (libjpeg's and mozjpeg's
+// scripts 10 or fewer for colour, Photoshop 3 to 5); 100 is far past any of them.
+constexpr int kMaxScans = 100;
+// And what the scans may cost together, in blocks walked: the equal of 20 scans over every
+// block of a picture of the largest size. A real progressive file walks each block about 4
+// times (a DC scan over all components, then AC scans per component), so only a very large
+// picture with an unusual number of scans comes near.
+constexpr long long kMaxScanBlocks = 20 * (kMaxPicturePixels / 64) * 3 / 2;
 
 [[noreturn]] void OnError(j_common_ptr cinfo) {
   auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
@@ -48,6 +68,34 @@ void CheckArithmeticEnd(j_common_ptr common) {
   }
 }
 
+// Counts the scans and the blocks they walk: libjpeg calls this before each row of blocks it
+// reads while it gathers a progressive file's scans.
+struct ScanBudget {
+  jpeg_progress_mgr progress{};
+  int scan = 0;
+  long long blocks = 0;
+};
+
+void Refuse(j_decompress_ptr cinfo, Refusal why) {
+  auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+  err->refusal = why;
+  std::longjmp(err->jump, 1);
+}
+
+void Monitor(j_common_ptr common) {
+  CheckArithmeticEnd(common);
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  auto* budget = reinterpret_cast<ScanBudget*>(cinfo->progress);
+  if (!cinfo->progressive_mode || cinfo->input_scan_number == budget->scan) return;
+  budget->scan = cinfo->input_scan_number;
+  if (budget->scan > kMaxScans) Refuse(cinfo, Refusal::TooManyScans);
+  for (int c = 0; c < cinfo->comps_in_scan; ++c) {
+    const jpeg_component_info* comp = cinfo->cur_comp_info[c];
+    budget->blocks += static_cast<long long>(comp->width_in_blocks) * comp->height_in_blocks;
+  }
+  if (budget->blocks > kMaxScanBlocks) Refuse(cinfo, Refusal::TooMuchScanWork);
+}
+
 // Adobe's CMYK JPEGs store the inks inverted: 255 means no ink.
 Color FromInvertedCmyk(const unsigned char* p) {
   const int k = p[3];
@@ -59,12 +107,12 @@ Color FromInvertedCmyk(const unsigned char* p) {
 struct Decoder {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
-  jpeg_progress_mgr progress{};
+  ScanBudget budget{};
   Decoder() {
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = OnError;
     err.pub.emit_message = OnMessage;
-    progress.progress_monitor = CheckArithmeticEnd;
+    budget.progress.progress_monitor = Monitor;
   }
   ~Decoder() { jpeg_destroy_decompress(&cinfo); }  // safe on a never-created decoder
   Decoder(const Decoder&) = delete;
@@ -93,28 +141,100 @@ void ReadRows(j_decompress_ptr cinfo, Color* pixels, bool cmyk, unsigned char* c
   }
 }
 
-template <typename SetSource>
-PicturePtr Decode(SetSource setSource, const std::string& name,
-                  void (*checkSize)(long long, long long, const std::string&)) {
-  Decoder d;
-  auto fail = [&] {
-    throw PictureError(
-        msg::CannotReadPicture(name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {d.err.message})));
-  };
-  j_decompress_ptr cinfo = &d.cinfo;
-  if (!Guarded(d, [&] {
-        jpeg_create_decompress(cinfo);
-        cinfo->progress = &d.progress;
-        setSource(cinfo);
-        jpeg_read_header(cinfo, TRUE);
-      })) {
-    fail();
+// Progressive and arithmetic-coded files of more than this many pixels must hold at least
+// one byte for every kPixelsPerByteFloor pixels. Each has a cost before any pixel is seen:
+// a progressive file fills a cleared coefficient buffer (two bytes a sample) with all its
+// scans, and both codings can stand for a flat picture in almost no data (an end-of-band run
+// covers up to 32767 blocks; an adaptive arithmetic coder spends a small fraction of a bit on
+// a block). Photographs take 0.2 to 3 bits a pixel even at the lowest qualities people use,
+// and a large flat drawing saved as JPEG still has edges to pay for; 1 byte for 128 pixels
+// (0.06 bits a pixel, 7.8 KB a megapixel) is far below both.
+constexpr long long kFloorAbovePixels = 4'000'000;
+constexpr long long kPixelsPerByteFloor = 128;
+// Sequential Huffman-coded files above this size, with less than one bit a pixel, have their
+// coded data read through once (entropy decoding only: libjpeg skips whole rows of blocks that
+// way, without transform or colour work) before the picture's memory is taken, so damaged
+// data is refused without the cost of a picture that is never shown. A baseline file can code
+// a flat picture of the largest size in under a megabyte, and a bad code at its end would
+// otherwise be found only after 800 MB had been filled. Photographs take more than a bit a
+// pixel and skip the extra reading (it costs about a third of the decoding time); their
+// memory is in proportion to their files.
+constexpr long long kCheckFirstAbovePixels = 16'000'000;
+
+std::string Reason(const Decoder& d) {
+  switch (d.err.refusal) {
+    case Refusal::TooManyScans:
+      return Fill(Translate("Picture", "文件已损坏（渐进式JPEG的扫描超过 %1 次）"), {std::to_string(kMaxScans)});
+    case Refusal::TooMuchScanWork:
+      return Translate("Picture", "文件已损坏（渐进式JPEG的扫描次数与图片尺寸不相称）");
+    case Refusal::None: break;
   }
-  checkSize(cinfo->image_width, cinfo->image_height, name);
-  const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+  return Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {d.err.message});
+}
+
+template <typename SetSource>
+bool ReadHeader(Decoder& d, SetSource& setSource) {
+  return Guarded(d, [&] {
+    jpeg_create_decompress(&d.cinfo);
+    d.cinfo.progress = &d.budget.progress;
+    setSource(&d.cinfo);
+    jpeg_read_header(&d.cinfo, TRUE);
+  });
+}
+
+void SetOutput(j_decompress_ptr cinfo, bool cmyk) {
   // The picture's colour values are red, green, blue and a zero byte in memory order, so
   // libjpeg writes RGBX rows straight into them and only the X byte is cleared afterwards.
   cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+}
+
+// Reads all of a sequential file's coded data into d: every row of blocks but the last is
+// only entropy decoded, the last in full, then the rest of the file.
+template <typename SetSource>
+bool CodedDataIsWhole(Decoder& d, SetSource& setSource, bool cmyk) {
+  if (!ReadHeader(d, setSource)) return false;
+  j_decompress_ptr cinfo = &d.cinfo;
+  SetOutput(cinfo, cmyk);
+  std::vector<unsigned char> row;
+  if (!Guarded(d, [&] { jpeg_start_decompress(cinfo); })) return false;
+  row.resize(static_cast<std::size_t>(cinfo->output_width) * 4);
+  return Guarded(d, [&] {
+    jpeg_skip_scanlines(cinfo, cinfo->output_height - 1);
+    JSAMPROW rows[] = {row.data()};
+    jpeg_read_scanlines(cinfo, rows, 1);
+    jpeg_finish_decompress(cinfo);
+  });
+}
+
+template <typename SetSource>
+PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& name,
+                  void (*checkSize)(long long, long long, const std::string&)) {
+  Decoder d;
+  auto fail = [&] { throw PictureError(msg::CannotReadPicture(name, Reason(d))); };
+  j_decompress_ptr cinfo = &d.cinfo;
+  if (!ReadHeader(d, setSource)) fail();
+  checkSize(cinfo->image_width, cinfo->image_height, name);
+  const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
+  const long long area = static_cast<long long>(cinfo->image_width) * cinfo->image_height;
+  if ((cinfo->progressive_mode || cinfo->arith_code) && area > kFloorAbovePixels &&
+      fileSize < area / kPixelsPerByteFloor) {
+    throw PictureError(msg::CannotReadPicture(
+        name, Fill(Translate("Picture", "文件已截断或已损坏（%1 字节容不下文件头声明的 %2 x %3 像素）"),
+                   {std::to_string(fileSize), std::to_string(cinfo->image_width),
+                    std::to_string(cinfo->image_height)})));
+  }
+  if (!cinfo->progressive_mode && !cinfo->arith_code && area > kCheckFirstAbovePixels && fileSize * 8 < area) {
+    Decoder check;
+    if (!CodedDataIsWhole(check, setSource, cmyk)) {
+      throw PictureError(msg::CannotReadPicture(name, Reason(check)));
+    }
+    // The real reading starts from the file's beginning again.
+    jpeg_destroy_decompress(cinfo);
+    d.budget = ScanBudget{};
+    d.budget.progress.progress_monitor = Monitor;
+    if (!ReadHeader(d, setSource)) fail();
+  }
+  SetOutput(cinfo, cmyk);
   if (!Guarded(d, [&] { jpeg_start_decompress(cinfo); })) fail();
   // A progressive file has read all its scans by now. Each coefficient must have been sent
   // to full precision: a file that stops between scans would otherwise decode to a blurred
@@ -147,7 +267,15 @@ PicturePtr Decode(SetSource setSource, const std::string& name,
 
 PicturePtr DecodeJpegFile(std::FILE* file, const std::string& name,
                           void (*checkSize)(long long, long long, const std::string&)) {
-  return Decode([file](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file); }, name, checkSize);
+  struct stat info {};
+  const long long size = ::fstat(::fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : 0;
+  // Each reading of the file starts at its beginning.
+  return Decode(
+      [file](j_decompress_ptr cinfo) {
+        std::rewind(file);
+        jpeg_stdio_src(cinfo, file);
+      },
+      size, name, checkSize);
 }
 
 PicturePtr DecodeJpegBytes(std::span<const unsigned char> bytes, const std::string& name,
@@ -156,7 +284,7 @@ PicturePtr DecodeJpegBytes(std::span<const unsigned char> bytes, const std::stri
       [bytes](j_decompress_ptr cinfo) {
         jpeg_mem_src(cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
       },
-      name, checkSize);
+      static_cast<long long>(bytes.size()), name, checkSize);
 }
 
 }  // namespace tarvel

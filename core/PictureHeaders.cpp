@@ -168,6 +168,67 @@ bool SkipSubBlocks(const ReadAt& read, std::uint64_t fileSize, std::uint64_t& at
   }
 }
 
+// The number of pixels an LZW data stream codes, found by walking its codes and keeping only
+// the length of each dictionary string (never the pixels themselves): the sub-block chain
+// starts at `at` (just after the minimum code size byte), and the walk stops at the end code,
+// at the end of the chain, at a code that is not yet in the dictionary, or once `enough`
+// pixels are coded. `at` ends after the chain when the chain is whole; false when the chain
+// runs past the end of the file.
+bool CountLzwPixels(const ReadAt& read, std::uint64_t fileSize, int minCodeSize, std::uint64_t& at,
+                    long long enough, long long& pixels) {
+  constexpr int kMaxCodes = 4096;  // 12-bit codes
+  const int clear = 1 << minCodeSize;
+  const int end = clear + 1;
+  std::vector<std::uint16_t> length(kMaxCodes, 1);
+  int next = clear + 2;
+  int width = minCodeSize + 1;
+  int previousLength = 0;  // 0: no code since the last clear
+  bool ended = false;
+  std::uint32_t acc = 0;
+  int bits = 0;
+  pixels = 0;
+  unsigned char block[255];
+  for (;;) {
+    unsigned char count;
+    if (at >= fileSize || !read(at, &count, 1)) return false;
+    if (count == 0) {
+      at += 1;
+      return true;
+    }
+    if (!read(at + 1, block, count)) return false;
+    at += 1 + count;
+    for (int i = 0; i < count && !ended; ++i) {
+      acc |= static_cast<std::uint32_t>(block[i]) << bits;
+      bits += 8;
+      while (bits >= width && !ended) {
+        const int code = static_cast<int>(acc & ((1u << width) - 1));
+        acc >>= width;
+        bits -= width;
+        if (code == clear) {
+          next = clear + 2;
+          width = minCodeSize + 1;
+          previousLength = 0;
+          continue;
+        }
+        if (code == end || (previousLength == 0 && code > clear) || code > next) {
+          ended = true;  // the end code, or a code no decoder can resolve
+          break;
+        }
+        // A code just being defined (next) is the previous string and its own first pixel.
+        const int coded = previousLength == 0 ? 1 : (code == next ? previousLength + 1 : length[code]);
+        pixels += coded;
+        if (pixels >= enough) ended = true;
+        if (previousLength != 0 && next < kMaxCodes) {
+          length[next] = static_cast<std::uint16_t>(previousLength + 1);
+          ++next;
+          if (next == (1 << width) && width < 12) ++width;
+        }
+        previousLength = coded;
+      }
+    }
+  }
+}
+
 bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {
   unsigned char b[13];
   if (fileSize < 13 || !read(0, b, 13)) {
@@ -190,16 +251,32 @@ bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
     } else if (kind[0] == 0x2C) {  // the first image: descriptor, local table, code size, data
       unsigned char d[9];
       if (!read(at + 1, d, 9)) break;
+      const long long framePixels = Mul(Le16(d + 4), Le16(d + 6));
       // The frame is drawn into the logical screen and the rest is filled: a small frame on a
       // huge screen would be a few bytes standing for hundreds of megapixels (found by the
       // fuzz driver: 18 KB claiming 18913 x 8481, 640 MB). The first frame of a real picture
       // covers its screen.
-      if (h.width > 0 && h.height > 0 && 2 * Mul(Le16(d + 4), Le16(d + 6)) < Mul(h.width, h.height)) {
+      if (h.width > 0 && h.height > 0 && 2 * framePixels < Mul(h.width, h.height)) {
         reason = Translate("Picture", "文件已损坏（GIF的第一帧不到画面的一半）");
         return false;
       }
-      at += 10 + ((d[8] & 0x80) ? 3u << ((d[8] & 7) + 1) : 0) + 1;
-      if (!SkipSubBlocks(read, fileSize, at)) break;
+      at += 10 + ((d[8] & 0x80) ? 3u << ((d[8] & 7) + 1) : 0);
+      unsigned char minCodeSize = 0;
+      if (at >= fileSize || !read(at, &minCodeSize, 1)) break;
+      at += 1;
+      // The LZW data must code every pixel of the frame: the GIF reader leaves the pixels
+      // of data that ends early in the background colour, so a stream that ends at once
+      // (or is cut anywhere) would load as a picture that is mostly one flat colour.
+      if (minCodeSize < 1 || minCodeSize > 11) {
+        reason = Translate("Picture", "文件已损坏（GIF的LZW最小码长无效）");
+        return false;
+      }
+      long long coded = 0;
+      if (!CountLzwPixels(read, fileSize, minCodeSize, at, framePixels, coded)) break;
+      if (coded < framePixels) {
+        h.implausible = Fill(Translate("Picture", "文件已截断或已损坏（GIF的第一帧只有 %1 个像素的数据，应有 %2 个）"),
+                      {std::to_string(coded), std::to_string(framePixels)});
+      }
       return true;
     } else {
       break;  // the trailer, or damage, before any image
@@ -207,6 +284,21 @@ bool GifHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std
   }
   reason = Translate("Picture", "文件已截断或已损坏（GIF没有完整的第一帧）");
   return false;
+}
+
+// A lossless (VP8L) stream has no least size for its pixels: a prefix code of a single
+// symbol takes no bits at all, so a few dozen bytes can claim a one-colour picture of any
+// size, and decoding it costs the full time and memory of that size. Real pictures do not
+// come near that: the longest backward reference copies 4096 pixels, and a stream that has
+// no more than one bit for each such copy (8 * 4096 pixels a byte) is taken to be made to
+// mislead. Even a flat screenshot stored losslessly is far above that (its colours and
+// edges take hundreds of bytes); a flat colour of over a few megapixels is refused.
+constexpr long long kVp8lPixelsPerByte = 8 * 4096;
+
+void CheckVp8lSize(PictureHeader& h, std::uint64_t streamBytes) {
+  if (Mul(h.width, h.height) / kVp8lPixelsPerByte <= static_cast<long long>(streamBytes)) return;
+  h.implausible = Fill(Translate("Picture", "无损WebP的图像数据只有 %1 字节，不可能是 %2 x %3 像素的真实图片"),
+                {std::to_string(streamBytes), std::to_string(h.width), std::to_string(h.height)});
 }
 
 bool WebpHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, std::string& reason) {
@@ -232,22 +324,26 @@ bool WebpHeader(const ReadAt& read, std::uint64_t fileSize, PictureHeader& h, st
     const std::uint32_t bits = Le32(b + 21);
     h.width = (bits & 0x3FFF) + 1;
     h.height = ((bits >> 14) & 0x3FFF) + 1;
+    const std::uint64_t stream = std::min<std::uint64_t>(Le32(b + 16), fileSize - 20);
+    CheckVp8lSize(h, stream);
   } else if (std::memcmp(b + 12, "VP8X", 4) == 0) {
     // The canvas: width - 1 and height - 1 in 24 bits each. Flag 8: an EXIF chunk follows.
+    // The chunks after it are walked for the image (a VP8L chunk is held to the bound above)
+    // and the EXIF chunk.
     h.width = static_cast<long long>(Le24(b + 24)) + 1;
     h.height = static_cast<long long>(Le24(b + 27)) + 1;
-    if (b[20] & 0x08) {
-      std::uint64_t at = 12 + 8 + Le32(b + 16) + (Le32(b + 16) & 1);
-      for (int chunks = 0; chunks < 10000 && at + 8 <= fileSize; ++chunks) {
-        unsigned char c[8];
-        if (!read(at, c, 8)) break;
-        const std::uint64_t length = Le32(c + 4);
-        if (std::memcmp(c, "EXIF", 4) == 0) {
-          if (at + 8 + length <= fileSize) h.orientation = ExifChunkOrientation(read, at + 8, length);
-          break;
-        }
-        at += 8 + length + (length & 1);
+    const bool exif = (b[20] & 0x08) != 0;
+    std::uint64_t at = 12 + 8 + static_cast<std::uint64_t>(Le32(b + 16)) + (Le32(b + 16) & 1);
+    for (int chunks = 0; chunks < 10000 && at + 8 <= fileSize; ++chunks) {
+      unsigned char c[8];
+      if (!read(at, c, 8)) break;
+      const std::uint64_t length = Le32(c + 4);
+      if (std::memcmp(c, "VP8L", 4) == 0) CheckVp8lSize(h, std::min(length, fileSize - (at + 8)));
+      if (exif && std::memcmp(c, "EXIF", 4) == 0) {
+        if (at + 8 + length <= fileSize) h.orientation = ExifChunkOrientation(read, at + 8, length);
+        break;
       }
+      at += 8 + length + (length & 1);
     }
   } else {
     reason = Translate("Picture", "不支持的WebP编码");

@@ -6,8 +6,9 @@
 // Formats: BMP ("BM"), JPEG (FF D8 FF), PNG (the 8-byte signature), GIF ("GIF87a",
 // "GIF89a"), WebP (a RIFF file of form "WEBP": VP8, VP8L or VP8X) and TIFF ("II*\0",
 // "MM\0*"; not BigTIFF). Only the header structures are read: the PNG IHDR chunk, the GIF
-// logical screen, the first WebP chunk, the first TIFF directory, and the JPEG segments
-// before the first scan.
+// logical screen and its first frame (whose LZW codes are walked for the number of pixels
+// they stand for, never decoded), the WebP chunks, the first TIFF directory, and the JPEG
+// segments before the first scan.
 //
 // Orientation is the Exif tag 274 (1 to 8; 1 is upright) of the first image directory: in a
 // JPEG's APP1 "Exif" segment, a PNG's eXIf chunk, a WebP's EXIF chunk, or a TIFF's own first
@@ -39,6 +40,11 @@ struct PictureHeader {
   // ratio of the coding (deflate 1032:1, LZW 4096 pixels for a code of at least 3 bits,
   // PackBits 64:1, none 1:1). 0 where the coding has no such bound (WebP, JPEG, fax).
   long long minFileBytes = 0;
+  // Why the image data cannot be the picture the header claims, in the interface language
+  // (empty when it can): a GIF's first frame whose LZW data codes fewer pixels than the
+  // frame has, or a lossless WebP far too small for its size. Checked after the size limits,
+  // so a header claiming too large a picture is refused for its size.
+  std::string implausible;
   int orientation = 1;
 };
 

@@ -69,6 +69,7 @@ PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureForm
     Fail(name, Fill(Translate("Picture", "文件已截断或已损坏（%1 字节容不下文件头声明的 %2 x %3 像素）"),
                     {std::to_string(fileSize), std::to_string(header.width), std::to_string(header.height)}));
   }
+  if (!header.implausible.empty()) Fail(name, header.implausible);
   if (!device.seek(0)) Fail(name, Translate("Picture", "无法读取文件"));
 
   QImage image;

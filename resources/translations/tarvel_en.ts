@@ -867,6 +867,26 @@ Makes a classic Winamp skin from one picture.
         <source>无法读取文件</source>
         <translation>cannot read the file</translation>
     </message>
+    <message>
+        <source>文件已损坏（渐进式JPEG的扫描超过 %1 次）</source>
+        <translation>the file is damaged (the progressive JPEG has more than %1 scans)</translation>
+    </message>
+    <message>
+        <source>文件已损坏（渐进式JPEG的扫描次数与图片尺寸不相称）</source>
+        <translation>the file is damaged (the progressive JPEG has far more scans than a picture of its size needs)</translation>
+    </message>
+    <message>
+        <source>文件已损坏（GIF的LZW最小码长无效）</source>
+        <translation>the file is damaged (the GIF&apos;s LZW minimum code size is invalid)</translation>
+    </message>
+    <message>
+        <source>文件已截断或已损坏（GIF的第一帧只有 %1 个像素的数据，应有 %2 个）</source>
+        <translation>the file is truncated or damaged (the GIF&apos;s first frame has data for only %1 pixels of %2)</translation>
+    </message>
+    <message>
+        <source>无损WebP的图像数据只有 %1 字节，不可能是 %2 x %3 像素的真实图片</source>
+        <translation>the lossless WebP image data is only %1 bytes: it cannot be a real picture of %2 x %3 pixels</translation>
+    </message>
 </context>
 <context>
     <name>PlayerPreviewWindow</name>

@@ -201,6 +201,106 @@ TEST(HostilePicture, JpegDataEndingBeforeItsScansIsRefusedForEveryCoding) {
   }
 }
 
+// A grey JPEG of width x height: flat mid-grey or noise, sequential, or progressive with a
+// scan script of `scans` scans (libjpeg's own script when 0). Scripts: the DC coefficient,
+// then each AC coefficient alone, sent to full precision in one scan or in successive
+// approximation from bit `firstBit` down.
+Bytes EncodeGreyJpeg(int width, int height, bool noise, bool progressive, int firstBit = 0) {
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr err{};
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &out, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(width);
+  cinfo.image_height = static_cast<JDIMENSION>(height);
+  cinfo.input_components = 1;
+  cinfo.in_color_space = JCS_GRAYSCALE;
+  jpeg_set_defaults(&cinfo);
+  std::vector<jpeg_scan_info> script;
+  if (progressive) {
+    for (int k = 0; k < DCTSIZE2; ++k) {
+      for (int bit = firstBit; bit >= 0; --bit) {
+        jpeg_scan_info scan{};
+        scan.comps_in_scan = 1;
+        scan.Ss = k;
+        scan.Se = k;
+        scan.Ah = bit == firstBit ? 0 : bit + 1;
+        scan.Al = bit;
+        script.push_back(scan);
+      }
+    }
+    cinfo.scan_info = script.data();
+    cinfo.num_scans = static_cast<int>(script.size());
+  }
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width));
+  std::uint32_t seed = 12345;
+  while (cinfo.next_scanline < cinfo.image_height) {
+    for (unsigned char& v : row) {
+      seed = seed * 1103515245 + 12345;
+      v = noise ? static_cast<unsigned char>(seed >> 24) : 128;
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  Bytes bytes(out, out + size);
+  std::free(out);
+  jpeg_destroy_compress(&cinfo);
+  return bytes;
+}
+
+std::string RefusalOf(const Bytes& b) {
+  try {
+    Decode(b);
+  } catch (const PictureError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(HostilePicture, ProgressiveJpegScansAreBounded) {
+  struct Case {
+    const char* what;
+    int width, height, firstBit;
+    bool noise;
+    const char* refusal;  // nullptr: decoded
+  } cases[] = {
+      {"64 scans, one for each coefficient", 256, 192, 0, false, nullptr},
+      {"128 scans, each coefficient in two", 256, 192, 1, false, "扫描超过 100 次"},
+      {"704 scans of a flat picture", 1024, 768, 10, false, "扫描超过 100 次"},
+      // 4.2 megapixels of flat grey in a few kilobytes, and the same picture in noise.
+      {"flat, progressive, 4.2 MP", 2048, 2048, 0, false, "容不下文件头声明的 2048 x 2048 像素"},
+      {"noise, progressive, 4.2 MP", 2048, 2048, 0, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Bytes file = EncodeGreyJpeg(c.width, c.height, c.noise, true, c.firstBit);
+    const std::string refusal = RefusalOf(file);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(refusal, "");
+    } else {
+      EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    }
+  }
+}
+
+TEST(HostilePicture, DamageInALargeSequentialJpegIsFoundBeforeItsPixels) {
+  // 20 megapixels of flat grey take under 200 KB; "FF 00" pairs in the data make sixteen one
+  // bits, which no code of the standard tables is.
+  const Bytes whole = EncodeGreyJpeg(5000, 4000, false, false);
+  for (std::size_t fromEnd : {std::size_t{40}, whole.size() / 2}) {
+    Bytes damaged = whole;
+    for (std::size_t i = 0; i < 8; ++i) damaged[damaged.size() - fromEnd + i] = i % 2 == 0 ? 0xFF : 0x00;
+    const std::string refusal = RefusalOf(damaged);
+    EXPECT_NE(refusal.find("Corrupt JPEG data"), std::string::npos) << fromEnd << ": " << refusal;
+  }
+  const PicturePtr p = Decode(whole);
+  EXPECT_EQ(p->At(4999, 3999), ColorOf(128, 128, 128));
+}
+
 TEST(HostilePicture, APrefaultStopsWhenItsOwnerGivesUp) {
   constexpr std::size_t kBytes = std::size_t{256} << 20;
   void* buffer = AllocatePixels(kBytes);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -559,6 +560,173 @@ TEST(PictureFormats, HeaderBombsAreRefusedFromTheHeader) {
       EXPECT_NE(std::string(e.what()).find(bomb.reason), std::string::npos) << e.what();
     }
   }
+}
+
+// LZW codes as a GIF encoder writes them: a dictionary of strings, codes that widen as it
+// grows (up to 12 bits), and a clear code when it is full. `stopAfter` cuts the stream after
+// that many pixels (then the end code), as a writer that gave up would.
+Bytes LzwCodes(const std::vector<unsigned char>& indices, int minCodeSize, std::size_t stopAfter) {
+  const unsigned clear = 1u << minCodeSize, end = clear + 1;
+  Bytes out;
+  std::uint32_t acc = 0;
+  int bits = 0, width = minCodeSize + 1;
+  auto put = [&](unsigned code) {
+    acc |= code << bits;
+    bits += width;
+    while (bits >= 8) {
+      out.push_back(static_cast<unsigned char>(acc & 255));
+      acc >>= 8;
+      bits -= 8;
+    }
+  };
+  std::map<std::pair<unsigned, unsigned char>, unsigned> dictionary;
+  unsigned next = clear + 2;
+  put(clear);
+  const std::size_t count = std::min(indices.size(), stopAfter);
+  unsigned current = indices.empty() ? 0 : indices[0];
+  for (std::size_t i = 1; i <= count; ++i) {
+    if (i < count) {
+      const auto found = dictionary.find({current, indices[i]});
+      if (found != dictionary.end()) {
+        current = found->second;
+        continue;
+      }
+    }
+    put(current);
+    if (i == count) break;
+    if (next < 4096) {
+      dictionary[{current, indices[i]}] = next++;
+      if (next > (1u << width) && width < 12) ++width;
+    } else {
+      put(clear);
+      dictionary.clear();
+      next = clear + 2;
+      width = minCodeSize + 1;
+    }
+    current = indices[i];
+  }
+  put(end);
+  if (bits > 0) out.push_back(static_cast<unsigned char>(acc & 255));
+  return out;
+}
+
+// A GIF of width x height with a four-colour global table and one frame of the LZW data.
+Bytes GifWithData(int width, int height, const Bytes& codes) {
+  Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+  AppendLe16(b, static_cast<unsigned>(width));
+  AppendLe16(b, static_cast<unsigned>(height));
+  Append(b, {0x81, 0, 0, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255});
+  Append(b, {0x2C, 0, 0, 0, 0});
+  AppendLe16(b, static_cast<unsigned>(width));
+  AppendLe16(b, static_cast<unsigned>(height));
+  Append(b, {0, 2});
+  for (std::size_t at = 0; at < codes.size(); at += 255) {
+    const std::size_t n = std::min<std::size_t>(255, codes.size() - at);
+    b.push_back(static_cast<unsigned char>(n));
+    b.insert(b.end(), codes.begin() + static_cast<long>(at), codes.begin() + static_cast<long>(at + n));
+  }
+  Append(b, {0, 0x3B});
+  return b;
+}
+
+TEST(PictureFormats, GifLzwDataMustCodeTheWholeFirstFrame) {
+  constexpr int kW = 400, kH = 300;
+  const std::size_t all = static_cast<std::size_t>(kW) * kH;
+  // Flat (the longest strings, and a full dictionary many times over), stripes of a few
+  // pixels, and a pattern with few repeats.
+  std::vector<std::vector<unsigned char>> pictures(3, std::vector<unsigned char>(all));
+  for (std::size_t i = 0; i < all; ++i) {
+    const std::size_t x = i % kW, y = i / kW;
+    pictures[0][i] = 2;
+    pictures[1][i] = static_cast<unsigned char>((x / 3 + y / 5) % 4);
+    pictures[2][i] = static_cast<unsigned char>((x * x * 7 + y * 13 + x * y) % 4);
+  }
+  const Color palette[4] = {ColorOf(0, 0, 0), ColorOf(255, 0, 0), ColorOf(0, 255, 0), ColorOf(0, 0, 255)};
+  for (std::size_t k = 0; k < pictures.size(); ++k) {
+    SCOPED_TRACE(k);
+    const std::vector<unsigned char>& indices = pictures[k];
+    const Bytes whole = GifWithData(kW, kH, LzwCodes(indices, 2, all));
+    const PicturePtr p = DecodePicture(whole, "whole.gif");
+    ASSERT_EQ(p->Width(), kW);
+    ASSERT_EQ(p->Height(), kH);
+    for (std::size_t i = 0; i < all; i += 997) {
+      ASSERT_EQ(p->At(static_cast<int>(i % kW), static_cast<int>(i / kW)), palette[indices[i]]) << i;
+    }
+    // Data that ends at once, after one pixel, or one pixel short of the frame.
+    for (std::size_t coded : {std::size_t{0}, std::size_t{1}, all / 2, all - 1}) {
+      const Bytes cut = GifWithData(kW, kH, LzwCodes(indices, 2, coded));
+      try {
+        DecodePicture(cut, "cut.gif");
+        ADD_FAILURE() << coded << " pixels coded, accepted";
+      } catch (const PictureError& e) {
+        EXPECT_NE(std::string(e.what()).find("GIF的第一帧只有 " + std::to_string(coded) + " 个像素的数据"),
+                  std::string::npos) << e.what();
+      }
+    }
+  }
+}
+
+// A lossless WebP of one colour whose prefix codes each have a single symbol, so no pixel
+// takes a bit: the header, five codes and nothing else, whatever the size.
+Bytes ZeroBitWebp(unsigned width, unsigned height) {
+  Bytes stream;
+  std::uint64_t acc = 0;
+  int bits = 0;
+  auto put = [&](std::uint32_t value, int n) {
+    acc |= static_cast<std::uint64_t>(value) << bits;
+    bits += n;
+    while (bits >= 8) {
+      stream.push_back(static_cast<unsigned char>(acc & 255));
+      acc >>= 8;
+      bits -= 8;
+    }
+  };
+  put(0x2F, 8);
+  put(width - 1, 14);
+  put(height - 1, 14);
+  put(0, 1);  // no alpha
+  put(0, 3);  // version 0
+  put(0, 1);  // no transform
+  put(0, 1);  // no colour cache
+  put(0, 1);  // no meta prefix codes
+  for (unsigned symbol : {90u, 40u, 160u, 255u}) {  // green, red, blue, alpha
+    put(1, 1);  // a simple code
+    put(0, 1);  // of one symbol
+    put(1, 1);  // of 8 bits
+    put(symbol, 8);
+  }
+  put(1, 1);  // the distance code: one symbol of 1 bit
+  put(0, 1);
+  put(0, 1);
+  put(0, 1);
+  if (bits > 0) stream.push_back(static_cast<unsigned char>(acc & 255));
+  if (stream.size() & 1) stream.push_back(0);
+  Bytes out = {'R', 'I', 'F', 'F'};
+  AppendLe32(out, static_cast<std::uint32_t>(4 + 8 + stream.size()));
+  Append(out, {'W', 'E', 'B', 'P', 'V', 'P', '8', 'L'});
+  AppendLe32(out, static_cast<std::uint32_t>(stream.size()));
+  out.insert(out.end(), stream.begin(), stream.end());
+  return out;
+}
+
+TEST(PictureFormats, LosslessWebpTooSmallForItsSizeIsRefused) {
+  // A small one decodes: the stream is a real one.
+  const PicturePtr small = DecodePicture(ZeroBitWebp(300, 200), "small.webp");
+  ASSERT_EQ(small->Width(), 300);
+  EXPECT_EQ(small->At(299, 199), ColorOf(40, 90, 160));
+  const Bytes bomb = ZeroBitWebp(16383, 12207);
+  EXPECT_LE(bomb.size(), 40u);
+  try {
+    DecodePicture(bomb, "bomb.webp");
+    ADD_FAILURE() << "accepted";
+  } catch (const PictureError& e) {
+    EXPECT_NE(std::string(e.what()).find("不可能是 16383 x 12207 像素的真实图片"), std::string::npos) << e.what();
+  }
+  // libwebp's own coding of a flat picture of 9 megapixels keeps above the bound and loads.
+  QImage flat(3000, 3000, QImage::Format_RGB32);
+  flat.fill(qRgb(40, 90, 160));
+  const PicturePtr p = DecodePicture(Write(flat, "webp", 100), "flat.webp");
+  EXPECT_EQ(p->At(2999, 2999), ColorOf(40, 90, 160));
 }
 
 TEST(PictureFormats, HeadersAreReadFromTheFirstBytesOnly) {
