@@ -558,11 +558,12 @@ void StagingFolder::Publish() {
     throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
   }
   published_ = true;
-  // The new name on the disk; a failure here removes the folder again, as any failure does.
-  if (const int err = Sync(skinsFd_); err != 0) {
-    throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
-  }
+  // The marker goes at once, and both the marker's removal and the new name reach the disk;
+  // a failure here removes the folder again, as any failure does.
   unlinkat(dirFd_, kStagingMarker, 0);
+  for (const int fd : {dirFd_, skinsFd_}) {
+    if (const int err = Sync(fd); err != 0) throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
+  }
 }
 
 void StagingFolder::Commit() {
