@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -446,6 +447,9 @@ StagingFolder::~StagingFolder() {
     RestoreHandlers();
     slots[slot_].used = 0;
   }
+  for (const int fd : unsyncedFds_) {
+    if (fd >= 0) close(fd);
+  }
   if (partFd_ >= 0) close(partFd_);
   if (markerFd_ >= 0) close(markerFd_);
   if (dirFd_ >= 0) close(dirFd_);
@@ -471,12 +475,10 @@ void StagingFolder::Write(const std::string& name, std::span<const unsigned char
     close(fd);
     fail(err);
   }
-  // On the disk before the folder is published: a skin found after a power loss is whole.
-  if (const int err = Sync(fd); err != 0) {
-    close(fd);
-    fail(err);
-  }
-  if (close(fd) != 0) fail(errno);
+  // Its data starts for the disk now; Publish waits for every file at once, so the file
+  // system commits its journal about once per build rather than once per file.
+  sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  unsyncedFds_.push_back(fd);
 }
 
 void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs::path& file) {
@@ -545,6 +547,15 @@ void StagingFolder::Publish() {
   if (!IsEntry(skinsFd_, stagingName_.c_str(), ours.st_dev, ours.st_ino)) {
     throw BuildError(BuildFailure::CannotWrite, skins_.string(), "the staging folder " + stagingName_ + " was moved or replaced");
   }
+  // Every file on the disk before the folder is published: a skin found after a power loss is
+  // whole.
+  for (int& fd : unsyncedFds_) {
+    int err = Sync(fd);
+    if (close(fd) != 0 && err == 0) err = errno;
+    fd = -1;
+    if (err != 0) throw BuildError(BuildFailure::CannotWrite, finalPath_.string(), std::strerror(err));
+  }
+  unsyncedFds_.clear();
   // The final folder gets the permissions a folder made with mkdir would have.
   fchmod(dirFd_, 0777 & ~Umask());
   if (const int err = Sync(dirFd_); err != 0) {

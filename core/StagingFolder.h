@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
@@ -70,6 +71,7 @@ class StagingFolder {
   int markerFd_ = -1;  // open, and locked, for the build's life
   int archiveDirFd_ = -1;
   int partFd_ = -1;  // open, and locked, until the part is renamed or removed
+  std::vector<int> unsyncedFds_;  // files written, synced and closed by Publish
   std::filesystem::path skins_;
   std::string finalName_;
   std::string stagingName_;
