@@ -4,11 +4,14 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -182,6 +185,57 @@ bool WriteAll(int fd, std::span<const unsigned char> bytes) {
   return true;
 }
 
+// Writes a file's data, or a folder's entries, to the disk. File systems that cannot do it
+// (EINVAL) are taken as they are; anything else is an error, returned as errno.
+int Sync(int fd) {
+  while (fsync(fd) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EINVAL || errno == ENOTSUP) return 0;
+    return errno;
+  }
+  return 0;
+}
+
+// Each live build holds an exclusive flock on its staging folder's marker and on its archive
+// part from just after creating them until it ends; the kernel drops the lock when the process
+// dies, however it dies. A sweep takes the same lock without waiting, so it never removes what
+// a live build (or a stopped one) holds, and removes what a dead one left at once.
+enum class Lock { Taken, Held, Unsupported };
+
+Lock TryLock(int fd) {
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? Lock::Held : Lock::Unsupported;
+  }
+  return Lock::Taken;
+}
+
+bool OlderThan(const struct stat& st, std::chrono::seconds age) {
+  const auto changed = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+  return std::chrono::system_clock::now() - changed >= age;
+}
+
+// ".NAME.tarvel-XXXXXXXXXX.part": the temporary name of an archive being written.
+constexpr const char* kPartInfix = ".tarvel-";
+constexpr const char* kPartSuffix = ".part";
+constexpr std::size_t kSuffixLength = 10;
+
+std::string PartName(const std::string& archiveName, const std::string& suffix) {
+  return "." + archiveName.substr(0, 200) + kPartInfix + suffix + kPartSuffix;
+}
+
+bool IsPartName(const std::string& name) {
+  const std::size_t tail = std::strlen(kPartInfix) + kSuffixLength + std::strlen(kPartSuffix);
+  if (name.size() < 2 + tail || name[0] != '.') return false;
+  const std::string end = name.substr(name.size() - tail);
+  if (end.compare(0, std::strlen(kPartInfix), kPartInfix) != 0 || !end.ends_with(kPartSuffix)) return false;
+  for (std::size_t i = std::strlen(kPartInfix); i < std::strlen(kPartInfix) + kSuffixLength; ++i) {
+    if (!((end[i] >= 'a' && end[i] <= 'z') || (end[i] >= '0' && end[i] <= '9'))) return false;
+  }
+  return true;
+}
+
 int RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
 #ifdef SYS_renameat2
   if (syscall(SYS_renameat2, fromDir, from, toDir, to, RENAME_NOREPLACE) == 0) return 0;
@@ -208,6 +262,8 @@ void RemoveOurFolder(int parentFd, const std::string& name) {
       const std::string n = e->d_name;
       if (n != "." && n != "..") names.push_back(n);
     }
+    // The marker goes last, so a folder left half removed is still known as ours.
+    std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n != kStagingMarker; });
     for (const std::string& n : names) {
       struct stat st {};
       if (fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
@@ -222,7 +278,7 @@ void RemoveOurFolder(int parentFd, const std::string& name) {
 
 }  // namespace
 
-int RemoveStaleStagingFolders(const fs::path& skins, std::chrono::seconds age) {
+int RemoveStaleStagingFolders(const fs::path& skins) {
   const int skinsFd = open(skins.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (skinsFd < 0) return 0;
   int removed = 0;
@@ -233,28 +289,70 @@ int RemoveStaleStagingFolders(const fs::path& skins, std::chrono::seconds age) {
     }
     closedir(dir);
   }
-  const auto now = std::chrono::system_clock::now();
   for (const std::string& name : candidates) {
     struct stat st {};
     if (fstatat(skinsFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != geteuid()) {
       continue;
     }
-    const auto changed = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-    if (now - changed < age) continue;
     const int fd = openat(skinsFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat marker {};
-    const bool ours = fstatat(fd, kStagingMarker, &marker, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(marker.st_mode);
+    const int marker = openat(fd, kStagingMarker, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int markerErr = errno;
     close(fd);
-    if (!ours) continue;
-    RemoveOurFolder(skinsFd, name);
-    struct stat gone {};
-    if (fstatat(skinsFd, name.c_str(), &gone, AT_SYMLINK_NOFOLLOW) != 0) ++removed;
+    if (marker < 0) {
+      // No marker: a build killed between making the folder and its marker left it empty.
+      // Only an empty folder is removed; a live build that lost its folder this way makes
+      // another one.
+      if (markerErr == ENOENT && unlinkat(skinsFd, name.c_str(), AT_REMOVEDIR) == 0) ++removed;
+      continue;
+    }
+    struct stat m {};
+    const Lock lock = fstat(marker, &m) == 0 && S_ISREG(m.st_mode) ? TryLock(marker) : Lock::Held;
+    // Without locks (some network file systems) a folder untouched for kStaleAge is taken as
+    // left by a killed build.
+    if (lock == Lock::Taken || (lock == Lock::Unsupported && OlderThan(st, kStaleAge))) {
+      RemoveOurFolder(skinsFd, name);
+      struct stat gone {};
+      if (fstatat(skinsFd, name.c_str(), &gone, AT_SYMLINK_NOFOLLOW) != 0) ++removed;
+    }
+    close(marker);
   }
   close(skinsFd);
+  return removed;
+}
+
+int RemoveStaleArchiveParts(const fs::path& folder) {
+  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return 0;
+  std::vector<std::string> candidates;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      if (IsPartName(e->d_name)) candidates.emplace_back(e->d_name);
+    }
+    closedir(dir);
+  }
+  int removed = 0;
+  for (const std::string& name : candidates) {
+    struct stat st {};
+    if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+      continue;
+    }
+    const int fd = openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    const Lock lock = fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev
+                          ? TryLock(fd)
+                          : Lock::Held;
+    // Unlinked only while locked and still under that name: a build renames its part only
+    // while holding the lock.
+    if ((lock == Lock::Taken || (lock == Lock::Unsupported && OlderThan(st, kStaleAge))) &&
+        IsEntry(dirFd, name.c_str(), opened.st_dev, opened.st_ino) && unlinkat(dirFd, name.c_str(), 0) == 0) {
+      ++removed;
+    }
+    close(fd);
+  }
+  close(dirFd);
   return removed;
 }
 
@@ -266,7 +364,7 @@ StagingFolder::StagingFolder(const fs::path& skins, const std::string& finalName
     if (errno == ENOENT || errno == ENOTDIR) throw BuildError(BuildFailure::NoSkinsFolder);
     cannotWrite(errno);
   }
-  RemoveStaleStagingFolders(skins, kStaleAge);
+  RemoveStaleStagingFolders(skins);
 
   slot_ = TakeSlot();
   if (slot_ >= 0) {
@@ -274,7 +372,10 @@ StagingFolder::StagingFolder(const fs::path& skins, const std::string& finalName
     slots[slot_].skinsFd = skinsFd_;
     CopyName(slots[slot_].finalName, finalName_);
   }
-  for (int attempt = 0; attempt < 32 && dirFd_ < 0; ++attempt) {
+  // The folder is made, then its marker, then the marker is locked. Another build's sweep may
+  // take the folder between these steps (it looks left behind); then it is made again under
+  // another name. Once the lock is ours and the folder is still in place, no sweep touches it.
+  for (int attempt = 0; attempt < 32 && markerFd_ < 0; ++attempt) {
     const std::string name = kStagingPrefix + RandomSuffix();
     if (slot_ >= 0) CopyName(slots[slot_].stagingName, name);
     if (mkdirat(skinsFd_, name.c_str(), 0700) != 0) {
@@ -283,36 +384,61 @@ StagingFolder::StagingFolder(const fs::path& skins, const std::string& finalName
       Discard();
       cannotWrite(err);
     }
-    stagingName_ = name;
-    dirFd_ = openat(skinsFd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dirFd_ < 0) {
+    const int dirFd = openat(skinsFd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dirFd < 0) {
+      if (errno == ENOENT) continue;
       const int err = errno;
       unlinkat(skinsFd_, name.c_str(), AT_REMOVEDIR);
       Discard();
       cannotWrite(err);
     }
+    // From here a signal removes the folder, and its marker once made.
+    struct stat dirSt {};
+    fstat(dirFd, &dirSt);
+    if (slot_ >= 0) {
+      slots[slot_].dev = dirSt.st_dev;
+      slots[slot_].ino = dirSt.st_ino;
+      slots[slot_].dirFd = dirFd;
+    }
+    auto giveUp = [&] {
+      if (slot_ >= 0) slots[slot_].dirFd = -1;
+      close(dirFd);
+    };
+    const int marker = openat(dirFd, kStagingMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (marker < 0) {
+      const int err = errno;
+      giveUp();
+      if (err == ENOENT) continue;  // the folder was removed by a sweep
+      unlinkat(skinsFd_, name.c_str(), AT_REMOVEDIR);
+      Discard();
+      cannotWrite(err);
+    }
+    const Lock lock = TryLock(marker);
+    struct stat markerSt {};
+    fstat(marker, &markerSt);
+    if (lock == Lock::Held || !IsEntry(skinsFd_, name.c_str(), dirSt.st_dev, dirSt.st_ino) ||
+        !IsEntry(dirFd, kStagingMarker, markerSt.st_dev, markerSt.st_ino)) {
+      close(marker);  // a sweep holds it or has removed it; what is left is the sweep's to remove
+      giveUp();
+      continue;
+    }
+    stagingName_ = name;
+    dirFd_ = dirFd;
+    markerFd_ = marker;
   }
-  if (dirFd_ < 0) {
+  if (markerFd_ < 0) {
     Discard();
     cannotWrite(EEXIST);
   }
   stagingPath_ = skins / stagingName_;
-  if (slot_ >= 0) {
-    struct stat st {};
-    fstat(dirFd_, &st);
-    slots[slot_].dev = st.st_dev;
-    slots[slot_].ino = st.st_ino;
-    slots[slot_].dirFd = dirFd_;
-  }
-  const int marker = openat(dirFd_, kStagingMarker, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (marker < 0) {
-    const int err = errno;
+  static constexpr unsigned char kText[] = "a skin being built by Tarvel\n";
+  WriteAll(markerFd_, std::span(kText, sizeof kText - 1));
+  // The marker's entry reaches the disk before any skin file's, so a folder found after a
+  // power loss with files in it also has its marker.
+  if (const int err = Sync(dirFd_); err != 0) {
     Discard();
     cannotWrite(err);
   }
-  static constexpr unsigned char kText[] = "a skin being built by Tarvel\n";
-  WriteAll(marker, std::span(kText, sizeof kText - 1));
-  close(marker);
 }
 
 StagingFolder::~StagingFolder() {
@@ -321,6 +447,11 @@ StagingFolder::~StagingFolder() {
     RestoreHandlers();
     slots[slot_].used = 0;
   }
+  for (const int fd : unsyncedFds_) {
+    if (fd >= 0) close(fd);
+  }
+  if (partFd_ >= 0) close(partFd_);
+  if (markerFd_ >= 0) close(markerFd_);
   if (dirFd_ >= 0) close(dirFd_);
   if (archiveDirFd_ >= 0) close(archiveDirFd_);
   if (skinsFd_ >= 0) close(skinsFd_);
@@ -344,7 +475,10 @@ void StagingFolder::Write(const std::string& name, std::span<const unsigned char
     close(fd);
     fail(err);
   }
-  if (close(fd) != 0) fail(errno);
+  // Its data starts for the disk now; Publish waits for every file at once, so the file
+  // system commits its journal about once per build rather than once per file.
+  sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  unsyncedFds_.push_back(fd);
 }
 
 void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs::path& file) {
@@ -361,13 +495,15 @@ void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs:
          : S_ISDIR(st.st_mode) ? "a folder is in the way, not replaced"
                                : "something that is not a regular file is in the way, not replaced");
   }
+  RemoveStaleArchiveParts(dir);
   if (slot_ >= 0) {
     slots[slot_].partDirFd = archiveDirFd_;
     CopyName(slots[slot_].archiveName, archiveName_);
   }
+  // Made, then locked, then checked to be still in place, as the staging folder is.
   int fd = -1;
   for (int attempt = 0; attempt < 32 && fd < 0; ++attempt) {
-    partName_ = "." + archiveName_.substr(0, 200) + "." + RandomSuffix() + ".part";
+    partName_ = PartName(archiveName_, RandomSuffix());
     if (slot_ >= 0) {
       CopyName(slots[slot_].partName, partName_);
       slots[slot_].hasPart = 1;
@@ -378,11 +514,20 @@ void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs:
       if (slot_ >= 0) slots[slot_].hasPart = 0;
       fail(std::strerror(errno));
     }
+    if (fd < 0) continue;
+    struct stat part {};
+    fstat(fd, &part);
+    if (TryLock(fd) == Lock::Held || !IsEntry(archiveDirFd_, partName_.c_str(), part.st_dev, part.st_ino)) {
+      close(fd);
+      fd = -1;
+    }
   }
   if (fd < 0) {
     partName_.clear();
+    if (slot_ >= 0) slots[slot_].hasPart = 0;
     fail("no free temporary name");
   }
+  partFd_ = fd;
   struct stat part {};
   fstat(fd, &part);
   if (slot_ >= 0) {
@@ -392,7 +537,8 @@ void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs:
   }
   const bool ok = WriteAll(fd, bytes);
   const int err = errno == 0 ? ENOSPC : errno;
-  if (close(fd) != 0 || !ok) fail(std::strerror(ok ? errno : err));
+  if (!ok) fail(std::strerror(err));
+  if (const int syncErr = Sync(fd); syncErr != 0) fail(std::strerror(syncErr));
 }
 
 void StagingFolder::Publish() {
@@ -401,8 +547,21 @@ void StagingFolder::Publish() {
   if (!IsEntry(skinsFd_, stagingName_.c_str(), ours.st_dev, ours.st_ino)) {
     throw BuildError(BuildFailure::CannotWrite, skins_.string(), "the staging folder " + stagingName_ + " was moved or replaced");
   }
+  // Every file on the disk before the folder is published: a skin found after a power loss is
+  // whole.
+  for (int& fd : unsyncedFds_) {
+    int err = Sync(fd);
+    if (close(fd) != 0 && err == 0) err = errno;
+    fd = -1;
+    if (err != 0) throw BuildError(BuildFailure::CannotWrite, finalPath_.string(), std::strerror(err));
+  }
+  unsyncedFds_.clear();
   // The final folder gets the permissions a folder made with mkdir would have.
   fchmod(dirFd_, 0777 & ~Umask());
+  if (const int err = Sync(dirFd_); err != 0) {
+    fchmod(dirFd_, 0700);
+    throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
+  }
   if (RenameNoReplace(skinsFd_, stagingName_.c_str(), skinsFd_, finalName_.c_str()) != 0) {
     const int err = errno;
     fchmod(dirFd_, 0700);
@@ -410,18 +569,28 @@ void StagingFolder::Publish() {
     throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
   }
   published_ = true;
+  // The marker goes at once, and both the marker's removal and the new name reach the disk;
+  // a failure here removes the folder again, as any failure does.
   unlinkat(dirFd_, kStagingMarker, 0);
+  for (const int fd : {dirFd_, skinsFd_}) {
+    if (const int err = Sync(fd); err != 0) throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
+  }
 }
 
 void StagingFolder::Commit() {
+  int syncErr = 0;
   if (!partName_.empty()) {
     if (renameat(archiveDirFd_, partName_.c_str(), archiveDirFd_, archiveName_.c_str()) != 0) {
       throw BuildError(BuildFailure::ArchiveFailed, archivePath_.string(), std::strerror(errno));
     }
     partName_.clear();
+    syncErr = Sync(archiveDirFd_);
   }
   committed_ = true;
   if (slot_ >= 0) slots[slot_].committed = 1;
+  // Both the skin and its archive are in place; the build reports that the archive's name
+  // may not have reached the disk, and keeps both.
+  if (syncErr != 0) throw BuildError(BuildFailure::ArchiveFailed, archivePath_.string(), std::strerror(syncErr));
 }
 
 void StagingFolder::Discard() {
@@ -440,8 +609,8 @@ void StagingFolder::Discard() {
     const Slot& s = slots[slot_];
     for (int i = 0; i < s.fileCount.load() && i < kMaxFiles; ++i) unlinkat(dirFd_, s.files[i], 0);
   }
-  unlinkat(dirFd_, kStagingMarker, 0);
-  // Files written without a slot (more builds at once than slots) are found by reading.
+  // Files written without a slot (more builds at once than slots) are found by reading; the
+  // marker goes last.
   RemoveOurFolder(skinsFd_, name);
 }
 

@@ -5,22 +5,31 @@
 // owner only, and holds a marker file while it is being filled. Files are created through the
 // folder's handle with O_NOFOLLOW | O_EXCL, so a link planted in the skins folder cannot
 // redirect a write. Publishing renames the folder with RENAME_NOREPLACE: a skin of that name
-// made meanwhile by another build wins and this one fails with FolderExists.
+// made meanwhile by another build wins and this one fails with FolderExists. Every file, the
+// folder and then the skins folder are synced around that rename (and the archive part and its
+// folder around its own), so a skin found after a power loss is whole.
 //
 // While a staging folder lives, SIGINT, SIGTERM and SIGHUP remove it (and a staged archive
-// part) before the signal takes its usual course. Folders of ours left by a killed process
-// (SIGKILL, power loss) are removed by a later build once they are older than kStaleAge.
+// part) before the signal takes its usual course. The build holds an flock on the marker and
+// on the archive part for its whole life; what a killed process left (SIGKILL, power loss) is
+// unlocked, and the next build removes it: staging folders with an unlocked marker, empty
+// staging folders (a kill before the marker was made) and unlocked ".NAME.tarvel-XXXXXXXXXX.part"
+// files beside its archive. A locked one belongs to a live build, maybe a stopped one, and
+// is never removed, however old.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace tarvel {
 
 inline constexpr const char* kStagingPrefix = ".tarvel-build-";
 inline constexpr const char* kStagingMarker = ".tarvel-build";
+// Only where the file system has no flock: how long a staging folder or part stays untouched
+// before it is taken as left by a killed build.
 inline constexpr std::chrono::minutes kStaleAge{5};
 
 class StagingFolder {
@@ -38,7 +47,8 @@ class StagingFolder {
   // Throws BuildError(CannotWrite) naming the skin folder.
   void Write(const std::string& name, std::span<const unsigned char> bytes);
 
-  // Writes bytes under a unique temporary ".NAME.XXXXXX.part" name beside file; Commit renames
+  // Removes stale archive parts beside file, then writes bytes under a unique temporary
+  // ".NAME.tarvel-XXXXXXXXXX.part" name beside file; Commit renames
   // it to file. An existing file is replaced at commit; anything at file that is not a regular
   // file is refused. Throws BuildError(ArchiveFailed) with the reason.
   void StageArchive(std::span<const unsigned char> bytes, const std::filesystem::path& file);
@@ -58,7 +68,10 @@ class StagingFolder {
   int slot_ = -1;
   int skinsFd_ = -1;
   int dirFd_ = -1;
+  int markerFd_ = -1;  // open, and locked, for the build's life
   int archiveDirFd_ = -1;
+  int partFd_ = -1;  // open, and locked, until the part is renamed or removed
+  std::vector<int> unsyncedFds_;  // files written, synced and closed by Publish
   std::filesystem::path skins_;
   std::string finalName_;
   std::string stagingName_;
@@ -71,8 +84,12 @@ class StagingFolder {
   bool committed_ = false;
 };
 
-// Removes staging folders of ours in skins that are older than age: folders owned by this
-// user, named with kStagingPrefix and holding the marker. Returns how many were removed.
-int RemoveStaleStagingFolders(const std::filesystem::path& skins, std::chrono::seconds age);
+// Removes what killed builds left in skins: folders owned by this user, named with
+// kStagingPrefix, that hold an unlocked marker or are empty. Returns how many were removed.
+int RemoveStaleStagingFolders(const std::filesystem::path& skins);
+
+// Removes unlocked archive parts of ours (".NAME.tarvel-XXXXXXXXXX.part", regular files owned
+// by this user) in folder. Returns how many were removed.
+int RemoveStaleArchiveParts(const std::filesystem::path& folder);
 
 }  // namespace tarvel

@@ -1,15 +1,18 @@
 // The staging folder: private, written without following links, published in one step that
 // never replaces a skin, removed on failure and on SIGINT, SIGTERM and SIGHUP, and removed
-// when a killed build left it behind.
+// by the next build when a killed build left it behind, but never while its build lives.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "core/Errors.h"
@@ -120,27 +123,193 @@ TEST(StagingFolder, OfTwoBuildsOfOneNameExactlyOneWins) {
   EXPECT_EQ(fs::file_size(skins.Path() / "Same" / "main.bmp"), 1000u);
 }
 
-TEST(StagingFolder, StaleFoldersOfOursAreRemovedAndNothingElse) {
+// Holds an flock on a file the way a live build holds its marker or archive part.
+class HeldLock {
+ public:
+  explicit HeldLock(const fs::path& file) : fd_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) { flock(fd_, LOCK_EX); }
+  ~HeldLock() { close(fd_); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+void MakeOld(const fs::path& p) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
+  utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+TEST(StagingFolder, WhatKilledBuildsLeftIsRemovedAndNothingElse) {
   test::TempDir skins;
-  const auto make = [&](const std::string& name, bool marker, bool old) {
-    const fs::path d = skins.Path() / name;
-    fs::create_directory(d);
-    std::ofstream(d / "main.bmp") << "x";
-    if (marker) std::ofstream(d / kStagingMarker) << "x";
-    if (old) {
-      const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - 3600, 0}};
-      utimensat(AT_FDCWD, d.c_str(), times, 0);
-    }
+  enum Kind { Marked, MarkedAndLocked, Unmarked, Empty };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {".tarvel-build-old", Marked, true, true},
+      {".tarvel-build-fresh", Marked, false, true},  // unlocked: its build is dead, however young
+      {".tarvel-build-emptyfresh", Empty, false, true},  // killed between making it and its marker
+      {".tarvel-build-emptyold", Empty, true, true},
+      {".tarvel-build-lockedold", MarkedAndLocked, true, false},  // a live build, maybe stopped
+      {".tarvel-build-lockedfresh", MarkedAndLocked, false, false},
+      {".tarvel-build-nomarker", Unmarked, true, false},  // not known to be ours
+      {"Skin", Marked, true, false},
   };
-  make(".tarvel-build-old", true, true);
-  make(".tarvel-build-fresh", true, false);
-  make(".tarvel-build-nomarker", false, true);
-  make("Skin", true, true);
+  std::vector<std::unique_ptr<HeldLock>> locks;
+  std::vector<std::string> kept = {".tarvel-build-file", ".tarvel-build-link"};
+  for (const Case& c : cases) {
+    const fs::path d = skins.Path() / c.name;
+    fs::create_directory(d);
+    if (c.kind != Empty) std::ofstream(d / "main.bmp") << "x";
+    if (c.kind == Marked || c.kind == MarkedAndLocked) std::ofstream(d / kStagingMarker) << "x";
+    if (c.kind == MarkedAndLocked) locks.push_back(std::make_unique<HeldLock>(d / kStagingMarker));
+    if (c.old) MakeOld(d);
+    if (!c.removed) kept.push_back(c.name);
+  }
+  std::ofstream(skins.Path() / ".tarvel-build-file") << "x";
   fs::create_directory_symlink(skins.Path() / "Skin", skins.Path() / ".tarvel-build-link");
-  EXPECT_EQ(RemoveStaleStagingFolders(skins.Path(), kStaleAge), 1);
-  EXPECT_EQ(test::FileNames(skins.Path()),
-            (std::vector<std::string>{".tarvel-build-fresh", ".tarvel-build-link", ".tarvel-build-nomarker", "Skin"}));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(RemoveStaleStagingFolders(skins.Path()), 4);
+  EXPECT_EQ(test::FileNames(skins.Path()), kept);
   EXPECT_TRUE(fs::exists(skins.Path() / "Skin" / "main.bmp"));
+  EXPECT_TRUE(fs::exists(skins.Path() / ".tarvel-build-lockedold" / "main.bmp"));
+}
+
+TEST(StagingFolder, OnlyUnlockedArchivePartsOfOursAreRemoved) {
+  test::TempDir dir;
+  struct Case {
+    const char* name;
+    bool removed;
+  } cases[] = {
+      {".skin.wsz.tarvel-abcdefghij.part", true},
+      {".Other Skin.wsz.tarvel-0123456789.part", true},  // any archive name: left by any build
+      {".skin.wsz.tarvel-abcdefghi1.part", false},       // locked below: being written
+      {".skin.wsz.abcdefghij.part", false},
+      {".skin.wsz.tarvel-ABCDEFGHIJ.part", false},
+      {".skin.wsz.tarvel-abcdefghi.part", false},
+      {"skin.wsz.tarvel-abcdefghij.part", false},
+      {".skin.wsz.tarvel-abcdefghij.part~", false},
+      {"skin.wsz", false},
+  };
+  std::vector<std::string> kept;
+  for (const Case& c : cases) {
+    std::ofstream(dir.Path() / c.name) << "PK";
+    if (!c.removed) kept.push_back(c.name);
+  }
+  fs::create_directory(dir.Path() / ".folder.wsz.tarvel-abcdefghij.part");
+  fs::create_symlink(dir.Path() / "skin.wsz", dir.Path() / ".link.wsz.tarvel-abcdefghij.part");
+  kept.insert(kept.end(), {".folder.wsz.tarvel-abcdefghij.part", ".link.wsz.tarvel-abcdefghij.part"});
+  std::sort(kept.begin(), kept.end());
+  const HeldLock lock(dir.Path() / ".skin.wsz.tarvel-abcdefghi1.part");
+  EXPECT_EQ(RemoveStaleArchiveParts(dir.Path()), 2);
+  EXPECT_EQ(test::FileNames(dir.Path()), kept);
+  EXPECT_TRUE(fs::exists(dir.Path() / "skin.wsz"));
+}
+
+TEST(StagingFolder, ALiveBuildKeepsItsArchivePartWhileAnotherSweeps) {
+  test::TempDir skins, archives;
+  StagingFolder first(skins.Path(), "First");
+  first.Write("main.bmp", kBytes);
+  first.StageArchive(kBytes, archives.Path() / "first.wsz");
+  {
+    StagingFolder second(skins.Path(), "Second");
+    second.Write("main.bmp", kBytes);
+    second.StageArchive(kBytes, archives.Path() / "second.wsz");
+    second.Publish();
+    second.Commit();
+  }
+  first.Publish();
+  first.Commit();
+  EXPECT_EQ(test::FileNames(skins.Path()), (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(test::FileNames(archives.Path()), (std::vector<std::string>{"first.wsz", "second.wsz"}));
+  EXPECT_EQ(ReadText(archives.Path() / "first.wsz"), "skin");
+}
+
+// A build stopped (SIGSTOP) for longer than any age keeps its folder while other builds run,
+// and finishes its skin once continued.
+TEST(StagingFolder, AStoppedBuildKeepsItsFolder) {
+  test::TempDir skins, archives;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    StagingFolder staging(skins.Path(), "Paused");
+    staging.Write("main.bmp", kBytes);
+    staging.StageArchive(kBytes, archives.Path() / "paused.wsz");
+    if (write(ready[1], "x", 1) != 1) _exit(98);
+    raise(SIGSTOP);
+    staging.Write("eqmain.bmp", kBytes);
+    staging.Publish();
+    staging.Commit();
+    _exit(0);
+  }
+  close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  for (const fs::path& folder : {skins.Path(), archives.Path()}) {
+    for (const std::string& name : test::FileNames(folder)) MakeOld(folder / name);
+  }
+  {
+    StagingFolder other(skins.Path(), "Other");
+    other.Write("main.bmp", kBytes);
+    other.StageArchive(kBytes, archives.Path() / "other.wsz");
+    other.Publish();
+    other.Commit();
+  }
+  kill(child, SIGCONT);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(test::FileNames(skins.Path()), (std::vector<std::string>{"Other", "Paused"}));
+  EXPECT_EQ(test::FileNames(skins.Path() / "Paused"), (std::vector<std::string>{"eqmain.bmp", "main.bmp"}));
+  EXPECT_EQ(test::FileNames(archives.Path()), (std::vector<std::string>{"other.wsz", "paused.wsz"}));
+}
+
+// SIGKILL at each moment of a build, then another build into the same folders: what is left
+// is the next build's skin, and the killed one's only if it was published, never a staging
+// folder or an archive part.
+TEST(StagingFolder, TheNextBuildRemovesWhatSigkillLeft) {
+  enum Moment { AfterCreating, AfterWriting, AfterStagingArchive, AfterPublishing };
+  for (Moment moment : {AfterCreating, AfterWriting, AfterStagingArchive, AfterPublishing}) {
+    SCOPED_TRACE("SIGKILL at moment " + std::to_string(moment));
+    test::TempDir skins, archives;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      StagingFolder staging(skins.Path(), "Killed");
+      if (moment >= AfterWriting) staging.Write("main.bmp", kBytes);
+      if (moment >= AfterStagingArchive) staging.StageArchive(kBytes, archives.Path() / "killed.wsz");
+      if (moment >= AfterPublishing) staging.Publish();
+      raise(SIGKILL);
+      _exit(99);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_FALSE(test::FileNames(skins.Path()).empty()) << "the kill left nothing to remove";
+    {
+      StagingFolder next(skins.Path(), "Next");
+      next.Write("main.bmp", kBytes);
+      next.StageArchive(kBytes, archives.Path() / "next.wsz");
+      next.Publish();
+      next.Commit();
+    }
+    const std::vector<std::string> skinsWanted =
+        moment == AfterPublishing ? std::vector<std::string>{"Killed", "Next"} : std::vector<std::string>{"Next"};
+    EXPECT_EQ(test::FileNames(skins.Path()), skinsWanted);
+    if (moment == AfterPublishing) {
+      EXPECT_EQ(test::FileNames(skins.Path() / "Killed"), std::vector<std::string>{"main.bmp"});
+    }
+    EXPECT_EQ(test::FileNames(archives.Path()), std::vector<std::string>{"next.wsz"});
+  }
 }
 
 // Each signal at each moment of a build, in a child process: afterwards the skins folder and
