@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 #include <string>
 #include <system_error>
 
+#include "core/SafeFile.h"
 #include "core/Translate.h"
 
 namespace tarvel {
@@ -47,14 +47,6 @@ std::string NotARegularFile(const fs::path& file) {
   if (S_ISDIR(st.st_mode)) return Translate("OutputFile", "是一个文件夹，不是文件");
   if (!S_ISREG(st.st_mode)) return Translate("OutputFile", "不是普通文件（管道、设备或套接字）");
   return {};
-}
-
-std::string RandomSuffix() {
-  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  std::string s(10, 'a');
-  for (char& c : s) c = kDigits[random() % 36];
-  return s;
 }
 
 [[noreturn]] void ThrowSystem(int err) { throw std::runtime_error(std::strerror(err)); }

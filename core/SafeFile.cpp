@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace tarvel {
 
@@ -67,6 +68,14 @@ std::vector<unsigned char> RegularFile::ReadAll() const {
   std::vector<unsigned char> bytes(size_);
   bytes.resize(ReadAt(0, bytes.data(), bytes.size()));
   return bytes;
+}
+
+std::string RandomSuffix() {
+  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::string s(10, 'a');
+  for (char& c : s) c = kDigits[random() % 36];
+  return s;
 }
 
 std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {

@@ -41,6 +41,9 @@ class RegularFile {
   std::size_t maxBytes_ = 0;
 };
 
+// Ten random lower-case letters and digits, for the names of temporary files and folders.
+std::string RandomSuffix();
+
 // The whole of a regular file of at most maxBytes; throws FileReadError.
 std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 

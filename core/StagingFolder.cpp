@@ -18,9 +18,9 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
-#include <random>
 
 #include "core/Errors.h"
+#include "core/SafeFile.h"
 
 namespace tarvel {
 
@@ -152,14 +152,6 @@ int TakeSlot() {
 }
 
 // ---- Helpers -------------------------------------------------------------------------------
-
-std::string RandomSuffix() {
-  static const char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  std::string s(10, 'a');
-  for (char& c : s) c = kDigits[random() % 36];
-  return s;
-}
 
 mode_t Umask() {
   // Read without changing it (umask(2) can only set it), so other threads are not affected.
