@@ -1,5 +1,4 @@
-// The sheets a build composes, each named once in a table. The last column gives the numbered canvas that held it in the
-// description of the original tool, for readers who hold that description.
+// The sheets a build composes, each named once in a table.
 #pragma once
 
 #include <array>
@@ -36,7 +35,6 @@ struct SheetSpec {
   int width, height;
   Color background;
   bool autoSize;
-  const char* originalCanvas;
 };
 
 // The thirteen sheets of every skin in saving order, then text.bmp of a complete skin, then
@@ -44,21 +42,21 @@ struct SheetSpec {
 // bevelled box that players show as the knob, and separate knob rows would be drawn on top of
 // it as a second, offset box. balance.bmp keeps its knob rows 422..432.
 inline constexpr SheetSpec kSheetTable[] = {
-    {SheetId::Main, "main.bmp", 275, 116, kControlFace, false, "Picture3"},
-    {SheetId::Equalizer, "eqmain.bmp", 275, 315, kLightGrey, false, "Picture4"},
-    {SheetId::PositionBar, "posbar.bmp", 307, 10, kControlFace, true, "Picture5"},
-    {SheetId::Volume, "volume.bmp", 68, 418, kControlFace, true, "Picture6"},
-    {SheetId::ControlButtons, "cbuttons.bmp", 136, 36, kControlFace, true, "Picture8"},
-    {SheetId::ShuffleRepeat, "shufrep.bmp", 92, 85, kControlFace, true, "Picture10"},
-    {SheetId::TitleBar, "titlebar.bmp", 344, 87, kLightGrey, true, "Picture12"},
-    {SheetId::MonoStereo, "monoster.bmp", 58, 24, kControlFace, true, "Picture14"},
-    {SheetId::Balance, "balance.bmp", 47, 433, kControlFace, true, "Picture15"},
-    {SheetId::Playlist, "pledit.bmp", 280, 190, kLightGrey, true, "Picture17"},
-    {SheetId::Numbers, "numbers.bmp", 99, 13, kControlFace, true, "Picture20"},
-    {SheetId::PlayPause, "playpaus.bmp", 42, 9, kControlFace, true, "Picture22"},
-    {SheetId::EqualizerShade, "eq_ex.bmp", 275, 82, kControlFace, true, "Picture26"},
-    {SheetId::Text, "text.bmp", 155, 18, kControlFace, true, "TextSheet"},
-    {SheetId::NameMask, nullptr, 275, 14, kKeyGreen, true, "Picture23"},
+    {SheetId::Main, "main.bmp", 275, 116, kControlFace, false},
+    {SheetId::Equalizer, "eqmain.bmp", 275, 315, kLightGrey, false},
+    {SheetId::PositionBar, "posbar.bmp", 307, 10, kControlFace, true},
+    {SheetId::Volume, "volume.bmp", 68, 418, kControlFace, true},
+    {SheetId::ControlButtons, "cbuttons.bmp", 136, 36, kControlFace, true},
+    {SheetId::ShuffleRepeat, "shufrep.bmp", 92, 85, kControlFace, true},
+    {SheetId::TitleBar, "titlebar.bmp", 344, 87, kLightGrey, true},
+    {SheetId::MonoStereo, "monoster.bmp", 58, 24, kControlFace, true},
+    {SheetId::Balance, "balance.bmp", 47, 433, kControlFace, true},
+    {SheetId::Playlist, "pledit.bmp", 280, 190, kLightGrey, true},
+    {SheetId::Numbers, "numbers.bmp", 99, 13, kControlFace, true},
+    {SheetId::PlayPause, "playpaus.bmp", 42, 9, kControlFace, true},
+    {SheetId::EqualizerShade, "eq_ex.bmp", 275, 82, kControlFace, true},
+    {SheetId::Text, "text.bmp", 155, 18, kControlFace, true},
+    {SheetId::NameMask, nullptr, 275, 14, kKeyGreen, true},
 };
 inline constexpr std::size_t kSheetCount = std::size(kSheetTable);
 inline constexpr std::size_t kSkinSheetCount = 13;  // the sheets every skin holds

@@ -22,7 +22,7 @@ PicturePtr LoadTemplate(TemplateId id) {
   if (index < 0 || index >= static_cast<int>(kTemplateCount)) {
     throw std::runtime_error("no template " + std::to_string(static_cast<int>(id)));
   }
-  const std::string name = std::string("templates/") + SpecOf(id).file + ".bmp";
+  const std::string name = std::string("templates/") + TemplateRowOf(id).file + ".bmp";
   const EmbeddedFile* file = FindEmbedded(name);
   if (file == nullptr) throw std::runtime_error("no template " + name);
   return DecodePicture({file->data, file->size}, name);
@@ -96,7 +96,7 @@ void Emboss(const Canvas& tmpl, Canvas& dest, int strength, int dx, int dy, Embo
 
 SkinTemplates::SkinTemplates() {
   canvases_.reserve(kTemplateCount);
-  for (const TemplateSpec& t : kTemplateTable) {
+  for (const TemplateRow& t : kTemplateTable) {
     Canvas& canvas = canvases_.emplace_back(std::string("template ") + t.file, t.width, t.height,
                                             kControlFace, true);
     try {

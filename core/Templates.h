@@ -17,8 +17,7 @@
 
 namespace tarvel {
 
-// The template bitmaps, numbered as the description of the original tool numbers them; the
-// last column names the canvas that held each there.
+// The template bitmaps, one row each: the file it is stored in and its size.
 enum class TemplateId {
   ControlButtons = 101,
   ShuffleRepeatOne = 102,
@@ -34,26 +33,25 @@ enum class TemplateId {
   TextFont = 112,
 };
 
-struct TemplateSpec {
+struct TemplateRow {
   TemplateId id;
   const char* file;  // resources/templates/<file>.bmp, named by what it draws
   int width, height;
-  const char* originalCanvas;
 };
 
-inline constexpr TemplateSpec kTemplateTable[] = {
-    {TemplateId::ControlButtons, "ControlButtons", 136, 36, "Picture7"},
-    {TemplateId::ShuffleRepeatOne, "ShuffleRepeatOne", 92, 85, "Picture9 (style 1)"},
-    {TemplateId::TitleBar, "TitleBar", 344, 87, "Picture11"},
-    {TemplateId::MonoStereo, "MonoStereo", 58, 24, "Picture13"},
-    {TemplateId::Playlist, "Playlist", 280, 190, "Picture16"},
-    {TemplateId::Equalizer, "Equalizer", 275, 315, "Picture18"},
-    {TemplateId::Numbers, "Numbers", 99, 13, "Picture19"},
-    {TemplateId::PlayPause, "PlayPause", 42, 9, "Picture21"},
-    {TemplateId::EqualizerSliders, "EqualizerSliders", 209, 129, "Picture24"},
-    {TemplateId::ShuffleRepeatTwo, "ShuffleRepeatTwo", 92, 85, "Picture9 (style 2)"},
-    {TemplateId::EqualizerShade, "EqualizerShade", 275, 82, "Picture25"},
-    {TemplateId::TextFont, "TextFont", 155, 18, "TextTemplate"},
+inline constexpr TemplateRow kTemplateTable[] = {
+    {TemplateId::ControlButtons, "ControlButtons", 136, 36},
+    {TemplateId::ShuffleRepeatOne, "ShuffleRepeatOne", 92, 85},
+    {TemplateId::TitleBar, "TitleBar", 344, 87},
+    {TemplateId::MonoStereo, "MonoStereo", 58, 24},
+    {TemplateId::Playlist, "Playlist", 280, 190},
+    {TemplateId::Equalizer, "Equalizer", 275, 315},
+    {TemplateId::Numbers, "Numbers", 99, 13},
+    {TemplateId::PlayPause, "PlayPause", 42, 9},
+    {TemplateId::EqualizerSliders, "EqualizerSliders", 209, 129},
+    {TemplateId::ShuffleRepeatTwo, "ShuffleRepeatTwo", 92, 85},
+    {TemplateId::EqualizerShade, "EqualizerShade", 275, 82},
+    {TemplateId::TextFont, "TextFont", 155, 18},
 };
 inline constexpr int kFirstTemplate = 101;
 inline constexpr std::size_t kTemplateCount = std::size(kTemplateTable);
@@ -88,7 +86,7 @@ constexpr TemplateId ShuffleTemplate(ShuffleStyle style) {
   return style == ShuffleStyle::One ? TemplateId::ShuffleRepeatOne : TemplateId::ShuffleRepeatTwo;
 }
 
-constexpr const TemplateSpec& SpecOf(TemplateId id) {
+constexpr const TemplateRow& TemplateRowOf(TemplateId id) {
   return kTemplateTable[static_cast<std::size_t>(static_cast<int>(id) - kFirstTemplate)];
 }
 

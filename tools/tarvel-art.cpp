@@ -36,7 +36,7 @@ void DrawTemplates(const fs::path& resources) {
   fs::create_directories(resources / "templates");
   for (const tarvel::art::TemplateArt& art : tarvel::art::AllTemplateArt()) {
     SavePictureFile(tarvel::art::DrawTemplate(art),
-                    resources / "templates" / (std::string(tarvel::SpecOf(art.id).file) + ".bmp"));
+                    resources / "templates" / (std::string(tarvel::TemplateRowOf(art.id).file) + ".bmp"));
   }
   SavePictureFile(tarvel::art::DrawSamplePicture(), resources / "sample.bmp");
 }

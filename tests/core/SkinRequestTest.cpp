@@ -50,7 +50,7 @@ TEST(SkinSheets, FreshSheetsHaveTheirTableSizeAndColour) {
 
 TEST(SkinTemplates, EveryTemplateLoadsAtItsTableSize) {
   const SkinTemplates& t = StandardTemplates();
-  for (const TemplateSpec& row : kTemplateTable) {
+  for (const TemplateRow& row : kTemplateTable) {
     SCOPED_TRACE(static_cast<int>(row.id));
     ASSERT_TRUE(t.Has(row.id));
     EXPECT_EQ(t[row.id].Width(), row.width);

@@ -16,13 +16,13 @@ TEST(Templates, EmbeddedFilesEqualTheDrawings) {
   ASSERT_EQ(arts.size(), kTemplateCount);
   for (std::size_t i = 0; i < arts.size(); ++i) {
     const art::TemplateArt& a = arts[i];
-    const TemplateSpec& spec = kTemplateTable[i];
-    SCOPED_TRACE(spec.file);
-    ASSERT_EQ(a.id, spec.id);
+    const TemplateRow& row = kTemplateTable[i];
+    SCOPED_TRACE(row.file);
+    ASSERT_EQ(a.id, row.id);
     const PicturePtr drawn = art::DrawTemplate(a);
     const PicturePtr stored = LoadTemplate(a.id);
-    ASSERT_EQ(stored->Width(), spec.width);
-    ASSERT_EQ(stored->Height(), spec.height);
+    ASSERT_EQ(stored->Width(), row.width);
+    ASSERT_EQ(stored->Height(), row.height);
     EXPECT_EQ(stored->Pixels(), drawn->Pixels()) << "run: build/bin/tarvel-art templates resources";
     if (a.id == TemplateId::EqualizerSliders) continue;  // the full-colour slider bars
     for (Color c : drawn->Pixels()) {

@@ -54,8 +54,8 @@ std::vector<TemplateArt> AllTemplateArt() {
 }
 
 PicturePtr DrawTemplate(const TemplateArt& art) {
-  const TemplateSpec& spec = SpecOf(art.id);
-  Canvas canvas(spec.file, spec.width, spec.height, kKeyGreen);
+  const TemplateRow& row = TemplateRowOf(art.id);
+  Canvas canvas(row.file, row.width, row.height, kKeyGreen);
   art.draw(canvas);
   return canvas.Image();
 }
