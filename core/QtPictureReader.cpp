@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "core/DecoderNotes.h"
 #include "core/Errors.h"
 #include "core/ImageReadLimit.h"
 #include "core/Orientation.h"
@@ -75,11 +76,16 @@ PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureForm
   QImage image;
   {
     const ScopedImageReadLimit limit(AllocationMegabytes(header.width, header.height));
+    const DecoderNotes notes;
     QImageReader reader(&device, qtName);
     reader.setAutoTransform(false);
     image = reader.read();
     if (image.isNull()) {
-      const std::string why = reader.errorString().toStdString();
+      // The reader's own words are often only "Unable to read image data"; what the library
+      // warned about on the way says why.
+      std::string why = reader.errorString().toStdString();
+      const std::string libraryNotes = notes.Joined();
+      if (!libraryNotes.empty()) why += ": " + libraryNotes;
       Fail(name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {why}));
     }
   }

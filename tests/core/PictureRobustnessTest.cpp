@@ -9,6 +9,7 @@
 
 #include <random>
 
+#include "core/DecoderNotes.h"
 #include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "tests/TestSupport.h"
@@ -66,6 +67,70 @@ TEST(PictureRobustness, MutatedFilesDecodeWhollyOrAreRefused) {
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(decoded, 0);
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : bytes) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+std::string BigEndian(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+}
+
+std::string Chunk(const std::string& type, const std::string& data, bool goodCrc = true) {
+  return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data +
+         BigEndian(Crc32(type + data) ^ (goodCrc ? 0u : 1u));
+}
+
+std::string Zlib(const std::string& raw) {
+  const QByteArray packed = qCompress(QByteArray::fromStdString(raw));
+  return packed.toStdString().substr(4);  // qCompress puts the length in front of the zlib stream
+}
+
+// A grey 8 x 8 PNG with an iCCP chunk libpng warns about ("known incorrect" or "bad" profile),
+// its image data's check sum right or wrong.
+std::vector<unsigned char> WarnedPng(bool goodImageData) {
+  std::string rows;
+  for (int y = 0; y < 8; ++y) rows += std::string(1, '\0') + std::string(8, '\x80');
+  const std::string header = BigEndian(8) + BigEndian(8) + std::string("\x08\x00\x00\x00\x00", 5);
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
+                          Chunk("iCCP", std::string("bad\0\0", 5) + Zlib("x")) +
+                          Chunk("IDAT", Zlib(rows), goodImageData) + Chunk("IEND", "");
+  return {png.begin(), png.end()};
+}
+
+// What a picture library says while decoding never reaches the log: a picture that decodes
+// drops it, and one that fails carries it in its reason.
+TEST(PictureRobustness, LibraryWarningsBecomeTheReasonAndNeverTheLog) {
+  static QStringList logged;
+  const QtMessageHandler before =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { logged << m; });
+  RouteDecoderNotes();
+
+  const std::vector<unsigned char> warned = WarnedPng(true);
+  const PicturePtr picture = DecodePicture({warned.data(), warned.size()}, "warned.png");
+  EXPECT_EQ(picture->Width(), 8);
+  EXPECT_EQ(picture->At(3, 3), ColorOf(0x80, 0x80, 0x80));
+
+  const std::vector<unsigned char> broken = WarnedPng(false);
+  std::string reason;
+  try {
+    DecodePicture({broken.data(), broken.size()}, "broken.png");
+  } catch (const PictureError& e) {
+    reason = e.what();
+  }
+  EXPECT_NE(reason.find("broken.png"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("CRC"), std::string::npos) << reason;
+
+  // Outside a decode, messages go on to the handler that was there before.
+  qWarning("not a decoder's");
+  qInstallMessageHandler(before);
+  EXPECT_EQ(logged, QStringList{QStringLiteral("not a decoder's")});
 }
 
 }  // namespace
