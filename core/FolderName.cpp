@@ -5,6 +5,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include <QString>
+
+#include "core/Text.h"
 #include "core/Translate.h"
 
 namespace tarvel {
@@ -115,6 +118,12 @@ std::string PrintableName(std::string_view name) {
     i += n;
   }
   return out;
+}
+
+std::string FoldedName(std::string_view name) {
+  if (!ValidUtf8(name)) return AsciiLower(std::string(name));
+  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  return text.normalized(QString::NormalizationForm_C).toCaseFolded().toStdString();
 }
 
 }  // namespace tarvel

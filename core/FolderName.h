@@ -27,6 +27,12 @@ FolderNameRule CheckFolderName(std::string_view name);
 // The rule as the message states it.
 std::string FolderNameRuleText(FolderNameRule rule);
 
+// The name as the case-blind file systems where skins are mostly used compare names: Windows
+// folds case letter by letter, and macOS also holds a composed accent ("é") and a decomposed
+// one ("e" and U+0301) as one name. Two names with the same folded form are one folder there.
+// Bytes that are not UTF-8 are kept as they are.
+std::string FoldedName(std::string_view name);
+
 // The name as it can be printed on one line: control characters and bytes that are not UTF-8
 // are shown as \n, \t or \xHH.
 std::string PrintableName(std::string_view name);

@@ -38,12 +38,12 @@ fs::path CheckTarget(const SkinRequest& request, const std::string& folderName) 
   if (CheckFolderName(folderName) != FolderNameRule::Valid) throw BuildError(BuildFailure::BadFolderName, folderName);
   const fs::path folder = skins / fs::path(folderName);
   if (fs::exists(fs::symlink_status(folder, ec))) throw BuildError(BuildFailure::FolderExists, folderName);
-  // Skins are mostly used where "Sunset" and "sunset" are one folder (Windows, macOS): a name
-  // that differs from an existing one only in ASCII case is refused as taken.
-  const std::string folded = AsciiLower(folderName);
+  // Skins are mostly used where "Sunset" and "sunset", or "Été" and "ÉTÉ", are one folder
+  // (Windows, macOS): a name that differs from an existing one only in case is refused as taken.
+  const std::string folded = FoldedName(folderName);
   for (fs::directory_iterator it(skins, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string existing = it->path().filename().string();
-    if (AsciiLower(existing) == folded) throw BuildError(BuildFailure::FolderExists, folderName, existing);
+    if (FoldedName(existing) == folded) throw BuildError(BuildFailure::FolderExists, folderName, existing);
   }
   return folder;
 }

@@ -102,6 +102,32 @@ TEST_F(BuildFixture, FailuresShowTheirMessageAndLeaveNothingBehind) {
   EXPECT_FALSE(fs::exists(skins.Path().parent_path() / "escape"));
 }
 
+// Windows and macOS hold names that differ only in case as one folder, accents included, and
+// macOS holds a composed and a decomposed accent as one: such a name is taken.
+TEST_F(BuildFixture, NamesThatDifferOnlyInCaseAreTaken) {
+  ASSERT_TRUE(Build("\xC3\x89t\xC3\xA9 Stra\xC3\x9F" "e").Built());  // "Été Straße"
+  struct Case {
+    std::string folder;
+    bool taken;
+  } cases[] = {
+      {"\xC3\x89T\xC3\x89 STRA\xC3\x9F" "E", true},         // "ÉTÉ STRAßE"
+      {"\xC3\xA9t\xC3\xA9 stra\xC3\x9F" "e", true},          // "été straße"
+      {"E\xCC\x81t\xC3\xA9 Stra\xC3\x9F" "e", true},         // "Été Straße" with a decomposed É
+      {"Ete Stra\xC3\x9F" "e", false},                         // no accent: another name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const BuildOutcome out = Build(c.folder);
+    if (c.taken) {
+      EXPECT_EQ(out.failure, BuildFailure::FolderExists);
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_NE(ui.messages[0].text.find("\xC3\x89t\xC3\xA9 Stra\xC3\x9F" "e"), std::string::npos) << ui.messages[0].text;
+    } else {
+      EXPECT_TRUE(out.Built());
+    }
+  }
+}
+
 TEST_F(BuildFixture, AFailingStepRemovesWhatTheBuildCreated) {
   struct Case {
     BuildStep when;
