@@ -43,6 +43,7 @@
 #include "app/PictureOverview.h"
 #include "app/PlayerPreviewWindow.h"
 #include "app/PlayerSkinFolders.h"
+#include "app/PictureReading.h"
 #include "app/ProgressWindow.h"
 #include "app/SkinsFolder.h"
 #include "app/UiText.h"
@@ -524,13 +525,15 @@ bool MainWindow::LoadPictureFile(const QString& file) {
   // user is likely to pick another one beside it.
   QSettings().setValue(QLatin1String(kLastPictureFolderKey), QFileInfo(file).absolutePath());
   const std::string name = ToNative(file);
-  return DecodeAndUse([&] { return LoadPicture(std::filesystem::path(name)); }, name);
+  return DecodeAndUse([name] { return LoadPicture(std::filesystem::path(name)); }, name);
 }
 
 bool MainWindow::DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name) {
   PicturePtr picture;
   try {
-    picture = decode();
+    picture = ReadPictureAway(this, decode, QFileInfo(QString::fromStdString(name)).fileName());
+    // Cancelled: the picture and its place stay as they were.
+    if (!picture) return false;
   } catch (const PictureError& e) {
     ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
     return false;
@@ -555,7 +558,7 @@ bool MainWindow::LoadImageData(const QImage& image, const std::string& name) {
     }
   }
   return DecodeAndUse(
-      [&] {
+      [bytes, name] {
         return DecodePicture(
             {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}, name);
       },

@@ -889,6 +889,21 @@ Makes a classic Winamp skin from one picture.
     </message>
 </context>
 <context>
+    <name>PictureReading</name>
+    <message>
+        <source>正在读取图片 %1…</source>
+        <translation>Reading the picture %1…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>读取图片</source>
+        <translation>Reading a picture</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPreviewWindow</name>
     <message>
         <source>播放器预览</source>

@@ -9,6 +9,10 @@
 #include <QImageWriter>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSettings>
@@ -20,6 +24,7 @@
 #include "app/Application.h"
 #include "app/CanvasView.h"
 #include "app/MainWindow.h"
+#include "app/PictureReading.h"
 #include "core/Errors.h"
 #include "tests/app/AppTests.h"
 
@@ -72,6 +77,7 @@ class PictureInputTest : public QObject {
   void ctrlVPastesImageDataOrACopiedFile();
   void aNewPictureRedrawsThePreviewedBackground();
   void qtDialogTextsAreChinese();
+  void slowDecodesShowABusyWindowThatCancels();
 };
 
 void PictureInputTest::tooSmallPicturesAreRefusedWhenLoaded_data() {
@@ -246,6 +252,54 @@ void PictureInputTest::qtDialogTextsAreChinese() {
   // ConfigureApplication ran at start-up and installed them.
   QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
   QCOMPARE(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("打开"));
+}
+
+void PictureInputTest::slowDecodesShowABusyWindowThatCancels() {
+  Seams seams;
+  MainWindow window;
+  window.show();
+  const PicturePtr sample = SolidPicture(300, 360, ColorOf(1, 2, 3));
+  int busyWindowsSeen = 0;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (VisibleWindow(QStringLiteral("pictureReading")) != nullptr) ++busyWindowsSeen;
+  });
+  watcher.start(20);
+
+  // A quick decode comes back as it is, without a busy window.
+  QCOMPARE(ReadPictureAway(&window, [sample] { return sample; }, QStringLiteral("quick.png")), sample);
+  QCOMPARE(busyWindowsSeen, 0);
+
+  // A failure is the caller's, as if the decode had run in place.
+  bool rethrown = false;
+  try {
+    ReadPictureAway(&window, []() -> PicturePtr { throw PictureError("broken.png: no"); }, QStringLiteral("broken.png"));
+  } catch (const PictureError& e) {
+    rethrown = std::string(e.what()) == "broken.png: no";
+  }
+  QVERIFY(rethrown);
+
+  // A decode that goes on shows the busy window; Cancel gives the window back at once, and the
+  // decode's late result is dropped.
+  auto release = std::make_shared<QSemaphore>();
+  QTimer canceller;
+  QObject::connect(&canceller, &QTimer::timeout, [&] {
+    if (auto* busy = qobject_cast<QProgressDialog*>(VisibleWindow(QStringLiteral("pictureReading")))) busy->cancel();
+  });
+  canceller.start(50);
+  const PicturePtr cancelled = ReadPictureAway(
+      &window,
+      [release, sample] {
+        release->acquire();
+        return sample;
+      },
+      QStringLiteral("slow.png"));
+  canceller.stop();
+  QVERIFY(cancelled == nullptr);
+  QVERIFY(busyWindowsSeen > 0);
+  QVERIFY(VisibleWindow(QStringLiteral("pictureReading")) == nullptr);
+  release->release();
+  QThreadPool::globalInstance()->waitForDone();
 }
 
 QObject* NewPictureInputTest() { return new PictureInputTest; }
