@@ -2,7 +2,10 @@
 // their warnings ("libpng warning: iCCP: known incorrect sRGB profile", "Fax4Decode: Warning,
 // …") to Qt's message log, which writes them to the terminal before our own message. While a
 // DecoderNotes lives, such messages from its thread are kept instead: a picture that fails
-// gives them as part of the reason, and one that decodes drops them.
+// gives them as part of the reason, and one that decodes drops them. Some libraries print
+// their errors themselves (libpng's own error handler, which Qt keeps, writes "libpng error:
+// IDAT: CRC error" to the standard error stream): while the outermost DecoderNotes of the
+// program lives, that stream goes to an anonymous memory file, read as notes too.
 #pragma once
 
 #include <string>
@@ -25,6 +28,8 @@ class DecoderNotes {
  private:
   std::vector<std::string> notes_;
   DecoderNotes* outer_;
+  int streamFile_ = -1;   // the memory file standing in for the standard error stream
+  int savedStream_ = -1;  // the standard error stream itself, put back at the end
 };
 
 // Puts the note keeper in front of the message handler installed now (the program's own, or
