@@ -57,6 +57,17 @@ class PlayerPreviewWindow : public QWidget {
   uikit::SkinnedPanel* playerPanel;
   QLabel* playerView;
   uikit::SkinnedButton* scaleButton;
+  // The linter's verdict on the skin shown, in one line, and its two fixes.
+  QLabel* verdict;
+  uikit::SkinnedButton* legibleButton;  // "清晰模式"
+  uikit::SkinnedButton* suggestButton;  // "建议位置", then the next suggestions in turn
+
+  // The suggestion shown on the button: "建议位置" before any, "建议位置 2/3" after.
+  void ShowSuggestionStep(int shown, int count);
+
+ signals:
+  void legibleStyleAsked();
+  void suggestionAsked();
 
  private:
   void Relayout();
