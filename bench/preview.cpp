@@ -11,6 +11,7 @@
 #include "skin/ComposeSkin.h"
 #include "player/PlayerRender.h"
 #include "app/ComposedPlayerSkin.h"
+#include "player/Lint.h"
 #include "player/PlayerSkin.h"
 
 namespace {
@@ -60,6 +61,25 @@ void BM_PreviewRefreshZoomed25(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreviewRefreshZoomed25)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The refresh as the desktop tool's preview does it, with the linter's verdict line.
+void BM_PreviewRefreshWithVerdict(benchmark::State& state) {
+  tarvel::SkinRequest request;
+  request.picture = CameraPicture();
+  request.cropX = 2500;
+  request.cropY = 1800;
+  request.name = "Preview 皮肤";
+  request.completeSkin = true;
+  const tarvel::SkinTemplates& templates = tarvel::StandardTemplates();
+  for (auto _ : state) {
+    ++request.cropX;
+    const tarvel::ComposedSkin skin = tarvel::ComposeSkin(request, templates, [](tarvel::BuildStep) {});
+    const tarvel::PlayerSkin player = tarvel::PlayerSkinOf(skin);
+    benchmark::DoNotOptimize(tarvel::RenderPlayer(player)->At(0, 0));
+    benchmark::DoNotOptimize(tarvel::LintSkin(player).Passed());
+  }
+}
+BENCHMARK(BM_PreviewRefreshWithVerdict)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Choosing a zoom: the 24-megapixel picture averaged down to fill (520 x 347) and to 25 %.
 void BM_ZoomPicture(benchmark::State& state) {
