@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -28,6 +29,7 @@ namespace {
 constexpr int kMargin = 16, kTop = 56, kBorder = 4, kButtonHeight = 25, kButtonWidth = 81, kGap = 10;
 constexpr int kOverviewWidth = 180;
 constexpr int kVerdictHeight = 18, kFixWidth = 130;
+constexpr int kVerdictDelayMs = 120;
 
 }  // namespace
 
@@ -95,6 +97,10 @@ PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::
     connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, fix, &uikit::SkinnedButton::Refresh);
   }
   ShowSuggestionStep(0, 0);
+  verdictTimer_ = new QTimer(this);
+  verdictTimer_->setSingleShot(true);
+  verdictTimer_->setInterval(kVerdictDelayMs);
+  connect(verdictTimer_, &QTimer::timeout, this, &PlayerPreviewWindow::ShowVerdict);
   Relayout();
   ApplyInstalledSkin(this);
 }
@@ -105,7 +111,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
   preview.completeSkin = true;
   preview.archivePath.clear();
   image_ = QImage();
-  verdict->clear();
+  judged_.reset();
   legibleButton->setEnabled(!request.legible);
   overview->SetPicture(preview.picture, preview.cropX, preview.cropY);
   const CropRange range =
@@ -114,19 +120,28 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
       preview.cropY < 0 || preview.cropX > range.maxX || preview.cropY > range.maxY) {
     playerView->setPixmap({});
     playerView->setText(UiText("PlayerPreviewWindow", "图片太小，无法预览"));
+    verdict->clear();
     return;
   }
   try {
     const ComposedSkin skin = ComposeSkin(preview, StandardTemplates(), [](BuildStep) {});
     const PlayerSkin player = PlayerSkinOf(skin);
     image_ = ToQImage(*RenderPlayer(player));
-    verdict->setText(ReadabilityVerdict(LintSkin(player)));
+    judged_ = player;
+    verdictTimer_->start();
   } catch (const std::exception& e) {
     playerView->setPixmap({});
     playerView->setText(QString::fromUtf8(e.what()));
+    verdict->clear();
     return;
   }
   ShowImage();
+}
+
+void PlayerPreviewWindow::ShowVerdict() {
+  if (!judged_) return;
+  verdict->setText(ReadabilityVerdict(LintSkin(*judged_)));
+  judged_.reset();
 }
 
 void PlayerPreviewWindow::ShowSuggestionStep(int shown, int count) {

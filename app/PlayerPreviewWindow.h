@@ -8,9 +8,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 #include "core/SkinRequest.h"
+#include "player/PlayerSkin.h"
 
 class QLabel;
+class QTimer;
 
 namespace tarvel {
 
@@ -72,6 +76,12 @@ class PlayerPreviewWindow : public QWidget {
  private:
   void Relayout();
   void ShowImage();
+
+  // Judging a skin takes several times as long as drawing it, so the verdict follows once the
+  // picture rests (kVerdictDelayMs after the last change) rather than on every step of a drag.
+  void ShowVerdict();
+  std::optional<PlayerSkin> judged_;
+  QTimer* verdictTimer_;
 
   int scale_ = 1;
   QImage image_;

@@ -184,7 +184,7 @@ void PictureZoomTest::verdictAndItsFixes() {
   window.RunMenuItem(2);
   auto* preview = qobject_cast<PlayerPreviewWindow*>(VisibleWindow("playerPreviewWindow"));
   QVERIFY(preview != nullptr);
-  QVERIFY(preview->verdict->text().startsWith(QStringLiteral("难以看清：")));
+  QTRY_VERIFY(preview->verdict->text().startsWith(QStringLiteral("难以看清：")));
   const std::vector<PlacementScore> expected = SuggestPlacements(window.Request(), 3);
   QVERIFY(expected.size() >= 2);
   for (std::size_t i = 0; i < expected.size() + 1; ++i) {
@@ -199,7 +199,7 @@ void PictureZoomTest::verdictAndItsFixes() {
   ClickButton(preview->legibleButton);
   QVERIFY(Find<QCheckBox>(window, "legibleStyle")->isChecked());
   QVERIFY(!preview->legibleButton->isEnabled());
-  QVERIFY(!preview->verdict->text().isEmpty());
+  QTRY_COMPARE(preview->verdict->text(), QStringLiteral("各部分都看得清"));
 }
 
 QObject* NewPictureZoomTest() { return new PictureZoomTest; }
