@@ -17,8 +17,8 @@ namespace {
 // The help's Chinese source; it is shown through Translate("Cli", kHelp).
 constexpr const char* kHelp = QT_TRANSLATE_NOOP("Cli", R"(用法：
   tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
-                   [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
-                   [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
+                   [--zoom PERCENT|fill] [--offset H,V|auto] [--shufrep 1|2] [--posbar flat|3d]
+                   [--eq-sliders show|hide] [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
                      [--focus main|equalizer|playlist]
   tarvel-cli lint SKIN_DIR_OR_WSZ
@@ -38,9 +38,15 @@ SIGHUP）既不留下文件夹，也不留下压缩包。
                          也合法，所以不能是 CON、NUL、COM1..、LPT1..（带不带扩展名都不行），
                          不能含 < > : " | ? * 或控制字符，不能以点或空格结尾，必须是
                          UTF-8，最多 255 字节
-  --offset H,V           从图片的哪里截取 275 x 116 的主窗口（默认 0,0；分别在
+  --zoom PERCENT|fill    截取之前把图片缩小到 PERCENT%（默认 100，原样 1:1）；fill 是
+                         图片的宽或高刚好填满皮肤的缩放，也是最小的百分比（向上取整）；
+                         超出 fill..100 的值会被拒绝并说明范围。缩小时每个像素都按面积
+                         平均（在线性光中），JPEG 先在解码时缩小到 1/2、1/4 或 1/8
+  --offset H,V|auto      从（缩放后的）图片的哪里截取 275 x 116 的主窗口（默认 0,0；分别在
                          0..图片宽度 - 277 和 0..图片高度 - 346 之内，所以最大 32767：
-                         滚动条的 16 位范围，因此宽于 33044 或高于 33113 的图片会被拒绝）
+                         滚动条的 16 位范围，因此宽于 33044 或高于 33113 的图片会被拒绝）；
+                         auto 选建议位置：按 lint 的对比度规则，在所选样式下最清晰的位置
+                         （其次偏向有细节而不是平坦的地方）
   --shufrep 1|2          重复、随机播放按钮的样式（默认 1）
   --posbar flat|3d       平面或凹下的进度条（默认 flat）
   --eq-sliders show|hide 均衡器位图带不带拖放条（默认 show）

@@ -6,6 +6,7 @@
 
 #include "app/CliArguments.h"
 #include "app/CliPreview.h"
+#include "app/SuggestedPlacement.h"
 #include "core/Errors.h"
 #include "core/OutputFile.h"
 #include "core/PictureFile.h"
@@ -24,7 +25,9 @@ struct Options {
   std::optional<std::string> picture;
   std::string name;
   std::optional<std::string> folder;
+  ZoomChoice zoom;
   int h = 0, v = 0;
+  bool offsetAuto = false;
   int shufrep = 1;
   bool posbar3d = false;
   bool eqSliders = true;
@@ -54,7 +57,8 @@ Options Parse(const std::vector<std::string>& args) {
                                 {"picture", "FILE"},
                                 {"name", "TEXT"},
                                 {"folder", "NAME"},
-                                {"offset", "H,V"},
+                                {"zoom", "PERCENT|fill"},
+                                {"offset", "H,V|auto"},
                                 {"shufrep", "1|2"},
                                 {"posbar", "flat|3d"},
                                 {"eq-sliders", "show|hide"},
@@ -75,11 +79,20 @@ Options Parse(const std::vector<std::string>& args) {
   o.picture = parsed.Value("picture");
   o.name = parsed.Value("name").value_or("");
   o.folder = parsed.Value("folder");
-  if (const auto value = parsed.Value("offset")) {
+  if (const auto value = parsed.Value("zoom")) {
+    if (*value == "fill") {
+      o.zoom.fill = true;
+    } else if (!ParseInt(*value, o.zoom.percent) || o.zoom.percent < 1 || o.zoom.percent > 100) {
+      throw UsageError{Fill(Translate("Cli", "--zoom 的值是 1 到 100 的百分比或 fill：%1"), {*value})};
+    }
+  }
+  if (const auto value = parsed.Value("offset"); value && *value == "auto") {
+    o.offsetAuto = true;
+  } else if (value) {
     const auto comma = value->find(',');
     if (comma == std::string::npos || !ParseInt(value->substr(0, comma), o.h) ||
         !ParseInt(value->substr(comma + 1), o.v)) {
-      throw UsageError{Fill(Translate("Cli", "--offset 的值是 H,V，两个整数：%1"), {*value})};
+      throw UsageError{Fill(Translate("Cli", "--offset 的值是 H,V（两个整数）或 auto：%1"), {*value})};
     }
   }
   if (const auto value = parsed.Value("shufrep")) {
@@ -121,7 +134,25 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
   SkinRequest request;
   const std::string pictureName = o.picture.value_or("sample.bmp");
   try {
-    request.picture = o.picture ? LoadPicture(std::filesystem::path(*o.picture)) : SamplePicture();
+    ZoomedPicture zoomed;
+    if (o.picture) {
+      zoomed = LoadZoomedPicture(std::filesystem::path(*o.picture), o.zoom);
+    } else {
+      const PicturePtr sample = SamplePicture();
+      const int lowest = LowestZoomPercent(sample->Width(), sample->Height());
+      if (!o.zoom.fill && o.zoom.percent < lowest) throw ZoomOutOfRange(lowest);
+      zoomed.zoom = ZoomFactor(o.zoom, sample->Width(), sample->Height());
+      const PictureSize size = ZoomedSize(sample->Width(), sample->Height(), zoomed.zoom);
+      zoomed.picture = ScalePicture(sample, size.width, size.height);
+    }
+    request.picture = zoomed.picture;
+    request.zoom = zoomed.zoom;
+  } catch (const ZoomOutOfRange& e) {
+    err << "tarvel-cli: "
+        << Fill(Translate("Cli", "--zoom %1 超出了这张图片的范围 %2..100（%2 即 fill，图片刚好填满皮肤）"),
+                {std::to_string(o.zoom.percent), std::to_string(e.lowestPercent)})
+        << '\n';
+    return std::nullopt;
   } catch (const PictureError& e) {
     err << e.what() << '\n';
     return std::nullopt;
@@ -156,6 +187,13 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
   if (o.wsz) {
     const std::filesystem::path archive = std::filesystem::absolute(std::filesystem::path(*o.wsz), ec);
     request.archivePath = (ec ? std::filesystem::path(*o.wsz) : archive).string();
+  }
+  // The suggested placement is judged in the chosen style; a picture that does not fill the
+  // frame is left for the build to refuse.
+  if (o.offsetAuto && FillsFrame(request.picture->Width(), request.picture->Height())) {
+    const PlacementScore best = SuggestPlacements(request, 1).front();
+    request.cropX = best.x;
+    request.cropY = best.y;
   }
   return request;
 }

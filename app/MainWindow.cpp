@@ -21,6 +21,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -41,6 +44,7 @@
 #include "app/Links.h"
 #include "app/PictureNavigator.h"
 #include "app/PictureOverview.h"
+#include "app/PictureZoom.h"
 #include "app/PlayerPreviewWindow.h"
 #include "app/PlayerSkinFolders.h"
 #include "app/PictureReading.h"
@@ -63,6 +67,9 @@
 #include "uikit/SkinnedPanel.h"
 
 namespace tarvel {
+
+Q_LOGGING_CATEGORY(lcPreview, "tarvel.preview", QtInfoMsg)
+
 
 // Paragraphs, not lines: the box wraps them at its own width.
 const char* const kQuickHelpText = QT_TRANSLATE_NOOP(
@@ -219,6 +226,14 @@ void MainWindow::CreatePictureControls() {
     connect(bar, &QScrollBar::valueChanged, this, &MainWindow::ScrollChanged);
   }
   navigator_ = new PictureNavigator(pictureFrame_, pictureView_, horizontalScroll_, verticalScroll_, this);
+  // The zoom control sits right of the horizontal scroll bar, under the vertical one; it
+  // watches after the navigator so that Ctrl with the wheel zooms rather than scrolls.
+  zoom_ = new PictureZoom(this);
+  for (QWidget* watched : {static_cast<QWidget*>(pictureFrame_), static_cast<QWidget*>(pictureView_),
+                           static_cast<QWidget*>(this)}) {
+    zoom_->Watch(watched);
+  }
+  connect(zoom_, &PictureZoom::zoomChanged, this, &MainWindow::ShowZoomedPicture);
 }
 
 void MainWindow::CreatePreview() {
@@ -423,7 +438,7 @@ void MainWindow::CreateQuickHelp() {
 
 void MainWindow::StartUp() {
   // The sample picture is the design-time picture of the picture view.
-  Step("sample picture", [&] { picture_.SetPicture(SamplePicture()); });
+  Step("sample picture", [&] { zoom_->SetSource(SamplePicture()); });
   Step("menu", [&] { BuildMenu(); });
   // Templates that cannot be loaded are reported by name as they are loaded.
   Step("templates", [&] { StandardTemplates(); });
@@ -578,20 +593,10 @@ bool MainWindow::UsePicture(const PicturePtr& picture, const std::string& name) 
   if (!CropRangeOf(picture->Width(), picture->Height()).fits16Bits) {
     return refuse(msg::CannotReadPicture(name, Translate("MainWindow", "图片尺寸超出滚动条的范围")));
   }
-  picture_.SetPicture(picture);
-  // A new picture is laid out afresh, both scroll positions back at 0.
-  LayOutPicture();
-  // A main background previewed from the previous picture is redrawn from this one, so the
-  // window never shows the two side by side.
-  if (mainBackground_.GetPicture()) {
-    try {
-      mainBackground_.SetPicture(ComposeMainBackground(picture, 0, 0, Request().positionBarStyle));
-    } catch (const std::exception&) {
-      mainBackground_.SetPicture(nullptr);
-    }
-    mainPreview_->update();
-  }
-  RefreshPlayerPreview();
+  // A new picture is laid out afresh at its starting zoom (ShowZoomedPicture); a main
+  // background previewed from the previous picture is redrawn from this one, so the window
+  // never shows the two side by side.
+  zoom_->SetSource(picture);
   return true;
 }
 
@@ -657,6 +662,7 @@ void MainWindow::ShowQuickHelp() {
 SkinRequest MainWindow::Request() const {
   SkinRequest request;
   request.picture = picture_.GetPicture();
+  request.zoom = zoom_->Factor();
   request.cropX = horizontalScroll_->value();
   request.cropY = verticalScroll_->value();
   request.name = ToNative(skinNameEdit_->text());
@@ -709,6 +715,9 @@ void MainWindow::Preview() {
       horizontalScroll_->setValue(x);
       verticalScroll_->setValue(y);
     });
+    // The two fixes beside the preview's readability verdict.
+    connect(playerPreview_, &PlayerPreviewWindow::legibleStyleAsked, this, [this] { legibleStyle_->setChecked(true); });
+    connect(playerPreview_, &PlayerPreviewWindow::suggestionAsked, this, &MainWindow::SuggestPlacement);
   }
   playerPreview_->show();
   playerPreview_->raise();
@@ -821,7 +830,20 @@ void MainWindow::ShowAbout() {
   about_->activateWindow();
 }
 
-void MainWindow::LayOutPicture() {
+void MainWindow::ShowZoomedPicture(double oldFactor, bool newPicture) {
+  const QPoint before(horizontalScroll_->value(), verticalScroll_->value());
+  picture_.SetPicture(zoom_->Zoomed());
+  const CropRange range = CropRangeOf(picture_.Width(), picture_.Height());
+  QPoint offset;
+  if (!newPicture) {
+    offset = OffsetAfterZoom(before, oldFactor, zoom_->Factor(), range.maxX, range.maxY);
+  } else if (zoom_->Factor() < 1) {
+    offset = {std::max(range.maxX, 0) / 2, std::max(range.maxY, 0) / 2};
+  }
+  LayOutPicture(offset);
+}
+
+void MainWindow::LayOutPicture(QPoint offset) {
   const CropRange range = CropRangeOf(picture_.Width(), picture_.Height());
   pictureView_->FitCanvas();
   struct Bar {
@@ -831,19 +853,67 @@ void MainWindow::LayOutPicture() {
   for (const Bar& bar : {Bar{horizontalScroll_, range.maxX}, Bar{verticalScroll_, range.maxY}}) {
     const QSignalBlocker block(bar.widget);
     bar.widget->setRange(0, std::max(bar.max, 0));
-    bar.widget->setValue(0);
+    bar.widget->setValue(bar.widget == horizontalScroll_ ? offset.x() : offset.y());
     bar.widget->setVisible(bar.max > 0);  // a picture no larger than the frame has nothing to scroll
   }
   const QRect frame = pictureFrame_->geometry();
-  horizontalScroll_->setGeometry(frame.left(), frame.bottom() + 1, frame.width(), 17);
+  const int zoomWidth = std::max(136, zoom_->sizeHint().width());
+  horizontalScroll_->setGeometry(frame.left(), frame.bottom() + 1, frame.width() + 17 - zoomWidth - 2, 17);
   verticalScroll_->setGeometry(frame.right() + 1, frame.top(), 17, frame.height());
+  zoom_->setGeometry(frame.right() + 18 - zoomWidth, frame.bottom() + 1, zoomWidth, 22);
   ScrollChanged();
   pictureView_->update();
 }
 
 void MainWindow::ScrollChanged() {
   pictureView_->move(-horizontalScroll_->value(), -verticalScroll_->value());
+  // While the picture or a thumb is dragged, moves queue up faster than a preview is drawn:
+  // the picture follows each at once, the previews draw the latest once the queue is taken.
+  if (navigator_->Dragging() || horizontalScroll_->isSliderDown() || verticalScroll_->isSliderDown()) {
+    if (!refreshPending_) {
+      refreshPending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        refreshPending_ = false;
+        RefreshPreviews();
+      });
+    }
+    return;
+  }
+  RefreshPreviews();
+}
+
+void MainWindow::SuggestPlacement() {
+  const SkinRequest request = Request();
+  if (!request.picture || !FillsFrame(request.picture->Width(), request.picture->Height())) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const PlacementScore next = suggestions_.Next(request);
+  QGuiApplication::restoreOverrideCursor();
+  {
+    const QSignalBlocker blockH(horizontalScroll_), blockV(verticalScroll_);
+    horizontalScroll_->setValue(next.x);
+    verticalScroll_->setValue(next.y);
+  }
+  ScrollChanged();
+  if (playerPreview_ != nullptr) playerPreview_->ShowSuggestionStep(suggestions_.Shown(), suggestions_.Count());
+}
+
+void MainWindow::RefreshPreviews() {
+  // How long each refresh takes, for measuring a drag (QT_LOGGING_RULES="tarvel.preview.debug=true").
+  QElapsedTimer timer;
+  timer.start();
+  // The main background, once previewed, shows the crop the frame shows.
+  if (mainBackground_.GetPicture() && picture_.GetPicture()) {
+    const SkinRequest request = Request();
+    try {
+      mainBackground_.SetPicture(ComposeMainBackground(request.picture, request.cropX, request.cropY,
+                                                       request.positionBarStyle, request.legible));
+    } catch (const std::exception&) {
+      mainBackground_.SetPicture(nullptr);
+    }
+    mainPreview_->update();
+  }
   RefreshPlayerPreview();
+  qCDebug(lcPreview, "refresh %.2f ms", timer.nsecsElapsed() / 1e6);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

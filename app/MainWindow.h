@@ -4,6 +4,7 @@
 // and preview assembles a fresh SkinRequest from them.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <functional>
 
 #include "app/SkinsFolder.h"
+#include "app/SuggestedPlacement.h"
 #include "core/Canvas.h"
 #include "core/SkinRequest.h"
 
@@ -38,6 +40,7 @@ class SkinnedPanel;
 }  // namespace uikit
 class LocatorWindow;
 class PictureNavigator;
+class PictureZoom;
 class PlayerPreviewWindow;
 class ProgressWindow;
 
@@ -116,7 +119,8 @@ class MainWindow : public QWidget {
   // Fills the menu and applies the installed interface skin to the window.
   void BuildMenu();
   // Asks for a picture (the dialog starts in the folder of the last picture), loads it and
-  // lays the frame out again, both scroll positions at 0. A picture that cannot be read, or
+  // lays the frame out again at the picture's starting zoom (PictureZoom): at 1:1 both scroll
+  // positions at 0, zoomed centred. A picture that cannot be read, or
   // that does not fill the 277 x 346 frame, keeps the previous one where it was and is
   // reported by name; a cancelled dialog changes nothing.
   void OpenPicture();
@@ -151,8 +155,15 @@ class MainWindow : public QWidget {
   void CreateQuickHelp();
   void StartUp();
   // Fits the picture view to the picture and gives the scroll bars the picture's crop range,
-  // both back at 0.
-  void LayOutPicture();
+  // both at offset (kept within the range).
+  void LayOutPicture(QPoint offset = {});
+  // Shows the picture at the zoom the zoom control now holds: a new picture centred when it
+  // starts zoomed, otherwise the frame's centre kept where it was.
+  void ShowZoomedPicture(double oldFactor, bool newPicture);
+  // Redraws what follows the crop: the main-background preview once drawn, the live preview.
+  void RefreshPreviews();
+  // Moves the crop to the suggested placement, or to the next suggestion on a further press.
+  void SuggestPlacement();
   // Takes a decoded picture when it fills the frame: laid out afresh, the previews redrawn
   // from it. Otherwise reports it as too small, by name, and keeps the previous one.
   // Runs a decoder, reports a picture it cannot read, and uses the picture it gives.
@@ -262,6 +273,9 @@ class MainWindow : public QWidget {
   bool building_ = false;
   bool previewShown_ = false;  // the main-background preview has been drawn
   PictureNavigator* navigator_ = nullptr;
+  PictureZoom* zoom_ = nullptr;
+  bool refreshPending_ = false;  // a drag's moves are drawn once the queued ones are taken
+  SuggestionSteps suggestions_;
 };
 
 }  // namespace tarvel

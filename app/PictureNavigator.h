@@ -25,6 +25,9 @@ class PictureNavigator : public QObject {
   static constexpr int kWheelStep = 15;
   static constexpr int kNudge = 1, kShiftNudge = 10;
 
+  // Whether the picture is being dragged: moves then come faster than previews are drawn.
+  bool Dragging() const { return dragging_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,17 +2,20 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "app/Controls.h"
 #include "app/LinkBox.h"
 #include "app/PictureOverview.h"
+#include "app/ReadabilityVerdict.h"
 #include "app/UiText.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "player/PlayerRender.h"
 #include "app/ComposedPlayerSkin.h"
+#include "player/Lint.h"
 #include "player/PlayerSkin.h"
 #include "uikit/SkinnedButton.h"
 #include "uikit/SkinnedFrame.h"
@@ -25,6 +28,8 @@ namespace {
 // The panel's place below the frame's title, its border around the player, and the buttons.
 constexpr int kMargin = 16, kTop = 56, kBorder = 4, kButtonHeight = 25, kButtonWidth = 81, kGap = 10;
 constexpr int kOverviewWidth = 180;
+constexpr int kVerdictHeight = 18, kFixWidth = 130;
+constexpr int kVerdictDelayMs = 120;
 
 }  // namespace
 
@@ -77,6 +82,25 @@ PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::
   scaleButton->setObjectName(QStringLiteral("previewScaleButton"));
   connect(scaleButton, &uikit::SkinnedButton::Clicked, this, [this] { SetScale(scale_ == 1 ? 2 : 1); });
   connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, scaleButton, &uikit::SkinnedButton::Refresh);
+
+  verdict = new QLabel(this);
+  verdict->setObjectName(QStringLiteral("readabilityVerdict"));
+  verdict->setToolTip(UiText("PlayerPreviewWindow", "按 lint 的对比度规则检查当前位置和样式的皮肤"));
+  legibleButton = new uikit::SkinnedButton(this);
+  legibleButton->setObjectName(QStringLiteral("legibleStyleButton"));
+  legibleButton->SetCaption(UiText("PlayerPreviewWindow", "清晰模式"));
+  connect(legibleButton, &uikit::SkinnedButton::Clicked, this, &PlayerPreviewWindow::legibleStyleAsked);
+  suggestButton = new uikit::SkinnedButton(this);
+  suggestButton->setObjectName(QStringLiteral("suggestPlacementButton"));
+  connect(suggestButton, &uikit::SkinnedButton::Clicked, this, &PlayerPreviewWindow::suggestionAsked);
+  for (uikit::SkinnedButton* fix : {legibleButton, suggestButton}) {
+    connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, fix, &uikit::SkinnedButton::Refresh);
+  }
+  ShowSuggestionStep(0, 0);
+  verdictTimer_ = new QTimer(this);
+  verdictTimer_->setSingleShot(true);
+  verdictTimer_->setInterval(kVerdictDelayMs);
+  connect(verdictTimer_, &QTimer::timeout, this, &PlayerPreviewWindow::ShowVerdict);
   Relayout();
   ApplyInstalledSkin(this);
 }
@@ -87,6 +111,8 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
   preview.completeSkin = true;
   preview.archivePath.clear();
   image_ = QImage();
+  judged_.reset();
+  legibleButton->setEnabled(!request.legible);
   overview->SetPicture(preview.picture, preview.cropX, preview.cropY);
   const CropRange range =
       preview.picture ? CropRangeOf(preview.picture->Width(), preview.picture->Height()) : CropRange{};
@@ -94,17 +120,34 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
       preview.cropY < 0 || preview.cropX > range.maxX || preview.cropY > range.maxY) {
     playerView->setPixmap({});
     playerView->setText(UiText("PlayerPreviewWindow", "图片太小，无法预览"));
+    verdict->clear();
     return;
   }
   try {
     const ComposedSkin skin = ComposeSkin(preview, StandardTemplates(), [](BuildStep) {});
-    image_ = ToQImage(*RenderPlayer(PlayerSkinOf(skin)));
+    const PlayerSkin player = PlayerSkinOf(skin);
+    image_ = ToQImage(*RenderPlayer(player));
+    judged_ = player;
+    verdictTimer_->start();
   } catch (const std::exception& e) {
     playerView->setPixmap({});
     playerView->setText(QString::fromUtf8(e.what()));
+    verdict->clear();
     return;
   }
   ShowImage();
+}
+
+void PlayerPreviewWindow::ShowVerdict() {
+  if (!judged_) return;
+  verdict->setText(ReadabilityVerdict(LintSkin(*judged_)));
+  judged_.reset();
+}
+
+void PlayerPreviewWindow::ShowSuggestionStep(int shown, int count) {
+  suggestButton->SetCaption(shown == 0 ? UiText("PlayerPreviewWindow", "建议位置")
+                                       : UiText("PlayerPreviewWindow", "建议位置 %1/%2").arg(shown).arg(count));
+  suggestButton->setToolTip(UiText("PlayerPreviewWindow", "把皮肤放到最清晰的位置；再按一次看下一个建议"));
 }
 
 void PlayerPreviewWindow::SetScale(int scale) {
@@ -123,14 +166,18 @@ void PlayerPreviewWindow::Relayout() {
   const int panelW = w + 2 * kBorder, panelH = h + 2 * kBorder;
   const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
   const int width = playerX + panelW + kMargin;
-  const int height = kTop + panelH + kGap + kButtonHeight + kMargin;
+  const int height = kTop + panelH + kGap + kVerdictHeight + kGap + kButtonHeight + kMargin;
   setFixedSize(width, height);
   frame->setGeometry(rect());
   overviewPanel->setGeometry(kMargin, kTop, kOverviewWidth + 2 * kBorder, panelH);
   overview->setGeometry(kMargin + kBorder, kTop + kBorder, kOverviewWidth, h);
   playerPanel->setGeometry(playerX, kTop, panelW, panelH);
   playerView->setGeometry(playerX + kBorder, kTop + kBorder, w, h);
-  scaleButton->setGeometry((width - kButtonWidth) / 2, kTop + panelH + kGap, kButtonWidth, kButtonHeight);
+  const int verdictY = kTop + panelH + kGap, buttonsY = verdictY + kVerdictHeight + kGap;
+  verdict->setGeometry(kMargin, verdictY, width - 2 * kMargin, kVerdictHeight);
+  legibleButton->setGeometry(kMargin, buttonsY, kFixWidth, kButtonHeight);
+  suggestButton->setGeometry(kMargin + kFixWidth + kGap, buttonsY, kFixWidth, kButtonHeight);
+  scaleButton->setGeometry(width - kMargin - kButtonWidth, buttonsY, kButtonWidth, kButtonHeight);
   scaleButton->SetCaption(scale_ == 1 ? UiText("PlayerPreviewWindow", "放大 2x") : UiText("PlayerPreviewWindow", "原大 1x"));
 }
 

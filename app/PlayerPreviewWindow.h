@@ -8,9 +8,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 #include "core/SkinRequest.h"
+#include "player/PlayerSkin.h"
 
 class QLabel;
+class QTimer;
 
 namespace tarvel {
 
@@ -57,10 +61,27 @@ class PlayerPreviewWindow : public QWidget {
   uikit::SkinnedPanel* playerPanel;
   QLabel* playerView;
   uikit::SkinnedButton* scaleButton;
+  // The linter's verdict on the skin shown, in one line, and its two fixes.
+  QLabel* verdict;
+  uikit::SkinnedButton* legibleButton;  // "清晰模式"
+  uikit::SkinnedButton* suggestButton;  // "建议位置", then the next suggestions in turn
+
+  // The suggestion shown on the button: "建议位置" before any, "建议位置 2/3" after.
+  void ShowSuggestionStep(int shown, int count);
+
+ signals:
+  void legibleStyleAsked();
+  void suggestionAsked();
 
  private:
   void Relayout();
   void ShowImage();
+
+  // Judging a skin takes several times as long as drawing it, so the verdict follows once the
+  // picture rests (kVerdictDelayMs after the last change) rather than on every step of a drag.
+  void ShowVerdict();
+  std::optional<PlayerSkin> judged_;
+  QTimer* verdictTimer_;
 
   int scale_ = 1;
   QImage image_;

@@ -70,6 +70,16 @@ void BM_LoadJpeg24Mp(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same file loaded at a zoom: fill (520 x 347, decoded at one eighth and averaged down)
+// and 25 % (decoded at a quarter). Both must cost less than decoding the file whole.
+void BM_LoadJpeg24MpZoomed(benchmark::State& state) {
+  const auto file = MakeJpeg();
+  const tarvel::ZoomChoice zoom = state.range(0) == 0 ? tarvel::ZoomChoice{true, 100}
+                                                      : tarvel::ZoomChoice{false, static_cast<int>(state.range(0))};
+  for (auto _ : state) benchmark::DoNotOptimize(tarvel::LoadZoomedPicture(file, zoom).picture->At(0, 0));
+}
+BENCHMARK(BM_LoadJpeg24MpZoomed)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // libjpeg-turbo's own decoder on the same file, for the ratio.
 void BM_Djpeg24Mp(benchmark::State& state) {
   const auto file = MakeJpeg();

@@ -6,10 +6,12 @@
 
 #include <vector>
 
+#include "core/PictureScale.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "player/PlayerRender.h"
 #include "app/ComposedPlayerSkin.h"
+#include "player/Lint.h"
 #include "player/PlayerSkin.h"
 
 namespace {
@@ -39,6 +41,54 @@ void BM_PreviewRefresh(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreviewRefresh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same refresh with the photo zoomed to 25 % (1500 x 1000): the zoomed picture is made
+// once, when the zoom is chosen, and each refresh cuts from it.
+void BM_PreviewRefreshZoomed25(benchmark::State& state) {
+  tarvel::SkinRequest request;
+  request.picture = tarvel::ScalePicture(CameraPicture(), 1500, 1000);
+  request.zoom = 0.25;
+  request.cropX = 600;
+  request.cropY = 400;
+  request.name = "Preview 皮肤";
+  request.completeSkin = true;
+  const tarvel::SkinTemplates& templates = tarvel::StandardTemplates();
+  for (auto _ : state) {
+    request.cropX = 600 + (request.cropX + 1) % 200;
+    const tarvel::ComposedSkin skin = tarvel::ComposeSkin(request, templates, [](tarvel::BuildStep) {});
+    const tarvel::PicturePtr windows = tarvel::RenderPlayer(tarvel::PlayerSkinOf(skin));
+    benchmark::DoNotOptimize(windows->At(0, 0));
+  }
+}
+BENCHMARK(BM_PreviewRefreshZoomed25)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The refresh as the desktop tool's preview does it, with the linter's verdict line.
+void BM_PreviewRefreshWithVerdict(benchmark::State& state) {
+  tarvel::SkinRequest request;
+  request.picture = CameraPicture();
+  request.cropX = 2500;
+  request.cropY = 1800;
+  request.name = "Preview 皮肤";
+  request.completeSkin = true;
+  const tarvel::SkinTemplates& templates = tarvel::StandardTemplates();
+  for (auto _ : state) {
+    ++request.cropX;
+    const tarvel::ComposedSkin skin = tarvel::ComposeSkin(request, templates, [](tarvel::BuildStep) {});
+    const tarvel::PlayerSkin player = tarvel::PlayerSkinOf(skin);
+    benchmark::DoNotOptimize(tarvel::RenderPlayer(player)->At(0, 0));
+    benchmark::DoNotOptimize(tarvel::LintSkin(player).Passed());
+  }
+}
+BENCHMARK(BM_PreviewRefreshWithVerdict)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Choosing a zoom: the 24-megapixel picture averaged down to fill (520 x 347) and to 25 %.
+void BM_ZoomPicture(benchmark::State& state) {
+  const tarvel::PicturePtr camera = CameraPicture();
+  const double factor = state.range(0) == 0 ? tarvel::FillZoom(camera->Width(), camera->Height()) : state.range(0) / 100.0;
+  const tarvel::PictureSize size = tarvel::ZoomedSize(camera->Width(), camera->Height(), factor);
+  for (auto _ : state) benchmark::DoNotOptimize(tarvel::ScalePicture(camera, size.width, size.height)->At(0, 0));
+}
+BENCHMARK(BM_ZoomPicture)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond);
 
 // The drawing alone, from sheets already composed.
 void BM_RenderPlayer(benchmark::State& state) {

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <string>
 #include <vector>
@@ -182,10 +183,14 @@ bool ReadHeader(Decoder& d, SetSource& setSource) {
   });
 }
 
-void SetOutput(j_decompress_ptr cinfo, bool cmyk) {
+void SetOutput(j_decompress_ptr cinfo, bool cmyk, int eighths = 8) {
   // The picture's colour values are red, green, blue and a zero byte in memory order, so
   // libjpeg writes RGBX rows straight into them and only the X byte is cleared afterwards.
   cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+  if (eighths != 8) {
+    cinfo->scale_num = static_cast<unsigned int>(eighths);
+    cinfo->scale_denom = 8;
+  }
 }
 
 // Reads all of a sequential file's coded data into d: every row of blocks but the last is
@@ -208,12 +213,13 @@ bool CodedDataIsWhole(Decoder& d, SetSource& setSource, bool cmyk) {
 
 template <typename SetSource>
 PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& name,
-                  void (*checkSize)(long long, long long, const std::string&)) {
+                  void (*checkSize)(long long, long long, const std::string&), const JpegScaleChooser& scale) {
   Decoder d;
   auto fail = [&] { throw PictureError(msg::CannotReadPicture(name, Reason(d))); };
   j_decompress_ptr cinfo = &d.cinfo;
   if (!ReadHeader(d, setSource)) fail();
   checkSize(cinfo->image_width, cinfo->image_height, name);
+  const int eighths = scale ? std::clamp(scale(cinfo->image_width, cinfo->image_height), 1, 8) : 8;
   const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   const long long area = static_cast<long long>(cinfo->image_width) * cinfo->image_height;
   if ((cinfo->progressive_mode || cinfo->arith_code) && area > kFloorAbovePixels &&
@@ -234,7 +240,7 @@ PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& na
     d.budget.progress.progress_monitor = Monitor;
     if (!ReadHeader(d, setSource)) fail();
   }
-  SetOutput(cinfo, cmyk);
+  SetOutput(cinfo, cmyk, eighths);
   if (!Guarded(d, [&] { jpeg_start_decompress(cinfo); })) fail();
   // A progressive file has read all its scans by now. Each coefficient must have been sent
   // to full precision: a file that stops between scans would otherwise decode to a blurred
@@ -266,7 +272,7 @@ PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& na
 }  // namespace
 
 PicturePtr DecodeJpegFile(std::FILE* file, const std::string& name,
-                          void (*checkSize)(long long, long long, const std::string&)) {
+                          void (*checkSize)(long long, long long, const std::string&), const JpegScaleChooser& scale) {
   struct stat info {};
   const long long size = ::fstat(::fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : 0;
   // Each reading of the file starts at its beginning.
@@ -275,7 +281,7 @@ PicturePtr DecodeJpegFile(std::FILE* file, const std::string& name,
         std::rewind(file);
         jpeg_stdio_src(cinfo, file);
       },
-      size, name, checkSize);
+      size, name, checkSize, scale);
 }
 
 PicturePtr DecodeJpegBytes(std::span<const unsigned char> bytes, const std::string& name,
@@ -284,7 +290,7 @@ PicturePtr DecodeJpegBytes(std::span<const unsigned char> bytes, const std::stri
       [bytes](j_decompress_ptr cinfo) {
         jpeg_mem_src(cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
       },
-      static_cast<long long>(bytes.size()), name, checkSize);
+      static_cast<long long>(bytes.size()), name, checkSize, JpegScaleChooser{});
 }
 
 }  // namespace tarvel

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -215,7 +216,21 @@ bool IsJpeg(const unsigned char* head, std::size_t len) {
 
 }  // namespace
 
-PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileBytes) {
+namespace {
+
+// The smallest number of eighths at which a width x height picture still covers target.
+int EighthsCovering(long long width, long long height, PictureSize target) {
+  for (int eighths = 1; eighths < 8; ++eighths) {
+    if ((width * eighths + 7) / 8 >= target.width && (height * eighths + 7) / 8 >= target.height) return eighths;
+  }
+  return 8;
+}
+
+// Loads a picture; planZoom, when given, is told the upright size from the header and
+// answers the size to reduce to, which a JPEG uses to decode at fewer eighths.
+using ZoomPlanner = std::function<PictureSize(int width, int height)>;
+
+PicturePtr Load(const std::filesystem::path& file, std::size_t maxFileBytes, const ZoomPlanner& planZoom) {
   const std::string name = file.string();
   // Opened once, without blocking, and only as a regular file: a FIFO or device in place of
   // the picture is refused at once instead of hanging the program.
@@ -242,7 +257,18 @@ PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileByt
       ::close(fd);
       Fail(name, Translate("Picture", "无法打开文件"));
     }
-    return Oriented(DecodeJpegFile(stream.get(), name, &CheckSize), orientation);
+    JpegScaleChooser scale;
+    if (planZoom) {
+      scale = [&planZoom, orientation](long long width, long long height) {
+        // Orientations 5 to 8 turn the picture a quarter: its upright width is the stored height.
+        const bool turned = orientation >= 5 && orientation <= 8;
+        const long long uprightWidth = turned ? height : width;
+        const long long uprightHeight = turned ? width : height;
+        const PictureSize target = planZoom(static_cast<int>(uprightWidth), static_cast<int>(uprightHeight));
+        return EighthsCovering(uprightWidth, uprightHeight, target);
+      };
+    }
+    return Oriented(DecodeJpegFile(stream.get(), name, &CheckSize, scale), orientation);
   }
   QFile f;
   if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -250,6 +276,31 @@ PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileByt
     Fail(name, Translate("Picture", "无法打开文件"));
   }
   return Decode(f, static_cast<long long>(opened->Size()), name);
+}
+
+}  // namespace
+
+PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileBytes) {
+  return Load(file, maxFileBytes, ZoomPlanner{});
+}
+
+ZoomedPicture LoadZoomedPicture(const std::filesystem::path& file, const ZoomChoice& zoom, std::size_t maxFileBytes) {
+  ZoomedPicture result;
+  PictureSize target;
+  const ZoomPlanner plan = [&](int width, int height) {
+    if (!zoom.fill && zoom.percent < LowestZoomPercent(width, height)) {
+      throw ZoomOutOfRange(LowestZoomPercent(width, height));
+    }
+    result.loadedSize = {width, height};
+    result.zoom = ZoomFactor(zoom, width, height);
+    target = ZoomedSize(width, height, result.zoom);
+    return target;
+  };
+  PicturePtr picture = Load(file, maxFileBytes, plan);
+  // Formats other than JPEG are planned once decoded.
+  if (result.loadedSize.width == 0) plan(picture->Width(), picture->Height());
+  result.picture = ScalePicture(picture, target.width, target.height);
+  return result;
 }
 
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name) {

@@ -16,9 +16,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "core/Picture.h"
+#include "core/PictureScale.h"
 
 namespace tarvel {
 
@@ -34,6 +36,25 @@ constexpr std::size_t kMaxPictureFileBytes = std::size_t{1} << 30;
 // once and read only when it is a regular file of at most maxFileBytes: a FIFO, a device or a
 // larger file is refused at once.
 PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileBytes = kMaxPictureFileBytes);
+
+// A picture loaded at a zoom, and the size and zoom it was loaded at.
+struct ZoomedPicture {
+  PicturePtr picture;
+  PictureSize loadedSize;  // the upright picture's size at 1:1
+  double zoom = 1;
+};
+// A zoom below the lowest a picture allows (the percentage at which it fills the frame).
+class ZoomOutOfRange : public std::runtime_error {
+ public:
+  ZoomOutOfRange(int lowest) : std::runtime_error("zoom out of range"), lowestPercent(lowest) {}
+  int lowestPercent;
+};
+// LoadPicture at a zoom. The zoom is checked against the picture's size as soon as its header
+// is read (ZoomOutOfRange). A JPEG is decoded at the fewest eighths of its size that still
+// cover the zoomed size, then averaged down to it (ScalePicture); at 100 % this is exactly
+// LoadPicture.
+ZoomedPicture LoadZoomedPicture(const std::filesystem::path& file, const ZoomChoice& zoom,
+                                std::size_t maxFileBytes = kMaxPictureFileBytes);
 // The same for bytes in memory (an embedded resource); name is used in messages.
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name);
 

@@ -19,8 +19,14 @@ enum class PositionBarStyle { Flat, Sunken };   // the sunken one gets a bevelle
 enum class EqualizerSliders { Shown, Hidden };  // eqmain.bmp with or without the slider sprites
 
 struct SkinRequest {
+  // The picture the skin is cut from, already at the chosen zoom: the crop offsets count its
+  // pixels. Zooming happens before the build (core/PictureScale), where the loader can decode
+  // a large JPEG at a fraction of its size.
   PicturePtr picture;
-  int cropX = 0;  // where the main window's left edge lies in the picture
+  // The factor the picture was zoomed by from the loaded picture: 1 (1:1) down to the fill
+  // zoom. Recorded with the request so that every front end states offsets the same way.
+  double zoom = 1;
+  int cropX = 0;  // where the main window's left edge lies in the (zoomed) picture
   int cropY = 0;  // where its top edge lies
   std::string name;        // embossed into the title bars (UTF-8)
   std::string folderName;  // the skin's folder in the skins folder, trimmed of spaces (UTF-8)

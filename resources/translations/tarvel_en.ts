@@ -37,134 +37,8 @@ Purpose: making Winamp skins</translation>
         <translation>unexpected argument %1</translation>
     </message>
     <message>
-        <source>用法：
-  tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
-                   [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
-                   [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
-  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
-                     [--focus main|equalizer|playlist]
-  tarvel-cli lint SKIN_DIR_OR_WSZ
-  tarvel-cli --help | --version
-  每个命令前后都可以加 --lang zh|en 选择语言。
-
-用一张图片生成 Winamp 经典皮肤，写入 DIR/NAME。皮肤先在隐藏文件夹
-DIR/.tarvel-build-XXXXXX 里生成，完成后改名为 NAME；被中断的生成（SIGINT、SIGTERM、
-SIGHUP）既不留下文件夹，也不留下压缩包。
-
-  --skins-dir DIR        播放器的皮肤目录，必须已存在
-  --picture FILE         BMP、JPEG、PNG、WebP、GIF（第一帧）或 TIFF 图片，宽度大于 277
-                         像素、高度大于 346 像素；格式按文件内容识别，照片的 Exif 方向
-                         会被应用（默认：内置的示例图片）
-  --name TEXT            印在标题栏上的皮肤名称（默认：空）
-  --folder NAME          皮肤的文件夹名称（默认：皮肤名称）：一级路径，并且在 Windows 上
-                         也合法，所以不能是 CON、NUL、COM1..、LPT1..（带不带扩展名都不行），
-                         不能含 &lt; &gt; : &quot; | ? * 或控制字符，不能以点或空格结尾，必须是
-                         UTF-8，最多 255 字节
-  --offset H,V           从图片的哪里截取 275 x 116 的主窗口（默认 0,0；分别在
-                         0..图片宽度 - 277 和 0..图片高度 - 346 之内，所以最大 32767：
-                         滚动条的 16 位范围，因此宽于 33044 或高于 33113 的图片会被拒绝）
-  --shufrep 1|2          重复、随机播放按钮的样式（默认 1）
-  --posbar flat|3d       平面或凹下的进度条（默认 flat）
-  --eq-sliders show|hide 均衡器位图带不带拖放条（默认 show）
-  --complete             另外写入 text.bmp（滚动歌名的字体）、pledit.txt（播放列表的
-                         颜色）和 viscolor.txt（频谱的颜色），都从图片取色；没有 text.bmp
-                         Audacious 不载入皮肤，没有这两个文本文件 qmmp 和 Webamp 用自己的
-                         颜色。不加这个选项，文件夹里正好是十三张位图。
-  --legible              清晰模式：仍由图片制作，但时间、歌名和播放列表放在深色（图片很浅
-                         时是浅色）的显示框里，文字颜色在任何图片上都看得清；按钮符号、
-                         字母和旋钮在浅色处变深、在深色处变浅，按下的按钮下陷，打开的开关
-                         亮起彩色的灯
-  --wsz FILE             另外把生成的皮肤写成 zip 压缩包（.wsz）FILE，里面正好是皮肤文件夹
-                         里的文件；已有的普通文件 FILE 会被替换，FILE 处的文件夹、链接或
-                         设备，或者图片本身，会被拒绝。压缩包写好后会检查；写不成时生成
-                         失败，文件夹和压缩包都不留下。
-  --preview FILE.png     另外用生成的皮肤画出播放器的三个窗口，存为 PNG 文件 FILE.png
-                         （见 tarvel-cli preview --help）；写不成时皮肤保留，状态为 1。
-  --lang zh|en           界面语言：zh 中文，en 英文（默认按环境的语言设置，英语环境用
-                         英文，其他包括 C 和 POSIX 用中文）
-
-成功时打印皮肤文件夹的路径，状态为 0。失败时把消息打印到标准错误，状态为 75（文件夹已存在
-或名称为空）、76（皮肤目录不存在）、3（图片太小）、2（参数错误或图片无法读取）或 1（其他
-失败）。失败的生成不留下任何东西。
-
-lint 检查一个皮肤文件夹或 .wsz 文件（任何经典皮肤）是否看得清：播放器需要的文件，以及数字、
-滚动歌名、播放列表文字、均衡器曲线、按钮、开关、标题栏按钮、快捷按钮栏、ON/AUTO、播放列表
-按钮和旋钮的对比度。它打印一张表，所有下限都达到时状态为 0，有一项达不到时为 1，路径不是
-可读的皮肤时为 2。
-</source>
-        <translation>Usage:
-  tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
-                   [--offset H,V] [--shufrep 1|2] [--posbar flat|3d] [--eq-sliders show|hide]
-                   [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
-  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
-                     [--focus main|equalizer|playlist]
-  tarvel-cli lint SKIN_DIR_OR_WSZ
-  tarvel-cli --help | --version
-  Any command takes --lang zh|en to choose the language.
-
-Builds a classic Winamp skin from one picture into DIR/NAME. The skin is composed in a
-hidden folder DIR/.tarvel-build-XXXXXX and renamed to NAME when complete; an interrupted
-build (SIGINT, SIGTERM, SIGHUP) leaves neither folder nor archive.
-
-  --skins-dir DIR        the player&apos;s skins folder; it must exist
-  --picture FILE         a BMP, JPEG, PNG, WebP, GIF (first frame) or TIFF picture,
-                         wider than 277 and taller than 346 pixels; the format is told
-                         by the content, and a photo&apos;s Exif orientation is applied
-                         (default: the built-in sample picture)
-  --name TEXT            the skin name embossed into the title bars (default: empty)
-  --folder NAME          the skin&apos;s folder name (default: the name): one path component
-                         that is also valid on Windows, so no CON, NUL, COM1.., LPT1..
-                         (with or without extension), none of &lt; &gt; : &quot; | ? * or control
-                         characters, no trailing dot or space, UTF-8, at most 255 bytes
-  --offset H,V           where the 275 x 116 main window is cut from the picture
-                         (default 0,0; each within 0..picture size - 277 / - 346,
-                         so at most 32767: the scroll bars&apos; 16-bit range, which is why
-                         pictures wider than 33044 or taller than 33113 are refused)
-  --shufrep 1|2          shuffle/repeat button style (default 1)
-  --posbar flat|3d       flat or sunken position-bar groove (default flat)
-  --eq-sliders show|hide equalizer sheet with or without slider sprites (default show)
-  --complete             also write text.bmp (the scrolling-title font), pledit.txt
-                         (playlist colours) and viscolor.txt (visualiser colours), all
-                         taken from the picture; Audacious loads no skin without text.bmp,
-                         and qmmp and Webamp use their own colours without the two text
-                         files. Without it the folder holds exactly the thirteen sheets.
-  --legible              the legible style: still made from the picture, but the time, title
-                         and playlist sit on dark (or, on a very light picture, light) panels
-                         with text colours chosen to stay readable on any picture; button
-                         symbols, letters and knobs turn dark on light parts and light on
-                         dark ones, pressed buttons sink, lit toggles show a coloured lamp
-  --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
-                         holding exactly the files of the skin folder; an existing regular
-                         FILE is replaced, while a folder, link or device at FILE, or the
-                         picture itself, is refused. The archive is checked after writing;
-                         if it cannot be written the build fails and leaves neither folder
-                         nor archive.
-  --preview FILE.png     also draw the player&apos;s three windows with the finished skin and
-                         write them as PNG to FILE.png (see tarvel-cli preview --help); if
-                         it cannot be written the skin stays and the status is 1.
-  --lang zh|en           the language of messages and help: zh Chinese, en English
-                         (default from the locale: English for an English locale,
-                         Chinese for the rest, C and POSIX included)
-
-On success the skin folder&apos;s path is printed and the status is 0. On failure the message is
-printed to standard error and the status is 75 (the folder exists or the name is empty),
-76 (the skins folder does not exist), 3 (the picture is too small), 2 (bad arguments or an
-unreadable picture) or 1 (any other failure). Nothing is left behind by a failed build.
-
-lint measures whether a skin folder or .wsz file (any classic skin) can be read: the files
-players need and the contrast of its digits, song title, playlist text, equalizer curve,
-buttons, toggles, title-bar buttons, clutter bar, ON/AUTO, playlist buttons and knobs. It
-prints a table and exits 0 when every floor holds, 1 when one does not, 2 when the path is not
-a readable skin.
-</translation>
-    </message>
-    <message>
         <source>需要命令 &quot;build&quot;</source>
         <translation>expected the command &quot;build&quot;</translation>
-    </message>
-    <message>
-        <source>--offset 的值是 H,V，两个整数：%1</source>
-        <translation>--offset takes H,V, two whole numbers: %1</translation>
     </message>
     <message>
         <source>--shufrep 的值只能是 1 或 2</source>
@@ -290,6 +164,155 @@ players show them, from the skin in a folder or .wsz archive, and writes the pic
 The status is 0 when the picture is written, 2 for bad arguments or a skin that cannot be
 read, 1 when the picture cannot be written.
 </translation>
+    </message>
+    <message>
+        <source>用法：
+  tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
+                   [--zoom PERCENT|fill] [--offset H,V|auto] [--shufrep 1|2] [--posbar flat|3d]
+                   [--eq-sliders show|hide] [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
+  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
+                     [--focus main|equalizer|playlist]
+  tarvel-cli lint SKIN_DIR_OR_WSZ
+  tarvel-cli --help | --version
+  每个命令前后都可以加 --lang zh|en 选择语言。
+
+用一张图片生成 Winamp 经典皮肤，写入 DIR/NAME。皮肤先在隐藏文件夹
+DIR/.tarvel-build-XXXXXX 里生成，完成后改名为 NAME；被中断的生成（SIGINT、SIGTERM、
+SIGHUP）既不留下文件夹，也不留下压缩包。
+
+  --skins-dir DIR        播放器的皮肤目录，必须已存在
+  --picture FILE         BMP、JPEG、PNG、WebP、GIF（第一帧）或 TIFF 图片，宽度大于 277
+                         像素、高度大于 346 像素；格式按文件内容识别，照片的 Exif 方向
+                         会被应用（默认：内置的示例图片）
+  --name TEXT            印在标题栏上的皮肤名称（默认：空）
+  --folder NAME          皮肤的文件夹名称（默认：皮肤名称）：一级路径，并且在 Windows 上
+                         也合法，所以不能是 CON、NUL、COM1..、LPT1..（带不带扩展名都不行），
+                         不能含 &lt; &gt; : &quot; | ? * 或控制字符，不能以点或空格结尾，必须是
+                         UTF-8，最多 255 字节
+  --zoom PERCENT|fill    截取之前把图片缩小到 PERCENT%（默认 100，原样 1:1）；fill 是
+                         图片的宽或高刚好填满皮肤的缩放，也是最小的百分比（向上取整）；
+                         超出 fill..100 的值会被拒绝并说明范围。缩小时每个像素都按面积
+                         平均（在线性光中），JPEG 先在解码时缩小到 1/2、1/4 或 1/8
+  --offset H,V|auto      从（缩放后的）图片的哪里截取 275 x 116 的主窗口（默认 0,0；分别在
+                         0..图片宽度 - 277 和 0..图片高度 - 346 之内，所以最大 32767：
+                         滚动条的 16 位范围，因此宽于 33044 或高于 33113 的图片会被拒绝）；
+                         auto 选建议位置：按 lint 的对比度规则，在所选样式下最清晰的位置
+                         （其次偏向有细节而不是平坦的地方）
+  --shufrep 1|2          重复、随机播放按钮的样式（默认 1）
+  --posbar flat|3d       平面或凹下的进度条（默认 flat）
+  --eq-sliders show|hide 均衡器位图带不带拖放条（默认 show）
+  --complete             另外写入 text.bmp（滚动歌名的字体）、pledit.txt（播放列表的
+                         颜色）和 viscolor.txt（频谱的颜色），都从图片取色；没有 text.bmp
+                         Audacious 不载入皮肤，没有这两个文本文件 qmmp 和 Webamp 用自己的
+                         颜色。不加这个选项，文件夹里正好是十三张位图。
+  --legible              清晰模式：仍由图片制作，但时间、歌名和播放列表放在深色（图片很浅
+                         时是浅色）的显示框里，文字颜色在任何图片上都看得清；按钮符号、
+                         字母和旋钮在浅色处变深、在深色处变浅，按下的按钮下陷，打开的开关
+                         亮起彩色的灯
+  --wsz FILE             另外把生成的皮肤写成 zip 压缩包（.wsz）FILE，里面正好是皮肤文件夹
+                         里的文件；已有的普通文件 FILE 会被替换，FILE 处的文件夹、链接或
+                         设备，或者图片本身，会被拒绝。压缩包写好后会检查；写不成时生成
+                         失败，文件夹和压缩包都不留下。
+  --preview FILE.png     另外用生成的皮肤画出播放器的三个窗口，存为 PNG 文件 FILE.png
+                         （见 tarvel-cli preview --help）；写不成时皮肤保留，状态为 1。
+  --lang zh|en           界面语言：zh 中文，en 英文（默认按环境的语言设置，英语环境用
+                         英文，其他包括 C 和 POSIX 用中文）
+
+成功时打印皮肤文件夹的路径，状态为 0。失败时把消息打印到标准错误，状态为 75（文件夹已存在
+或名称为空）、76（皮肤目录不存在）、3（图片太小）、2（参数错误或图片无法读取）或 1（其他
+失败）。失败的生成不留下任何东西。
+
+lint 检查一个皮肤文件夹或 .wsz 文件（任何经典皮肤）是否看得清：播放器需要的文件，以及数字、
+滚动歌名、播放列表文字、均衡器曲线、按钮、开关、标题栏按钮、快捷按钮栏、ON/AUTO、播放列表
+按钮和旋钮的对比度。它打印一张表，所有下限都达到时状态为 0，有一项达不到时为 1，路径不是
+可读的皮肤时为 2。
+</source>
+        <translation>Usage:
+  tarvel-cli build --skins-dir DIR [--picture FILE] [--name TEXT] [--folder NAME]
+                   [--zoom PERCENT|fill] [--offset H,V|auto] [--shufrep 1|2] [--posbar flat|3d]
+                   [--eq-sliders show|hide] [--complete] [--legible] [--wsz FILE] [--preview FILE.png]
+  tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
+                     [--focus main|equalizer|playlist]
+  tarvel-cli lint SKIN_DIR_OR_WSZ
+  tarvel-cli --help | --version
+  Any command takes --lang zh|en to choose the language.
+
+Builds a classic Winamp skin from one picture into DIR/NAME. The skin is composed in a
+hidden folder DIR/.tarvel-build-XXXXXX and renamed to NAME when complete; an interrupted
+build (SIGINT, SIGTERM, SIGHUP) leaves neither folder nor archive.
+
+  --skins-dir DIR        the player&apos;s skins folder; it must exist
+  --picture FILE         a BMP, JPEG, PNG, WebP, GIF (first frame) or TIFF picture,
+                         wider than 277 and taller than 346 pixels; the format is told
+                         by the content, and a photo&apos;s Exif orientation is applied
+                         (default: the built-in sample picture)
+  --name TEXT            the skin name embossed into the title bars (default: empty)
+  --folder NAME          the skin&apos;s folder name (default: the name): one path component
+                         that is also valid on Windows, so no CON, NUL, COM1.., LPT1..
+                         (with or without extension), none of &lt; &gt; : &quot; | ? * or control
+                         characters, no trailing dot or space, UTF-8, at most 255 bytes
+  --zoom PERCENT|fill    zoom the picture out to PERCENT % before the skin is cut (default
+                         100, 1:1); fill is the zoom at which the picture&apos;s width or height
+                         just fills the skin, also the lowest percentage (rounded up); values
+                         outside fill..100 are refused with the range. Every pixel counts in
+                         the averaging (in linear light); a JPEG is first reduced to 1/2,
+                         1/4 or 1/8 while it is decoded
+  --offset H,V|auto      where the 275 x 116 main window is cut from the (zoomed) picture
+                         (default 0,0; each within 0..picture size - 277 / - 346,
+                         so at most 32767: the scroll bars&apos; 16-bit range, which is why
+                         pictures wider than 33044 or taller than 33113 are refused);
+                         auto picks the suggested placement: the most readable one in the
+                         chosen style by lint&apos;s contrast rules (then more detail rather
+                         than flat areas)
+  --shufrep 1|2          shuffle/repeat button style (default 1)
+  --posbar flat|3d       flat or sunken position-bar groove (default flat)
+  --eq-sliders show|hide equalizer sheet with or without slider sprites (default show)
+  --complete             also write text.bmp (the scrolling-title font), pledit.txt
+                         (playlist colours) and viscolor.txt (visualiser colours), all
+                         taken from the picture; Audacious loads no skin without text.bmp,
+                         and qmmp and Webamp use their own colours without the two text
+                         files. Without it the folder holds exactly the thirteen sheets.
+  --legible              the legible style: still made from the picture, but the time, title
+                         and playlist sit on dark (or, on a very light picture, light) panels
+                         with text colours chosen to stay readable on any picture; button
+                         symbols, letters and knobs turn dark on light parts and light on
+                         dark ones, pressed buttons sink, lit toggles show a coloured lamp
+  --wsz FILE             also write the finished skin as a zip archive (.wsz) to FILE,
+                         holding exactly the files of the skin folder; an existing regular
+                         FILE is replaced, while a folder, link or device at FILE, or the
+                         picture itself, is refused. The archive is checked after writing;
+                         if it cannot be written the build fails and leaves neither folder
+                         nor archive.
+  --preview FILE.png     also draw the player&apos;s three windows with the finished skin and
+                         write them as PNG to FILE.png (see tarvel-cli preview --help); if
+                         it cannot be written the skin stays and the status is 1.
+  --lang zh|en           the language of messages and help: zh Chinese, en English
+                         (default from the locale: English for an English locale,
+                         Chinese for the rest, C and POSIX included)
+
+On success the skin folder&apos;s path is printed and the status is 0. On failure the message is
+printed to standard error and the status is 75 (the folder exists or the name is empty),
+76 (the skins folder does not exist), 3 (the picture is too small), 2 (bad arguments or an
+unreadable picture) or 1 (any other failure). Nothing is left behind by a failed build.
+
+lint measures whether a skin folder or .wsz file (any classic skin) can be read: the files
+players need and the contrast of its digits, song title, playlist text, equalizer curve,
+buttons, toggles, title-bar buttons, clutter bar, ON/AUTO, playlist buttons and knobs. It
+prints a table and exits 0 when every floor holds, 1 when one does not, 2 when the path is not
+a readable skin.
+</translation>
+    </message>
+    <message>
+        <source>--zoom 的值是 1 到 100 的百分比或 fill：%1</source>
+        <translation>--zoom takes a percentage from 1 to 100 or fill: %1</translation>
+    </message>
+    <message>
+        <source>--offset 的值是 H,V（两个整数）或 auto：%1</source>
+        <translation>--offset takes H,V (two integers) or auto: %1</translation>
+    </message>
+    <message>
+        <source>--zoom %1 超出了这张图片的范围 %2..100（%2 即 fill，图片刚好填满皮肤）</source>
+        <translation>--zoom %1 is outside %2..100 for this picture (%2 is fill, where the picture just fills the skin)</translation>
     </message>
 </context>
 <context>
@@ -904,6 +927,29 @@ Makes a classic Winamp skin from one picture.
     </message>
 </context>
 <context>
+    <name>PictureZoom</name>
+    <message>
+        <source>缩小（Ctrl+减号，或按住 Ctrl 滚动滚轮）</source>
+        <translation>Zoom out (Ctrl+minus, or Ctrl with the mouse wheel)</translation>
+    </message>
+    <message>
+        <source>图片的缩放比例；皮肤从缩放后的图片截取</source>
+        <translation>The picture&apos;s zoom; the skin is cut from the zoomed picture</translation>
+    </message>
+    <message>
+        <source>放大，最大 100%（Ctrl+加号；Ctrl+0 回到 100%）</source>
+        <translation>Zoom in, up to 100% (Ctrl+plus; Ctrl+0 returns to 100%)</translation>
+    </message>
+    <message>
+        <source>适合</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>缩放到图片刚好填满皮肤</source>
+        <translation>Zoom so that the picture just fills the skin</translation>
+    </message>
+</context>
+<context>
     <name>PlayerPreviewWindow</name>
     <message>
         <source>播放器预览</source>
@@ -921,6 +967,26 @@ Makes a classic Winamp skin from one picture.
         <source>原大 1x</source>
         <translation>Actual 1x</translation>
     </message>
+    <message>
+        <source>按 lint 的对比度规则检查当前位置和样式的皮肤</source>
+        <translation>The skin at this placement and style, checked by lint&apos;s contrast rules</translation>
+    </message>
+    <message>
+        <source>清晰模式</source>
+        <translation>Legible style</translation>
+    </message>
+    <message>
+        <source>建议位置</source>
+        <translation>Suggest placement</translation>
+    </message>
+    <message>
+        <source>建议位置 %1/%2</source>
+        <translation>Suggestion %1/%2</translation>
+    </message>
+    <message>
+        <source>把皮肤放到最清晰的位置；再按一次看下一个建议</source>
+        <translation>Move the skin to where it reads best; press again for the next suggestion</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -935,6 +1001,45 @@ Makes a classic Winamp skin from one picture.
     <message>
         <source>皮肤已生成</source>
         <translation>Skin built</translation>
+    </message>
+</context>
+<context>
+    <name>ReadabilityVerdict</name>
+    <message>
+        <source>时间数字</source>
+        <translation>time digits</translation>
+    </message>
+    <message>
+        <source>歌名</source>
+        <translation>song title</translation>
+    </message>
+    <message>
+        <source>播放列表文字</source>
+        <translation>playlist text</translation>
+    </message>
+    <message>
+        <source>均衡器曲线</source>
+        <translation>equalizer curve</translation>
+    </message>
+    <message>
+        <source>按钮</source>
+        <translation>buttons</translation>
+    </message>
+    <message>
+        <source>滑块</source>
+        <translation>knobs</translation>
+    </message>
+    <message>
+        <source>各部分都看得清</source>
+        <translation>Every part reads well</translation>
+    </message>
+    <message>
+        <source>难以看清：%1</source>
+        <translation>Hard to read: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,8 @@ namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
-          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest(), NewLayoutTest()};
+          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest(), NewLayoutTest(),
+          NewPictureZoomTest()};
 }
 
 LinkBox* Link(const QWidget& window, int n) {

@@ -130,6 +130,14 @@ TEST_F(CliFixture, FailuresExitWithTheirStatusAndMessage) {
       {{"build", "--skins-dir", Skins(), "--name", "X", "--offset", "-1,0"}, 2, "--offset"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--offset", "1;2"}, 2, "--offset"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--shufrep", "3"}, 2, "--shufrep"},
+      // 500 x 470 fills the frame at 74 % (347 / 470, rounded up); offsets count zoomed pixels.
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", picture.string(), "--zoom", "73"}, 2, "74..100"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--zoom", "0"}, 2, "--zoom"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--zoom", "101"}, 2, "--zoom"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--zoom", "half"}, 2, "--zoom"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", picture.string(), "--zoom", "fill", "--offset", "93,0"},
+       2, "0..92,0..1"},
+      {{"build", "--skins-dir", Skins(), "--name", "X", "--offset", "automatic"}, 2, "--offset"},
       {{"build", "--name", "X"}, 2, "--skins-dir"},
       {{"build", "--skins-dir", Skins(), "--bogus", "1"}, 2, "--bogus"},
       {{"frobnicate"}, 2, "build"},
@@ -147,7 +155,7 @@ TEST_F(CliFixture, FailuresExitWithTheirStatusAndMessage) {
 TEST_F(CliFixture, HelpDocumentsTheContract) {
   const CliRun r = Cli({"--help"});
   EXPECT_EQ(r.status, 0);
-  for (const char* word : {"--skins-dir", "--picture", "--name", "--folder", "--offset", "--shufrep",
+  for (const char* word : {"--skins-dir", "--picture", "--name", "--folder", "--zoom", "fill", "--offset", "auto", "--shufrep",
                            "--posbar", "--eq-sliders", "75", "76"}) {
     EXPECT_NE(r.out.find(word), std::string::npos) << word;
   }

@@ -1,0 +1,18 @@
+// The linter's report said in one short line for the player preview: which parts of the skin
+// will be hard to read (time digits, song title, playlist text, equalizer curve, buttons,
+// knobs), or that every part reads well.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "player/Lint.h"
+
+namespace tarvel {
+
+// The parts with a row below its floor, each named once, in the order of the list above.
+QStringList HardToReadParts(const LintReport& report);
+// "难以看清：歌名、按钮" or "各部分都看得清".
+QString ReadabilityVerdict(const LintReport& report);
+
+}  // namespace tarvel

@@ -1,0 +1,285 @@
+#include "app/SuggestedPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/ComposedPlayerSkin.h"
+#include "core/Contrast.h"
+#include "core/Templates.h"
+#include "player/Lint.h"
+#include "skin/ComposeSkin.h"
+#include "skin/Layout.h"
+
+namespace tarvel {
+
+namespace {
+
+// The cut a skin needs around its offset: the frame, and the two rows below it that a few
+// playlist copies reach.
+constexpr int kCutWidth = kFrameWidth + 3;
+constexpr int kCutHeight = kFrameHeight + 5;
+
+// CIE L* as core/Contrast.h computes it, the channels' light taken from a table: the search
+// reads a few hundred thousand pixels.
+double FastLightness(Color c) {
+  static const std::array<double, 256> light = [] {
+    std::array<double, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+      const double v = i / 255.0;
+      t[static_cast<std::size_t>(i)] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    }
+    return t;
+  }();
+  const double y = 0.2126 * light[static_cast<std::size_t>(Red(c))] + 0.7152 * light[static_cast<std::size_t>(Green(c))] +
+                   0.0722 * light[static_cast<std::size_t>(Blue(c))];
+  return y > 216.0 / 24389.0 ? 116.0 * std::cbrt(y) - 16.0 : y * 24389.0 / 27.0;
+}
+
+// Where readability is lost first, in the frame's pixels (main window at the top, equalizer
+// from row 116, playlist from row 232): the title strip, the time digits and song title, the
+// transport and toggle buttons, the equalizer's switches and graph, the playlist's text and
+// its buttons.
+struct Region {
+  int x, y, w, h;
+};
+constexpr Region kRegions[] = {
+    {0, 0, 275, 14},    {20, 22, 82, 20},   {108, 22, 160, 14}, {14, 86, 150, 20}, {162, 86, 100, 20},
+    {14, 132, 60, 14},  {84, 132, 118, 22}, {12, 252, 250, 60}, {10, 314, 255, 20},
+};
+
+// The lightness (0..100) of every step-th pixel of the picture, with running sums for the
+// mean, the spread and the change between neighbours over any rectangle.
+class SparseSample {
+ public:
+  SparseSample(const Picture& picture, int step) : step_(step) {
+    width_ = (picture.Width() + step - 1) / step;
+    height_ = (picture.Height() + step - 1) / step;
+    std::vector<double> light(static_cast<std::size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x) light[Index(x, y, width_)] = FastLightness(picture.At(x * step, y * step));
+    const int w1 = width_ + 1;
+    sum_.assign(static_cast<std::size_t>(w1) * (height_ + 1), 0);
+    squares_ = sum_;
+    change_ = sum_;
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        const double v = light[Index(x, y, width_)];
+        const double right = x + 1 < width_ ? light[Index(x + 1, y, width_)] : v;
+        const double below = y + 1 < height_ ? light[Index(x, y + 1, width_)] : v;
+        Accumulate(sum_, x, y, v);
+        Accumulate(squares_, x, y, v * v);
+        Accumulate(change_, x, y, std::abs(right - v) + std::abs(below - v));
+      }
+    }
+  }
+
+  struct Stats {
+    double mean = 0, spread = 0, change = 0;
+  };
+  // Over the picture rectangle (x, y, w, h), at least one sample.
+  Stats Over(int x, int y, int w, int h) const {
+    const int x0 = std::clamp(x / step_, 0, width_ - 1), y0 = std::clamp(y / step_, 0, height_ - 1);
+    const int x1 = std::clamp((x + w) / step_, x0 + 1, width_), y1 = std::clamp((y + h) / step_, y0 + 1, height_);
+    const double n = static_cast<double>(x1 - x0) * (y1 - y0);
+    const double mean = Sum(sum_, x0, y0, x1, y1) / n;
+    const double variance = std::max(0.0, Sum(squares_, x0, y0, x1, y1) / n - mean * mean);
+    return {mean, std::sqrt(variance), Sum(change_, x0, y0, x1, y1) / n};
+  }
+
+ private:
+  static std::size_t Index(int x, int y, int width) { return static_cast<std::size_t>(y) * width + x; }
+  void Accumulate(std::vector<double>& table, int x, int y, double v) {
+    const int w1 = width_ + 1;
+    table[Index(x + 1, y + 1, w1)] = v + table[Index(x, y + 1, w1)] + table[Index(x + 1, y, w1)] - table[Index(x, y, w1)];
+  }
+  double Sum(const std::vector<double>& table, int x0, int y0, int x1, int y1) const {
+    const int w1 = width_ + 1;
+    return table[Index(x1, y1, w1)] - table[Index(x0, y1, w1)] - table[Index(x1, y0, w1)] + table[Index(x0, y0, w1)];
+  }
+
+  int step_;
+  int width_ = 0, height_ = 0;
+  std::vector<double> sum_, squares_, change_;
+};
+
+// The cheap estimate of a placement: light and busy places under the parts that must be read
+// cost; lower is better. Emboss shading and picture-derived text colours lose contrast on
+// light and on busy backgrounds.
+double Estimate(const SparseSample& sample, int x, int y) {
+  double cost = 0;
+  for (const Region& r : kRegions) {
+    const SparseSample::Stats s = sample.Over(x + r.x, y + r.y, r.w, r.h);
+    cost += s.spread / 8 + std::max(0.0, s.mean - 50) / 10;
+  }
+  return cost;
+}
+
+// The part of the picture a skin cut at (x, y) reads, as a picture of its own, so that judging
+// a skin costs the same however large the picture is; at the picture's right or bottom edge
+// the part starts further left or up, so that it still fills the frame.
+struct Cut {
+  PicturePtr picture;
+  int x = 0, y = 0;  // the offset inside it
+};
+Cut CutAround(const Picture& picture, int x, int y) {
+  const int w = std::min(kCutWidth, picture.Width()), h = std::min(kCutHeight, picture.Height());
+  const int left = std::min(x, picture.Width() - w), top = std::min(y, picture.Height() - h);
+  Pixels pixels(static_cast<std::size_t>(w) * h);
+  for (int row = 0; row < h; ++row) {
+    const Color* from = picture.Pixels().data() + static_cast<std::size_t>(top + row) * picture.Width() + left;
+    std::copy(from, from + w, pixels.data() + static_cast<std::size_t>(row) * w);
+  }
+  return {std::make_shared<const Picture>(w, h, std::move(pixels)), x - left, y - top};
+}
+
+double FloorOf(const LintRow& row) { return row.floor.empty() ? 0 : std::atof(row.floor.c_str()); }
+
+}  // namespace
+
+bool PlacementScore::BetterThan(const PlacementScore& other) const {
+  if (shortfalls != other.shortfalls) return shortfalls < other.shortfalls;
+  if (std::abs(shortfall - other.shortfall) > 1e-9) return shortfall < other.shortfall;
+  if (std::abs(detail - other.detail) > 1e-9) return detail > other.detail;
+  return y != other.y ? y < other.y : x < other.x;
+}
+
+PlacementScore CentredOffset(int width, int height) {
+  const CropRange range = CropRangeOf(width, height);
+  PlacementScore centred;
+  centred.x = std::max(range.maxX, 0) / 2;
+  centred.y = std::max(range.maxY, 0) / 2;
+  return centred;
+}
+
+PlacementScore JudgePlacement(const SkinRequest& request, int x, int y) {
+  SkinRequest cut = request;
+  const Cut part = CutAround(*request.picture, x, y);
+  cut.picture = part.picture;
+  cut.cropX = part.x;
+  cut.cropY = part.y;
+  cut.completeSkin = true;
+  cut.archivePath.clear();
+  const ComposedSkin skin = ComposeSkin(cut, StandardTemplates(), [](BuildStep) {});
+  const LintReport report = LintSkin(PlayerSkinOf(skin));
+  PlacementScore score;
+  score.x = x;
+  score.y = y;
+  for (const LintRow& row : report.rows) {
+    if (row.ok) continue;
+    ++score.shortfalls;
+    const double floor = FloorOf(row);
+    if (floor > 0 && row.ratio > 0) score.shortfall += (floor - row.ratio) / floor;
+  }
+  // Detail under the whole skin: every other pixel of every other row against its neighbours.
+  double change = 0;
+  int count = 0;
+  const Picture& p = *cut.picture;
+  for (int row = part.y; row + 1 < std::min(part.y + kFrameHeight, p.Height()); row += 2) {
+    for (int col = part.x; col + 1 < std::min(part.x + kFrameWidth, p.Width()); col += 2) {
+      const double v = FastLightness(p.At(col, row));
+      change += std::abs(FastLightness(p.At(col + 1, row)) - v) + std::abs(FastLightness(p.At(col, row + 1)) - v);
+      ++count;
+    }
+  }
+  score.detail = count > 0 ? change / count : 0;
+  return score;
+}
+
+std::vector<PlacementScore> SuggestPlacements(const SkinRequest& request, int count) {
+  const Picture& picture = *request.picture;
+  const CropRange range = CropRangeOf(picture.Width(), picture.Height());
+  const int maxX = std::max(range.maxX, 0), maxY = std::max(range.maxY, 0);
+  // A grid of at most 25 x 25 offsets, estimated on a sample of about 400 x 400 pixels.
+  constexpr int kGridSteps = 24, kJudgedFromGrid = 6, kRefineLevels = 3;
+  const int gridX = std::max(1, (maxX + kGridSteps - 1) / kGridSteps);
+  const int gridY = std::max(1, (maxY + kGridSteps - 1) / kGridSteps);
+  const int sampleStep = std::max(1, std::max(picture.Width(), picture.Height()) / 400);
+  const SparseSample sample(picture, sampleStep);
+
+  struct Estimated {
+    int x, y;
+    double cost;
+  };
+  std::vector<Estimated> grid;
+  for (int y = 0;; y = std::min(y + gridY, maxY)) {
+    for (int x = 0;; x = std::min(x + gridX, maxX)) {
+      grid.push_back({x, y, Estimate(sample, x, y)});
+      if (x == maxX) break;
+    }
+    if (y == maxY) break;
+  }
+  std::stable_sort(grid.begin(), grid.end(), [](const Estimated& a, const Estimated& b) { return a.cost < b.cost; });
+
+  // Placements at least this far apart count as different suggestions.
+  const int apart = layout::kWindowWidth / 5;
+  auto near = [apart](int ax, int ay, int bx, int by) { return std::abs(ax - bx) < apart && std::abs(ay - by) < apart; };
+
+  std::vector<PlacementScore> judged;
+  auto judge = [&](int x, int y) -> const PlacementScore& {
+    x = std::clamp(x, 0, maxX);
+    y = std::clamp(y, 0, maxY);
+    for (const PlacementScore& s : judged) {
+      if (s.x == x && s.y == y) return s;
+    }
+    judged.push_back(JudgePlacement(request, x, y));
+    return judged.back();
+  };
+  const PlacementScore centred = CentredOffset(picture.Width(), picture.Height());
+  judge(centred.x, centred.y);
+  int taken = 0;
+  for (const Estimated& e : grid) {
+    if (taken == kJudgedFromGrid) break;
+    bool distinct = true;
+    for (const PlacementScore& s : judged) distinct = distinct && !near(e.x, e.y, s.x, s.y);
+    if (!distinct) continue;
+    judge(e.x, e.y);
+    ++taken;
+  }
+  // Refining the best: its four neighbours at half the grid step, then a quarter, an eighth.
+  PlacementScore best = judged.front();
+  for (const PlacementScore& s : judged) {
+    if (s.BetterThan(best)) best = s;
+  }
+  int stepX = std::max(1, gridX / 2), stepY = std::max(1, gridY / 2);
+  for (int level = 0; level < kRefineLevels; ++level) {
+    const std::array<std::array<int, 2>, 4> around = {{{-stepX, 0}, {stepX, 0}, {0, -stepY}, {0, stepY}}};
+    const PlacementScore from = best;
+    for (const auto& d : around) {
+      const PlacementScore s = judge(from.x + d[0], from.y + d[1]);
+      if (s.BetterThan(best)) best = s;
+    }
+    stepX = std::max(1, stepX / 2);
+    stepY = std::max(1, stepY / 2);
+  }
+
+  std::sort(judged.begin(), judged.end(), [](const PlacementScore& a, const PlacementScore& b) { return a.BetterThan(b); });
+  std::vector<PlacementScore> chosen;
+  for (const PlacementScore& s : judged) {
+    if (static_cast<int>(chosen.size()) == count) break;
+    bool distinct = true;
+    for (const PlacementScore& c : chosen) distinct = distinct && !near(s.x, s.y, c.x, c.y);
+    if (distinct) chosen.push_back(s);
+  }
+  return chosen;
+}
+
+PlacementScore SuggestionSteps::Next(const SkinRequest& request) {
+  const bool sameRequest = request.picture == picture_ && request.zoom == zoom_ && request.legible == legible_;
+  const bool atShown = shown_ >= 0 && shown_ < Count() && suggestions_[static_cast<std::size_t>(shown_)].x == request.cropX &&
+                       suggestions_[static_cast<std::size_t>(shown_)].y == request.cropY;
+  if (!sameRequest || !atShown || suggestions_.empty()) {
+    if (!sameRequest || suggestions_.empty()) suggestions_ = SuggestPlacements(request, 3);
+    picture_ = request.picture;
+    zoom_ = request.zoom;
+    legible_ = request.legible;
+    shown_ = 0;
+  } else {
+    shown_ = (shown_ + 1) % Count();
+  }
+  return suggestions_[static_cast<std::size_t>(shown_)];
+}
+
+}  // namespace tarvel

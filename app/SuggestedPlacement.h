@@ -1,0 +1,61 @@
+// The suggested placement: where in the (zoomed) picture to cut the skin so that it reads
+// best in the chosen style. A placement is judged by building the skin in memory and reading
+// it with the linter (player/Lint.h), as the skin's users would see it: fewer rows below
+// their floors is better, then a smaller total shortfall, then more detail in the picture
+// under the skin (a placement over texture rather than over a flat patch).
+//
+// Building and linting a skin takes milliseconds, far too long to try every offset of a large
+// photo, so the search runs coarse to fine: a grid of offsets is ranked by a cheap estimate
+// read from a sparse sample of the picture (how light and how busy the places are where the
+// title, digits, buttons and playlist text go), the best few and the centred placement are
+// judged in full, and the best of them is refined by judging its neighbours at halving steps.
+// The number of placements judged is fixed, so the same request always gives the same answer.
+#pragma once
+
+#include <vector>
+
+#include "core/SkinRequest.h"
+
+namespace tarvel {
+
+struct PlacementScore {
+  int x = 0, y = 0;
+  int shortfalls = 0;     // linter rows below their floors
+  double shortfall = 0;   // how far below, summed (a fraction of each floor)
+  double detail = 0;      // mean lightness change between neighbouring pixels under the skin
+  // Better first: fewer shortfalls, then less shortfall, then more detail.
+  bool BetterThan(const PlacementScore& other) const;
+};
+
+// The skin of request cut at (x, y) (which must lie in the picture's crop range), judged in
+// full in request's style. The skin is judged complete (with its title font and playlist
+// colours) whatever the request asks, since those are what players show.
+PlacementScore JudgePlacement(const SkinRequest& request, int x, int y);
+
+// The centred placement of a width x height picture.
+PlacementScore CentredOffset(int width, int height);
+
+// Up to count placements, best first, each at least a fifth of a window apart from the others;
+// the first is never judged worse than the centred placement. The request's picture must
+// fill the frame.
+std::vector<PlacementScore> SuggestPlacements(const SkinRequest& request, int count = 3);
+
+// Stepping through the suggestions, as the desktop tool's button does: the first press shows
+// the best placement, each further press the next one, round again after the last. The
+// suggestions are made afresh when the picture, its zoom or the style changed, or when the
+// crop was moved away from the placement shown last.
+class SuggestionSteps {
+ public:
+  PlacementScore Next(const SkinRequest& request);
+  int Shown() const { return shown_ + 1; }  // 1-based, of Count()
+  int Count() const { return static_cast<int>(suggestions_.size()); }
+
+ private:
+  PicturePtr picture_;
+  double zoom_ = 0;
+  bool legible_ = false;
+  std::vector<PlacementScore> suggestions_;
+  int shown_ = -1;
+};
+
+}  // namespace tarvel
