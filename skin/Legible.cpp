@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -121,10 +122,8 @@ PictureColours Sample(const Picture& picture, int cropX, int cropY) {
   return colours;
 }
 
-}  // namespace
-
-LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY) {
-  const PictureColours pc = Sample(*picture, cropX, cropY);
+LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
+  const PictureColours pc = Sample(picture, cropX, cropY);
   LegiblePalette p;
   p.lightInsets = pc.meanLuminance > kVeryLight;
   p.inset = p.lightInsets ? MixToLightness(pc.dominant, kWhite, kLightInsetL)
@@ -175,6 +174,27 @@ LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY)
     p.spectrum[i] = WithContrast(Mix(pc.second, pc.accent, w), p.inset, kBarContrast);
   }
   return p;
+}
+
+// The palette of the last frame asked for on this thread. Every sheet of one request asks for
+// the same frame, and so does the preview of the main background at that offset, so the
+// picture is sampled once per request. The picture is held weakly: a live weak pointer to the
+// same address is the same picture, never a new one that reuses a freed one's memory.
+struct LastPalette {
+  std::weak_ptr<const Picture> picture;
+  const Picture* address = nullptr;
+  int cropX = 0, cropY = 0;
+  LegiblePalette palette;
+};
+
+}  // namespace
+
+LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY) {
+  thread_local LastPalette last;
+  if (last.address != picture.get() || last.picture.expired() || last.cropX != cropX || last.cropY != cropY) {
+    last = {picture, picture.get(), cropX, cropY, ComputePalette(*picture, cropX, cropY)};
+  }
+  return last.palette;
 }
 
 namespace {
