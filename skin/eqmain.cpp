@@ -58,15 +58,19 @@ void DrawLegibleGraph(const SkinRequest& request, Canvas& eq) {
 // close button normal and pressed, and the shade and close glyphs on both title bars.
 constexpr layout::Area OnAutoLamp(int x) { return {x + 2, 121, x + 7, 128}; }
 constexpr int kOnAutoX[] = {10, 69, 128, 187};
-constexpr GlyphFace kAdaptiveFaces[] = {
+constexpr GlyphFace kButtonFaces[] = {
     {{10, 119, 26, 12}, false, true, OnAutoLamp(10)},   {{36, 119, 32, 12}, false, true, OnAutoLamp(36)},
     {{69, 119, 26, 12}, false, true, OnAutoLamp(69)},   {{95, 119, 32, 12}, false, true, OnAutoLamp(95)},
     {{128, 119, 26, 12}, true, true, OnAutoLamp(128)},  {{154, 119, 32, 12}, true, true, OnAutoLamp(154)},
     {{187, 119, 26, 12}, true, true, OnAutoLamp(187)},  {{213, 119, 32, 12}, true, true, OnAutoLamp(213)},
     {{224, 164, 44, 12}, false, true},                  {{224, 176, 44, 12}, true, true},
-    {{0, 116, 9, 9}, false},                            {{0, 125, 9, 9}, true},
-    {{254, 137, 9, 9}, false},                          {{264, 137, 9, 9}, false},
-    {{254, 152, 9, 9}, false},                          {{264, 152, 9, 9}, false},
+};
+constexpr bool IsOn(const GlyphFace& face) {
+  return face.piece.y == 119 && (face.piece.x == 69 || face.piece.x == 95 || face.piece.x == 187 || face.piece.x == 213);
+}
+constexpr GlyphFace kTitleGlyphFaces[] = {
+    {{0, 116, 9, 9}, false},   {{0, 125, 9, 9}, true},    {{254, 137, 9, 9}, false},
+    {{264, 137, 9, 9}, false}, {{254, 152, 9, 9}, false}, {{264, 152, 9, 9}, false},
 };
 
 }  // namespace
@@ -93,9 +97,12 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   // fall outside and change nothing.
   const Canvas& tmpl = templates[TemplateId::Equalizer];
   if (request.legible) {
-    Emboss(TemplateWithout(tmpl, kAdaptiveFaces), eq, shade);
-    DrawAdaptiveGlyphs(tmpl, eq, kAdaptiveFaces, shade);
     const LegiblePalette palette = LegiblePaletteOf(request);
+    Emboss(TemplateWithout(TemplateWithout(tmpl, kButtonFaces), kTitleGlyphFaces), eq, shade);
+    for (const GlyphFace& face : kButtonFaces)
+      if (IsOn(face)) LightFace(eq, face.piece, palette);
+    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces, shade);
+    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces, shade);
     for (int i = 0; i < 4; ++i) {
       const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
       DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i]), on, palette);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PictureFile.h"
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "core/Contrast.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct Composed {
   SkinFileMap files;
-  PicturePtr main, numbers, text, monoster, eqmain, shufrep;
+  PicturePtr main, numbers, text, monoster, eqmain, shufrep, cbuttons;
 };
 
 Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
@@ -36,6 +37,7 @@ Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
   c.monoster = skin.sheets[SheetId::MonoStereo].Image();
   c.eqmain = skin.sheets[SheetId::Equalizer].Image();
   c.shufrep = skin.sheets[SheetId::ShuffleRepeat].Image();
+  c.cbuttons = skin.sheets[SheetId::ControlButtons].Image();
   return c;
 }
 
@@ -162,6 +164,54 @@ TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
     const Color lit = green.shufrep->At(5, 37), face = green.shufrep->At(12, 40);
     EXPECT_GT(Green(face), Red(face));
     EXPECT_GT(Red(lit), Green(lit)) << std::hex << lit << " on " << face;
+  }
+}
+
+// A toggle is read by its whole face: its on and off sprites (both released, cut from the same
+// place of the picture) differ in at least 40 pixels.
+TEST(LegibleTest, TogglesChangeTheirWholeFace) {
+  struct Toggle {
+    const char* name;
+    bool equalizer;  // eqmain.bmp, else shufrep.bmp
+    int w, h, offX, offY, onX, onY;
+  };
+  constexpr Toggle kToggles[] = {
+      {"repeat", false, 28, 15, 0, 0, 0, 30},     {"shuffle", false, 47, 15, 28, 0, 28, 30},
+      {"EQ", false, 23, 12, 0, 61, 0, 73},        {"PL", false, 23, 12, 23, 61, 23, 73},
+      {"ON", true, 26, 12, 10, 119, 69, 119},     {"AUTO", true, 32, 12, 36, 119, 95, 119},
+  };
+  for (const Case& c : kCases) {
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    for (const Toggle& t : kToggles) {
+      SCOPED_TRACE(std::string(c.what) + ", " + t.name);
+      const Picture& sheet = t.equalizer ? *skin.eqmain : *skin.shufrep;
+      int changed = 0;
+      for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) changed += sheet.At(t.offX + x, t.offY + y) != sheet.At(t.onX + x, t.onY + y);
+      EXPECT_GE(changed, 40);
+    }
+  }
+}
+
+// The transport buttons speak with one voice: on every picture, the template's glyph pixels
+// of the six released faces take at most two colours in all (the ink and its relief), so no
+// button has an ink of its own.
+TEST(LegibleTest, TheTransportRowHasOneInk) {
+  const Canvas& tmpl = StandardTemplates()[TemplateId::ControlButtons];
+  const SpriteSpec& eject = SpriteOf(Sprite::EjectButton);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    std::vector<Color> colours;
+    for (int y = 0; y < eject.h; ++y)
+      for (int x = 0; x < eject.x + eject.w; ++x) {
+        const Color t = tmpl.PixelAt(x, y);
+        const bool frame = x == 0 || y == 0 || y == eject.h - 1;
+        if ((t == kWhite || t == kBlack) && !frame) colours.push_back(skin.cbuttons->At(x, y));
+      }
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    EXPECT_LE(colours.size(), 2u);
   }
 }
 
