@@ -193,6 +193,24 @@ TEST(LegibleTest, TogglesChangeTheirWholeFace) {
   }
 }
 
+// The equalizer's slider bars are drawn in the skin's own colours: two pictures of different
+// colour give different bars, and neither is the classic style's fixed drawing.
+TEST(LegibleTest, EqualizerSlidersFollowThePicture) {
+  const SpriteSpec& bars = SpriteOf(Sprite::EqualizerSliderFrames);
+  auto barsOf = [&](const Picture& sheet) {
+    std::vector<Color> pixels;
+    for (int y = bars.y; y < bars.y + 129; ++y)
+      for (int x = bars.x; x < bars.x + 209; ++x) pixels.push_back(sheet.At(x, y));
+    return pixels;
+  };
+  const PicturePtr pink = test::MakePicture(480, 460, [](int, int) { return ColorOf(240, 190, 210); });
+  const PicturePtr green = test::MakePicture(480, 460, [](int, int) { return ColorOf(20, 90, 40); });
+  const auto pinkBars = barsOf(*Compose(pink, 0, 0, true).eqmain);
+  const auto greenBars = barsOf(*Compose(green, 0, 0, true).eqmain);
+  EXPECT_NE(pinkBars, greenBars);
+  EXPECT_NE(pinkBars, barsOf(*Compose(pink, 0, 0, false).eqmain));
+}
+
 // The transport buttons speak with one voice: on every picture, the template's glyph pixels
 // of the six released faces take at most two colours in all (the ink and its relief), so no
 // button has an ink of its own.
