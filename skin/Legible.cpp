@@ -15,7 +15,9 @@ namespace tarvel {
 namespace {
 
 constexpr int kSampleStep = 3;          // every third pixel of every third row
-constexpr double kVeryLight = 0.6;      // mean relative luminance of a very light picture
+// Mean relative luminance above which a picture is light enough for light insets with dark
+// text: pastel photos (a pale pink averages about 0.59) get light panels, not black slabs.
+constexpr double kLightPicture = 0.5;
 constexpr double kDarkInsetL = 12.0;    // L* of a dark inset
 constexpr double kLightInsetL = 94.0;   // L* of a light inset
 constexpr double kCurveContrast = 4.5;  // the curve is read like text
@@ -125,7 +127,7 @@ PictureColours Sample(const Picture& picture, int cropX, int cropY) {
 LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
   const PictureColours pc = Sample(picture, cropX, cropY);
   LegiblePalette p;
-  p.lightInsets = pc.meanLuminance > kVeryLight;
+  p.lightInsets = pc.meanLuminance > kLightPicture;
   p.inset = p.lightInsets ? MixToLightness(pc.dominant, kWhite, kLightInsetL)
                           : MixToLightness(pc.dominant, kBlack, kDarkInsetL);
   const Color pole = p.lightInsets ? kBlack : kWhite;

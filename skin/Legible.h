@@ -1,5 +1,5 @@
 // The legible style's colours, all taken from the picture: one flat inset colour behind every
-// display (the picture's main colour darkened, or lightened for a very light picture) and the
+// display (the picture's main colour darkened, or lightened for a light or pastel picture) and the
 // text, playing-entry, curve and visualiser colours, picked from the picture's palette and
 // moved in lightness until they reach their contrast floors against the inset
 // (core/Contrast.h). Every sheet that shows text on a display uses exactly these colours, so
@@ -22,7 +22,7 @@ namespace tarvel {
 inline constexpr double kLegibleTextContrast = 7.0;
 
 struct LegiblePalette {
-  bool lightInsets = false;  // a very light picture: light insets, dark text
+  bool lightInsets = false;  // a light or pastel picture: light insets, dark text
   Color inset = kBlack;      // every display's background
   Color text = kWhite;       // digits, song title, play indicator, playlist text
   Color current = kWhite;    // the playing entry: stands apart from text

@@ -54,6 +54,7 @@ const Case kCases[] = {
     {"pale", [](int, int) { return ColorOf(245, 245, 240); }, 0, 0},
     {"dark", [](int, int) { return ColorOf(12, 12, 16); }, 10, 20},
     {"mid grey", [](int, int) { return ColorOf(119, 119, 119); }, 0, 0},
+    {"pale pink", [](int, int) { return ColorOf(240, 190, 210); }, 0, 0},
     {"pale with a blue sky", [](int, int y) { return y < 150 ? ColorOf(170, 200, 240) : ColorOf(235, 230, 215); }, 5, 5},
     {"fine stripes", [](int x, int) { return x % 4 < 2 ? ColorOf(250, 250, 250) : ColorOf(10, 10, 10); }, 0, 0},
     {"noise",
@@ -97,7 +98,7 @@ TEST(LegibleTest, EveryDisplayHasTheOneInsetColour) {
                                                             "," + std::to_string(Blue(inset)) + ",",
                                                         0),
               0u);
-    // The inset is dark on a dark or busy picture and light only on a very light one.
+    // The inset is dark on a dark or busy picture and light on a light or pastel one.
     const bool light = Lightness(inset) > 50;
     EXPECT_EQ(light, std::string(c.what).rfind("pale", 0) == 0) << Lightness(inset);
     // The equalizer curve is never plain white.
