@@ -252,25 +252,17 @@ std::vector<std::pair<int, int>> Ring(const FaceGlyph& g, const layout::Piece& f
   return out;
 }
 
-// A face made ready for its glyph: its frame shaded, a pressed face darkened and sunken; the
-// face inside the frame, and the glyph and the pixels right around it there.
+// A face made ready for its glyph: a pressed face darkened and sunken; the face inside its
+// frame, and the glyph and the pixels right around it there.
 struct PreparedFace {
   layout::Piece inside;
   FaceGlyph glyph;
   std::vector<std::pair<int, int>> ring;
 };
 
-PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int frameShade) {
+PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face) {
   layout::Piece f = face.piece;
-  if (face.framed) {
-    for (int y = f.y; y < f.y + f.h; ++y)
-      for (int x = f.x; x < f.x + f.w; ++x) {
-        if (x != f.x && y != f.y && x != f.x + f.w - 1 && y != f.y + f.h - 1) continue;
-        const Color t = tmpl.PixelAt(x, y);
-        if (t == kWhite || t == kBlack) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), t == kWhite ? frameShade : -frameShade));
-      }
-    f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
-  }
+  if (face.framed) f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
   if (face.pressed) {
     for (int y = f.y; y < f.y + f.h; ++y)
       for (int x = f.x; x < f.x + f.w; ++x) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), kPressedShade));
@@ -302,12 +294,12 @@ void DrawPlate(Canvas& sheet, const PreparedFace& face, Color plate) {
 
 }  // namespace
 
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces, int frameShade) {
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces) {
   std::vector<PreparedFace> prepared;
   prepared.reserve(faces.size());
   long long r = 0, g = 0, b = 0, n = 0;
   for (const GlyphFace& face : faces) {
-    prepared.push_back(PrepareFace(tmpl, sheet, face, frameShade));
+    prepared.push_back(PrepareFace(tmpl, sheet, face));
     for (auto [x, y] : prepared.back().ring) {
       const Color p = sheet.PixelAt(x, y);
       r += Red(p), g += Green(p), b += Blue(p), ++n;
@@ -339,16 +331,6 @@ void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const Glyph
     for (auto [x, y] : f.glyph.edge) sheet.SetPixel(x, y, edge);
     for (auto [x, y] : f.glyph.body) sheet.SetPixel(x, y, ink);
   }
-}
-
-Canvas TemplateWithout(const Canvas& tmpl, std::span<const GlyphFace> faces) {
-  Canvas copy(tmpl.Name(), tmpl.Width(), tmpl.Height(), kKeyGreen);
-  copy.CopyFrom(tmpl.Image(), 0, 0, tmpl.Width(), tmpl.Height(), 0, 0);
-  for (const GlyphFace& face : faces) {
-    const layout::Piece& f = face.piece;
-    FillArea(copy, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, kKeyGreen);
-  }
-  return copy;
 }
 
 void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {

@@ -60,13 +60,10 @@ struct GlyphFace {
 // every glyph of the row first. A row speaks with one voice: no face gets a plate or an ink
 // of its own that could be read as a state. A pressed face is sunken: darker, with a sunken
 // edge.
-// A framed face's frame is shaded by frameShade; a pressed framed face is darkened inside its
-// (sunken) frame.
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces, int frameShade = 96);
-
-// A copy of the template without the faces (key green there), for the classic emboss of what
-// lies around the faces the adaptive glyphs are drawn on.
-Canvas TemplateWithout(const Canvas& tmpl, std::span<const GlyphFace> faces);
+// The sheet has had the template's classic emboss first: that shades a framed face's frame
+// and leaves the glyph's own pixels, which this pass paints over. A pressed framed face is
+// darkened inside its (sunken) frame.
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces);
 
 // The face of a toggle that is on, inside its one-pixel frame, tinted towards the palette's
 // lamp colour: an on toggle is told from an off one by its whole face, not by its lamp alone.

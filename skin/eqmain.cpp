@@ -164,11 +164,11 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   const Canvas& tmpl = templates[TemplateId::Equalizer];
   if (request.legible) {
     const LegiblePalette palette = LegiblePaletteOf(request);
-    Emboss(TemplateWithout(TemplateWithout(tmpl, kButtonFaces), kTitleGlyphFaces), eq, shade);
+    Emboss(tmpl, eq, shade);
     for (const GlyphFace& face : kButtonFaces)
       if (IsOn(face)) LightFace(eq, face.piece, palette);
-    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces, shade);
-    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces, shade);
+    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces);
+    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces);
     for (int i = 0; i < 4; ++i) {
       const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
       DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i]), on, palette);

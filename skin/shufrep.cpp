@@ -73,10 +73,10 @@ void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const Ski
     return;
   }
   const LegiblePalette palette = LegiblePaletteOf(request);
-  Emboss(TemplateWithout(tmpl, kToggleFaces), sheet, shade);
+  Emboss(tmpl, sheet, shade);
   for (const GlyphFace& face : kToggleFaces)
     if (IsOn(face)) LightFace(sheet, face.piece, palette);
-  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces, shade);
+  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces);
   for (const Lamp& lamp : kLamps) DrawLamp(tmpl, sheet, lamp.area, lamp.lit, palette);
 }
 

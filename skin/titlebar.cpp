@@ -145,7 +145,7 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
     return;
   }
   for (const layout::Piece& p : kInactiveBars) DimArea(sheet, p);
-  Emboss(TemplateWithout(tmpl, kAdaptiveFaces), sheet, shade);
+  Emboss(tmpl, sheet, shade);
   // The title buttons are one row, the clutter bar's letters another.
   const std::span<const GlyphFace> faces(kAdaptiveFaces);
   DrawAdaptiveGlyphs(tmpl, sheet, faces.first(kTitleButtonFaces));
