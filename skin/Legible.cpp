@@ -352,9 +352,27 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
   for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.SetPixel(mid, y, outline);
 }
 
+namespace {
+
+// The hue a lit lamp or face shows on a face: the palette's lamp colour, but a lamp of the
+// face's own hue would not read as lit: then amber, or sky blue on an amber face.
+Color LampHue(Color face, const LegiblePalette& palette) {
+  if (Chroma(face) < 24) return palette.lamp;
+  Color hue = palette.lamp;
+  for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
+    hue = candidate;
+    if (HueDistance(candidate, face) >= 60) break;
+  }
+  return hue;
+}
+
+}  // namespace
+
 void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette) {
-  for (int y = face.y + 1; y < face.y + face.h - 1; ++y)
-    for (int x = face.x + 1; x < face.x + face.w - 1; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), palette.lamp, kLitTint));
+  const layout::Area inside = {face.x + 1, face.y + 1, face.x + face.w - 2, face.y + face.h - 2};
+  const Color tint = LampHue(MeanOfArea(sheet, inside), palette);
+  for (int y = inside.y1; y <= inside.y2; ++y)
+    for (int x = inside.x1; x <= inside.x2; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), tint, kLitTint));
 }
 
 Color MeanOfArea(const Canvas& c, layout::Area a) {
@@ -387,15 +405,7 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
   // of its colour; unlit: a step up from the socket.
   Color colour = Mix(face, kBlack, 96);
   if (lit) {
-    // A lamp of the face's own hue would not read as lit: then amber, or sky blue on an amber
-    // face.
-    Color hue = palette.lamp;
-    if (Chroma(face) >= 24) {
-      for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
-        hue = candidate;
-        if (HueDistance(candidate, face) >= 60) break;
-      }
-    }
+    const Color hue = LampHue(face, palette);
     colour = kNoColor;
     for (const Color pole : {kWhite, kBlack}) {
       Color c = hue;

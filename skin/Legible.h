@@ -65,8 +65,9 @@ struct GlyphFace {
 // darkened inside its (sunken) frame.
 void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces);
 
-// The face of a toggle that is on, inside its one-pixel frame, tinted towards the palette's
-// lamp colour: an on toggle is told from an off one by its whole face, not by its lamp alone.
+// The face of a toggle that is on, inside its one-pixel frame, tinted towards the hue its lit
+// lamp would take there: an on toggle is told from an off one by its whole face, not by its
+// lamp alone.
 void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette);
 
 // A knob over a track: a plate of the track's mean colour moved to 3:1 against it, with a

@@ -159,12 +159,13 @@ TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
     EXPECT_LT(MeanLuminance(*posbar, 280, 1, 304, 1), MeanLuminance(*posbar, 280, 8, 304, 8));
   }
   {
-    // On a face of the picture's own hue the lamp takes another (amber against green), so
-    // that it reads as lit.
+    // On a face of the picture's own hue the lamp takes another, so that it reads as lit:
+    // on a green picture its strongest channel is not the face's.
     const Composed green = Compose(test::MakePicture(480, 460, [](int, int) { return ColorOf(60, 170, 40); }), 0, 0, true);
     const Color lit = green.shufrep->At(5, 37), face = green.shufrep->At(12, 40);
-    EXPECT_GT(Green(face), Red(face));
-    EXPECT_GT(Red(lit), Green(lit)) << std::hex << lit << " on " << face;
+    auto strongest = [](Color c) { return Red(c) >= std::max(Green(c), Blue(c)) ? 0 : Green(c) >= Blue(c) ? 1 : 2; };
+    EXPECT_EQ(strongest(green.shufrep->At(12, 10)), 1) << "the off face is green";
+    EXPECT_NE(strongest(lit), strongest(face)) << std::hex << lit << " on " << face;
   }
 }
 
