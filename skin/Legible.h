@@ -33,7 +33,9 @@ struct LegiblePalette {
   std::array<Color, 16> spectrum{};  // visualiser bars, top first
 };
 
-// The palette of the 277 x 346 frame at the crop offset.
+// The palette of the 277 x 346 frame at the crop offset. The last frame's palette is kept per
+// thread, so the sheets of one request (and the main-background preview at the same offset)
+// sample the picture once.
 LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY);
 inline LegiblePalette LegiblePaletteOf(const SkinRequest& request) {
   return LegiblePaletteOf(request.picture, request.cropX, request.cropY);
