@@ -25,6 +25,7 @@ tarvel::PicturePtr CameraPicture() {
   return std::make_shared<const tarvel::Picture>(kWidth, kHeight, pixels);
 }
 
+// state.range(0): 1 for the legible style, 0 for the classic one.
 void BM_PreviewRefresh(benchmark::State& state) {
   tarvel::SkinRequest request;
   request.picture = CameraPicture();
@@ -32,6 +33,7 @@ void BM_PreviewRefresh(benchmark::State& state) {
   request.cropY = 1800;
   request.name = "Preview 皮肤";
   request.completeSkin = true;
+  request.legible = state.range(0) != 0;
   const tarvel::SkinTemplates& templates = tarvel::StandardTemplates();
   for (auto _ : state) {
     ++request.cropX;  // the picture moves by one pixel per refresh, as while dragging
@@ -40,7 +42,13 @@ void BM_PreviewRefresh(benchmark::State& state) {
     benchmark::DoNotOptimize(windows->At(0, 0));
   }
 }
-BENCHMARK(BM_PreviewRefresh)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PreviewRefresh)
+    ->ArgName("legible")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same refresh with the photo zoomed to 25 % (1500 x 1000): the zoomed picture is made
 // once, when the zoom is chosen, and each refresh cuts from it.

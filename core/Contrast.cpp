@@ -1,15 +1,27 @@
 #include "core/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tarvel {
 
 namespace {
 
-double Linear(int channel) {
+double LinearOf(int channel) {
   const double v = channel / 255.0;
   return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+// The linear value of each of the 256 channel values, computed once: the legible style and
+// the linter measure contrast hundreds of thousands of times per skin.
+double Linear(int channel) {
+  static const std::array<double, 256> table = [] {
+    std::array<double, 256> t{};
+    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = LinearOf(i);
+    return t;
+  }();
+  return table[static_cast<std::size_t>(channel)];
 }
 
 }  // namespace

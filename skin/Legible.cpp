@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace tarvel {
 namespace {
 
 constexpr int kSampleStep = 3;          // every third pixel of every third row
-constexpr double kVeryLight = 0.6;      // mean relative luminance of a very light picture
+// Mean relative luminance above which a picture is light enough for light insets with dark
+// text: pastel photos (a pale pink averages about 0.59) get light panels, not black slabs.
+constexpr double kLightPicture = 0.5;
 constexpr double kDarkInsetL = 12.0;    // L* of a dark inset
 constexpr double kLightInsetL = 94.0;   // L* of a light inset
 constexpr double kCurveContrast = 4.5;  // the curve is read like text
@@ -121,12 +124,10 @@ PictureColours Sample(const Picture& picture, int cropX, int cropY) {
   return colours;
 }
 
-}  // namespace
-
-LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY) {
-  const PictureColours pc = Sample(*picture, cropX, cropY);
+LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
+  const PictureColours pc = Sample(picture, cropX, cropY);
   LegiblePalette p;
-  p.lightInsets = pc.meanLuminance > kVeryLight;
+  p.lightInsets = pc.meanLuminance > kLightPicture;
   p.inset = p.lightInsets ? MixToLightness(pc.dominant, kWhite, kLightInsetL)
                           : MixToLightness(pc.dominant, kBlack, kDarkInsetL);
   const Color pole = p.lightInsets ? kBlack : kWhite;
@@ -177,11 +178,33 @@ LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY)
   return p;
 }
 
+// The palette of the last frame asked for on this thread. Every sheet of one request asks for
+// the same frame, and so does the preview of the main background at that offset, so the
+// picture is sampled once per request. The picture is held weakly: a live weak pointer to the
+// same address is the same picture, never a new one that reuses a freed one's memory.
+struct LastPalette {
+  std::weak_ptr<const Picture> picture;
+  const Picture* address = nullptr;
+  int cropX = 0, cropY = 0;
+  LegiblePalette palette;
+};
+
+}  // namespace
+
+LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY) {
+  thread_local LastPalette last;
+  if (last.address != picture.get() || last.picture.expired() || last.cropX != cropX || last.cropY != cropY) {
+    last = {picture, picture.get(), cropX, cropY, ComputePalette(*picture, cropX, cropY)};
+  }
+  return last.palette;
+}
+
 namespace {
 
 constexpr double kInkContrast = 4.5;  // ink against the surround's mean colour
 constexpr int kPlateMargin = 3;        // the plate reaches this far beyond the glyph
 constexpr int kPressedShade = -32;
+constexpr int kLitTint = 88;  // of 256: how far a lit face moves towards the lamp colour
 
 struct FaceGlyph {
   std::vector<std::pair<int, int>> body, edge;
@@ -206,103 +229,108 @@ FaceGlyph GlyphOf(const Canvas& tmpl, const layout::Piece& f, layout::Area skip)
   return g;
 }
 
-// The pixels within two of the glyph that are not part of it, inside the face.
+// The pixels within two of the glyph that are not part of it, inside the face: the glyph's
+// mask widened by two pixels, along the rows and then along the columns.
 std::vector<std::pair<int, int>> Ring(const FaceGlyph& g, const layout::Piece& f) {
-  std::vector<char> glyph(static_cast<std::size_t>(f.w * f.h), 0), ring(glyph.size(), 0);
-  auto at = [&](int x, int y) { return static_cast<std::size_t>((y - f.y) * f.w + (x - f.x)); };
+  const std::size_t w = static_cast<std::size_t>(f.w), h = static_cast<std::size_t>(f.h);
+  std::vector<char> glyph(w * h, 0), across(w * h, 0);
+  auto at = [&](int x, int y) { return static_cast<std::size_t>(y - f.y) * w + static_cast<std::size_t>(x - f.x); };
   for (auto [x, y] : g.body) glyph[at(x, y)] = 1;
   for (auto [x, y] : g.edge) glyph[at(x, y)] = 1;
+  for (int y = f.y; y < f.y + f.h; ++y)
+    for (int x = f.x; x < f.x + f.w; ++x)
+      for (int d = std::max(f.x, x - 2); d <= std::min(f.x + f.w - 1, x + 2) && !across[at(x, y)]; ++d)
+        across[at(x, y)] = glyph[at(d, y)];
   std::vector<std::pair<int, int>> out;
-  for (int y = f.y; y < f.y + f.h; ++y) {
+  for (int y = f.y; y < f.y + f.h; ++y)
     for (int x = f.x; x < f.x + f.w; ++x) {
       if (glyph[at(x, y)]) continue;
       bool near = false;
-      for (int dy = -2; dy <= 2 && !near; ++dy)
-        for (int dx = -2; dx <= 2 && !near; ++dx) {
-          const int xx = x + dx, yy = y + dy;
-          near = xx >= f.x && yy >= f.y && xx < f.x + f.w && yy < f.y + f.h && glyph[at(xx, yy)];
-        }
+      for (int d = std::max(f.y, y - 2); d <= std::min(f.y + f.h - 1, y + 2) && !near; ++d) near = across[at(x, d)];
       if (near) out.emplace_back(x, y);
     }
-  }
   return out;
 }
 
-Color MeanOf(const Canvas& c, const std::vector<std::pair<int, int>>& pixels) {
-  long long r = 0, g = 0, b = 0;
-  for (auto [x, y] : pixels) {
-    const Color p = c.PixelAt(x, y);
-    r += Red(p), g += Green(p), b += Blue(p);
-  }
-  const long long n = std::max<long long>(1, static_cast<long long>(pixels.size()));
-  return ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
-}
+// A face made ready for its glyph: a pressed face darkened and sunken; the face inside its
+// frame, and the glyph and the pixels right around it there.
+struct PreparedFace {
+  layout::Piece inside;
+  FaceGlyph glyph;
+  std::vector<std::pair<int, int>> ring;
+};
 
-void DrawGlyph(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, int frameShade) {
+PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face) {
   layout::Piece f = face.piece;
-  if (face.framed) {
-    for (int y = f.y; y < f.y + f.h; ++y)
-      for (int x = f.x; x < f.x + f.w; ++x) {
-        if (x != f.x && y != f.y && x != f.x + f.w - 1 && y != f.y + f.h - 1) continue;
-        const Color t = tmpl.PixelAt(x, y);
-        if (t == kWhite || t == kBlack) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), t == kWhite ? frameShade : -frameShade));
-      }
-    f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
-  }
+  if (face.framed) f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
   if (face.pressed) {
     for (int y = f.y; y < f.y + f.h; ++y)
       for (int x = f.x; x < f.x + f.w; ++x) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), kPressedShade));
     if (!face.framed) DrawBevel(sheet, f.x, f.y, f.x + f.w - 1, f.y + f.h - 1, -64);
   }
-  const FaceGlyph g = GlyphOf(tmpl, f, face.skip);
-  if (g.body.empty()) return;
-  const std::vector<std::pair<int, int>> ring = Ring(g, f);
-  Color surround = MeanOf(sheet, ring);
-  Color ink = WithContrast(surround, surround, kInkContrast);
-  const bool busy = std::any_of(ring.begin(), ring.end(), [&](std::pair<int, int> p) {
-    return ContrastRatio(ink, sheet.PixelAt(p.first, p.second)) < kGlyphContrast;
+  PreparedFace prepared{f, GlyphOf(tmpl, f, face.skip), {}};
+  if (!prepared.glyph.body.empty()) prepared.ring = Ring(prepared.glyph, f);
+  return prepared;
+}
+
+// The plate behind a glyph: reaching kPlateMargin beyond it, its corners cut and its outer
+// ring half way between plate and picture, so that it reads as a soft patch. A plate that
+// reaches the face's edge (a small face) is plate to the edge; only where it stops inside the
+// face does it soften.
+void DrawPlate(Canvas& sheet, const PreparedFace& face, Color plate) {
+  const layout::Piece& f = face.inside;
+  const FaceGlyph& g = face.glyph;
+  const int px1 = std::max(f.x, g.x1 - kPlateMargin), py1 = std::max(f.y, g.y1 - kPlateMargin);
+  const int px2 = std::min(f.x + f.w - 1, g.x2 + kPlateMargin), py2 = std::min(f.y + f.h - 1, g.y2 + kPlateMargin);
+  for (int y = py1; y <= py2; ++y) {
+    for (int x = px1; x <= px2; ++x) {
+      const bool softX = (x == px1 && px1 > f.x) || (x == px2 && px2 < f.x + f.w - 1);
+      const bool softY = (y == py1 && py1 > f.y) || (y == py2 && py2 < f.y + f.h - 1);
+      if (softX && softY) continue;
+      sheet.SetPixel(x, y, softX || softY ? Mix(sheet.PixelAt(x, y), plate, 128) : plate);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces) {
+  std::vector<PreparedFace> prepared;
+  prepared.reserve(faces.size());
+  long long r = 0, g = 0, b = 0, n = 0;
+  for (const GlyphFace& face : faces) {
+    prepared.push_back(PrepareFace(tmpl, sheet, face));
+    for (auto [x, y] : prepared.back().ring) {
+      const Color p = sheet.PixelAt(x, y);
+      r += Red(p), g += Green(p), b += Blue(p), ++n;
+    }
+  }
+  if (n == 0) return;
+  // One voice for the row: one ink from the mean of every glyph's surround, and where that ink
+  // misses 3:1 against any pixel right around any glyph, one plate behind every glyph.
+  Color surround = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+  const Color ink = WithContrast(surround, surround, kInkContrast);
+  const double inkLuminance = RelativeLuminance(ink);
+  const bool busy = std::any_of(prepared.begin(), prepared.end(), [&](const PreparedFace& f) {
+    return std::any_of(f.ring.begin(), f.ring.end(), [&](std::pair<int, int> p) {
+      return ContrastOfLuminances(inkLuminance, RelativeLuminance(sheet.PixelAt(p.first, p.second))) < kGlyphContrast;
+    });
   });
   if (busy) {
-    // The plate: the surround moved away from the ink, its corners cut and its outer ring
-    // half way between plate and picture, so that it reads as a soft patch.
     const Color pole = ContrastRatio(kWhite, ink) >= ContrastRatio(kBlack, ink) ? kWhite : kBlack;
     Color plate = surround;
     for (int w = 0; w <= 256 && ContrastRatio(plate, ink) < kInkContrast; w += 8) plate = Mix(surround, pole, w);
-    // A plate that reaches the face's edge (a small face) is plate to the edge; only where it
-    // stops inside the face does it soften.
-    const int px1 = std::max(f.x, g.x1 - kPlateMargin), py1 = std::max(f.y, g.y1 - kPlateMargin);
-    const int px2 = std::min(f.x + f.w - 1, g.x2 + kPlateMargin), py2 = std::min(f.y + f.h - 1, g.y2 + kPlateMargin);
-    for (int y = py1; y <= py2; ++y) {
-      for (int x = px1; x <= px2; ++x) {
-        const bool softX = (x == px1 && px1 > f.x) || (x == px2 && px2 < f.x + f.w - 1);
-        const bool softY = (y == py1 && py1 > f.y) || (y == py2 && py2 < f.y + f.h - 1);
-        if (softX && softY) continue;
-        sheet.SetPixel(x, y, softX || softY ? Mix(sheet.PixelAt(x, y), plate, 128) : plate);
-      }
-    }
+    for (const PreparedFace& f : prepared)
+      if (!f.glyph.body.empty()) DrawPlate(sheet, f, plate);
     surround = plate;
   }
   const bool lightInk = Lightness(ink) > Lightness(surround);
   // The highlight or shadow stays close to the surround: a relief, not a second glyph.
   const Color edge = lightInk ? Mix(surround, kBlack, 96) : Mix(surround, kWhite, 96);
-  for (auto [x, y] : g.edge) sheet.SetPixel(x, y, edge);
-  for (auto [x, y] : g.body) sheet.SetPixel(x, y, ink);
-}
-
-}  // namespace
-
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces, int frameShade) {
-  for (const GlyphFace& face : faces) DrawGlyph(tmpl, sheet, face, frameShade);
-}
-
-Canvas TemplateWithout(const Canvas& tmpl, std::span<const GlyphFace> faces) {
-  Canvas copy(tmpl.Name(), tmpl.Width(), tmpl.Height(), kKeyGreen);
-  copy.CopyFrom(tmpl.Image(), 0, 0, tmpl.Width(), tmpl.Height(), 0, 0);
-  for (const GlyphFace& face : faces) {
-    const layout::Piece& f = face.piece;
-    FillArea(copy, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, kKeyGreen);
+  for (const PreparedFace& f : prepared) {
+    for (auto [x, y] : f.glyph.edge) sheet.SetPixel(x, y, edge);
+    for (auto [x, y] : f.glyph.body) sheet.SetPixel(x, y, ink);
   }
-  return copy;
 }
 
 void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
@@ -322,6 +350,29 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
   // A grip line across the middle.
   const int mid = (knob.x1 + knob.x2) / 2;
   for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.SetPixel(mid, y, outline);
+}
+
+namespace {
+
+// The hue a lit lamp or face shows on a face: the palette's lamp colour, but a lamp of the
+// face's own hue would not read as lit: then amber, or sky blue on an amber face.
+Color LampHue(Color face, const LegiblePalette& palette) {
+  if (Chroma(face) < 24) return palette.lamp;
+  Color hue = palette.lamp;
+  for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
+    hue = candidate;
+    if (HueDistance(candidate, face) >= 60) break;
+  }
+  return hue;
+}
+
+}  // namespace
+
+void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette) {
+  const layout::Area inside = {face.x + 1, face.y + 1, face.x + face.w - 2, face.y + face.h - 2};
+  const Color tint = LampHue(MeanOfArea(sheet, inside), palette);
+  for (int y = inside.y1; y <= inside.y2; ++y)
+    for (int x = inside.x1; x <= inside.x2; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), tint, kLitTint));
 }
 
 Color MeanOfArea(const Canvas& c, layout::Area a) {
@@ -354,15 +405,7 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
   // of its colour; unlit: a step up from the socket.
   Color colour = Mix(face, kBlack, 96);
   if (lit) {
-    // A lamp of the face's own hue would not read as lit: then amber, or sky blue on an amber
-    // face.
-    Color hue = palette.lamp;
-    if (Chroma(face) >= 24) {
-      for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
-        hue = candidate;
-        if (HueDistance(candidate, face) >= 60) break;
-      }
-    }
+    const Color hue = LampHue(face, palette);
     colour = kNoColor;
     for (const Color pole : {kWhite, kBlack}) {
       Color c = hue;

@@ -1,5 +1,5 @@
 // The legible style's colours, all taken from the picture: one flat inset colour behind every
-// display (the picture's main colour darkened, or lightened for a very light picture) and the
+// display (the picture's main colour darkened, or lightened for a light or pastel picture) and the
 // text, playing-entry, curve and visualiser colours, picked from the picture's palette and
 // moved in lightness until they reach their contrast floors against the inset
 // (core/Contrast.h). Every sheet that shows text on a display uses exactly these colours, so
@@ -22,7 +22,7 @@ namespace tarvel {
 inline constexpr double kLegibleTextContrast = 7.0;
 
 struct LegiblePalette {
-  bool lightInsets = false;  // a very light picture: light insets, dark text
+  bool lightInsets = false;  // a light or pastel picture: light insets, dark text
   Color inset = kBlack;      // every display's background
   Color text = kWhite;       // digits, song title, play indicator, playlist text
   Color current = kWhite;    // the playing entry: stands apart from text
@@ -33,7 +33,9 @@ struct LegiblePalette {
   std::array<Color, 16> spectrum{};  // visualiser bars, top first
 };
 
-// The palette of the 277 x 346 frame at the crop offset.
+// The palette of the 277 x 346 frame at the crop offset. The last frame's palette is kept per
+// thread, so the sheets of one request (and the main-background preview at the same offset)
+// sample the picture once.
 LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY);
 inline LegiblePalette LegiblePaletteOf(const SkinRequest& request) {
   return LegiblePaletteOf(request.picture, request.cropX, request.cropY);
@@ -50,21 +52,25 @@ struct GlyphFace {
   layout::Area skip = {0, 0, -1, -1};
 };
 
-// The legible style's emboss of a sheet's glyphs, in place of the classic one: for each face,
+// The legible style's emboss of a row of glyphs, in place of the classic one: for each face,
 // the template's glyph (its white and black pixels inside the face; the more numerous of the
-// two is the body, the other its highlight or shadow) is drawn in an ink taken from the
-// picture right around it, darkened on a light surround and lightened on a dark one, until
-// it reaches 4.5:1 against the surround's mean colour. Where the surround is too busy for the
-// ink to reach 3:1 against every pixel within two pixels of the glyph, a soft plate (the
-// surround's colour moved the other way) is laid behind the glyph first. A pressed face is
-// sunken: darker, with a sunken edge.
-// A framed face's frame is shaded by frameShade; a pressed framed face is darkened inside its
-// (sunken) frame.
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces, int frameShade = 96);
+// two is the body, the other its highlight or shadow) is drawn in one ink for the whole row,
+// taken from the picture right around the row's glyphs, darkened on a light surround and
+// lightened on a dark one, until it reaches 4.5:1 against the surround's mean colour. Where
+// the surround is too busy for that ink to reach 3:1 against every pixel within two pixels
+// of any glyph, one soft plate (the surround's colour moved the other way) is laid behind
+// every glyph of the row first. A row speaks with one voice: no face gets a plate or an ink
+// of its own that could be read as a state. A pressed face is sunken: darker, with a sunken
+// edge.
+// The sheet has had the template's classic emboss first: that shades a framed face's frame
+// and leaves the glyph's own pixels, which this pass paints over. A pressed framed face is
+// darkened inside its (sunken) frame.
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces);
 
-// A copy of the template without the faces (key green there), for the classic emboss of what
-// lies around the faces the adaptive glyphs are drawn on.
-Canvas TemplateWithout(const Canvas& tmpl, std::span<const GlyphFace> faces);
+// The face of a toggle that is on, inside its one-pixel frame, tinted towards the hue its lit
+// lamp would take there: an on toggle is told from an off one by its whole face, not by its
+// lamp alone.
+void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette);
 
 // A knob over a track: a plate of the track's mean colour moved to 3:1 against it, with a
 // light top-left and dark bottom-right edge (raised) or the reverse (sunken), inside the area.

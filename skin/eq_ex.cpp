@@ -43,7 +43,7 @@ void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const Sk
     Emboss(tmpl, sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
     return;
   }
-  Emboss(TemplateWithout(tmpl, kAdaptiveFaces), sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
+  Emboss(tmpl, sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
   DrawAdaptiveGlyphs(tmpl, sheet, kAdaptiveFaces);
 }
 

@@ -5,6 +5,9 @@
 #include "skin/Generators.h"
 #include "skin/Layout.h"
 #include "skin/Legible.h"
+#include "skin/PixelFont.h"
+
+#include <vector>
 
 namespace tarvel {
 
@@ -38,6 +41,69 @@ constexpr layout::Area kSliderKnobs[] = {layout::AreaOf(Sprite::EqualizerSliderT
                                          layout::AreaOf(Sprite::EqualizerSliderThumbPressed)};
 constexpr layout::Area kSliderBars = {13, 164, 221, 292};
 
+// The legible style draws the slider bars itself: 28 frames of 14 x 63, 14 a row, 15 columns
+// and 65 rows apart. Each is a plate of the sliders' surround with a thin sunken groove down
+// its middle; players pick frame i for a slider whose knob lies (27 - i) / 27 of the way down
+// its 50-row travel, and the groove is lit from the knob down in the curve's colour for that
+// height (the top of the curve for a full boost), so the level reads like the graph.
+constexpr layout::Piece kSliderFrame = layout::PieceOf(Sprite::EqualizerSliderFrames);
+constexpr int kSliderFrames = 28, kFramesPerRow = 14, kFrameStep = 15, kFrameRowStep = 65;
+constexpr int kKnobTravel = 50, kKnobHalf = 5;
+constexpr layout::Area kGroove = {5, 1, 8, 61};  // inside a frame
+// Where the window shows the sliders: the preamp at column 21, the ten bands from column 78,
+// 18 apart, all from row 38.
+constexpr int kPreampX = 21, kFirstBandX = 78, kBandStep = 18, kSliderTop = 38;
+constexpr layout::Area kSliderPlaces = {kPreampX, kSliderTop, kFirstBandX + 9 * kBandStep + 13, kSliderTop + 62};
+
+void DrawLegibleSliders(Canvas& eq, const LegiblePalette& palette) {
+  const Color plate = MeanOfArea(eq, kSliderPlaces);
+  const int last = static_cast<int>(palette.curve.size()) - 1;
+  for (int i = 0; i < kSliderFrames; ++i) {
+    const int x = kSliderFrame.x + kFrameStep * (i % kFramesPerRow);
+    const int y = kSliderFrame.y + kFrameRowStep * (i / kFramesPerRow);
+    FillArea(eq, {x, y, x + kSliderFrame.w - 1, y + kSliderFrame.h - 1}, plate);
+    DrawInset(eq, {x + kGroove.x1, y + kGroove.y1, x + kGroove.x2, y + kGroove.y2}, palette.inset);
+    const int knobMiddle = (kSliderFrames - 1 - i) * kKnobTravel / (kSliderFrames - 1) + kKnobHalf;
+    const Color level = palette.curve[static_cast<std::size_t>(last - i * last / (kSliderFrames - 1))];
+    FillArea(eq, {x + kGroove.x1 + 1, y + knobMiddle, x + kGroove.x2 - 1, y + kGroove.y2 - 1}, level);
+  }
+}
+
+// The labels under the sliders (PREAMP and the bands' frequencies) and the dB marks between
+// the preamp and the first band, level with the top, the middle and the bottom of a knob's
+// travel. Each label's place: its left column or right end, and its top row.
+struct Label {
+  const char* text;
+  int x, y;
+  bool rightAligned;
+};
+constexpr int kLabelRow = kSliderTop + 63 + 2;
+constexpr Label kLabels[] = {
+    {"PREAMP", kPreampX + 7, kLabelRow, false},
+    {"60", kFirstBandX + 7, kLabelRow, false},       {"170", kFirstBandX + 25, kLabelRow, false},
+    {"310", kFirstBandX + 43, kLabelRow, false},     {"600", kFirstBandX + 61, kLabelRow, false},
+    {"1K", kFirstBandX + 79, kLabelRow, false},      {"3K", kFirstBandX + 97, kLabelRow, false},
+    {"6K", kFirstBandX + 115, kLabelRow, false},     {"12K", kFirstBandX + 133, kLabelRow, false},
+    {"14K", kFirstBandX + 151, kLabelRow, false},    {"16K", kFirstBandX + 169, kLabelRow, false},
+    {"+12DB", kFirstBandX - 4, kSliderTop + 3, true},
+    {"0DB", kFirstBandX - 4, kSliderTop + kKnobHalf + kKnobTravel / 2 - 2 + 1, true},
+    {"-12DB", kFirstBandX - 4, kSliderTop + kKnobTravel + kKnobHalf - 2, true},
+};
+
+// The labels are one row of glyphs on the window's background: one ink, with one plate
+// behind them all where the picture is busy. Centred labels are centred on their column.
+void DrawLabels(Canvas& eq) {
+  Canvas mask("equalizer labels", eq.Width(), eq.Height(), kKeyGreen);
+  std::vector<GlyphFace> faces;
+  for (const Label& l : kLabels) {
+    const int width = PixelTextWidth(l.text);
+    const int left = l.rightAligned ? l.x - width + 1 : l.x - width / 2;
+    DrawPixelText(mask, left, l.y, l.text, kWhite);
+    faces.push_back({{left - 2, l.y - 2, width + 4, kPixelFontHeight + 4}, false});
+  }
+  DrawAdaptiveGlyphs(mask, eq, faces);
+}
+
 // Players read the curve's 19 colours from a column beside the graph, from the graph's top
 // row down, and draw the preamp line with a row of its own.
 constexpr layout::Area kCurveColours = layout::AreaOf(Sprite::EqualizerGraphLineColors);
@@ -58,15 +124,19 @@ void DrawLegibleGraph(const SkinRequest& request, Canvas& eq) {
 // close button normal and pressed, and the shade and close glyphs on both title bars.
 constexpr layout::Area OnAutoLamp(int x) { return {x + 2, 121, x + 7, 128}; }
 constexpr int kOnAutoX[] = {10, 69, 128, 187};
-constexpr GlyphFace kAdaptiveFaces[] = {
+constexpr GlyphFace kButtonFaces[] = {
     {{10, 119, 26, 12}, false, true, OnAutoLamp(10)},   {{36, 119, 32, 12}, false, true, OnAutoLamp(36)},
     {{69, 119, 26, 12}, false, true, OnAutoLamp(69)},   {{95, 119, 32, 12}, false, true, OnAutoLamp(95)},
     {{128, 119, 26, 12}, true, true, OnAutoLamp(128)},  {{154, 119, 32, 12}, true, true, OnAutoLamp(154)},
     {{187, 119, 26, 12}, true, true, OnAutoLamp(187)},  {{213, 119, 32, 12}, true, true, OnAutoLamp(213)},
     {{224, 164, 44, 12}, false, true},                  {{224, 176, 44, 12}, true, true},
-    {{0, 116, 9, 9}, false},                            {{0, 125, 9, 9}, true},
-    {{254, 137, 9, 9}, false},                          {{264, 137, 9, 9}, false},
-    {{254, 152, 9, 9}, false},                          {{264, 152, 9, 9}, false},
+};
+constexpr bool IsOn(const GlyphFace& face) {
+  return face.piece.y == 119 && (face.piece.x == 69 || face.piece.x == 95 || face.piece.x == 187 || face.piece.x == 213);
+}
+constexpr GlyphFace kTitleGlyphFaces[] = {
+    {{0, 116, 9, 9}, false},   {{0, 125, 9, 9}, true},    {{254, 137, 9, 9}, false},
+    {{264, 137, 9, 9}, false}, {{254, 152, 9, 9}, false}, {{264, 152, 9, 9}, false},
 };
 
 }  // namespace
@@ -93,9 +163,12 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   // fall outside and change nothing.
   const Canvas& tmpl = templates[TemplateId::Equalizer];
   if (request.legible) {
-    Emboss(TemplateWithout(tmpl, kAdaptiveFaces), eq, shade);
-    DrawAdaptiveGlyphs(tmpl, eq, kAdaptiveFaces, shade);
     const LegiblePalette palette = LegiblePaletteOf(request);
+    Emboss(tmpl, eq, shade);
+    for (const GlyphFace& face : kButtonFaces)
+      if (IsOn(face)) LightFace(eq, face.piece, palette);
+    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces);
+    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces);
     for (int i = 0; i < 4; ++i) {
       const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
       DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i]), on, palette);
@@ -106,14 +179,17 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
     Emboss(tmpl, eq, shade);
   }
 
-  // The slider bars are pasted unshaded over whatever the emboss pass left there.
-  eq.CopyFrom(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);
-  if (request.legible) {
-    // The knobs stand out from the bars they slide along.
-    const Color bars = MeanOfArea(eq, kSliderBars);
-    DrawKnob(eq, kSliderKnobs[0], bars, false);
-    DrawKnob(eq, kSliderKnobs[1], bars, true);
+  if (!request.legible) {
+    // The slider bars are pasted unshaded over whatever the emboss pass left there.
+    eq.CopyFrom(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);
+    return;
   }
+  DrawLegibleSliders(eq, LegiblePaletteOf(request));
+  DrawLabels(eq);
+  // The knobs stand out from the bars they slide along.
+  const Color bars = MeanOfArea(eq, kSliderBars);
+  DrawKnob(eq, kSliderKnobs[0], bars, false);
+  DrawKnob(eq, kSliderKnobs[1], bars, true);
 }
 
 }  // namespace tarvel

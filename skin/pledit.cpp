@@ -123,7 +123,7 @@ void FlattenForLegible(Canvas& sheet) {
     }
 }
 
-void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl, int shade) {
+void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
   for (const layout::Piece& t : kTopTiles)
     for (int y = t.y; y < t.y + t.h; ++y)
       for (int x = 0; x < t.w / 2; ++x) sheet.SetPixel(t.x + t.w - 1 - x, y, sheet.PixelAt(t.x + x, y));
@@ -134,7 +134,7 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
   DrawMarkedDisplays(tmpl, sheet, kDisplays, palette);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
   DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces);
-  DrawAdaptiveGlyphs(tmpl, sheet, kBottomFaces, shade);
+  DrawAdaptiveGlyphs(tmpl, sheet, kBottomFaces);
   // The name, by the main title bar's rules, in both title pieces.
   Canvas mask("playlist name", sheet.Width(), sheet.Height(), kKeyGreen);
   const std::string name = FittedName(request.name, kTitlePieceWidth - 4);
@@ -177,8 +177,8 @@ void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
     sheet.CopyFrom(request.picture, r.dx + kSelectedItemStep, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
   }
   FlattenForLegible(sheet);
-  Emboss(TemplateWithout(TemplateWithout(tmpl, kCornerFaces), kBottomFaces), sheet, shade);
-  DrawLegibleFrame(request, sheet, tmpl, shade);
+  Emboss(tmpl, sheet, shade);
+  DrawLegibleFrame(request, sheet, tmpl);
 }
 
 }  // namespace tarvel

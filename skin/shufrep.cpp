@@ -58,6 +58,9 @@ constexpr GlyphFace kToggleFaces[] = {
     Face(46, 73, 23, 12, true, kLamps[14].area), Face(69, 73, 23, 12, true, kLamps[15].area),
 };
 
+// Repeat and shuffle are on in rows 30 and 45, EQ and PL in row 73.
+constexpr bool IsOn(const GlyphFace& face) { return face.piece.y == 30 || face.piece.y == 45 || face.piece.y == 73; }
+
 }  // namespace
 
 void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
@@ -69,9 +72,11 @@ void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const Ski
     Emboss(tmpl, sheet, shade);
     return;
   }
-  Emboss(TemplateWithout(tmpl, kToggleFaces), sheet, shade);
-  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces, shade);
   const LegiblePalette palette = LegiblePaletteOf(request);
+  Emboss(tmpl, sheet, shade);
+  for (const GlyphFace& face : kToggleFaces)
+    if (IsOn(face)) LightFace(sheet, face.piece, palette);
+  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces);
   for (const Lamp& lamp : kLamps) DrawLamp(tmpl, sheet, lamp.area, lamp.lit, palette);
 }
 

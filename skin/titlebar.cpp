@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 
 #include "core/SpriteTable.h"
 #include "core/Templates.h"
@@ -91,6 +92,7 @@ constexpr std::array<GlyphFace, 10 + 6 * 4 + 5 + 25> MakeAdaptiveFaces() {
   return faces;
 }
 constexpr auto kAdaptiveFaces = MakeAdaptiveFaces();
+constexpr std::size_t kTitleButtonFaces = 10 + 6 * 4;  // the faces before the clutter bar's
 
 // The name on the shade-mode bars: right of the options button, cut before the visualiser
 // (column 78 of the bar).
@@ -143,8 +145,11 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
     return;
   }
   for (const layout::Piece& p : kInactiveBars) DimArea(sheet, p);
-  Emboss(TemplateWithout(tmpl, kAdaptiveFaces), sheet, shade);
-  DrawAdaptiveGlyphs(tmpl, sheet, kAdaptiveFaces);
+  Emboss(tmpl, sheet, shade);
+  // The title buttons are one row, the clutter bar's letters another.
+  const std::span<const GlyphFace> faces(kAdaptiveFaces);
+  DrawAdaptiveGlyphs(tmpl, sheet, faces.first(kTitleButtonFaces));
+  DrawAdaptiveGlyphs(tmpl, sheet, faces.subspan(kTitleButtonFaces));
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, LegiblePaletteOf(request));
   // The shade-mode bars carry the name too, by the same rules.
   Canvas shadeMask("shade names", sheet.Width(), sheet.Height(), kKeyGreen);

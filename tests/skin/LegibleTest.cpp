@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PictureFile.h"
+#include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "core/Contrast.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct Composed {
   SkinFileMap files;
-  PicturePtr main, numbers, text, monoster, eqmain, shufrep;
+  PicturePtr main, numbers, text, monoster, eqmain, shufrep, cbuttons;
 };
 
 Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
@@ -36,6 +37,7 @@ Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
   c.monoster = skin.sheets[SheetId::MonoStereo].Image();
   c.eqmain = skin.sheets[SheetId::Equalizer].Image();
   c.shufrep = skin.sheets[SheetId::ShuffleRepeat].Image();
+  c.cbuttons = skin.sheets[SheetId::ControlButtons].Image();
   return c;
 }
 
@@ -52,6 +54,7 @@ const Case kCases[] = {
     {"pale", [](int, int) { return ColorOf(245, 245, 240); }, 0, 0},
     {"dark", [](int, int) { return ColorOf(12, 12, 16); }, 10, 20},
     {"mid grey", [](int, int) { return ColorOf(119, 119, 119); }, 0, 0},
+    {"pale pink", [](int, int) { return ColorOf(240, 190, 210); }, 0, 0},
     {"pale with a blue sky", [](int, int y) { return y < 150 ? ColorOf(170, 200, 240) : ColorOf(235, 230, 215); }, 5, 5},
     {"fine stripes", [](int x, int) { return x % 4 < 2 ? ColorOf(250, 250, 250) : ColorOf(10, 10, 10); }, 0, 0},
     {"noise",
@@ -95,7 +98,7 @@ TEST(LegibleTest, EveryDisplayHasTheOneInsetColour) {
                                                             "," + std::to_string(Blue(inset)) + ",",
                                                         0),
               0u);
-    // The inset is dark on a dark or busy picture and light only on a very light one.
+    // The inset is dark on a dark or busy picture and light on a light or pastel one.
     const bool light = Lightness(inset) > 50;
     EXPECT_EQ(light, std::string(c.what).rfind("pale", 0) == 0) << Lightness(inset);
     // The equalizer curve is never plain white.
@@ -156,12 +159,79 @@ TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
     EXPECT_LT(MeanLuminance(*posbar, 280, 1, 304, 1), MeanLuminance(*posbar, 280, 8, 304, 8));
   }
   {
-    // On a face of the picture's own hue the lamp takes another (amber against green), so
-    // that it reads as lit.
+    // On a face of the picture's own hue the lamp takes another, so that it reads as lit:
+    // on a green picture its strongest channel is not the face's.
     const Composed green = Compose(test::MakePicture(480, 460, [](int, int) { return ColorOf(60, 170, 40); }), 0, 0, true);
     const Color lit = green.shufrep->At(5, 37), face = green.shufrep->At(12, 40);
-    EXPECT_GT(Green(face), Red(face));
-    EXPECT_GT(Red(lit), Green(lit)) << std::hex << lit << " on " << face;
+    auto strongest = [](Color c) { return Red(c) >= std::max(Green(c), Blue(c)) ? 0 : Green(c) >= Blue(c) ? 1 : 2; };
+    EXPECT_EQ(strongest(green.shufrep->At(12, 10)), 1) << "the off face is green";
+    EXPECT_NE(strongest(lit), strongest(face)) << std::hex << lit << " on " << face;
+  }
+}
+
+// A toggle is read by its whole face: its on and off sprites (both released, cut from the same
+// place of the picture) differ in at least 40 pixels.
+TEST(LegibleTest, TogglesChangeTheirWholeFace) {
+  struct Toggle {
+    const char* name;
+    bool equalizer;  // eqmain.bmp, else shufrep.bmp
+    int w, h, offX, offY, onX, onY;
+  };
+  constexpr Toggle kToggles[] = {
+      {"repeat", false, 28, 15, 0, 0, 0, 30},     {"shuffle", false, 47, 15, 28, 0, 28, 30},
+      {"EQ", false, 23, 12, 0, 61, 0, 73},        {"PL", false, 23, 12, 23, 61, 23, 73},
+      {"ON", true, 26, 12, 10, 119, 69, 119},     {"AUTO", true, 32, 12, 36, 119, 95, 119},
+  };
+  for (const Case& c : kCases) {
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    for (const Toggle& t : kToggles) {
+      SCOPED_TRACE(std::string(c.what) + ", " + t.name);
+      const Picture& sheet = t.equalizer ? *skin.eqmain : *skin.shufrep;
+      int changed = 0;
+      for (int y = 0; y < t.h; ++y)
+        for (int x = 0; x < t.w; ++x) changed += sheet.At(t.offX + x, t.offY + y) != sheet.At(t.onX + x, t.onY + y);
+      EXPECT_GE(changed, 40);
+    }
+  }
+}
+
+// The equalizer's slider bars are drawn in the skin's own colours: two pictures of different
+// colour give different bars, and neither is the classic style's fixed drawing.
+TEST(LegibleTest, EqualizerSlidersFollowThePicture) {
+  const SpriteSpec& bars = SpriteOf(Sprite::EqualizerSliderFrames);
+  auto barsOf = [&](const Picture& sheet) {
+    std::vector<Color> pixels;
+    for (int y = bars.y; y < bars.y + 129; ++y)
+      for (int x = bars.x; x < bars.x + 209; ++x) pixels.push_back(sheet.At(x, y));
+    return pixels;
+  };
+  const PicturePtr pink = test::MakePicture(480, 460, [](int, int) { return ColorOf(240, 190, 210); });
+  const PicturePtr green = test::MakePicture(480, 460, [](int, int) { return ColorOf(20, 90, 40); });
+  const auto pinkBars = barsOf(*Compose(pink, 0, 0, true).eqmain);
+  const auto greenBars = barsOf(*Compose(green, 0, 0, true).eqmain);
+  EXPECT_NE(pinkBars, greenBars);
+  EXPECT_NE(pinkBars, barsOf(*Compose(pink, 0, 0, false).eqmain));
+}
+
+// The transport buttons speak with one voice: on every picture, the template's glyph pixels
+// of the six released faces take at most two colours in all (the ink and its relief), so no
+// button has an ink of its own.
+TEST(LegibleTest, TheTransportRowHasOneInk) {
+  const Canvas& tmpl = StandardTemplates()[TemplateId::ControlButtons];
+  const SpriteSpec& eject = SpriteOf(Sprite::EjectButton);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    std::vector<Color> colours;
+    for (int y = 0; y < eject.h; ++y)
+      for (int x = 0; x < eject.x + eject.w; ++x) {
+        const Color t = tmpl.PixelAt(x, y);
+        const bool frame = x == 0 || y == 0 || y == eject.h - 1;
+        if ((t == kWhite || t == kBlack) && !frame) colours.push_back(skin.cbuttons->At(x, y));
+      }
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    EXPECT_LE(colours.size(), 2u);
   }
 }
 
