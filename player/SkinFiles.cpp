@@ -89,19 +89,23 @@ SkinFileMap ReadFolder(const fs::path& path) {
   return std::move(collector).Files();
 }
 
+SkinFileMap CollectArchive(std::vector<ArchiveEntry> entries, const std::string& where) {
+  SkinFileCollector collector(where);
+  for (ArchiveEntry& entry : entries) {
+    if (entry.name.empty() || entry.name.back() == '/') continue;
+    const auto slash = entry.name.find_last_of("/\\");
+    const std::string lower = AsciiLower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1));
+    if (IsSkinFileName(lower)) collector.Add(lower, std::move(entry.bytes));
+  }
+  return std::move(collector).Files();
+}
+
 SkinFileMap ReadArchive(const fs::path& path) {
-  SkinFileCollector collector(path.string());
   try {
-    for (ArchiveEntry& entry : ReadSkinArchive(path)) {
-      if (entry.name.empty() || entry.name.back() == '/') continue;
-      const auto slash = entry.name.find_last_of("/\\");
-      const std::string lower = AsciiLower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1));
-      if (IsSkinFileName(lower)) collector.Add(lower, std::move(entry.bytes));
-    }
+    return CollectArchive(ReadSkinArchive(path), path.string());
   } catch (const BuildError& e) {
     throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));
   }
-  return std::move(collector).Files();
 }
 
 }  // namespace
@@ -125,6 +129,14 @@ SkinFileMap ReadSkinFiles(const fs::path& path) {
   if (!fs::is_regular_file(path, ec)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 既不是皮肤文件夹，也不是 .wsz 文件"), {path.string()}));
   if (!IsZip(path)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 不是 zip 压缩包（.wsz）"), {path.string()}));
   return ReadArchive(path);
+}
+
+SkinFileMap ReadSkinArchiveFiles(std::span<const unsigned char> archive, const std::string& name) {
+  try {
+    return CollectArchive(ReadSkinArchive(archive), name);
+  } catch (const BuildError& e) {
+    throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {name, e.Reason()}));
+  }
 }
 
 const std::vector<unsigned char>* FindSheetFile(const SkinFileMap& files, const std::string& bmpName, std::string* name) {

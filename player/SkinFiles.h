@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,6 +55,9 @@ bool IsSkinFileName(const std::string& lowerName);
 // Reads a skin folder or a .wsz archive. Throws SkinReadError when the path cannot be read or
 // is over its budget.
 SkinFileMap ReadSkinFiles(const std::filesystem::path& path);
+
+// The files of a .wsz archive held in memory, with the rules above.
+SkinFileMap ReadSkinArchiveFiles(std::span<const unsigned char> archive, const std::string& name);
 
 // The entry of a sheet file (given by its .bmp name): the .bmp, else the .png of that name.
 // Null when the skin has neither; name is set to the entry's name.

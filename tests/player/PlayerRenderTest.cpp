@@ -238,6 +238,18 @@ TEST(PlayerRender, PlaylistEntriesUsePleditColours) {
   EXPECT_LT(rowInk[2], 2 * rowInk[0]);
 }
 
+// Chromium takes a font fontconfig offers for a name only when it is that family or a
+// metric-compatible replacement: Arial may be Liberation Sans, but Helvetica's alias (Nimbus
+// Sans, where installed) is passed over for the next family of Webamp's list, Arial. A name
+// no font answers to falls through the same way.
+TEST(PlaylistText, FontNamesResolveAsChromiumResolvesThem) {
+  const std::string arial = PlaylistFont::For("Arial")->Family();
+  if (arial != "Liberation Sans") GTEST_SKIP() << "Arial is " << arial << " here, not Liberation Sans";
+  for (const char* name : {"Helvetica", "helvetica", "Liberation Sans", "Arimo", "No Such Font 123"}) {
+    EXPECT_EQ(PlaylistFont::For(name)->Family(), "Liberation Sans") << name;
+  }
+}
+
 TEST(PleditText, ReadsTheFont) {
   EXPECT_EQ(ParsePleditFont("[Text]\nNormal=#00FF00\nFont = Tahoma \r\n", "Arial"), "Tahoma");
   EXPECT_EQ(ParsePleditFont("[Text]\nFont=\n", "Arial"), "Arial");
