@@ -37,10 +37,12 @@ constexpr double kGlyphShift = 1.0 / 64;
 // each of eight luminance steps of the text colour, built for the step's grey (0, 36, 73 ..
 // 255). Skia's scaler context keeps the exponent in 64ths, so the tables are those of 76/64 =
 // 1.1875. The contrast raises the coverage of dark text most and fades out towards white.
-// Measured against Chromium's screenshots of the list in ten colours (greys from black to white,
-// blues, magenta, green, on dark and light lists), the step follows red and green only,
-// (73 R + 183 G) / 256 in eighths: Skia's luminance weights with blue's share on red. With
-// these, every glyph pixel of those screenshots gets Chromium's alpha.
+// The step comes from the colour as Skia's scaler context reduces it: each channel cut to its
+// top three bits and widened back to 0..255 (v << 5 | v << 2 | v >> 1), then the luminance
+// (54 R + 183 G + 19 B) / 256, in eighths. Measured against Chromium's screenshots of the list
+// in greys from black to white, blues, magenta and green on dark and light lists, and the
+// blue-grey entries of the skins that ship with Audacious (#7ba7cd on #ccddec, #a6c1df on
+// black), every glyph pixel gets Chromium's alpha.
 constexpr int kLuminanceSteps = 8;
 using GammaTable = std::array<std::uint8_t, 256>;
 
@@ -70,7 +72,11 @@ const GammaTable& GammaFor(Color color) {
     for (int i = 0; i < kLuminanceSteps; ++i) t[static_cast<std::size_t>(i)] = TextGamma(i);
     return t;
   }();
-  const int luminance = (Red(color) * 73 + Green(color) * 183) >> 8;
+  auto reduced = [](int channel) {
+    const int top = channel >> 5;
+    return (top << 5) | (top << 2) | (top >> 1);
+  };
+  const int luminance = (reduced(Red(color)) * 54 + reduced(Green(color)) * 183 + reduced(Blue(color)) * 19) >> 8;
   return tables[static_cast<std::size_t>(luminance >> 5)];
 }
 

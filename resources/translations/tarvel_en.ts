@@ -942,7 +942,7 @@ Makes a classic Winamp skin from one picture.
     </message>
     <message>
         <source>%1：皮肤文件合计超过 %2 MiB</source>
-        <translation>%1: the skin's files together exceed %2 MiB</translation>
+        <translation>%1: the skin&apos;s files together exceed %2 MiB</translation>
     </message>
     <message>
         <source>无法读取 %1：%2</source>
