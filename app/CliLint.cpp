@@ -8,6 +8,7 @@
 #include "app/CliBuild.h"
 #include "core/Translate.h"
 #include "player/Lint.h"
+#include "player/PlayerSkin.h"
 
 namespace tarvel {
 
@@ -43,14 +44,15 @@ int RunLint(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "tarvel-cli: " << Translate("Cli", "lint 需要一个皮肤文件夹或 .wsz 文件") << "\n\n" << Translate("Cli", kLintHelp);
     return kExitUsage;
   }
-  SkinFileMap files;
+  // One line for a skin that cannot be read: the reason names the path.
+  PlayerSkin skin;
   try {
-    files = ReadSkinFiles(std::filesystem::path(parsed.positional[0]));
+    skin = LoadPlayerSkin(std::filesystem::path(parsed.positional[0]));
   } catch (const SkinReadError& e) {
     err << "tarvel-cli: " << e.what() << '\n';
     return kExitUsage;
   }
-  const LintReport report = LintSkin(files);
+  const LintReport report = LintSkin(skin);
   out << LintTable(report);
   return report.Passed() ? kExitOk : kExitFailed;
 }

@@ -135,7 +135,8 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
   try {
     skin = LoadPlayerSkin(o.skin);
   } catch (const std::exception& e) {
-    err << "tarvel-cli: " << Fill(Translate("Cli", "无法读取皮肤 %1"), {e.what()}) << '\n';
+    // The reason names the skin's path already.
+    err << "tarvel-cli: " << e.what() << '\n';
     return 2;
   }
   PlayerState state;

@@ -41,10 +41,26 @@ std::uint32_t U32(const unsigned char* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// The pixel limit of the read in progress: the decoders take the size check as a plain
+// function, so a lower limit for one call is set here for that call (reads on one thread run
+// one at a time).
+thread_local long long pixelLimit = kMaxPicturePixels;
+
+class ScopedPixelLimit {
+ public:
+  explicit ScopedPixelLimit(long long pixels) : previous_(pixelLimit) { pixelLimit = std::min(pixels, previous_); }
+  ~ScopedPixelLimit() { pixelLimit = previous_; }
+  ScopedPixelLimit(const ScopedPixelLimit&) = delete;
+  ScopedPixelLimit& operator=(const ScopedPixelLimit&) = delete;
+
+ private:
+  long long previous_;
+};
+
 void CheckSize(long long width, long long height, const std::string& name) {
   if (width <= 0 || height <= 0) Fail(name, Translate("Picture", "图片尺寸为零"));
   if (width > kMaxPictureWidth || height > kMaxPictureHeight ||
-      width * height > kMaxPicturePixels) {
+      width * height > pixelLimit) {
     Fail(name, Fill(Translate("Picture", "图片尺寸过大（%1 x %2）"), {std::to_string(width), std::to_string(height)}));
   }
 }
@@ -313,6 +329,11 @@ PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   return Decode(buffer, static_cast<long long>(bytes.size()), name);
+}
+
+PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name, long long maxPixels) {
+  const ScopedPixelLimit limit(maxPixels);
+  return DecodePicture(bytes, name);
 }
 
 std::vector<unsigned char> EncodeBmp(const Picture& picture) {

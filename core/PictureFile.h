@@ -57,6 +57,10 @@ ZoomedPicture LoadZoomedPicture(const std::filesystem::path& file, const ZoomCho
                                 std::size_t maxFileBytes = kMaxPictureFileBytes);
 // The same for bytes in memory (an embedded resource); name is used in messages.
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name);
+// The same with a lower pixel limit for this call (files of a downloaded skin are small
+// sheets): a header claiming more than maxPixels is refused before anything is decoded,
+// whatever the format.
+PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name, long long maxPixels);
 
 // The 24-bit BMP file image of a picture.
 std::vector<unsigned char> EncodeBmp(const Picture& picture);

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Skin files are a few hundred kilobytes; an entry declaring more is not read.
-constexpr zip_uint64_t kMaxEntryBytes = 64u << 20;
+// An entry declaring more than kMaxSkinFileBytes is not read.
+constexpr zip_uint64_t kMaxEntryBytes = kMaxSkinFileBytes;
 constexpr std::size_t kMaxArchiveBytes = 64u << 20;
 constexpr zip_int64_t kMaxEntries = 4096;
 constexpr int kTempNameAttempts = 16;
@@ -70,7 +70,7 @@ std::vector<ArchiveEntry> ReadEntries(zip_t* archive) {
     zip_stat_init(&st);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0) Fail(zip_get_error(archive));
     if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes ||
-        (total += st.size) > kMaxArchiveBytes * 4) {
+        (total += st.size) > kMaxSkinTotalBytes) {
       throw ArchiveError("an archive entry without a name or size, or too large");
     }
     std::unique_ptr<zip_file_t, ZipFileClose> entry(zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0));

@@ -3,12 +3,18 @@
 // directly (Webamp).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace tarvel {
+
+// Caps on what is read from a skin, archive or folder: each file, and all files together.
+// Skin files are a few hundred kilobytes.
+inline constexpr std::size_t kMaxSkinFileBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kMaxSkinTotalBytes = std::size_t{256} << 20;
 
 struct ArchiveEntry {
   std::string name;

@@ -1,6 +1,7 @@
 #include "player/Lint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -47,11 +48,12 @@ struct SheetFile {
   const Picture* picture;
 };
 SheetFile FileOf(const PlayerSkin& skin, SheetId id) {
-  if (id == SheetId::Numbers && !skin.Has(id) &&
-      (skin.digitsWithMinus || skin.files.count(kDigitsWithMinusFile) != 0)) {
-    return {kDigitsWithMinusFile, true, skin.digitsWithMinus.get()};
+  if (id == SheetId::Numbers && skin.HasDigitsWithMinus() && (!skin.Has(id) || skin.digitsWithMinus)) {
+    return {skin.digitsWithMinusFile.empty() ? kDigitsWithMinusFile : skin.digitsWithMinusFile, true,
+            skin.digitsWithMinus.get()};
   }
-  return {SpecOf(id).file, skin.Has(id), skin.Sheet(id).get()};
+  const std::string& read = skin.sheetFiles[static_cast<std::size_t>(id)];
+  return {read.empty() ? SpecOf(id).file : read, skin.Has(id), skin.Sheet(id).get()};
 }
 const Picture* PictureOf(const PlayerSkin& skin, SheetId id) { return skin.Sheet(id).get(); }
 
@@ -93,31 +95,46 @@ LintRow Absent(std::string check, bool ok, std::string note) {
   return {std::move(check), "n/a", "", ok, 0, std::move(note)};
 }
 
+// The figure counts the files the skin holds that players can use; a file players do without
+// (balance.bmp, eq_ex.bmp) may be missing, and the note says which are.
 LintRow FilesRow(const PlayerSkin& skin) {
   int usable = 0;
-  std::string problems;
+  bool ok = true;
+  std::vector<std::string> problems, missingOptional;
   for (const Need& need : kNeeds) {
     const SheetFile file = FileOf(skin, need.sheet);
     const std::string& name = file.name;
     if (!file.present) {
-      if (need.required) problems += name + " missing; ";
-      else ++usable;
+      if (need.required) {
+        problems.push_back(name + " missing");
+        ok = false;
+      } else {
+        missingOptional.push_back(name);
+      }
       continue;
     }
     const Picture* p = file.picture;
     if (!p) {
-      problems += name + " cannot be decoded; ";
+      problems.push_back(name + " cannot be decoded");
+      ok = false;
     } else if (p->Width() < need.width || p->Height() < need.height) {
-      problems += name + " is " + std::to_string(p->Width()) + " x " + std::to_string(p->Height()) +
-                  ", players read " + std::to_string(need.width) + " x " + std::to_string(need.height) + "; ";
+      problems.push_back(name + " is " + std::to_string(p->Width()) + " x " + std::to_string(p->Height()) +
+                         ", players read " + std::to_string(need.width) + " x " + std::to_string(need.height));
+      ok = false;
     } else {
       ++usable;
     }
   }
-  if (!problems.empty()) problems.resize(problems.size() - 2);
+  if (!missingOptional.empty()) {
+    std::string names;
+    for (const std::string& n : missingOptional) names += (names.empty() ? "" : ", ") + n;
+    problems.push_back(names + " missing: players do without");
+  }
+  std::string note;
+  for (const std::string& p : problems) note += (note.empty() ? "" : "; ") + p;
   const int total = static_cast<int>(std::size(kNeeds));
-  return {"files present and of usable size", std::to_string(usable) + " of " + std::to_string(total), "",
-          usable == total, 0, problems};
+  return {"files present and of usable size", std::to_string(usable) + " of " + std::to_string(total), "", ok, 0,
+          note};
 }
 
 // The ten digit cells from x 0.
@@ -327,8 +344,36 @@ void GlyphRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   }
 }
 
-// The knobs over their tracks: the knob's mean luminance against that of the track within
-// two pixels around it, in the first frame. A sheet with knob rows (433 rows) has its
+// What the eye tells a knob from its track by: its body (the mean luminance of the whole
+// knob), its outline (of the outermost ring of its pixels) or its edge (of the ring inside
+// the outline). A light knob, a dark outline around a knob of the track's colour and a
+// bevelled light edge inside a black outline all read; a knob reads as well as the strongest
+// of the three stands out from the track. at gives the knob's pixel at (x, y) from its corner.
+struct KnobLooks {
+  std::array<double, 3> luminance{};  // body, outline, edge
+};
+KnobLooks LooksOf(const std::function<Color(int, int)>& at, int w, int h) {
+  std::array<double, 3> sum{};
+  std::array<int, 3> count{};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double lum = RelativeLuminance(at(x, y));
+      const int ring = std::min({x, y, w - 1 - x, h - 1 - y});
+      sum[0] += lum, ++count[0];
+      if (ring <= 1) sum[1 + ring] += lum, ++count[1 + ring];
+    }
+  KnobLooks looks;
+  for (std::size_t i = 0; i < 3; ++i) looks.luminance[i] = count[i] ? sum[i] / count[i] : sum[0] / std::max(1, count[0]);
+  return looks;
+}
+double KnobContrast(const KnobLooks& knob, double track) {
+  double best = 1;
+  for (double lum : knob.luminance) best = std::max(best, ContrastOfLuminances(lum, track));
+  return best;
+}
+
+// The knobs over their tracks: the knob (KnobLooks) against the mean luminance of the track
+// within two pixels around it, in the first frame. A sheet with knob rows (433 rows) has its
 // released knob sprite, drawn one row below the frame's top as the players draw it (on the
 // left end of the volume track, in the middle of the balance track); a 418-row volume sheet
 // shows the box at the left of each frame, 16 x 13, as the knob. balance.bmp may be missing
@@ -362,30 +407,30 @@ void KnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
     const int knobX = k.centred ? frames.x + (frames.w - thumb.w) / 2 : frames.x;
     const int kx1 = sprite ? knobX : 0, kx2 = sprite ? knobX + thumb.w - 1 : kBoxWidth - 1;
     const int ky1 = sprite ? kThumbTop : 0, ky2 = sprite ? kThumbTop + thumb.h - 1 : frameRows - 1;
-    double knob = 0, track = 0;
-    int knobCount = 0, trackCount = 0;
+    const KnobLooks knob = LooksOf(
+        [&](int x, int y) { return sprite ? p->At(thumb.x + x, thumb.y + y) : p->At(kx1 + x, ky1 + y); },
+        kx2 - kx1 + 1, ky2 - ky1 + 1);
+    double track = 0;
+    int trackCount = 0;
     for (int y = 0; y < frameRows; ++y) {
       for (int x = trackX1; x <= trackX2; ++x) {
         const bool inKnob = x >= kx1 && x <= kx2 && y >= ky1 && y <= ky2;
-        if (inKnob) {
-          knob += RelativeLuminance(sprite ? p->At(thumb.x + x - kx1, thumb.y + y - ky1) : p->At(x, y));
-          ++knobCount;
-        } else if (x >= kx1 - 2 && x <= kx2 + 2 && y >= ky1 - 2 && y <= ky2 + 2) {
+        if (!inKnob && x >= kx1 - 2 && x <= kx2 + 2 && y >= ky1 - 2 && y <= ky2 + 2) {
           track += RelativeLuminance(p->At(x, y));
           ++trackCount;
         }
       }
     }
-    const double ratio = trackCount == 0 ? 1.0 : ContrastOfLuminances(knob / knobCount, track / trackCount);
+    const double ratio = trackCount == 0 ? 1.0 : KnobContrast(knob, track / trackCount);
     rows.push_back(RatioRow(k.name, ratio, kGlyphContrast));
   }
 }
 
-// The knob's mean luminance against that of the track within two pixels around it, wherever
-// the knob's top-left corner stops (columns firstX..lastX, rows 0..lastY); trackLum gives the
-// track's luminance at a point, knob is the knob's mean luminance. The lowest figure.
-double LowestKnobContrast(const std::function<double(int, int)>& trackLum, double knob, int trackW, int trackH,
-                          int knobW, int knobH, int firstX, int lastX, int lastY) {
+// The knob (KnobLooks) against the mean luminance of the track within two pixels around it,
+// wherever the knob's top-left corner stops (columns firstX..lastX, rows 0..lastY); trackLum
+// gives the track's luminance at a point. The lowest figure.
+double LowestKnobContrast(const std::function<double(int, int)>& trackLum, const KnobLooks& knob, int trackW,
+                          int trackH, int knobW, int knobH, int firstX, int lastX, int lastY) {
   double lowest = 21;
   for (int sy = 0; sy <= lastY; ++sy)
     for (int sx = firstX; sx <= lastX; ++sx) {
@@ -396,16 +441,13 @@ double LowestKnobContrast(const std::function<double(int, int)>& trackLum, doubl
           if (x >= sx && x < sx + knobW && y >= sy && y < sy + knobH) continue;
           sum += trackLum(x, y), ++count;
         }
-      if (count > 0) lowest = std::min(lowest, ContrastOfLuminances(knob, sum / count));
+      if (count > 0) lowest = std::min(lowest, KnobContrast(knob, sum / count));
     }
   return lowest;
 }
 
-double MeanLuminance(const Picture& p, int x0, int y0, int w, int h) {
-  double sum = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) sum += RelativeLuminance(p.At(x, y));
-  return sum / (w * h);
+KnobLooks LooksOf(const Picture& p, int x0, int y0, int w, int h) {
+  return LooksOf([&p, x0, y0](int x, int y) { return p.At(x0 + x, y0 + y); }, w, h);
 }
 
 // The position knob anywhere along the track, and the equalizer's slider knob at any height
@@ -420,7 +462,7 @@ void TrackKnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
     rows.push_back(Absent("position knob", false,
                           std::string("no readable ") + SpecOf(SheetId::PositionBar).file + " with its knob"));
   } else {
-    const double knob = MeanLuminance(*pos, thumb.x, thumb.y, thumb.w, thumb.h);
+    const KnobLooks knob = LooksOf(*pos, thumb.x, thumb.y, thumb.w, thumb.h);
     auto lum = [pos](int x, int y) { return RelativeLuminance(pos->At(x, y)); };
     rows.push_back(RatioRow("position knob",
                             LowestKnobContrast(lum, knob, track.w, track.h, thumb.w, thumb.h, 0, track.w - thumb.w, 0),
@@ -439,7 +481,7 @@ void TrackKnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
     rows.push_back(Absent(check, true, "no slider sprites: players draw their own"));
     return;
   }
-  const double knob = MeanLuminance(*eq, knobSprite.x, knobSprite.y, knobSprite.w, knobSprite.h);
+  const KnobLooks knob = LooksOf(*eq, knobSprite.x, knobSprite.y, knobSprite.w, knobSprite.h);
   double lowest = 21;
   for (int bar = 0; bar < 2 * kBarsPerRow; ++bar) {
     const int bx = bars.x + kBarStep * (bar % kBarsPerRow), by = bars.y + kRowStep * (bar / kBarsPerRow);

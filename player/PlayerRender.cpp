@@ -8,6 +8,7 @@
 #include "core/Text.h"
 #include "core/TextRender.h"
 #include "player/PlayerRenderText.h"
+#include "player/StandInSheets.h"
 
 namespace tarvel {
 
@@ -32,7 +33,7 @@ static_assert(PlaceOf(Sprite::BalanceFrames).y == kLevelY);
 
 // text.bmp's character cells and numbers.bmp's digit cells.
 constexpr int kCellWidth = SpriteOf(Sprite::TextFont).w, kCellHeight = SpriteOf(Sprite::TextFont).h;
-constexpr int kDigitWidth = SpriteOf(Sprite::Digits).w;
+constexpr int kDigitWidth = SpriteOf(Sprite::Digits).w, kDigitHeight = SpriteOf(Sprite::Digits).h;
 
 // What the main window shows whatever the state, in drawing order, each at its place: the
 // 3-pixel strip left of the play indicator comes last and covers the indicator's first
@@ -75,19 +76,30 @@ class Surface {
   }
   // Copies w x h pixels of a sprite, from (sx, sy) inside it, to (x, y). Pixels outside the
   // sprite's sheet are transparent, as players cut sprites with a transparent canvas.
+  // A sheet the skin lacks or cannot decode is drawn from its stand-in, as players draw it
+  // from their default skin.
   void Draw(Sprite sprite, int x, int y, int sx = 0, int sy = 0, int w = -1, int h = -1) {
     const SpriteSpec& cell = SpriteOf(sprite);
     const PicturePtr& given = skin_.Sheet(cell.sheet);
-    const PicturePtr& sheet = given || cell.sheet != SheetId::Text ? given : FallbackTextFont();
+    const PicturePtr& sheet = given ? given : StandInSheet(cell.sheet);
     if (!sheet) return;
-    if (w < 0) w = cell.w;
-    if (h < 0) h = cell.h;
+    DrawFrom(*sheet, x, y, cell.x + sx, cell.y + sy, w < 0 ? cell.w : w, h < 0 ? cell.h : h);
+  }
+  // Copies w x h pixels of a sheet from (sx, sy) to (x, y).
+  void DrawFrom(const Picture& sheet, int x, int y, int sx, int sy, int w, int h) {
     for (int j = 0; j < h; ++j) {
       for (int i = 0; i < w; ++i) {
-        const Color c = sheet->At(cell.x + sx + i, cell.y + sy + j);
+        const Color c = sheet.At(sx + i, sy + j);
         if (c != kNoColor) Put(x + i, y + j, c);
       }
     }
+  }
+  // Shows the page behind the pixels of the rectangle outside a window's outline.
+  void CutToRegion(const std::vector<RegionPolygon>& polygons, int x0, int y0, int w, int h) {
+    if (polygons.empty()) return;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (!InsideRegion(polygons, x, y)) Put(x0 + x, y0 + y, kPlayerBackdrop);
   }
   // A sprite repeated across w x h from (x, y), starting at its left or right edge.
   void Tile(Sprite sprite, int x, int y, int w, int h, bool fromRight = false) {
@@ -105,6 +117,7 @@ class Surface {
     clipY2_ = std::min(height_, y + h);
   }
   void ResetClip() { SetClip(0, 0, width_, height_); }
+  const PlayerSkin& Skin() const { return skin_; }
 
   // Text in text.bmp's cells, upper-cased; characters it lacks show as spaces.
   void Characters(std::string_view text, int x, int y, int maxWidth = 1 << 20) {
@@ -180,6 +193,26 @@ void MiniTime(Surface& s, const PlayerState& state, int x, int y) {
   for (int i = 0; i < 4; ++i) s.Characters(std::string_view(&digits[static_cast<std::size_t>(i)], 1), x + kLeft[i], y);
 }
 
+// The elapsed time in the big digits: from nums_ex.bmp whenever the skin has it (Webamp and
+// Winamp prefer it), else from numbers.bmp. The minus sign's place left of the minutes shows
+// the sheet's blank sign: numbers.bmp's is one 5-pixel row, nums_ex's a whole cell.
+void DrawTime(Surface& s, const PlayerState& state) {
+  const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
+  const int digits[] = {m / 10, m % 10, sec / 10, sec % 10};
+  const int signX = kDigitLeft[0] - 10;
+  if (const PicturePtr& ex = s.Skin().digitsWithMinus) {
+    constexpr int kBlankSignX = 90;
+    s.DrawFrom(*ex, signX, kMainTop + kDigitTop, kBlankSignX, 0, kDigitWidth, kDigitHeight);
+    for (int i = 0; i < 4; ++i) {
+      s.DrawFrom(*ex, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0, kDigitWidth, kDigitHeight);
+    }
+    return;
+  }
+  constexpr int kBlankSignX = 9, kBlankSignY = 6, kBlankSignWidth = 5;
+  s.Draw(Sprite::Digits, signX, kMainTop + kDigitTop + kBlankSignY, kBlankSignX, kBlankSignY, kBlankSignWidth, 1);
+  for (int i = 0; i < 4; ++i) s.Draw(Sprite::Digits, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0);
+}
+
 void DrawMain(Surface& s, const PlayerState& state) {
   const bool active = state.focused == PlayerWindow::Main;
   if (state.shade) {
@@ -197,9 +230,7 @@ void DrawMain(Surface& s, const PlayerState& state) {
   for (Sprite sprite : kMainFixed) s.Draw(sprite, PlaceOf(sprite).x, kMainTop + PlaceOf(sprite).y);
   s.Draw(active ? Sprite::MainTitleBarActive : Sprite::MainTitleBar, 0, kMainTop);
 
-  const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
-  const int digits[] = {m / 10, m % 10, sec / 10, sec % 10};
-  for (int i = 0; i < 4; ++i) s.Draw(Sprite::Digits, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0);
+  DrawTime(s, state);
 
   s.Characters(SongTitle(state), kMarqueeX, kMainTop + kMarqueeY, kMarqueeWidth);
   s.Characters(state.kbps.substr(0, 3), 111, kMainTop + 43, 15);
@@ -212,10 +243,20 @@ void DrawMain(Surface& s, const PlayerState& state) {
   s.Draw(Sprite::VolumeFrames, kVolumeX, kMainTop + kLevelY, 0, std::max(0, volumeFrame - 1) * 15);
   s.Draw(Sprite::VolumeThumb, kVolumeX + ThumbOffset(state.volume / 100.0, kVolumeTrack, kLevelThumbWidth),
          kMainTop + kLevelY + 1);
+  // Without a readable balance.bmp, players draw the balance from volume.bmp: its frames from the left
+  // edge, cut to the balance's width, and its knob.
+  const bool ownBalance = s.Skin().Sheet(SheetId::Balance) != nullptr;
   const int balanceFrame = static_cast<int>(std::abs(state.balance) / 100.0 * 27);
-  s.Draw(Sprite::BalanceFrames, kBalanceX, kMainTop + kLevelY, 0, balanceFrame * 15);
-  s.Draw(Sprite::BalanceThumb,
-         kBalanceX + ThumbOffset((state.balance + 100) / 200.0, kBalanceTrack, kLevelThumbWidth), kMainTop + kLevelY + 1);
+  const int balanceThumbX = kBalanceX + ThumbOffset((state.balance + 100) / 200.0, kBalanceTrack, kLevelThumbWidth);
+  if (ownBalance) {
+    s.Draw(Sprite::BalanceFrames, kBalanceX, kMainTop + kLevelY, 0, balanceFrame * 15);
+    s.Draw(Sprite::BalanceThumb, balanceThumbX, kMainTop + kLevelY + 1);
+  } else {
+    const SpriteSpec& volumeFrames = SpriteOf(Sprite::VolumeFrames);
+    const SpriteSpec& balanceFrames = SpriteOf(Sprite::BalanceFrames);
+    s.Draw(Sprite::VolumeFrames, kBalanceX, kMainTop + kLevelY, 0, balanceFrame * 15, balanceFrames.w, volumeFrames.h);
+    s.Draw(Sprite::VolumeThumb, balanceThumbX, kMainTop + kLevelY + 1);
+  }
 
   s.Draw(Sprite::PositionBackground, kPositionX, kMainTop + kPositionY);
   s.Draw(Sprite::PositionThumb,
@@ -455,6 +496,12 @@ PicturePtr RenderPlayer(const PlayerSkin& skin, const PlayerState& state, int sc
   Surface surface(skin, kPlayerWidth, state.shade ? kPlayerShadeTotalHeight : kPlayerHeight);
   DrawMain(surface, state);
   DrawEqualizer(surface, state);
+  // region.txt cuts the main window and the equalizer (the playlist has no outline).
+  const int windowHeight = state.shade ? kPlayerShadeHeight : kPlayerWindowHeight;
+  surface.CutToRegion(state.shade ? skin.region.windowShade : skin.region.normal, 0, kMainTop, kPlayerWidth,
+                      windowHeight);
+  surface.CutToRegion(state.shade ? skin.region.equalizerShade : skin.region.equalizer, 0, EqualizerTop(state),
+                      kPlayerWidth, windowHeight);
   DrawPlaylist(surface, state, skin.playlistColors.value_or(kDefaultPlaylistColors), skin.playlistFont);
   return std::move(surface).Finish(scale);
 }

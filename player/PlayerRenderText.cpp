@@ -37,10 +37,12 @@ constexpr double kGlyphShift = 1.0 / 64;
 // each of eight luminance steps of the text colour, built for the step's grey (0, 36, 73 ..
 // 255). Skia's scaler context keeps the exponent in 64ths, so the tables are those of 76/64 =
 // 1.1875. The contrast raises the coverage of dark text most and fades out towards white.
-// Measured against Chromium's screenshots of the list in ten colours (greys from black to white,
-// blues, magenta, green, on dark and light lists), the step follows red and green only,
-// (73 R + 183 G) / 256 in eighths: Skia's luminance weights with blue's share on red. With
-// these, every glyph pixel of those screenshots gets Chromium's alpha.
+// The step comes from the colour as Skia's scaler context reduces it: each channel cut to its
+// top three bits and widened back to 0..255 (v << 5 | v << 2 | v >> 1), then the luminance
+// (54 R + 183 G + 19 B) / 256, in eighths. Measured against Chromium's screenshots of the list
+// in greys from black to white, blues, magenta and green on dark and light lists, and the
+// blue-grey entries of the skins that ship with Audacious (#7ba7cd on #ccddec, #a6c1df on
+// black), every glyph pixel gets Chromium's alpha.
 constexpr int kLuminanceSteps = 8;
 using GammaTable = std::array<std::uint8_t, 256>;
 
@@ -70,7 +72,11 @@ const GammaTable& GammaFor(Color color) {
     for (int i = 0; i < kLuminanceSteps; ++i) t[static_cast<std::size_t>(i)] = TextGamma(i);
     return t;
   }();
-  const int luminance = (Red(color) * 73 + Green(color) * 183) >> 8;
+  auto reduced = [](int channel) {
+    const int top = channel >> 5;
+    return (top << 5) | (top << 2) | (top >> 1);
+  };
+  const int luminance = (reduced(Red(color)) * 54 + reduced(Green(color)) * 183 + reduced(Blue(color)) * 19) >> 8;
   return tables[static_cast<std::size_t>(luminance >> 5)];
 }
 
@@ -105,9 +111,30 @@ std::size_t BytesOf(std::string_view s, std::size_t n) {
 
 bool SameName(const std::string& a, const std::string& b) { return AsciiLower(a) == AsciiLower(b); }
 
-// The font file fontconfig gives for a family, when it is that family or one that fontconfig
-// binds strongly to it (its metric-compatible aliases); generic names take any match. This is
-// how Chromium accepts or passes over a fontconfig match.
+// Families Chromium (through Skia's fontconfig interface) takes for one another: each class
+// is a font and its metric-compatible replacements.
+enum class MetricClass { Other, Sans, Serif, Mono, Symbol, Cambria, Calibri };
+MetricClass MetricClassOf(const std::string& family) {
+  static const std::pair<MetricClass, const char*> kClasses[] = {
+      {MetricClass::Sans, "Arial"},           {MetricClass::Sans, "Arimo"},
+      {MetricClass::Sans, "Liberation Sans"}, {MetricClass::Serif, "Times New Roman"},
+      {MetricClass::Serif, "Tinos"},          {MetricClass::Serif, "Liberation Serif"},
+      {MetricClass::Mono, "Courier New"},     {MetricClass::Mono, "Cousine"},
+      {MetricClass::Mono, "Liberation Mono"}, {MetricClass::Symbol, "Symbol"},
+      {MetricClass::Symbol, "Symbol Neu"},    {MetricClass::Cambria, "Cambria"},
+      {MetricClass::Cambria, "Caladea"},      {MetricClass::Calibri, "Calibri"},
+      {MetricClass::Calibri, "Carlito"},
+  };
+  for (const auto& [metricClass, name] : kClasses)
+    if (SameName(family, name)) return metricClass;
+  return MetricClass::Other;
+}
+
+// The font file fontconfig gives for a family, when Chromium would take it: a generic name
+// takes any match; another name only a font whose family is the name asked for, the first
+// family of the pattern after fontconfig's substitutions, or a metric-compatible replacement
+// of the name (Arial: Liberation Sans). Fontconfig's other aliases (Helvetica: Nimbus Sans)
+// are passed over, so Chromium goes on to the next family of the list.
 std::optional<std::pair<std::string, int>> Resolve(const std::string& family) {
   static const bool initialised = FcInit();
   if (!initialised || family.empty()) return std::nullopt;
@@ -118,29 +145,28 @@ std::optional<std::pair<std::string, int>> Resolve(const std::string& family) {
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
-  std::vector<std::string> accepted;
-  FcValue value;
-  FcValueBinding binding;
-  for (int i = 0; FcPatternGetWithBinding(pattern, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
-    if (value.type == FcTypeString && binding != FcValueBindingWeak) {
-      accepted.emplace_back(reinterpret_cast<const char*>(value.u.s));
-    }
-  }
-  const bool generic = SameName(family, "sans-serif") || SameName(family, "serif") || SameName(family, "monospace");
+  FcChar8* first = nullptr;
+  const std::string afterConfig =
+      FcPatternGetString(pattern, FC_FAMILY, 0, &first) == FcResultMatch ? reinterpret_cast<const char*>(first) : "";
+  const bool generic = SameName(family, "sans-serif") || SameName(family, "sans") || SameName(family, "serif") ||
+                       SameName(family, "monospace");
+  const MetricClass metricClass = MetricClassOf(family);
   FcResult result;
   FcPattern* match = FcFontMatch(nullptr, pattern, &result);
   std::optional<std::pair<std::string, int>> found;
   if (match != nullptr) {
     FcChar8* file = nullptr;
-    FcChar8* matched = nullptr;
     int index = 0;
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-        FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch) {
+    bool ok = generic;
+    FcChar8* matched = nullptr;
+    for (int i = 0; !ok && FcPatternGetString(match, FC_FAMILY, i, &matched) == FcResultMatch; ++i) {
       const std::string name = reinterpret_cast<const char*>(matched);
-      const bool ok = generic || std::any_of(accepted.begin(), accepted.end(),
-                                             [&](const std::string& a) { return SameName(a, name); });
-      if (ok) found = std::pair{std::string(reinterpret_cast<const char*>(file)), index};
+      ok = SameName(name, afterConfig) || SameName(name, family) ||
+           (metricClass != MetricClass::Other && MetricClassOf(name) == metricClass);
+    }
+    if (ok && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      found = std::pair{std::string(reinterpret_cast<const char*>(file)), index};
     }
     FcPatternDestroy(match);
   }

@@ -7,8 +7,9 @@
 // luminance, blended onto the row.
 //
 // This module does the same: fontconfig picks the face the way Chromium does (a family is
-// taken only when fontconfig binds it strongly to the name asked for, so "Arial" gives
-// Liberation Sans where that is installed and otherwise falls through to sans-serif), FreeType
+// taken only when the font fontconfig matches is that family or a metric-compatible
+// replacement of it, so "Arial" gives Liberation Sans where that is installed, while
+// "Helvetica", which fontconfig maps to Nimbus Sans, falls through to Arial), FreeType
 // hints the outline, and the outline, moved by its quarter pixel, is filled as Skia fills a
 // glyph's path into its mask (FillPath: Skia's analytic coverage arithmetic, not FreeType's
 // rasteriser, whose areas differ by several levels), and the coverage goes through Chromium's

@@ -29,19 +29,42 @@ const PicturePtr& FallbackTextFont() {
 
 namespace {
 
-// The decoded file, or null when it is absent or cannot be decoded: players show a file they
-// cannot decode as absent.
-PicturePtr Decoded(const SkinFileMap& files, const std::string& name) {
-  const auto file = files.find(name);
-  if (file == files.end()) return nullptr;
-  try {
-    return DecodePicture(file->second, name);
-  } catch (const std::exception&) {
-    return nullptr;
+// Decodes the skin's images within the skin's pixel budget: each header is checked against
+// what is left of it before anything is decoded.
+class SheetDecoder {
+ public:
+  explicit SheetDecoder(const SkinFileMap& files) : files_(files) {}
+
+  // The decoded sheet, or null when it is absent or cannot be decoded: players show a file
+  // they cannot decode as absent. name is set to the file's name when the skin has it.
+  PicturePtr Decode(const std::string& bmpName, std::string& name) {
+    const std::vector<unsigned char>* bytes = FindSheetFile(files_, bmpName, &name);
+    if (!bytes) return nullptr;
+    try {
+      PicturePtr picture = DecodePicture(*bytes, name, std::min(kMaxSheetPixels, left_));
+      left_ -= static_cast<long long>(picture->Width()) * picture->Height();
+      return picture;
+    } catch (const std::exception&) {
+      return nullptr;
+    }
   }
+
+ private:
+  const SkinFileMap& files_;
+  long long left_ = kMaxSkinPixels;
+};
+
+std::string Text(const SkinFileMap& files, const char* name) {
+  const auto file = files.find(name);
+  if (file == files.end()) return {};
+  return CapTextLines(std::string_view(reinterpret_cast<const char*>(file->second.data()), file->second.size()));
 }
 
 }  // namespace
+
+bool PlayerSkin::HasReadableSheet() const {
+  return digitsWithMinus || std::any_of(sheets.begin(), sheets.end(), [](const PicturePtr& p) { return p != nullptr; });
+}
 
 void PlayerSkin::ReadPledit(const std::string& text) {
   playlistColors = ParsePleditText(text, kDefaultPlaylistColors);
@@ -51,18 +74,18 @@ void PlayerSkin::ReadPledit(const std::string& text) {
 PlayerSkin ReadPlayerSkin(const SkinFileMap& files) {
   PlayerSkin player;
   for (const auto& file : files) player.files.insert(file.first);
-  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) player.sheets[i] = Decoded(files, kSheetTable[i].file);
-  player.digitsWithMinus = Decoded(files, kDigitsWithMinusFile);
-  if (const auto pledit = files.find(kPleditFile); pledit != files.end()) {
-    player.ReadPledit(std::string(pledit->second.begin(), pledit->second.end()));
-  }
+  SheetDecoder decoder(files);
+  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) player.sheets[i] = decoder.Decode(kSheetTable[i].file, player.sheetFiles[i]);
+  player.digitsWithMinus = decoder.Decode(kDigitsWithMinusFile, player.digitsWithMinusFile);
+  if (files.count(kPleditFile) != 0) player.ReadPledit(Text(files, kPleditFile));
+  if (files.count(kRegionFile) != 0) player.region = ParseRegionText(Text(files, kRegionFile));
   return player;
 }
 
 PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
   PlayerSkin player = ReadPlayerSkin(ReadSkinFiles(folderOrArchive));
-  if (std::none_of(player.sheets.begin(), player.sheets.end(), [](const PicturePtr& p) { return p != nullptr; })) {
-    throw std::runtime_error(Fill(Translate("SkinFiles", "%1：没有找到皮肤位图"), {folderOrArchive.string()}));
+  if (!player.HasReadableSheet()) {
+    throw SkinReadError(Fill(Translate("SkinFiles", "%1 不是可读的皮肤：没有能读取的皮肤位图"), {folderOrArchive.string()}));
   }
   return player;
 }

@@ -1,10 +1,13 @@
 #include "player/SkinFiles.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "core/Errors.h"
+#include "core/SafeFile.h"
 #include "core/SkinArchive.h"
+#include "core/SkinSheets.h"
 #include "core/Text.h"
 #include "core/Translate.h"
 
@@ -14,6 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The images players read beside the sheets, and the text files.
+constexpr const char* kExtraImages[] = {"nums_ex"};
+constexpr const char* kTextFiles[] = {"pledit.txt", "region.txt", "viscolor.txt"};
+
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The name under which a file competes with others: a sheet's .png with its .bmp.
+std::string Slot(const std::string& lowerName) {
+  return EndsWith(lowerName, ".png") ? lowerName.substr(0, lowerName.size() - 4) + ".bmp" : lowerName;
+}
+
 bool IsZip(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   char magic[2] = {};
@@ -21,36 +37,136 @@ bool IsZip(const fs::path& path) {
   return in && magic[0] == 'P' && magic[1] == 'K';
 }
 
-std::vector<unsigned char> ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1"), {file.string()}));
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::string Mebibytes(std::size_t bytes) { return std::to_string(bytes >> 20); }
+
+// Takes the files in the order given: of those in one slot, the last one stays, within the
+// caps (which count every file read).
+class SkinFileCollector {
+ public:
+  explicit SkinFileCollector(std::string where) : where_(std::move(where)) {}
+
+  void Add(const std::string& lowerName, std::vector<unsigned char> bytes) {
+    total_ += bytes.size();
+    if (total_ > kMaxSkinTotalBytes) {
+      throw SkinReadError(Fill(Translate("SkinFiles", "%1：皮肤文件合计超过 %2 MiB"), {where_, Mebibytes(kMaxSkinTotalBytes)}));
+    }
+    auto& holder = slots_[Slot(lowerName)];
+    if (!holder.empty()) files_.erase(holder);
+    holder = lowerName;
+    files_[lowerName] = std::move(bytes);
+  }
+  SkinFileMap Files() && { return std::move(files_); }
+
+ private:
+  std::string where_;
+  std::map<std::string, std::string> slots_;  // slot -> the name that holds it
+  std::size_t total_ = 0;
+  SkinFileMap files_;
+};
+
+SkinFileMap ReadFolder(const fs::path& path) {
+  std::error_code ec;
+  // Regular files only, links left out; in byte order of their names.
+  std::vector<std::pair<std::string, fs::path>> entries;
+  for (const auto& entry : fs::directory_iterator(path, ec)) {
+    std::error_code entryEc;
+    const fs::file_status status = entry.symlink_status(entryEc);
+    if (entryEc || !fs::is_regular_file(status)) continue;
+    entries.emplace_back(entry.path().filename().string(), entry.path());
+  }
+  if (ec) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取文件夹 %1：%2"), {path.string(), ec.message()}));
+  std::sort(entries.begin(), entries.end());
+  SkinFileCollector collector(path.string());
+  for (const auto& [name, file] : entries) {
+    const std::string lower = AsciiLower(name);
+    if (!IsSkinFileName(lower)) continue;
+    try {
+      collector.Add(lower, ReadRegularFile(file, kMaxSkinFileBytes));
+    } catch (const FileReadError& e) {
+      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"), {file.string(), e.what()}));
+    }
+  }
+  return std::move(collector).Files();
+}
+
+SkinFileMap CollectArchive(std::vector<ArchiveEntry> entries, const std::string& where) {
+  SkinFileCollector collector(where);
+  for (ArchiveEntry& entry : entries) {
+    if (entry.name.empty() || entry.name.back() == '/') continue;
+    const auto slash = entry.name.find_last_of("/\\");
+    const std::string lower = AsciiLower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1));
+    if (IsSkinFileName(lower)) collector.Add(lower, std::move(entry.bytes));
+  }
+  return std::move(collector).Files();
+}
+
+SkinFileMap ReadArchive(const fs::path& path) {
+  try {
+    return CollectArchive(ReadSkinArchive(path), path.string());
+  } catch (const BuildError& e) {
+    throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));
+  }
 }
 
 }  // namespace
 
+bool IsSkinFileName(const std::string& lowerName) {
+  if (std::find(std::begin(kTextFiles), std::end(kTextFiles), lowerName) != std::end(kTextFiles)) return true;
+  if (!EndsWith(lowerName, ".bmp") && !EndsWith(lowerName, ".png")) return false;
+  const std::string bmp = Slot(lowerName);
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(SheetId::Text); ++i) {
+    if (bmp == kSheetTable[i].file) return true;
+  }
+  for (const char* stem : kExtraImages) {
+    if (bmp == std::string(stem) + ".bmp") return true;
+  }
+  return false;
+}
+
 SkinFileMap ReadSkinFiles(const fs::path& path) {
   std::error_code ec;
-  SkinFileMap files;
-  if (fs::is_directory(path, ec)) {
-    for (const auto& entry : fs::directory_iterator(path, ec)) {
-      if (entry.is_regular_file(ec)) files[AsciiLower(entry.path().filename().string())] = ReadAll(entry.path());
-    }
-    if (ec) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取文件夹 %1：%2"), {path.string(), ec.message()}));
-    return files;
-  }
+  if (fs::is_directory(path, ec)) return ReadFolder(path);
   if (!fs::is_regular_file(path, ec)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 既不是皮肤文件夹，也不是 .wsz 文件"), {path.string()}));
   if (!IsZip(path)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 不是 zip 压缩包（.wsz）"), {path.string()}));
+  return ReadArchive(path);
+}
+
+SkinFileMap ReadSkinArchiveFiles(std::span<const unsigned char> archive, const std::string& name) {
   try {
-    for (ArchiveEntry& entry : ReadSkinArchive(path)) {
-      if (entry.name.empty() || entry.name.back() == '/') continue;
-      const auto slash = entry.name.find_last_of("/\\");
-      files[AsciiLower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1))] = std::move(entry.bytes);
-    }
+    return CollectArchive(ReadSkinArchive(archive), name);
   } catch (const BuildError& e) {
-    throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));
+    throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {name, e.Reason()}));
   }
-  return files;
+}
+
+const std::vector<unsigned char>* FindSheetFile(const SkinFileMap& files, const std::string& bmpName, std::string* name) {
+  for (const std::string& candidate : {bmpName, bmpName.substr(0, bmpName.size() - 4) + ".png"}) {
+    if (const auto found = files.find(candidate); found != files.end()) {
+      if (name) *name = candidate;
+      return &found->second;
+    }
+  }
+  return nullptr;
+}
+
+std::string CapTextLines(std::string_view text, std::size_t maxLineBytes) {
+  std::string out;
+  out.reserve(std::min(text.size(), std::size_t{1} << 16));
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    const bool lastLine = end == std::string_view::npos;
+    if (lastLine) end = text.size();
+    std::size_t cut = std::min(end, start + maxLineBytes);
+    // Not inside a character: UTF-8 continuation bytes are 10xxxxxx.
+    if (cut < end) {
+      while (cut > start && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    }
+    out.append(text.substr(start, cut - start));
+    if (!lastLine) out += '\n';
+    start = end + 1;
+  }
+  return out;
 }
 
 }  // namespace tarvel

@@ -129,10 +129,6 @@ readable skin or the arguments are wrong.
         <translation>cannot write %1</translation>
     </message>
     <message>
-        <source>无法读取皮肤 %1</source>
-        <translation>cannot read the skin %1</translation>
-    </message>
-    <message>
         <source>用法：
   tarvel-cli preview SKIN_DIR_OR_WSZ --out FILE.png [--scale 1|2] [--shade]
                      [--focus main|equalizer|playlist]
@@ -1045,14 +1041,6 @@ Makes a classic Winamp skin from one picture.
 <context>
     <name>SkinFiles</name>
     <message>
-        <source>%1：没有找到皮肤位图</source>
-        <translation>%1: no skin sheets found</translation>
-    </message>
-    <message>
-        <source>无法读取 %1</source>
-        <translation>cannot read %1</translation>
-    </message>
-    <message>
         <source>无法读取文件夹 %1：%2</source>
         <translation>cannot read the folder %1: %2</translation>
     </message>
@@ -1067,6 +1055,18 @@ Makes a classic Winamp skin from one picture.
     <message>
         <source>无法读取压缩包 %1：%2</source>
         <translation>cannot read the archive %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 不是可读的皮肤：没有能读取的皮肤位图</source>
+        <translation>%1 is not a readable skin: none of its sheets can be read</translation>
+    </message>
+    <message>
+        <source>%1：皮肤文件合计超过 %2 MiB</source>
+        <translation>%1: the skin&apos;s files together exceed %2 MiB</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>cannot read %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "core/PictureFile.h"
@@ -47,6 +49,24 @@ TEST_F(CliLintFixture, StatusAndTableFollowTheFloors) {
     EXPECT_EQ(r.status, 2) << r.out;
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(r.err.empty());
+  }
+}
+
+// A path that holds no readable skin is status 2 with one line naming it, no table: an empty
+// folder, a folder of other files, a folder whose sheets cannot be decoded.
+TEST_F(CliLintFixture, AnUnreadableSkinIsOneLine) {
+  const auto empty = dir.Path() / "empty";
+  const auto others = dir.Path() / "others";
+  const auto broken = dir.Path() / "broken";
+  for (const auto& folder : {empty, others, broken}) std::filesystem::create_directory(folder);
+  std::ofstream(others / "readme.txt") << "not a skin";
+  std::ofstream(broken / "main.bmp") << "BM not a bitmap";
+  for (const auto& folder : {empty, others, broken}) {
+    const CliRun r = Cli({"lint", folder.string()});
+    EXPECT_EQ(r.status, 2) << folder;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(folder.string()), std::string::npos) << r.err;
   }
 }
 

@@ -162,6 +162,31 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
          f["eqmain.bmp"] = EqualizerSheet(kDark);
        },
        {"position knob", "equalizer slider knob"}},
+      // A knob reads by its outline or by the edge inside it as well as by its body: a
+      // black-outlined knob of the track's own grey, and a bevelled light knob in a black
+      // outline on a dark track, pass; the same knobs in pale greys on a pale track fail.
+      {"outlined and bevelled knobs",
+       [](SkinFileMap& f) {
+         f["posbar.bmp"] = Bmp(307, 10, [](int x, int y) {
+           const bool outline = x >= 248 && (x == 248 || x == 276 || y == 0 || y == 9);
+           return outline ? kBlack : kFace;  // a frame drawn on the track's colour
+         });
+         f["volume.bmp"] = Bmp(68, 418, [](int x, int y) {
+           const int row = y % 15;
+           if (x > 15 || row > 12) return kDark;
+           const bool outline = x == 0 || x == 15 || row == 0 || row == 12;
+           return outline ? kBlack : x == 1 || row == 1 ? kWhite : ColorOf(90, 90, 100);
+         });
+       },
+       {}},
+      {"outlined knobs in pale greys on a pale track",
+       [](SkinFileMap& f) {
+         f["posbar.bmp"] = Bmp(307, 10, [](int x, int y) {
+           const bool outline = x >= 248 && (x == 248 || x == 276 || y == 0 || y == 9);
+           return outline ? ColorOf(215, 215, 215) : ColorOf(235, 235, 235);
+         });
+       },
+       {"position knob"}},
       {"a position knob that reads at one end of a graded track only",
        [](SkinFileMap& f) {
          f["posbar.bmp"] = Bmp(307, 10, [](int x, int) { return x >= 248 ? kFace : ColorOf(x, x, x); });

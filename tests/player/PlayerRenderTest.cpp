@@ -4,7 +4,10 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <span>
+
+#include <QImage>
 
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
@@ -15,6 +18,7 @@
 #include "player/PlayerRenderText.h"
 #include "app/ComposedPlayerSkin.h"
 #include "player/PlayerSkin.h"
+#include "player/StandInSheets.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
@@ -154,11 +158,16 @@ TEST(PlayerRender, StateMovesDigitsLevelsSlidersAndFocus) {
   ExpectCuts(*RenderPlayer(skin, state), cuts);
 }
 
-TEST(PlayerRender, MissingSheetsShowNothingAndScaleRepeatsPixels) {
+TEST(PlayerRender, MissingSheetsComeFromStandInsAndScaleRepeatsPixels) {
   PlayerSkin skin;
   skin.sheets[static_cast<std::size_t>(SheetId::Main)] = SolidPicture(275, 116, kPureRed);
   const PicturePtr one = RenderPlayer(skin);
-  EXPECT_EQ(one->At(0, 0), kPureRed);          // no title bar sheet: the background shows
+  // No title bar or equalizer sheet: their stand-ins, grey faces with the templates' glyphs,
+  // cover the window as a player's default skin would.
+  ASSERT_TRUE(StandInSheet(SheetId::TitleBar));
+  EXPECT_EQ(one->At(0, 0), StandInSheet(SheetId::TitleBar)->At(27, 0));
+  EXPECT_EQ(one->At(0, 116), StandInSheet(SheetId::Equalizer)->At(0, 149));
+  EXPECT_EQ(one->At(100, 20), kPureRed);  // the main window's own background
   // No text.bmp: the song title's cells come from the fallback font, green on black.
   ASSERT_TRUE(FallbackTextFont());
   int black = 0, green = 0;
@@ -172,7 +181,6 @@ TEST(PlayerRender, MissingSheetsShowNothingAndScaleRepeatsPixels) {
   }
   EXPECT_GT(green, 0);
   EXPECT_GT(black, green);
-  EXPECT_EQ(one->At(0, 116), kPlayerBackdrop);  // no equalizer sheet
   EXPECT_EQ(one->At(20, 260), kBlack);          // the list keeps the players' background
 
   const PicturePtr two = RenderPlayer(TaggedSkin(), {}, 2);
@@ -228,6 +236,18 @@ TEST(PlayerRender, PlaylistEntriesUsePleditColours) {
   EXPECT_GE(rightmostInk, 255 - 6);
   // The long third title is cut: its row has about as much ink as the first.
   EXPECT_LT(rowInk[2], 2 * rowInk[0]);
+}
+
+// Chromium takes a font fontconfig offers for a name only when it is that family or a
+// metric-compatible replacement: Arial may be Liberation Sans, but Helvetica's alias (Nimbus
+// Sans, where installed) is passed over for the next family of Webamp's list, Arial. A name
+// no font answers to falls through the same way.
+TEST(PlaylistText, FontNamesResolveAsChromiumResolvesThem) {
+  const std::string arial = PlaylistFont::For("Arial")->Family();
+  if (arial != "Liberation Sans") GTEST_SKIP() << "Arial is " << arial << " here, not Liberation Sans";
+  for (const char* name : {"Helvetica", "helvetica", "Liberation Sans", "Arimo", "No Such Font 123"}) {
+    EXPECT_EQ(PlaylistFont::For(name)->Family(), "Liberation Sans") << name;
+  }
 }
 
 TEST(PleditText, ReadsTheFont) {
@@ -344,6 +364,96 @@ TEST(PlayerSkin, FolderArchiveAndMemoryGiveTheSamePicture) {
   EXPECT_THROW(LoadPlayerSkin(dir.Path() / "absent"), std::runtime_error);
   EXPECT_THROW(LoadPlayerSkin(folder / "pledit.txt"), std::runtime_error);  // not an archive
   EXPECT_THROW(LoadPlayerSkin(dir.Path()), std::runtime_error);  // a folder without sheets
+
+  // The same sheets as PNG files (as skins that ship with Linux players keep them), and the
+  // same folder with each BMP replaced by a PNG of the same name.
+  const std::filesystem::path png = dir.Path() / "png";
+  std::filesystem::create_directory(png);
+  for (std::size_t i = 0; i < kSkinSheetCount; ++i) {
+    const PicturePtr kept = composed.sheets[kSheetTable[i].id].Image();
+    const Picture& sheet = *kept;
+    QImage image(sheet.Width(), sheet.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < sheet.Height(); ++y)
+      for (int x = 0; x < sheet.Width(); ++x) {
+        const Color c = sheet.At(x, y);
+        image.setPixel(x, y, qRgb(Red(c), Green(c), Blue(c)));
+      }
+    std::string name = kSheetTable[i].file;
+    name.replace(name.size() - 3, 3, "png");
+    ASSERT_TRUE(image.save(QString::fromStdString((png / name).string()), "PNG"));
+  }
+  for (const SkinFile& file : composed.extraFiles) WriteFileBytes(file.bytes, png / file.name);
+  const PlayerSkin fromPng = LoadPlayerSkin(png);
+  EXPECT_EQ(fromPng.sheetFiles[static_cast<std::size_t>(SheetId::Main)], "main.png");
+  const PicturePtr pngPicture = RenderPlayer(fromPng);
+  int differ = 0;
+  for (int y = 0; y < fromMemory->Height(); ++y)
+    for (int x = 0; x < fromMemory->Width(); ++x)
+      if (pngPicture->At(x, y) != fromMemory->At(x, y) && differ++ < 5) ADD_FAILURE() << x << "," << y;
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(LintTable(LintSkin(fromPng)).find("main.bmp"), std::string::npos);
+}
+
+// What players read beyond the sheets: nums_ex.bmp for the time, volume.bmp for a missing
+// balance.bmp, the stand-in for a missing sheet, and region.txt's outlines.
+TEST(PlayerRender, ReadsWhatPlayersRead) {
+  constexpr int kDigitsWithMinusTag = 15;
+  const struct {
+    const char* what;
+    std::function<void(PlayerSkin&)> change;
+    std::vector<std::pair<std::array<int, 2>, Color>> pixels;  // at (x, y) in the picture
+  } cases[] = {
+      {"numbers.bmp's blank sign left of the minutes", [](PlayerSkin&) {},
+       {{{38, 32}, Tag(static_cast<int>(SheetId::Numbers), 9, 6)}, {{42, 32}, Tag(static_cast<int>(SheetId::Numbers), 13, 6)}}},
+      {"nums_ex.bmp wins over numbers.bmp",
+       [](PlayerSkin& skin) {
+         skin.digitsWithMinus = test::MakePicture(108, 13, [](int x, int y) { return Tag(kDigitsWithMinusTag, x, y); });
+       },
+       {{{48, 26}, Tag(kDigitsWithMinusTag, 0, 0)},
+        {{60, 26}, Tag(kDigitsWithMinusTag, 9, 0)},
+        {{90, 38}, Tag(kDigitsWithMinusTag, 27, 12)},
+        {{38, 26}, Tag(kDigitsWithMinusTag, 90, 0)},
+        {{46, 38}, Tag(kDigitsWithMinusTag, 98, 12)}}},
+      {"nums_ex.bmp without numbers.bmp",
+       [](PlayerSkin& skin) {
+         skin.digitsWithMinus = test::MakePicture(108, 13, [](int x, int y) { return Tag(kDigitsWithMinusTag, x, y); });
+         skin.sheets[static_cast<std::size_t>(SheetId::Numbers)] = nullptr;
+       },
+       {{{78, 26}, Tag(kDigitsWithMinusTag, 18, 0)}}},
+      {"balance from volume.bmp, frames from x 0, with its knob",
+       [](PlayerSkin& skin) {
+         skin.sheets[static_cast<std::size_t>(SheetId::Balance)] = nullptr;
+         skin.sheets[static_cast<std::size_t>(SheetId::Volume)] =
+             test::MakePicture(68, 433, [](int x, int y) { return Tag(static_cast<int>(SheetId::Volume), x, y); });
+       },
+       {{{177, 57}, Tag(static_cast<int>(SheetId::Volume), 0, 0)},
+        {{188, 57}, Tag(static_cast<int>(SheetId::Volume), 11, 0)},
+        {{189, 58}, Tag(static_cast<int>(SheetId::Volume), 15, 422)}}},
+      {"a missing cbuttons.bmp is drawn from its stand-in",
+       [](PlayerSkin& skin) { skin.sheets[static_cast<std::size_t>(SheetId::ControlButtons)] = nullptr; },
+       {{{16, 88}, StandInSheet(SheetId::ControlButtons)->At(0, 0)},
+        {{50, 95}, StandInSheet(SheetId::ControlButtons)->At(34, 7)}}},
+      {"region.txt cuts the main window's corners and the equalizer's bottom",
+       [](PlayerSkin& skin) {
+         skin.region = ParseRegionText(
+             "[Normal]\nNumPoints=8\nPointList=3,0 272,0 275,3 275,113 272,116 3,116 0,113 0,3\n"
+             "[Equalizer]\nNumPoints=4\nPointList=0,0 275,0 275,100 0,100\n");
+       },
+       {{{0, 0}, kPlayerBackdrop},
+        {{1, 0}, kPlayerBackdrop},
+        {{3, 0}, Tag(static_cast<int>(SheetId::TitleBar), 30, 0)},
+        {{274, 115}, kPlayerBackdrop},
+        {{5, 116 + 99}, Tag(static_cast<int>(SheetId::Equalizer), 5, 99)},
+        {{5, 116 + 100}, kPlayerBackdrop},
+        {{0, 232}, Tag(static_cast<int>(SheetId::Playlist), 0, 21)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayerSkin skin = TaggedSkin();
+    c.change(skin);
+    const PicturePtr picture = RenderPlayer(skin);
+    for (const auto& [at, colour] : c.pixels) EXPECT_EQ(picture->At(at[0], at[1]), colour) << at[0] << "," << at[1];
+  }
 }
 
 }  // namespace

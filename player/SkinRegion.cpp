@@ -1,0 +1,109 @@
+#include "player/SkinRegion.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/Text.h"
+
+namespace tarvel {
+
+namespace {
+
+// The numbers of a list separated by commas or blanks; nullopt when one is not a number.
+std::optional<std::vector<double>> Numbers(std::string_view text) {
+  std::vector<double> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ',' || text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i == text.size()) break;
+    std::size_t end = i;
+    while (end < text.size() && text[end] != ',' && text[end] != ' ' && text[end] != '\t') ++end;
+    const std::string token(text.substr(i, end - i));
+    char* stop = nullptr;
+    const double value = std::strtod(token.c_str(), &stop);
+    if (stop != token.c_str() + token.size()) return std::nullopt;
+    out.push_back(value);
+    i = end;
+  }
+  return out;
+}
+
+std::vector<RegionPolygon> Polygons(const std::map<std::string, std::string>& keys) {
+  const auto counts = keys.find("numpoints");
+  const auto points = keys.find("pointlist");
+  if (counts == keys.end() || points == keys.end()) return {};
+  const auto n = Numbers(counts->second);
+  const auto xy = Numbers(points->second);
+  if (!n || !xy) return {};
+  std::vector<RegionPolygon> polygons;
+  std::size_t next = 0;  // the next point
+  const std::size_t pointCount = xy->size() / 2;
+  for (double count : *n) {
+    // A polygon of fewer than three points is skipped with its points; one that asks for more
+    // points than are left takes those that are.
+    const std::size_t c = count < 0 ? 0 : static_cast<std::size_t>(std::min(count, 1e9));
+    if (c >= 3 && next < pointCount) {
+      RegionPolygon polygon;
+      for (std::size_t p = next; p < next + c && p < pointCount; ++p) polygon.push_back({(*xy)[2 * p], (*xy)[2 * p + 1]});
+      polygons.push_back(std::move(polygon));
+    }
+    next += c;
+  }
+  return polygons;
+}
+
+}  // namespace
+
+SkinRegion ParseRegionText(std::string_view text) {
+  std::map<std::string, std::map<std::string, std::string>> sections;
+  std::map<std::string, std::string>* section = nullptr;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string line = Trim(text.substr(start, end - start));
+    start = end + 1;
+    if (line.empty() || line.front() == ';') continue;
+    const auto equals = line.find('=');
+    if (equals != std::string_view::npos && section != nullptr) {
+      const std::string_view rest = std::string_view(line).substr(equals + 1);
+      // Anything after a second '=' is dropped.
+      (*section)[AsciiLower(Trim(std::string_view(line).substr(0, equals)))] = Trim(rest.substr(0, rest.find('=')));
+    } else if (line.front() == '[' && line.back() == ']' && line.size() > 2) {
+      section = &sections[AsciiLower(Trim(std::string_view(line).substr(1, line.size() - 2)))];
+      section->clear();  // a section given again starts over
+    }
+  }
+  SkinRegion region;
+  const std::pair<const char*, std::vector<RegionPolygon>*> windows[] = {
+      {"normal", &region.normal},
+      {"windowshade", &region.windowShade},
+      {"equalizer", &region.equalizer},
+      {"equalizerws", &region.equalizerShade}};
+  for (const auto& [name, polygons] : windows) {
+    if (const auto found = sections.find(name); found != sections.end()) *polygons = Polygons(found->second);
+  }
+  return region;
+}
+
+bool InsideRegion(const std::vector<RegionPolygon>& polygons, int x, int y) {
+  if (polygons.empty()) return true;
+  const double px = x + 0.5, py = y + 0.5;
+  for (const RegionPolygon& polygon : polygons) {
+    int winding = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const auto& a = polygon[i];
+      const auto& b = polygon[(i + 1) % polygon.size()];
+      const double cross = (b[0] - a[0]) * (py - a[1]) - (px - a[0]) * (b[1] - a[1]);
+      if (a[1] <= py && b[1] > py && cross > 0) ++winding;
+      else if (a[1] > py && b[1] <= py && cross < 0) --winding;
+    }
+    if (winding != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,28 @@
+// region.txt: the outline of each window of a skin, as polygons, which players use to cut
+// the window's shape (Webamp as a clip path). Sections [Normal] (the main window),
+// [WindowShade] (the main window shaded), [Equalizer] and [EqualizerWS]; in each, NumPoints
+// lists how many points each polygon has and PointList the points, x and y in turn, in
+// pixels of the window. Read as Webamp reads it: section and key names without regard to
+// case, blanks around them dropped, numbers separated by commas or blanks, a polygon of fewer
+// than three points skipped; a section without both keys leaves its window whole.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace tarvel {
+
+using RegionPolygon = std::vector<std::array<double, 2>>;
+
+struct SkinRegion {
+  std::vector<RegionPolygon> normal, windowShade, equalizer, equalizerShade;
+};
+
+SkinRegion ParseRegionText(std::string_view text);
+
+// Whether the pixel (x, y) of a window shows: its centre lies inside one of the polygons
+// (non-zero winding, as a clip path fills). A window without polygons shows whole.
+bool InsideRegion(const std::vector<RegionPolygon>& polygons, int x, int y);
+
+}  // namespace tarvel

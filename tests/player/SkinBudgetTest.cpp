@@ -1,0 +1,280 @@
+// Skins downloaded from strangers: sheet bombs of every format, too many pixels in one
+// archive, huge and sparse files, links, names that differ only in case and endless text
+// lines are refused or read within the skin's budget (player/SkinFiles.h).
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Errors.h"
+#include "core/PictureFile.h"
+#include "core/SkinArchive.h"
+#include "player/PlayerSkin.h"
+#include "player/SkinFiles.h"
+#include "tests/TestSupport.h"
+
+namespace tarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+// A square sheet just over the per-sheet limit, and one just within it.
+constexpr int kOverSide = 2100;   // 4.41 megapixels
+constexpr int kWithinSide = 2000;  // 4.00 megapixels
+static_assert(static_cast<long long>(kOverSide) * kOverSide > kMaxSheetPixels);
+static_assert(static_cast<long long>(kWithinSide) * kWithinSide <= kMaxSheetPixels);
+
+Bytes Encoded(const QImage& image, const char* format, int quality = -1) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, format, quality));
+  return {data.begin(), data.end()};
+}
+
+// One colour, stored as small as the format allows: a few kilobytes that decode to megapixels.
+Bytes PngBomb(int side) {
+  QImage image(side, side, QImage::Format_Mono);
+  image.fill(0);
+  return Encoded(image, "PNG");
+}
+Bytes JpegBomb(int side) {
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  return Encoded(image, "JPG", 5);
+}
+
+// An 8-bit run-length BMP: every row is runs of 255 pixels of palette entry 0.
+Bytes BmpBomb(int side) {
+  Bytes data;
+  for (int y = 0; y < side; ++y) {
+    for (int left = side; left > 0; left -= 255) data.insert(data.end(), {static_cast<unsigned char>(std::min(left, 255)), 0});
+    data.insert(data.end(), {0, 0});  // end of row
+  }
+  data.insert(data.end(), {0, 1});  // end of picture
+  return test::BmpFile(side, side, 8, 1, {0, 0, 0, 0}, data);
+}
+
+// A GIF whose one frame fills the screen with colour 0, coded with LZW as a GIF encoder codes
+// a run: each code stands for one pixel more than the one before, the table starting over
+// when it is full.
+Bytes GifBomb(int side) {
+  Bytes out = {'G', 'I', 'F', '8', '9', 'a'};
+  auto put16 = [&out](int v) { out.insert(out.end(), {static_cast<unsigned char>(v & 255), static_cast<unsigned char>(v >> 8)}); };
+  put16(side);
+  put16(side);
+  out.insert(out.end(), {0x80, 0, 0, 0, 0, 0, 255, 255, 255});  // a two-colour table: black, white
+  out.push_back(0x2C);
+  put16(0), put16(0), put16(side), put16(side);
+  out.push_back(0);
+  constexpr int kMinCodeSize = 2, kClear = 4, kEnd = 5;
+  out.push_back(kMinCodeSize);
+  Bytes codes;
+  std::uint32_t bits = 0;
+  int bitCount = 0;
+  int width = kMinCodeSize + 1;
+  auto putCode = [&](int code) {
+    bits |= static_cast<std::uint32_t>(code) << bitCount;
+    bitCount += width;
+    while (bitCount >= 8) codes.push_back(bits & 255), bits >>= 8, bitCount -= 8;
+  };
+  long long left = static_cast<long long>(side) * side;
+  putCode(kClear);
+  int next = kEnd + 1, run = 1;  // the next table entry; the run the next code stands for
+  while (left > 0) {
+    const int length = static_cast<int>(std::min<long long>(run, left));
+    putCode(length == 1 ? 0 : kEnd - 1 + length);  // the run of 1 is colour 0; runs of k >= 2 are codes 4 + k
+    left -= length;
+    ++run;
+    // Each code adds a table entry; the width grows once an entry needs one more bit, and a
+    // full table starts over.
+    if (++next > (1 << width) && width < 12) ++width;
+    if (next == 4096) {
+      putCode(kClear);
+      width = kMinCodeSize + 1, next = kEnd + 1, run = 1;
+    }
+  }
+  putCode(kEnd);
+  if (bitCount > 0) codes.push_back(bits & 255);
+  for (std::size_t at = 0; at < codes.size(); at += 255) {
+    const std::size_t n = std::min<std::size_t>(255, codes.size() - at);
+    out.push_back(static_cast<unsigned char>(n));
+    out.insert(out.end(), codes.begin() + static_cast<std::ptrdiff_t>(at), codes.begin() + static_cast<std::ptrdiff_t>(at + n));
+  }
+  out.push_back(0);
+  out.push_back(0x3B);
+  return out;
+}
+
+struct Bomb {
+  const char* format;
+  std::function<Bytes(int)> make;
+};
+const Bomb kBombs[] = {{"PNG", PngBomb}, {"JPEG", JpegBomb}, {"BMP", BmpBomb}, {"GIF", GifBomb}};
+
+std::string TextOf(const Bytes& b) { return {b.begin(), b.end()}; }
+Bytes BytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+
+// Each format's bomb is a small file whatever its format and whatever name it goes by: the
+// photo limit would decode it, a sheet's limit refuses it from its header, and the skin
+// reader leaves such a sheet out (as players leave out a sheet they cannot decode).
+TEST(SkinBudget, SheetBombsOfEveryFormatAreLeftOut) {
+  for (const Bomb& bomb : kBombs) {
+    SCOPED_TRACE(bomb.format);
+    const Bytes over = bomb.make(kOverSide);
+    EXPECT_LT(over.size(), 100'000u);
+    const PicturePtr asPhoto = DecodePicture(over, "photo");
+    EXPECT_EQ(asPhoto->Width(), kOverSide);
+    EXPECT_THROW(DecodePicture(over, "main.bmp", kMaxSheetPixels), PictureError);
+    // After a limited read the photo limit holds again.
+    EXPECT_EQ(DecodePicture(over, "photo")->Height(), kOverSide);
+
+    SkinFileMap files = {{"main.bmp", over}, {"text.bmp", bomb.make(16)}};
+    const PlayerSkin skin = ReadPlayerSkin(files);
+    EXPECT_EQ(skin.Sheet(SheetId::Main), nullptr);
+    EXPECT_TRUE(skin.Has(SheetId::Main));  // there, but unreadable
+    ASSERT_NE(skin.Sheet(SheetId::Text), nullptr);
+    EXPECT_EQ(skin.Sheet(SheetId::Text)->Width(), 16);
+  }
+}
+
+// Fourteen sheets in one archive, each within the sheet limit: the skin's budget decodes as
+// many as fit in kMaxSkinPixels and leaves the rest out; fourteen bombs leave nothing to read.
+TEST(SkinBudget, AnArchiveOfBigSheetsStopsAtTheSkinsBudget) {
+  test::TempDir dir;
+  const Bytes within = PngBomb(kWithinSide);
+  std::vector<ArchiveEntry> entries;
+  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) entries.push_back({kSheetTable[i].file, within});
+  WriteFileBytes(EncodeSkinArchive(entries), dir.Path() / "big.wsz");
+  const PlayerSkin big = LoadPlayerSkin(dir.Path() / "big.wsz");
+  long long pixels = 0;
+  int decoded = 0;
+  for (const PicturePtr& sheet : big.sheets) {
+    if (!sheet) continue;
+    ++decoded;
+    pixels += static_cast<long long>(sheet->Width()) * sheet->Height();
+  }
+  EXPECT_EQ(decoded, static_cast<int>(kMaxSkinPixels / (kWithinSide * kWithinSide)));
+  EXPECT_LE(pixels, kMaxSkinPixels);
+
+  const Bytes over = PngBomb(kOverSide);
+  for (ArchiveEntry& e : entries) e.bytes = over;
+  WriteFileBytes(EncodeSkinArchive(entries), dir.Path() / "bombs.wsz");
+  EXPECT_THROW(LoadPlayerSkin(dir.Path() / "bombs.wsz"), SkinReadError);
+}
+
+// A folder is read as an archive is: only the files players read, each of at most
+// kMaxSkinFileBytes; a 3 GiB sparse file beside the sheets is not opened, and one in a
+// sheet's name makes the skin unreadable. Links are left out.
+TEST(SkinBudget, FolderFilesAreCappedAndLinksNotFollowed) {
+  test::TempDir dir;
+  const fs::path skin = dir.Path() / "skin";
+  fs::create_directory(skin);
+  const Bytes sheet = EncodeBmp(*test::MakePicture(275, 116, [](int, int) { return kWhite; }));
+  WriteFileBytes(sheet, skin / "main.bmp");
+  std::ofstream(skin / "readme.txt") << "a skin";
+  {
+    std::ofstream(skin / "movie.avi");
+  }
+  fs::resize_file(skin / "movie.avi", std::uintmax_t{3} << 30);  // sparse: takes no disk space
+
+  const SkinFileMap files = ReadSkinFiles(skin);
+  EXPECT_EQ(files.size(), 1u);
+  EXPECT_EQ(files.at("main.bmp"), sheet);
+
+  const fs::path outside = dir.Path() / "secret.bmp";
+  WriteFileBytes(sheet, outside);
+  fs::create_symlink(outside, skin / "text.bmp");
+  fs::create_symlink(dir.Path(), skin / "pledit.bmp");
+  EXPECT_EQ(ReadSkinFiles(skin).count("text.bmp"), 0u);
+  EXPECT_EQ(ReadSkinFiles(skin).count("pledit.bmp"), 0u);
+
+  fs::rename(skin / "movie.avi", skin / "eqmain.bmp");
+  EXPECT_THROW(ReadSkinFiles(skin), SkinReadError);
+  fs::resize_file(skin / "eqmain.bmp", kMaxSkinFileBytes + 1);
+  EXPECT_THROW(ReadSkinFiles(skin), SkinReadError);
+  fs::resize_file(skin / "eqmain.bmp", 1000);
+  EXPECT_EQ(ReadSkinFiles(skin).at("eqmain.bmp").size(), 1000u);
+}
+
+// Names that differ only in case, or a sheet as both .bmp and .png, keep the last one, as
+// Webamp does: in archive order, and in a folder in byte order of the names (the order in
+// which a folder is zipped for Webamp).
+TEST(SkinBudget, DuplicateNamesKeepTheLastOne) {
+  test::TempDir dir;
+  const struct {
+    const char* what;
+    std::vector<std::string> names;  // in archive order; each file holds its own name
+    std::string kept;                 // the name that is kept
+    std::string keptFromFolder;
+  } cases[] = {
+      {"case only", {"main.bmp", "MAIN.BMP"}, "MAIN.BMP", "main.bmp"},
+      {"case only, other order", {"MAIN.BMP", "main.bmp"}, "main.bmp", "main.bmp"},
+      {"in a sub-folder", {"skin/Main.bmp", "main.bmp"}, "main.bmp", ""},
+      {"png after bmp", {"main.bmp", "main.png"}, "main.png", "main.png"},
+      {"bmp after png", {"Main.png", "main.bmp"}, "main.bmp", "main.bmp"},
+      {"png after bmp, by name", {"main.png", "MAIN.BMP"}, "MAIN.BMP", "main.png"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ArchiveEntry> entries;
+    for (const std::string& name : c.names) entries.push_back({name, BytesOf(name)});
+    const fs::path wsz = dir.Path() / ("case" + std::to_string(n) + ".wsz");
+    WriteFileBytes(EncodeSkinArchive(entries), wsz);
+    const SkinFileMap fromArchive = ReadSkinFiles(wsz);
+    ASSERT_EQ(fromArchive.size(), 1u);
+    EXPECT_EQ(TextOf(fromArchive.begin()->second), c.kept);
+
+    if (c.keptFromFolder.empty()) continue;
+    const fs::path folder = dir.Path() / ("folder" + std::to_string(n++));
+    fs::create_directory(folder);
+    for (const std::string& name : c.names) std::ofstream(folder / name) << name;
+    if (fs::directory_iterator(folder) == fs::directory_iterator()) continue;
+    std::size_t distinct = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++distinct;
+    if (distinct < c.names.size()) continue;  // a file system that ignores case holds one file
+    const SkinFileMap fromFolder = ReadSkinFiles(folder);
+    ASSERT_EQ(fromFolder.size(), 1u);
+    EXPECT_EQ(TextOf(fromFolder.begin()->second), c.keptFromFolder);
+  }
+}
+
+// Text files are read line by line up to kMaxTextLineBytes: a font name of megabytes is cut,
+// the keys after it still count.
+TEST(SkinBudget, TextLinesAreCut) {
+  const std::string longName(3 * kMaxTextLineBytes, 'A');
+  SkinFileMap files = {{"main.bmp", EncodeBmp(*test::MakePicture(4, 4, [](int, int) { return kWhite; }))},
+                       {"pledit.txt", BytesOf("[Text]\r\nFont=" + longName + "\r\nNormal=#123456\r\n")}};
+  const PlayerSkin skin = ReadPlayerSkin(files);
+  EXPECT_LE(skin.playlistFont.size(), kMaxTextLineBytes);
+  EXPECT_EQ(skin.playlistFont, std::string(kMaxTextLineBytes - 5, 'A'));
+  ASSERT_TRUE(skin.playlistColors);
+  EXPECT_EQ(skin.playlistColors->normal, ColorOf(0x12, 0x34, 0x56));
+
+  const struct {
+    std::string text;
+    std::size_t cap;
+    std::string expected;
+  } cases[] = {
+      {"short\nlines\n", 8, "short\nlines\n"},
+      {"abcdefgh\r\nij", 4, "abcd\nij"},
+      {"", 4, ""},
+      {"\xE4\xB8\xAD\xE6\x96\x87", 4, "\xE4\xB8\xAD"},  // not inside a character
+      {"x\n\n", 1, "x\n\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CapTextLines(c.text, c.cap), c.expected) << c.text;
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "player/SkinRegion.h"
+
+namespace tarvel {
+namespace {
+
+// region.txt as Webamp reads it: names without regard to case, numbers separated by commas
+// or blanks, polygons of fewer than three points skipped with their points.
+TEST(SkinRegion, ReadsThePolygonsOfEachWindow) {
+  const SkinRegion region = ParseRegionText(
+      "; a comment\r\n"
+      "[Normal]\r\n"
+      "NumPoints = 4, 2, 3\r\n"
+      "PointList = 0,0, 275,0, 275,116, 0,116,  9,9 9,9,  1 1 5 1 1 5\r\n"
+      "[equalizer]\n"
+      "numpoints=4\n"
+      "[WindowShade]\n"
+      "NumPoints=4\n"
+      "PointList=0,0,10,0,10,14,0,14=ignored\n"
+      "[EqualizerWS]\n"
+      "NumPoints=4\n"
+      "PointList=0,0,x,0,10,14,0,14\n");
+  ASSERT_EQ(region.normal.size(), 2u);
+  EXPECT_EQ(region.normal[0], (RegionPolygon{{0, 0}, {275, 0}, {275, 116}, {0, 116}}));
+  EXPECT_EQ(region.normal[1], (RegionPolygon{{1, 1}, {5, 1}, {1, 5}}));
+  EXPECT_TRUE(region.equalizer.empty());  // no PointList: the window stays whole
+  ASSERT_EQ(region.windowShade.size(), 1u);
+  EXPECT_EQ(region.windowShade[0].size(), 4u);
+  EXPECT_TRUE(region.equalizerShade.empty());  // not a number
+}
+
+TEST(SkinRegion, APixelShowsWhenItsCentreIsInside) {
+  // A 10 x 10 square with its top-right corner cut off, and a separate 2 x 2 square.
+  const std::vector<RegionPolygon> polygons = {{{0, 0}, {6, 0}, {10, 4}, {10, 10}, {0, 10}},
+                                               {{20, 20}, {22, 20}, {22, 22}, {20, 22}}};
+  const struct {
+    int x, y;
+    bool inside;
+  } cases[] = {{0, 0, true},   {5, 0, true},   {9, 0, false}, {9, 3, false}, {9, 4, true},
+               {9, 9, true},   {10, 5, false}, {20, 20, true}, {21, 21, true}, {22, 21, false},
+               {15, 15, false}, {-1, 0, false}};
+  for (const auto& c : cases) EXPECT_EQ(InsideRegion(polygons, c.x, c.y), c.inside) << c.x << "," << c.y;
+  EXPECT_TRUE(InsideRegion({}, 500, 500));  // no outline: the whole window shows
+}
+
+}  // namespace
+}  // namespace tarvel
