@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/Application.h"
@@ -33,6 +35,16 @@ void RecordingPresenter::Show(QWidget*, const Message& message) {
   shown.push_back({message, VisibleWindow(QStringLiteral("progressWindow")) != nullptr});
 }
 
+namespace {
+
+// The per-user skinsdoc.skn (in the test mode's configuration folder) is read first: each
+// test starts without one.
+void RemoveUserSkinsDoc() {
+  QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/skinsdoc.skn"));
+}
+
+}  // namespace
+
 Seams::Seams() {
   SetProgramFolder(QString::fromStdString(program_.Path().string()));
   SetMessagePresenter(&presenter);
@@ -42,12 +54,24 @@ Seams::Seams() {
     return nextOpenFile;
   });
   SetShellOpen([this](const QString& target) { opened << target; });
+  SetQuestionDialog([this](QWidget*, const QString& text, const QStringList& answers) {
+    questions << text;
+    return nextAnswers.isEmpty() ? static_cast<int>(answers.size()) - 1 : nextAnswers.takeFirst();
+  });
+  SetSaveFileDialog([this](QWidget*, const QString&, const QString& suggested) {
+    saveSuggestions << suggested;
+    return nextSaveFile;
+  });
   QSettings().clear();
+  RemoveUserSkinsDoc();
 }
 
 Seams::~Seams() {
   QSettings().clear();
+  RemoveUserSkinsDoc();
   SetShellOpen({});
+  SetQuestionDialog({});
+  SetSaveFileDialog({});
   SetOpenFileDialog({});
   SetMessagePresenter(nullptr);
   SetProgramFolder(QString());

@@ -80,6 +80,10 @@ class Seams {
   QStringList dialogFilters;   // the filter of every open dialog shown
   QStringList dialogFolders;   // the folder every open dialog started in
   QStringList opened;          // every target handed to the desktop
+  QStringList questions;       // every question asked
+  QList<int> nextAnswers;      // the answers given, in order; the cancelling one when none is left
+  QString nextSaveFile;        // what the save dialog answers
+  QStringList saveSuggestions; // the path every save dialog suggested
 
  private:
   TempDir program_;
