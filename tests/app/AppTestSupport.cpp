@@ -13,7 +13,7 @@ namespace tarvel::test {
 
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
-          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest(), NewLayoutTest()};
+          NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest(), NewLayoutTest(), NewDesktopConventionsTest()};
 }
 
 LinkBox* Link(const QWidget& window, int n) {

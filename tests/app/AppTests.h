@@ -32,6 +32,7 @@ QObject* NewPlayerPreviewTest();
 QObject* NewPictureInputTest();
 QObject* NewLanguageTest();
 QObject* NewLayoutTest();
+QObject* NewDesktopConventionsTest();
 
 // The control of that class and object name on a window, looked up through the window's
 // children and theirs (its own children first). A window without it ends the test program with

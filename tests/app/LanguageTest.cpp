@@ -74,7 +74,7 @@ class LanguageTest : public QObject {
     QCOMPARE(Find<QLabel>(window, "skinNameLabel")->text(), QStringLiteral("Skin name:"));
     QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->ItemText(3), QStringLiteral("Build skin"));
     QCOMPARE(Find<QCheckBox>(window, "legibleStyle")->text(), QStringLiteral("Legible"));
-    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->toolTip().startsWith(QStringLiteral("Legible style:")));
+    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->toolTip().startsWith(QStringLiteral("<p>Legible style:")));
     QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));
     // Not one Chinese text is left in the windows, tool tips included. The locator offers a
     // player's folder, from a home with Audacious's data folder.
