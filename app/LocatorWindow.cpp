@@ -145,6 +145,14 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
   }
   if (chosen) pathEdit->setText(openedFolder_);
   ShowStatus();
+  // The keyboard starts on the players' folders found, the quickest choice (Enter takes one);
+  // without any, on the path box.
+  if (playerList->count() > 0 && (playerList->item(0)->flags() & Qt::ItemIsEnabled)) {
+    playerList->setCurrentRow(0);
+    playerList->setFocus(Qt::OtherFocusReason);
+  } else {
+    pathEdit->setFocus(Qt::OtherFocusReason);
+  }
 
   // A drive chosen in the list opens its root folder, even when it is the drive shown.
   connect(driveList, &QComboBox::activated, this, &LocatorWindow::DriveChanged);

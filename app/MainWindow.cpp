@@ -442,7 +442,7 @@ void MainWindow::CreateBuildResult() {
   exportButton_ = new QPushButton(UiText("MainWindow", "导出 .wsz…"), this);
   exportButton_->setObjectName(QStringLiteral("exportButton"));
   exportButton_->setGeometry(680, 510, 89, 25);
-  exportButton_->setToolTip(WrappedTip(UiText("MainWindow", "把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人")));
+  exportButton_->setToolTip(WrappedTip(UiText("MainWindow", "把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人（Ctrl+E）")));
   connect(exportButton_, &QPushButton::clicked, this, &MainWindow::ExportArchive);
   playerHint_ = MakeLabel(this, "playerHint", QString(), {18, 538, 751, 17});
   for (QWidget* w : std::initializer_list<QWidget*>{resultLabel_, openFolderButton_, exportButton_, playerHint_}) w->hide();
@@ -562,6 +562,7 @@ void MainWindow::CreateShortcuts() {
       {"buildKeypadEnterShortcut", QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Enter), [this] { RunMenuItem(3); }},
       {"helpShortcut", QKeySequence(Qt::Key_F1), [this] { RunMenuItem(4); }},
       {"quitShortcut", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
+      {"exportShortcut", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportArchive(); }},
       // In a name box Ctrl+C copies its text: the box takes the key before the window does.
       {"copyShortcut", QKeySequence::Copy, [this] { CopyPreview(); }},
   };

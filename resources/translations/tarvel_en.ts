@@ -756,10 +756,6 @@ Makes a classic Winamp skin from one picture.
         <translation>Export .wsz…</translation>
     </message>
     <message>
-        <source>把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人</source>
-        <translation>Save the built skin as one .wsz file, to drop on Webamp or to share</translation>
-    </message>
-    <message>
         <source>最近的图片</source>
         <translation>Recent pictures</translation>
     </message>
@@ -838,6 +834,10 @@ Makes a classic Winamp skin from one picture.
     <message>
         <source>“%1”不是皮肤文件夹，不能替换。</source>
         <translation>&quot;%1&quot; is not a skin folder and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人（Ctrl+E）</source>
+        <translation>Save the built skin as one .wsz file, to drop on Webamp or to share (Ctrl+E)</translation>
     </message>
 </context>
 <context>

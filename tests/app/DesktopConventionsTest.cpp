@@ -260,9 +260,13 @@ void DesktopConventionsTest::exportWritesTheSkinAsOneArchive() {
   QCOMPARE(names, files);
   QVERIFY(names.count("main.bmp") == 1);
   QVERIFY(Find<QLabel>(window, "resultLabel")->text().contains(QStringLiteral("dusk-skin")));
-  // A cancelled dialog writes nothing.
+  // A cancelled dialog writes nothing; Ctrl+E asks as the button does.
   seams.nextSaveFile.clear();
   QTest::mouseClick(Find<QPushButton>(window, "exportButton"), Qt::LeftButton);
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+  QCOMPARE(seams.saveSuggestions.size(), 3);
   QCOMPARE(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 1);
   QVERIFY(seams.presenter.shown.empty());
 }

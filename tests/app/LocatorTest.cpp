@@ -1,4 +1,5 @@
 // The skins-folder locator and the remembered skins folder in skinsdoc.skn.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -73,6 +74,7 @@ class LocatorTest : public QObject {
   void playerEntriesAndThePathBoxChoose();
   void choosingADriveOpensItsRoot();
   void pathBoxCompletesFromTheHomeFolder();
+  void enterChoosesTheFirstPlayerFolder();
   void closeButtonClosesOnlyTheLocator();
 };
 
@@ -250,6 +252,22 @@ void LocatorTest::firstRunChoosesNothing() {
 
 // "~/" is completed as the home folder, and the completion keeps the "~"; an absolute path
 // is completed as it is.
+// The keyboard starts on the first player's folder found: Enter chooses it.
+void LocatorTest::enterChoosesTheFirstPlayerFolder() {
+  Seams seams;
+  const QString audacious = QDir::homePath() + QStringLiteral("/.local/share/audacious/Skins");
+  QVERIFY(QDir().mkpath(audacious));
+  MainWindow window;
+  window.show();
+  window.RunMenuItem(0);
+  auto* locator = window.findChild<LocatorWindow*>();
+  locator->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(locator));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(locator->playerList));
+  QTest::keyClick(locator->playerList, Qt::Key_Return);
+  QCOMPARE(window.Skins().folder, QDir::cleanPath(locator->playerList->item(0)->data(Qt::UserRole).toString()).toStdString());
+}
+
 void LocatorTest::pathBoxCompletesFromTheHomeFolder() {
   Seams seams;
   const QString home = QDir::homePath();
