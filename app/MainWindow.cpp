@@ -351,12 +351,12 @@ void MainWindow::CreateStyleGroups() {
   };
   static const StyleGroup kGroups[] = {
       {&MainWindow::buttonStylePanel_, "buttonStylePanel", 326,
-       &MainWindow::shuffleStyleHeading_, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复播放等按钮样式："), 336, 129,
+       &MainWindow::shuffleStyleHeading_, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复/随机按钮样式："), 336, 129,
        &MainWindow::shuffleStyleGroup_, "shuffleStyleGroup", 336,
-       {{&MainWindow::shuffleStyle1_, "shuffleStyle1", &MainWindow::shuffleStyle1Label_, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "样式1"),
+       {{&MainWindow::shuffleStyle1_, "shuffleStyle1", &MainWindow::shuffleStyle1Label_, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "方形带灯"),
          QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：方形按钮带指示灯，打开时灯亮")},
         {&MainWindow::shuffleStyle2_, "shuffleStyle2", &MainWindow::shuffleStyle2Label_, "shuffleStyle2Label",
-         QT_TRANSLATE_NOOP("MainWindow", "样式2"), QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮")}}},
+         QT_TRANSLATE_NOOP("MainWindow", "圆角发亮"), QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮")}}},
       {&MainWindow::positionBarStylePanel_, "positionBarStylePanel", 478,
        &MainWindow::positionBarHeading_, "positionBarHeading", QT_TRANSLATE_NOOP("MainWindow", "进度条样式："), 486, 81,
        &MainWindow::positionBarGroup_, "positionBarGroup", 488,

@@ -526,20 +526,8 @@ Makes a classic Winamp skin from one picture.
         <translation>The new folder for this skin in the skins folder; it follows the skin name until you edit it, and again when you clear it; Enter builds the skin</translation>
     </message>
     <message>
-        <source>重复播放等按钮样式：</source>
-        <translation>Shuffle/repeat:</translation>
-    </message>
-    <message>
-        <source>样式1</source>
-        <translation>Style 1</translation>
-    </message>
-    <message>
         <source>重复、随机播放按钮：方形按钮带指示灯，打开时灯亮</source>
         <translation>Repeat and shuffle buttons: square buttons with a lamp that lights when on</translation>
-    </message>
-    <message>
-        <source>样式2</source>
-        <translation>Style 2</translation>
     </message>
     <message>
         <source>重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮</source>
@@ -838,6 +826,18 @@ Makes a classic Winamp skin from one picture.
     <message>
         <source>把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人（Ctrl+E）</source>
         <translation>Save the built skin as one .wsz file, to drop on Webamp or to share (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>重复/随机按钮样式：</source>
+        <translation>Shuffle/repeat:</translation>
+    </message>
+    <message>
+        <source>方形带灯</source>
+        <translation>With lamp</translation>
+    </message>
+    <message>
+        <source>圆角发亮</source>
+        <translation>Glowing</translation>
     </message>
 </context>
 <context>
