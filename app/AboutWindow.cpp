@@ -1,13 +1,17 @@
 #include "app/AboutWindow.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "app/Controls.h"
 #include "app/UiText.h"
 #include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedFrame.h"
 
 namespace tarvel {
+
+QString AboutText() { return UiText("AboutWindow", kAboutText).arg(QStringLiteral(TARVEL_VERSION)); }
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "aboutWindow", UiText("AboutWindow", "关于Tarvel"), 339, 302);
@@ -18,9 +22,18 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   aboutText->setObjectName(QStringLiteral("aboutText"));
   aboutText->setGeometry(24, 64, 289, 185);
   aboutText->setReadOnly(true);
-  aboutText->setPlainText(UiText("AboutWindow", kAboutText));
+  // The licence and credits are paragraphs; they wrap at the box's width.
+  aboutText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  aboutText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  aboutText->setPlainText(AboutText());
 
-  closeButton = MakeCloseButton(this, frame, {128, 264, 81, 25});
+  aboutQtButton = new uikit::SkinnedButton(this);
+  aboutQtButton->setObjectName(QStringLiteral("aboutQtButton"));
+  aboutQtButton->setGeometry(72, 264, 97, 25);
+  aboutQtButton->SetCaption(UiText("AboutWindow", "关于 Qt"));
+  connect(aboutQtButton, &uikit::SkinnedButton::Clicked, this, [this] { QApplication::aboutQt(); });
+  connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, aboutQtButton, &uikit::SkinnedButton::Refresh);
+  closeButton = MakeCloseButton(this, frame, {184, 264, 81, 25});
   ApplyInstalledSkin(this);
   closeButton->setFocus();
 }

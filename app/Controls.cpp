@@ -51,9 +51,17 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, 
   auto* box = new QCheckBox(text, parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
-  box->setToolTip(explanation);
+  box->setToolTip(WrappedTip(explanation));
   box->setWhatsThis(explanation);
   return box;
+}
+
+QString WrappedTip(const QString& text) {
+  if (text.isEmpty()) return text;
+  // A tool tip in rich text is word-wrapped by Qt at a reading width; in plain text it is one
+  // line however long. Chinese wraps between any two characters.
+  return QStringLiteral("<p>") + text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+         QStringLiteral("</p>");
 }
 
 uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* frame, const QRect& geometry) {

@@ -35,6 +35,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 // one-sentence explanation of the option as its tool tip.
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, const QString& explanation,
                         const QRect& geometry);
+// A tool tip of a sentence or more, as rich text so that it is shown wrapped at a reading
+// width (line breaks kept) instead of as one line across the screen.
+QString WrappedTip(const QString& text);
+
 // The skinned button "关闭", named closeButton, that closes its window; moving over the
 // window's frame returns it to its normal look.
 uikit::SkinnedButton* MakeCloseButton(QWidget* window, uikit::SkinnedFrame* frame, const QRect& geometry);

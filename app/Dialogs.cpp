@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tarvel {
 
@@ -9,15 +10,7 @@ namespace {
 
 class MessageBoxPresenter : public MessagePresenter {
  public:
-  void Show(QWidget* parent, const Message& message) override {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    if (message.icon == MessageIcon::Warning) icon = QMessageBox::Warning;
-    if (message.icon == MessageIcon::Error) icon = QMessageBox::Critical;
-    const QString title = message.title.empty() ? QStringLiteral("Tarvel")
-                                                : QString::fromStdString(message.title);
-    QMessageBox box(icon, title, QString::fromStdString(message.text), QMessageBox::Ok, parent);
-    box.exec();
-  }
+  void Show(QWidget* parent, const Message& message) override { MakeMessageBox(parent, message)->exec(); }
 };
 
 MessagePresenter*& CurrentPresenter() {
@@ -30,7 +23,53 @@ OpenFileDialogFn& CurrentOpenDialog() {
   return dialog;
 }
 
+QuestionFn& CurrentQuestion() {
+  static QuestionFn dialog;
+  return dialog;
+}
+
+SaveFileDialogFn& CurrentSaveDialog() {
+  static SaveFileDialogFn dialog;
+  return dialog;
+}
+
 }  // namespace
+
+void SetQuestionDialog(QuestionFn dialog) { CurrentQuestion() = std::move(dialog); }
+
+int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers) {
+  if (CurrentQuestion()) return CurrentQuestion()(parent, text, answers);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Tarvel"), text, QMessageBox::NoButton, parent);
+  QList<QAbstractButton*> buttons;
+  for (qsizetype i = 0; i < answers.size(); ++i) {
+    const bool cancel = i == answers.size() - 1;
+    buttons << box.addButton(answers[i], cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+  }
+  if (!buttons.isEmpty()) {
+    box.setEscapeButton(buttons.last());
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+  }
+  box.exec();
+  const qsizetype chosen = buttons.indexOf(box.clickedButton());
+  return chosen < 0 ? static_cast<int>(answers.size()) - 1 : static_cast<int>(chosen);
+}
+
+void SetSaveFileDialog(SaveFileDialogFn dialog) { CurrentSaveDialog() = std::move(dialog); }
+
+QString GetSaveFileName(QWidget* parent, const QString& filter, const QString& suggested) {
+  if (CurrentSaveDialog()) return CurrentSaveDialog()(parent, filter, suggested);
+  return QFileDialog::getSaveFileName(parent, QString(), suggested, filter);
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const Message& message) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  if (message.icon == MessageIcon::Warning) icon = QMessageBox::Warning;
+  if (message.icon == MessageIcon::Error) icon = QMessageBox::Critical;
+  // Every box is titled with the program's name, as desktop programs title theirs; the icon
+  // says whether it is a warning or an error.
+  return std::make_unique<QMessageBox>(icon, QStringLiteral("Tarvel"), QString::fromStdString(message.text),
+                                       QMessageBox::Ok, parent);
+}
 
 void SetMessagePresenter(MessagePresenter* presenter) { CurrentPresenter() = presenter; }
 

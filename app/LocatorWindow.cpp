@@ -29,6 +29,27 @@ namespace tarvel {
 
 namespace {
 
+// Completes folder paths as typed, "~/" standing for the home folder: the completion of a
+// path begun with "~" keeps the "~".
+class FolderCompleter : public QCompleter {
+ public:
+  FolderCompleter(QAbstractItemModel* model, QObject* parent) : QCompleter(model, parent) {}
+
+  QStringList splitPath(const QString& path) const override {
+    tilde_ = path == QStringLiteral("~") || path.startsWith(QStringLiteral("~/"));
+    return QCompleter::splitPath(tilde_ ? QDir::homePath() + path.mid(1) : path);
+  }
+  QString pathFromIndex(const QModelIndex& index) const override {
+    const QString path = QCompleter::pathFromIndex(index);
+    const QString home = QDir::homePath();
+    if (tilde_ && (path == home || path.startsWith(home + QLatin1Char('/')))) return QStringLiteral("~") + path.mid(home.size());
+    return path;
+  }
+
+ private:
+  mutable bool tilde_ = false;
+};
+
 bool IsOpenableFolder(const QString& path) {
   const QFileInfo info(path);
   return !path.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
@@ -66,7 +87,7 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
   auto* completionModel = new QFileSystemModel(this);
   completionModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
   completionModel->setRootPath(QDir::rootPath());
-  auto* completer = new QCompleter(completionModel, this);
+  auto* completer = new FolderCompleter(completionModel, this);
   completer->setCompletionMode(QCompleter::PopupCompletion);
   pathEdit->setCompleter(completer);
   connect(pathEdit, &QLineEdit::returnPressed, this, [this] { ChoosePath(pathEdit->text()); });
@@ -124,6 +145,14 @@ LocatorWindow::LocatorWindow(SkinsLocation& skins, QWidget* parent)
   }
   if (chosen) pathEdit->setText(openedFolder_);
   ShowStatus();
+  // The keyboard starts on the players' folders found, the quickest choice (Enter takes one);
+  // without any, on the path box.
+  if (playerList->count() > 0 && (playerList->item(0)->flags() & Qt::ItemIsEnabled)) {
+    playerList->setCurrentRow(0);
+    playerList->setFocus(Qt::OtherFocusReason);
+  } else {
+    pathEdit->setFocus(Qt::OtherFocusReason);
+  }
 
   // A drive chosen in the list opens its root folder, even when it is the drive shown.
   connect(driveList, &QComboBox::activated, this, &LocatorWindow::DriveChanged);

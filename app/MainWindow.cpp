@@ -26,6 +26,8 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QUrl>
 
@@ -49,10 +51,12 @@
 #include "app/PlayerSkinFolders.h"
 #include "app/PictureReading.h"
 #include "app/ProgressWindow.h"
+#include "app/SkinFolderName.h"
 #include "app/SkinsFolder.h"
 #include "app/UiText.h"
 #include "core/Errors.h"
 #include "core/PictureFile.h"
+#include "core/SkinArchive.h"
 #include "core/SkinSheets.h"
 #include "core/Templates.h"
 #include "core/Translate.h"
@@ -136,17 +140,30 @@ bool IsPasteKey(QEvent* event) {
 
 }  // namespace
 
+SkinsPlayer PlayerOfFolder(const QString& folder) {
+  // The players keep their skins in folders named after them (~/.local/share/audacious/Skins,
+  // ~/.qmmp/skins, .../Program Files/Winamp/Skins).
+  const QString path = QDir::cleanPath(folder).toLower();
+  if (path.isEmpty()) return SkinsPlayer::Other;
+  if (path.contains(QStringLiteral("/audacious/"))) return SkinsPlayer::Audacious;
+  if (path.contains(QStringLiteral("/qmmp/")) || path.contains(QStringLiteral("/.qmmp/"))) return SkinsPlayer::Qmmp;
+  if (path.contains(QStringLiteral("winamp"))) return SkinsPlayer::Winamp;
+  return SkinsPlayer::Other;
+}
+
+QString DefaultPictureFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 // Drives the progress window and the message boxes from a build.
 class MainWindow::BuildView : public BuildObserver {
  public:
   explicit BuildView(MainWindow& window) : window_(window) {}
 
   void Started() override {
-    // Every build starts with a fresh window: the starting message, the value 0, the timer off.
-    if (window_.progress_) {
-      window_.progress_->closeTimer.stop();
-      window_.progress_->close();
-    }
+    // Every build starts with a fresh window: the starting message and the value 0.
+    if (window_.progress_) window_.progress_->close();
     window_.progress_ = new ProgressWindow(&window_);
     CentreOnScreen(window_.progress_);
     window_.progress_->show();
@@ -157,8 +174,10 @@ class MainWindow::BuildView : public BuildObserver {
   void StepDone(BuildStep step) override {
     if (window_.progress_) window_.progress_->SetProgress(ProgressValue(step));
   }
-  void Succeeded(const std::string& text) override {
-    if (window_.progress_) window_.progress_->Succeeded(QString::fromStdString(text));
+  // The window goes as soon as the build has ended: the main window's result line says what
+  // came of it.
+  void Succeeded(const std::string&) override {
+    if (window_.progress_) window_.progress_->close();
   }
   void Abandoned() override {
     if (window_.progress_) window_.progress_->close();
@@ -177,7 +196,7 @@ MainWindow::MainWindow(QWidget* parent)
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvel"));
   setWindowFlag(Qt::FramelessWindowHint);  // the skinned frame draws the frame
-  resize(788, 555);
+  resize(788, 568);
   CreateControls();
   StartUp();
 }
@@ -187,7 +206,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::CreateControls() {
   // The frame first; each builder then makes its panel before the controls on it, so that
   // the controls lie above their panel.
-  skinnedFrame_ = MakeFrame(this, windowTitle(), true);
+  skinnedFrame_ = MakeFrame(this, windowTitle(), false);
   CreatePictureControls();
   CreatePreview();
   CreateNameBoxes();
@@ -195,9 +214,11 @@ void MainWindow::CreateControls() {
   CreateStyleGroups();
   CreateSkinsFolderLine();
   CreateBuildResult();
+  CreateRecentPictures();
   CreateLinks();
   CreateMenu();
   CreateQuickHelp();
+  CreateShortcuts();
   // The window takes the outline of an interface skin that has one.
   shape_ = new uikit::ShapedWindow(this);
 }
@@ -234,6 +255,28 @@ void MainWindow::CreatePictureControls() {
     zoom_->Watch(watched);
   }
   connect(zoom_, &PictureZoom::zoomChanged, this, &MainWindow::ShowZoomedPicture);
+  // The frame is in the Tab order: the arrow keys nudge the picture, PageUp and PageDown move
+  // it by one player window, Home and End take it to the top-left and bottom-right corners.
+  pictureFrame_->setFocusPolicy(Qt::StrongFocus);
+  pictureFrame_->setToolTip(WrappedTip(UiText("MainWindow", "拖动图片、滚动滚轮或按方向键、PageUp/PageDown、Home/End 调整图片的位置")));
+  pictureFrame_->installEventFilter(this);
+}
+
+bool MainWindow::MoveByKey(int key) {
+  constexpr int kPlayerWindowHeight = 116;  // one of the three windows cut from the picture
+  switch (key) {
+    case Qt::Key_PageUp: verticalScroll_->setValue(verticalScroll_->value() - kPlayerWindowHeight); return true;
+    case Qt::Key_PageDown: verticalScroll_->setValue(verticalScroll_->value() + kPlayerWindowHeight); return true;
+    case Qt::Key_Home:
+      horizontalScroll_->setValue(horizontalScroll_->minimum());
+      verticalScroll_->setValue(verticalScroll_->minimum());
+      return true;
+    case Qt::Key_End:
+      horizontalScroll_->setValue(horizontalScroll_->maximum());
+      verticalScroll_->setValue(verticalScroll_->maximum());
+      return true;
+    default: return false;
+  }
 }
 
 void MainWindow::CreatePreview() {
@@ -250,30 +293,43 @@ void MainWindow::CreateNameBoxes() {
   skinNameEdit_ = new QLineEdit(this);
   skinNameEdit_->setObjectName(QStringLiteral("skinNameEdit"));
   skinNameEdit_->setGeometry(344, 224, 273, 21);
-  folderNameLabel_ =
-      MakeLabel(this, "folderNameLabel", UiText("MainWindow", "Winamp皮肤目录下文件夹名称："), {336, 272, 225, 17});
+  // Its text names the player of the chosen skins folder (ShowFolderNameLabel).
+  folderNameLabel_ = MakeLabel(this, "folderNameLabel", QString(), {336, 272, 289, 17});
   folderNameEdit_ = new QLineEdit(this);
   folderNameEdit_->setObjectName(QStringLiteral("folderNameEdit"));
   folderNameEdit_->setGeometry(344, 296, 273, 21);
   skinNameEdit_->setToolTip(UiText("MainWindow", "印在标题栏上的皮肤名称；按回车生成皮肤"));
-  folderNameEdit_->setToolTip(
-      UiText("MainWindow", "皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤"));
+  folderNameEdit_->setToolTip(WrappedTip(
+      UiText("MainWindow", "皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤")));
   // The legible style, right of the skin name's label, just below the preview it changes.
   legibleStyle_ = MakeCheckBox(this, "legibleStyle", UiText("MainWindow", kLegibleStyleText),
                               UiText("MainWindow", kLegibleStyleExplanation), {533, 196, 88, 20});
   connect(legibleStyle_, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
+  // Below the folder box, a word when the folder name had to differ from the skin name.
+  folderNameHint_ = MakeLabel(this, "folderNameHint", UiText("MainWindow", "文件夹名称中 Windows 不允许的字符已替换"),
+                              {344, 321, 273, 15});
+  folderNameHint_->setFont(InterfaceFont(11));
+  folderNameHint_->hide();
   connect(skinNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    // The folder name follows the skin name until the user has edited it.
-    if (folderFollowsName_) folderNameEdit_->setText(text);
+    // The folder name follows the skin name until the user has edited it, with the
+    // characters Windows refuses in a file name replaced.
+    if (folderFollowsName_) folderNameEdit_->setText(FolderNameFor(text));
+    ShowFolderNameHint();
     RefreshPlayerPreview();
   });
   connect(folderNameEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     // An edit by the user unlinks the folder name; clearing it links it again.
     folderFollowsName_ = text.isEmpty();
+    ShowFolderNameHint();
   });
   for (QLineEdit* edit : {skinNameEdit_, folderNameEdit_}) {
     connect(edit, &QLineEdit::returnPressed, this, [this] { RunMenuItem(3); });
   }
+}
+
+void MainWindow::ShowFolderNameHint() {
+  const QString name = skinNameEdit_->text().trimmed();
+  folderNameHint_->setVisible(folderFollowsName_ && FolderNameFor(name) != name);
 }
 
 void MainWindow::AcceptDropsAndPastes() {
@@ -311,12 +367,12 @@ void MainWindow::CreateStyleGroups() {
   };
   static const StyleGroup kGroups[] = {
       {&MainWindow::buttonStylePanel_, "buttonStylePanel", 326,
-       &MainWindow::shuffleStyleHeading_, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复播放等按钮样式："), 336, 129,
+       &MainWindow::shuffleStyleHeading_, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复/随机按钮样式："), 336, 129,
        &MainWindow::shuffleStyleGroup_, "shuffleStyleGroup", 336,
-       {{&MainWindow::shuffleStyle1_, "shuffleStyle1", &MainWindow::shuffleStyle1Label_, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "样式1"),
+       {{&MainWindow::shuffleStyle1_, "shuffleStyle1", &MainWindow::shuffleStyle1Label_, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "方形带灯"),
          QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：方形按钮带指示灯，打开时灯亮")},
         {&MainWindow::shuffleStyle2_, "shuffleStyle2", &MainWindow::shuffleStyle2Label_, "shuffleStyle2Label",
-         QT_TRANSLATE_NOOP("MainWindow", "样式2"), QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮")}}},
+         QT_TRANSLATE_NOOP("MainWindow", "圆角发亮"), QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮")}}},
       {&MainWindow::positionBarStylePanel_, "positionBarStylePanel", 478,
        &MainWindow::positionBarHeading_, "positionBarHeading", QT_TRANSLATE_NOOP("MainWindow", "进度条样式："), 486, 81,
        &MainWindow::positionBarGroup_, "positionBarGroup", 488,
@@ -349,7 +405,9 @@ void MainWindow::CreateStyleGroups() {
       this->*c.option = option;
       // A style change redraws the live preview once, when the newly chosen button turns on.
       connect(option, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) RefreshPlayerPreview();
+        if (!on) return;
+        if (!restoringStyles_) RememberStyles();
+        RefreshPlayerPreview();
       });
       QLabel* label = MakeLabel(group, c.labelName, UiText("MainWindow", c.text), {48, top, 73, 17});
       this->*c.label = label;
@@ -360,8 +418,6 @@ void MainWindow::CreateStyleGroups() {
       label->setToolTip(UiText("MainWindow", c.tip));
     }
   }
-  // The equalizer sliders are shown by design.
-  showEqualizerSliders_->setChecked(true);
 }
 
 void MainWindow::CreateSkinsFolderLine() {
@@ -380,33 +436,120 @@ void MainWindow::CreateBuildResult() {
   // Below the skins folder: the complete-skin choice, then where the last build went.
   completeSkinCheck_ = new QCheckBox(UiText("MainWindow", "完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
   completeSkinCheck_->setObjectName(QStringLiteral("completeSkinCheck"));
-  completeSkinCheck_->setGeometry(18, 488, 600, 20);
-  completeSkinCheck_->setToolTip(UiText(
+  completeSkinCheck_->setGeometry(18, 488, 520, 20);
+  completeSkinCheck_->setToolTip(WrappedTip(UiText(
       "MainWindow",
       "除 13 张位图外，再写入 text.bmp（文字和数字的字体）、pledit.txt（播放列表的颜色）和 "
-      "viscolor.txt（频谱的颜色）。Audacious 没有 text.bmp 就不载入皮肤。"));
+      "viscolor.txt（频谱的颜色）。Audacious 没有 text.bmp 就不载入皮肤。")));
   completeSkinCheck_->setChecked(CompleteSkinsSetting());
   connect(completeSkinCheck_, &QCheckBox::toggled, this, [](bool on) { SetCompleteSkinsSetting(on); });
 
-  resultLabel_ = MakeLabel(this, "resultLabel", QString(), {18, 514, 656, 17});
+  // After a build: where the skin went, the two things to do with it, and how to switch to
+  // it in the player the skins folder belongs to.
+  resultLabel_ = MakeLabel(this, "resultLabel", QString(), {18, 514, 556, 17});
   resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   openFolderButton_ = new QPushButton(UiText("MainWindow", "打开文件夹"), this);
   openFolderButton_->setObjectName(QStringLiteral("openFolderButton"));
-  openFolderButton_->setGeometry(680, 510, 89, 25);
+  openFolderButton_->setGeometry(584, 510, 89, 25);
   openFolderButton_->setToolTip(UiText("MainWindow", "在文件管理器中打开生成的皮肤文件夹"));
   connect(openFolderButton_, &QPushButton::clicked, this, [this] {
     if (!builtFolder_.isEmpty()) ShellOpen(builtFolder_);
   });
-  resultLabel_->hide();
-  openFolderButton_->hide();
+  exportButton_ = new QPushButton(UiText("MainWindow", "导出 .wsz…"), this);
+  exportButton_->setObjectName(QStringLiteral("exportButton"));
+  exportButton_->setGeometry(680, 510, 89, 25);
+  exportButton_->setToolTip(WrappedTip(UiText("MainWindow", "把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人（Ctrl+E）")));
+  connect(exportButton_, &QPushButton::clicked, this, &MainWindow::ExportArchive);
+  playerHint_ = MakeLabel(this, "playerHint", QString(), {18, 538, 751, 17});
+  for (QWidget* w : std::initializer_list<QWidget*>{resultLabel_, openFolderButton_, exportButton_, playerHint_}) w->hide();
+}
+
+void MainWindow::CreateRecentPictures() {
+  recentButton_ = new QPushButton(UiText("MainWindow", "最近的图片"), this);
+  recentButton_->setObjectName(QStringLiteral("recentButton"));
+  recentButton_->setGeometry(648, 486, 121, 23);
+  recentButton_->setToolTip(UiText("MainWindow", "再次调入最近用过的图片"));
+  recentMenu_ = new QMenu(recentButton_);
+  recentMenu_->setObjectName(QStringLiteral("recentMenu"));
+  recentMenu_->setToolTipsVisible(true);
+  recentButton_->setMenu(recentMenu_);
+  FillRecentMenu();
+}
+
+void MainWindow::RestoreStyles() {
+  const QSettings settings;
+  const auto is = [&](const char* key, const char* value) {
+    return settings.value(QLatin1String(key)).toString() == QLatin1String(value);
+  };
+  (is(kShuffleStyleKey, "2") ? shuffleStyle2_ : shuffleStyle1_)->setChecked(true);
+  (is(kPositionBarKey, "sunken") ? sunkenPositionBar_ : flatPositionBar_)->setChecked(true);
+  (is(kEqualizerSlidersKey, "hide") ? hideEqualizerSliders_ : showEqualizerSliders_)->setChecked(true);
+}
+
+void MainWindow::RememberStyles() const {
+  QSettings settings;
+  settings.setValue(QLatin1String(kShuffleStyleKey), shuffleStyle2_->isChecked() ? "2" : "1");
+  settings.setValue(QLatin1String(kPositionBarKey), sunkenPositionBar_->isChecked() ? "sunken" : "flat");
+  settings.setValue(QLatin1String(kEqualizerSlidersKey), hideEqualizerSliders_->isChecked() ? "hide" : "show");
+}
+
+void MainWindow::ShowFolderNameLabel() {
+  QString text;
+  switch (PlayerOfFolder(FromNative(skins_.folder))) {
+    case SkinsPlayer::Audacious: text = UiText("MainWindow", "Audacious 皮肤目录下的文件夹名称："); break;
+    case SkinsPlayer::Qmmp: text = UiText("MainWindow", "qmmp 皮肤目录下的文件夹名称："); break;
+    case SkinsPlayer::Winamp: text = UiText("MainWindow", "Winamp 皮肤目录下的文件夹名称："); break;
+    case SkinsPlayer::Other: text = UiText("MainWindow", "皮肤目录下的文件夹名称："); break;
+  }
+  folderNameLabel_->setText(text);
+}
+
+QString MainWindow::PlayerHint(const QString& skin) const {
+  switch (PlayerOfFolder(FromNative(skins_.folder))) {
+    case SkinsPlayer::Audacious:
+      return UiText("MainWindow", "在 Audacious 中：设置 → 外观，界面选“Winamp 经典界面”，再在皮肤列表中选择“%1”。").arg(skin);
+    case SkinsPlayer::Qmmp:
+      return UiText("MainWindow", "在 qmmp 中：设置 → 外观，界面选“简约”（经典界面），再在皮肤列表中选择“%1”。").arg(skin);
+    case SkinsPlayer::Winamp:
+      return UiText("MainWindow", "在 Winamp 中：选项 → 皮肤（Alt+S），选择“%1”。").arg(skin);
+    case SkinsPlayer::Other: break;
+  }
+  return UiText("MainWindow", "在 Webamp（webamp.org）中：点“导出 .wsz…”，再把 .wsz 文件拖到播放器上。");
+}
+
+void MainWindow::ExportArchive() {
+  if (builtFolder_.isEmpty()) return;
+  const QFileInfo built(builtFolder_);
+  const QString last = QSettings().value(QLatin1String(kLastArchiveFolderKey)).toString();
+  const QString folder = !last.isEmpty() && QFileInfo(last).isDir() ? last : DefaultPictureFolder();
+  const QString file = GetSaveFileName(this, UiText("MainWindow", "Winamp 皮肤 (*.wsz)"),
+                                       folder + QLatin1Char('/') + built.fileName() + QStringLiteral(".wsz"));
+  if (file.isEmpty()) return;
+  const QString target = file.endsWith(QStringLiteral(".wsz"), Qt::CaseInsensitive) ? file : file + QStringLiteral(".wsz");
+  QSettings().setValue(QLatin1String(kLastArchiveFolderKey), QFileInfo(target).absolutePath());
+  // Every regular file of the skin, in name order, at the top of the archive.
+  std::vector<std::string> names;
+  for (const QString& name : QDir(builtFolder_).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name)) names.push_back(ToNative(name));
+  try {
+    WriteSkinArchive(std::filesystem::path(ToNative(builtFolder_)), names, std::filesystem::path(ToNative(target)));
+  } catch (const std::exception& e) {
+    ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
+    return;
+  }
+  resultLabel_->setToolTip(resultLabel_->toolTip() + QLatin1Char('\n') + UiText("MainWindow", "已导出 %1").arg(target));
+  ShowResult(UiText("MainWindow", "已导出 %1").arg(target));
+}
+
+void MainWindow::ShowResult(const QString& text) {
+  resultLabel_->setText(resultLabel_->fontMetrics().elidedText(text, Qt::ElideMiddle, resultLabel_->width()));
 }
 
 void MainWindow::CreateLinks() {
-  linksPanel_ = MakePanel(this, "linksPanel", {10, 548, 765, 81});
+  linksPanel_ = MakePanel(this, "linksPanel", {10, 567, 765, 81});
   for (int n = 0; n < 7; ++n) {
     links_[n] = new LinkBox(this);
     links_[n]->setObjectName(QStringLiteral("link%1").arg(n));
-    links_[n]->setGeometry(26 + 106 * n, 556, 100, 65);
+    links_[n]->setGeometry(26 + 106 * n, 575, 100, 65);
     connect(links_[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
   }
   // The first link is part of the window: the tool's own logo, opening its home page.
@@ -417,6 +560,50 @@ void MainWindow::CreateMenu() {
   menu_ = new uikit::ItemListMenu(this);
   menu_->setGeometry(632, 56, 145, 265);
   connect(menu_, &uikit::ItemListMenu::ItemClicked, this, &MainWindow::RunMenuItem);
+}
+
+void MainWindow::CreateShortcuts() {
+  // The keys a desktop program has for these commands; each menu item's tool tip names its key.
+  struct Key {
+    const char* name;
+    QKeySequence sequence;
+    std::function<void()> run;
+  };
+  const Key keys[] = {
+      {"openShortcut", QKeySequence::Open, [this] { RunMenuItem(1); }},
+      {"buildShortcut", QKeySequence(Qt::CTRL | Qt::Key_B), [this] { RunMenuItem(3); }},
+      {"buildReturnShortcut", QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { RunMenuItem(3); }},
+      {"buildEnterShortcut", QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { RunMenuItem(3); }},
+      // The keypad's Enter comes with the keypad modifier.
+      {"buildKeypadEnterShortcut", QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Enter), [this] { RunMenuItem(3); }},
+      {"helpShortcut", QKeySequence(Qt::Key_F1), [this] { RunMenuItem(4); }},
+      {"quitShortcut", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
+      {"exportShortcut", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportArchive(); }},
+      // In a name box Ctrl+C copies its text: the box takes the key before the window does.
+      {"copyShortcut", QKeySequence::Copy, [this] { CopyPreview(); }},
+  };
+  for (const Key& key : keys) {
+    auto* shortcut = new QShortcut(key.sequence, this);
+    shortcut->setObjectName(QString::fromLatin1(key.name));
+    connect(shortcut, &QShortcut::activated, this, key.run);
+  }
+  const std::pair<int, QKeySequence> itemKeys[] = {
+      {1, QKeySequence::Open}, {3, QKeySequence(Qt::CTRL | Qt::Key_B)}, {4, QKeySequence(Qt::Key_F1)}};
+  connect(menu_, &uikit::ItemListMenu::ItemHovered, this, [this, itemKeys](int index) {
+    QString tip;
+    for (const auto& [item, sequence] : itemKeys) {
+      if (item == index) tip = UiText("MainWindow", "%1（%2）").arg(UiText("MainWindow", kMenuItems[item]), sequence.toString(QKeySequence::NativeText));
+    }
+    menu_->setToolTip(tip);
+  });
+}
+
+void MainWindow::CopyPreview() {
+  // The player as previewed when its window is open, else the main background.
+  QImage image;
+  if (playerPreview_ != nullptr && playerPreview_->isVisible()) image = playerPreview_->PlayerImage();
+  if (image.isNull() && mainBackground_.GetPicture()) image = ToQImage(*mainBackground_.GetPicture());
+  if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
 void MainWindow::CreateQuickHelp() {
@@ -432,6 +619,7 @@ void MainWindow::CreateQuickHelp() {
   quickHelp_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   quickHelp_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   quickHelp_->viewport()->installEventFilter(this);
+  quickHelp_->installEventFilter(this);
   quickHelpPanel_->hide();
   quickHelp_->hide();
 }
@@ -448,8 +636,10 @@ void MainWindow::StartUp() {
     forgottenSkinsFolder_ = FromNative(ForgetMissingSkinsFolder(skins_));
   });
   ShowSkinsFolder();
-  shuffleStyle1_->setChecked(true);
-  flatPositionBar_->setChecked(true);
+  // The styles chosen last time (the first time: style 1, the flat bar, sliders shown).
+  restoringStyles_ = true;
+  RestoreStyles();
+  restoringStyles_ = false;
   {
     // The remembered choice, set without writing it back.
     const QSignalBlocker block(legibleStyle_);
@@ -464,10 +654,9 @@ void MainWindow::FitToContents() {
   const bool anyLink = std::any_of(links_.begin() + 1, links_.end(), [](LinkBox* l) { return !l->isHidden(); });
   linksPanel_->setVisible(anyLink);
   links_[0]->setVisible(anyLink);
-  // Every control stays reachable: the window is never smaller than what it holds.
-  const QSize contents(788, anyLink ? 647 : 555);
-  setMinimumSize(contents);
-  resize(std::max(width(), contents.width()), std::max(height(), contents.height()));
+  // Every control has its fixed place: the window holds exactly them (the strip of links
+  // below the rest when it is shown) and cannot be maximised into empty space.
+  setFixedSize(788, anyLink ? 660 : 568);
 }
 
 void MainWindow::SetSkinsFolder(const QString& folder) {
@@ -484,6 +673,7 @@ void MainWindow::SetSkinsFolder(const QString& folder) {
 }
 
 void MainWindow::ShowSkinsFolder() {
+  ShowFolderNameLabel();
   const QString folder = FromNative(skins_.folder);
   QString text;
   QString tip;
@@ -514,7 +704,7 @@ void MainWindow::RunMenuItem(int index) {
     case 1: OpenPicture(); break;
     case 2: HideQuickHelp(); Preview(); break;
     case 3: HideQuickHelp(); BuildSkin(); break;
-    case 4: ShowQuickHelp(); break;
+    case 4: ToggleQuickHelp(); break;
     case 5: ShowAbout(); break;
     case 6:
       if (!OpenHomePage()) GuideMissing();
@@ -527,9 +717,10 @@ void MainWindow::RunMenuItem(int index) {
 }
 
 void MainWindow::OpenPicture() {
+  // The first time in the user's Pictures folder, then where the last picture came from.
   const QString last = QSettings().value(QLatin1String(kLastPictureFolderKey)).toString();
   const QString file = GetOpenFileName(this, QtFileFilter(UiText("MainWindow", kPictureFilter)),
-                                       !last.isEmpty() && QFileInfo(last).isDir() ? last : QString());
+                                       !last.isEmpty() && QFileInfo(last).isDir() ? last : DefaultPictureFolder());
   // A cancelled dialog keeps the picture and where it lies.
   if (file.isEmpty()) return;
   LoadPictureFile(file);
@@ -540,7 +731,40 @@ bool MainWindow::LoadPictureFile(const QString& file) {
   // user is likely to pick another one beside it.
   QSettings().setValue(QLatin1String(kLastPictureFolderKey), QFileInfo(file).absolutePath());
   const std::string name = ToNative(file);
-  return DecodeAndUse([name] { return LoadPicture(std::filesystem::path(name)); }, name);
+  const bool used = DecodeAndUse([name] { return LoadPicture(std::filesystem::path(name)); }, name);
+  if (used) RememberRecentPicture(QFileInfo(file).absoluteFilePath());
+  return used;
+}
+
+QStringList RecentPictures() {
+  QStringList recent;
+  for (const QString& file : QSettings().value(QLatin1String(kRecentPicturesKey)).toStringList()) {
+    if (QFileInfo(file).isFile()) recent << file;  // pictures moved or deleted since drop out
+  }
+  return recent;
+}
+
+void MainWindow::RememberRecentPicture(const QString& file) {
+  QStringList recent = RecentPictures();
+  recent.removeAll(file);
+  recent.prepend(file);
+  while (recent.size() > kRecentPictureCount) recent.removeLast();
+  QSettings().setValue(QLatin1String(kRecentPicturesKey), recent);
+  FillRecentMenu();
+}
+
+void MainWindow::FillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList recent = RecentPictures();
+  for (int i = 0; i < recent.size(); ++i) {
+    // Alt+1 .. Alt+8 from the keyboard once the menu is open; the full path as the tip.
+    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(recent[i]).fileName()));
+    action->setToolTip(recent[i]);
+    action->setStatusTip(recent[i]);
+    const QString file = recent[i];
+    connect(action, &QAction::triggered, this, [this, file] { LoadPictureFile(file); });
+  }
+  recentButton_->setEnabled(!recent.isEmpty());
 }
 
 bool MainWindow::DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name) {
@@ -652,11 +876,21 @@ void MainWindow::HideQuickHelp() {
   quickHelpPanel_->hide();
 }
 
+void MainWindow::ToggleQuickHelp() {
+  // The help covers the name boxes: the same item takes it away again.
+  if (!quickHelp_->isHidden()) {
+    HideQuickHelp();
+  } else {
+    ShowQuickHelp();
+  }
+}
+
 void MainWindow::ShowQuickHelp() {
   quickHelpPanel_->show();
   quickHelpPanel_->raise();
   quickHelp_->show();
   quickHelp_->raise();
+  quickHelp_->setFocus(Qt::OtherFocusReason);
 }
 
 SkinRequest MainWindow::Request() const {
@@ -744,31 +978,93 @@ void MainWindow::BuildSkin() {
     return;
   }
   // A folder name the user cleared follows the skin name again.
-  if (folderFollowsName_ && folderNameEdit_->text().isEmpty()) folderNameEdit_->setText(skinNameEdit_->text());
+  if (folderFollowsName_ && folderNameEdit_->text().isEmpty()) folderNameEdit_->setText(FolderNameFor(skinNameEdit_->text()));
+  // A name already taken in the skins folder: replace that skin, or keep both.
+  QString replacing;
+  if (!TakeFolderName(replacing)) {
+    building_ = false;
+    return;
+  }
   SkinRequest request = Request();
+  // A replacement is built under a name of its own and then exchanged with the old skin.
+  if (!replacing.isEmpty()) request.folderName = ToNative(ReplacementBuildName());
   // Players other than the classic one need the further files of a complete skin.
   request.completeSkin = completeSkinCheck_->isChecked();
   BuildView view(*this);
-  const BuildOutcome outcome = tarvel::BuildSkin(request, view);
+  BuildOutcome outcome = tarvel::BuildSkin(request, view);
+  if (outcome.Built() && !replacing.isEmpty()) {
+    QString error;
+    const QString fresh = FromNative(outcome.folder.string());
+    if (ReplaceFolder(replacing, fresh, &error)) {
+      outcome.folder = std::filesystem::path(ToNative(replacing));
+    } else {
+      QDir(fresh).removeRecursively();
+      outcome.failure = BuildFailure::CannotWrite;
+      ShowMessage(this, {Fill(Translate("MainWindow", "无法替换 \"%1\"：%2"), {ToNative(replacing), ToNative(error)}),
+                         MessageIcon::Warning, ""});
+    }
+  }
   // The preview shows the finished main background, with the name and the time colon.
   if (outcome.Built()) mainBackground_.SetPicture(outcome.mainBackground);
   building_ = false;
   mainPreview_->update();
-  // Where the skin went stays in view, with a button that opens it.
+  // Where the skin went stays in view, with what to do next.
+  const std::initializer_list<QWidget*> panel{resultLabel_, openFolderButton_, exportButton_, playerHint_};
   if (outcome.Built()) {
     builtFolder_ = FromNative(outcome.folder.string());
     const QString text = UiText("MainWindow", "已保存到 %1").arg(builtFolder_);
-    resultLabel_->setText(resultLabel_->fontMetrics().elidedText(text, Qt::ElideMiddle, resultLabel_->width()));
+    ShowResult(text);
     resultLabel_->setToolTip(text);
-    resultLabel_->show();
-    openFolderButton_->show();
+    const QString hint = PlayerHint(QFileInfo(builtFolder_).fileName());
+    playerHint_->setText(playerHint_->fontMetrics().elidedText(hint, Qt::ElideRight, playerHint_->width()));
+    playerHint_->setToolTip(WrappedTip(hint));
+    for (QWidget* w : panel) w->show();
   } else {
     builtFolder_.clear();
-    resultLabel_->hide();
-    openFolderButton_->hide();
+    for (QWidget* w : panel) w->hide();
     // Without a skins folder the build cannot go anywhere: let the user choose one.
     if (outcome.failure == BuildFailure::NoSkinsFolder) ShowLocator();
   }
+}
+
+bool MainWindow::TakeFolderName(QString& replacing) {
+  const QString skins = FromNative(skins_.folder);
+  const QString name = folderNameEdit_->text().trimmed();
+  if (skins.isEmpty() || name.isEmpty() || !FolderNameTaken(skins, name)) return true;
+  const int choice = AskQuestion(
+      this, UiText("MainWindow", "皮肤目录中已经有“%1”。要替换它，还是保留两者（新皮肤放进“%2”）？").arg(name, NextFreeFolderName(skins, name)),
+      {UiText("MainWindow", "替换"), UiText("MainWindow", "保留两者"), UiText("MainWindow", "取消")});
+  if (choice == 1) {
+    // The next free "name (2)", shown in the folder box; the skin name is left as it is.
+    folderNameEdit_->setText(NextFreeFolderName(skins, name));
+    return true;
+  }
+  if (choice != 0) return false;
+  if (AskQuestion(this, UiText("MainWindow", "替换后，原来的“%1”中的文件都会被删除。确定要替换吗？").arg(name),
+                  {UiText("MainWindow", "替换"), UiText("MainWindow", "取消")}) != 0) {
+    return false;
+  }
+  // The entry as the folder spells it (a name taken in another case is replaced too).
+  const QStringList entries = QDir(skins).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& entry : entries) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) replacing = skins + QLatin1Char('/') + entry;
+  }
+  if (!QFileInfo(replacing).isDir() || QFileInfo(replacing).isSymLink()) {
+    // Only a skin folder is replaced, never a file or a link of that name.
+    ShowMessage(this, {Fill(Translate("MainWindow", "“%1”不是皮肤文件夹，不能替换。"), {ToNative(replacing)}),
+                       MessageIcon::Warning, ""});
+    replacing.clear();
+    return false;
+  }
+  return true;
+}
+
+QString MainWindow::ReplacementBuildName() const {
+  // Hidden, and unlike any name a user gives.
+  const QString skins = FromNative(skins_.folder);
+  QString name = QStringLiteral(".tarvel-replacement");
+  for (int n = 2; QFileInfo::exists(skins + QLatin1Char('/') + name); ++n) name = QStringLiteral(".tarvel-replacement-%1").arg(n);
+  return name;
 }
 
 void MainWindow::LoadLinks() {
@@ -917,9 +1213,18 @@ void MainWindow::RefreshPreviews() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A click on the quick-help text hides it.
+  if (watched == pictureFrame_ && event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)->key())) {
+    return true;
+  }
+  // A click on the quick-help text hides it, and so does Esc while it has the focus.
   if (quickHelp_ != nullptr && watched == quickHelp_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     HideQuickHelp();
+  }
+  if (quickHelp_ != nullptr && watched == quickHelp_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    HideQuickHelp();
+    skinNameEdit_->setFocus(Qt::OtherFocusReason);
+    return true;
   }
   // A click on an option's text chooses the option.
   if (event->type() == QEvent::MouseButtonRelease) {

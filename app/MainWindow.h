@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,7 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QMimeData;
 class QImage;
 class QLineEdit;
@@ -61,6 +63,25 @@ inline constexpr const char* kPictureFilter = QT_TRANSLATE_NOOP(
 
 // The settings key of the folder the last picture was loaded from.
 inline constexpr const char* kLastPictureFolderKey = "pictures/lastFolder";
+// The settings key of the pictures loaded last, newest first, and how many are kept.
+inline constexpr const char* kRecentPicturesKey = "pictures/recent";
+inline constexpr int kRecentPictureCount = 8;
+// The settings key of the folder the last .wsz was exported to.
+inline constexpr const char* kLastArchiveFolderKey = "export/lastFolder";
+// The settings keys of the three style choices ("1"/"2", "flat"/"sunken", "show"/"hide").
+inline constexpr const char* kShuffleStyleKey = "build/shuffleStyle";
+inline constexpr const char* kPositionBarKey = "build/positionBar";
+inline constexpr const char* kEqualizerSlidersKey = "build/equalizerSliders";
+
+// The pictures loaded last that are still there, newest first.
+QStringList RecentPictures();
+
+// The player a skins folder belongs to, by its path; Other for any other folder.
+enum class SkinsPlayer { Audacious, Qmmp, Winamp, Other };
+SkinsPlayer PlayerOfFolder(const QString& folder);
+
+// The folder the first open dialog starts in: the user's Pictures folder, or the home folder.
+QString DefaultPictureFolder();
 
 // The legible-style option: its text, its one-sentence explanation (the tool tip) and the
 // settings key it is remembered under ("true" or "false", off when absent).
@@ -131,11 +152,22 @@ class MainWindow : public QWidget {
   void ChooseSkinsFolder(const QString& folder);
   void HideQuickHelp();
   void ShowQuickHelp();
+  // Menu item "快速帮助": shows the quick help, or takes it away when it is shown.
+  void ToggleQuickHelp();
   // Preview: the main background at the present crop offset, and the live player preview
   // opened (or raised) beside the window.
   void Preview();
   // Builds the skin with every generator, driving the progress window and the messages.
   void BuildSkin();
+  // A folder name already taken in the skins folder asks what to do: "替换" (confirmed, and
+  // then replacing holds the folder to replace) or "保留两者" (the folder box takes the next
+  // free "name (2)"). False when the build is not to go on.
+  bool TakeFolderName(QString& replacing);
+  // The name a replacement is built under before it takes the old skin's place.
+  QString ReplacementBuildName() const;
+  // The hint below the folder box, shown while the folder name following the skin name had
+  // characters replaced.
+  void ShowFolderNameHint();
   // Fills links 1 to 6 from the program folder and the settings store.
   void LoadLinks();
   void ShowLocator();
@@ -150,9 +182,27 @@ class MainWindow : public QWidget {
   void CreateStyleGroups();
   void CreateSkinsFolderLine();
   void CreateBuildResult();
+  // "最近的图片": a button with the pictures loaded last.
+  void CreateRecentPictures();
+  void RememberRecentPicture(const QString& file);
+  void FillRecentMenu();
+  // The style choices as remembered, and remembered whenever they change.
+  void RestoreStyles();
+  void RememberStyles() const;
+  // The folder name's label names the player the skins folder belongs to.
+  void ShowFolderNameLabel();
+  // The line that says how to switch to the skin in the player of the skins folder.
+  QString PlayerHint(const QString& skin) const;
+  // "导出 .wsz…": the last skin built as one archive, where the user says.
+  void ExportArchive();
+  void ShowResult(const QString& text);
   void CreateLinks();
   void CreateMenu();
   void CreateQuickHelp();
+  // Ctrl+O, Ctrl+B (or Ctrl+Enter), F1, Ctrl+Q and Ctrl+C.
+  void CreateShortcuts();
+  // Ctrl+C outside the name boxes: the preview as a picture on the clipboard.
+  void CopyPreview();
   void StartUp();
   // Fits the picture view to the picture and gives the scroll bars the picture's crop range,
   // both at offset (kept within the range).
@@ -174,6 +224,8 @@ class MainWindow : public QWidget {
   // Drops and pastes of files or folders meant for the name boxes' text are taken by the window.
   bool TakesForWindow(const QMimeData* data) const;
   void ScrollChanged();
+  // PageUp, PageDown, Home or End in the picture frame; false for any other key.
+  bool MoveByKey(int key);
   void LinkClicked(int n);
   // Says that the user guide, wanted in place of an address that is not set, is missing.
   void GuideMissing();
@@ -212,6 +264,7 @@ class MainWindow : public QWidget {
   uikit::SkinnedPanel* folderNamePanel_;
   QLabel* folderNameLabel_;
   QLineEdit* folderNameEdit_;
+  QLabel* folderNameHint_;
   // The shuffle and repeat button style.
   uikit::SkinnedPanel* buttonStylePanel_;
   QLabel* shuffleStyleHeading_;
@@ -244,9 +297,15 @@ class MainWindow : public QWidget {
   QPushButton* chooseSkinsFolderButton_;
   // Complete skins (text.bmp, pledit.txt, viscolor.txt), on by default and remembered.
   QCheckBox* completeSkinCheck_;
-  // Where the last build went, and the button that opens it in the file manager.
+  // The pictures loaded last, one click away.
+  QPushButton* recentButton_;
+  QMenu* recentMenu_;
+  // After a build: where it went (or what was exported), the buttons that open it in the file
+  // manager and export it as a .wsz, and how to switch to it in the player.
   QLabel* resultLabel_;
   QPushButton* openFolderButton_;
+  QPushButton* exportButton_;
+  QLabel* playerHint_;
   // The legible style, on or off; remembered in the settings.
   QCheckBox* legibleStyle_;
   // The links strip; links[0] is the tool's own logo. Only configured links are shown, and the
@@ -271,6 +330,7 @@ class MainWindow : public QWidget {
   Canvas mainBackground_;  // the preview of the main background
   SkinsLocation skins_;
   bool building_ = false;
+  bool restoringStyles_ = false;  // the remembered styles are being set, not chosen
   bool previewShown_ = false;  // the main-background preview has been drawn
   PictureNavigator* navigator_ = nullptr;
   PictureZoom* zoom_ = nullptr;

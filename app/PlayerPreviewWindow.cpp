@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,6 +31,16 @@ constexpr int kMargin = 16, kTop = 56, kBorder = 4, kButtonHeight = 25, kButtonW
 constexpr int kOverviewWidth = 180;
 constexpr int kVerdictHeight = 18, kFixWidth = 130;
 constexpr int kVerdictDelayMs = 120;
+
+// What the preview's player plays: neutral sample titles, one long enough to show how the
+// playlist clips a title.
+PlayerState SampleState() {
+  PlayerState state;
+  state.playlist = {{"Example Artist - Morning Light", 214},
+                    {"Example Artist - Harbour Walk", 187},
+                    {"Another Artist - A Song With a Rather Long Title", 243}};
+  return state;
+}
 
 }  // namespace
 
@@ -63,6 +74,24 @@ PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, con
   }
   place.preview.setY(onScreenY(main.top()));
   return place;
+}
+
+QSize PreviewWindowSize(const QSize& player) {
+  const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
+  return {playerX + player.width() + 2 * kBorder + kMargin,
+          kTop + player.height() + 2 * kBorder + kGap + kButtonHeight + kMargin};
+}
+
+QSize ShownPlayerSize(int scale, const QSize& area) {
+  const QSize scaled(kPlayerWidth * scale, kPlayerHeight * scale);
+  if (area.isEmpty()) return scaled;
+  const QSize around = PreviewWindowSize({0, 0});
+  const QSize room(area.width() - around.width(), area.height() - around.height());
+  if (room.width() >= scaled.width() && room.height() >= scaled.height()) return scaled;
+  // Never below 1x: a screen too small even for that keeps the window at 1x, its top-left
+  // corner on the screen.
+  const QSize fitted = scaled.scaled(room, Qt::KeepAspectRatio);
+  return fitted.width() < kPlayerWidth ? QSize(kPlayerWidth, kPlayerHeight) : fitted;
 }
 
 // A tool window of the main window: it stays above it, so that it remains in view while the
@@ -126,7 +155,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
   try {
     const ComposedSkin skin = ComposeSkin(preview, StandardTemplates(), [](BuildStep) {});
     const PlayerSkin player = PlayerSkinOf(skin);
-    image_ = ToQImage(*RenderPlayer(player));
+    image_ = ToQImage(*RenderPlayer(player, SampleState()));
     judged_ = player;
     verdictTimer_->start();
   } catch (const std::exception& e) {
@@ -154,15 +183,33 @@ void PlayerPreviewWindow::SetScale(int scale) {
   scale_ = scale == 2 ? 2 : 1;
   Relayout();
   ShowImage();
+  KeepOnScreen();
+}
+
+void PlayerPreviewWindow::KeepOnScreen() {
+  if (!isVisible() || screen() == nullptr) return;
+  const QRect area = screen()->availableGeometry();
+  QRect frame = frameGeometry();
+  frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+  frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+  if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
 void PlayerPreviewWindow::ShowImage() {
   if (image_.isNull()) return;
-  playerView->setPixmap(QPixmap::fromImage(scale_ == 1 ? image_ : image_.scaled(image_.size() * scale_)));
+  const QSize shown = playerView->size();
+  // Whole multiples keep the pixels square and sharp; a preview fitted to a small screen is
+  // smoothed instead.
+  const bool whole = shown == image_.size() * scale_;
+  playerView->setPixmap(QPixmap::fromImage(
+      shown == image_.size() ? image_
+                             : image_.scaled(shown, Qt::KeepAspectRatio,
+                                             whole ? Qt::FastTransformation : Qt::SmoothTransformation)));
 }
 
 void PlayerPreviewWindow::Relayout() {
-  const int w = kPlayerWidth * scale_, h = kPlayerHeight * scale_;
+  const QSize shown = ShownPlayerSize(scale_, screen() != nullptr ? screen()->availableGeometry().size() : QSize());
+  const int w = shown.width(), h = shown.height();
   const int panelW = w + 2 * kBorder, panelH = h + 2 * kBorder;
   const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
   const int width = playerX + panelW + kMargin;

@@ -40,6 +40,13 @@ struct PreviewPlacement {
 PreviewPlacement PlacePlayerPreview(const QRect& mainFrame, const QSize& previewFrame, const QRect& screenArea,
                                     const QRect& pictureArea, int gap = 8);
 
+// The player's size on show at scale 1 or 2: every pixel scale times where the window then
+// fits the screen area, else scaled down, proportions kept, until the whole window (its
+// 1x/2x button included) fits. An empty area leaves the size as scaled.
+QSize ShownPlayerSize(int scale, const QSize& screenArea);
+// The preview window's size around a player shown at that size.
+QSize PreviewWindowSize(const QSize& shownPlayer);
+
 class PlayerPreviewWindow : public QWidget {
   Q_OBJECT
 
@@ -76,6 +83,8 @@ class PlayerPreviewWindow : public QWidget {
  private:
   void Relayout();
   void ShowImage();
+  // Moves the window back inside the available area of its screen, as far as it fits.
+  void KeepOnScreen();
 
   // Judging a skin takes several times as long as drawing it, so the verdict follows once the
   // picture rests (kVerdictDelayMs after the last change) rather than on every step of a drag.

@@ -50,10 +50,6 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   progressBar->setValue(0);
   progressBar->setTextVisible(false);
 
-  closeTimer.setObjectName(QStringLiteral("closeTimer"));
-  closeTimer.setInterval(1000);
-  connect(&closeTimer, &QTimer::timeout, this, &ProgressWindow::Tick);
-
   ApplyInstalledSkin(this);
 }
 
@@ -61,23 +57,6 @@ void ProgressWindow::SetProgress(int value) {
   progressBar->setValue(value);
   // The build holds the event loop; draw the bar now so that its progress shows.
   progressBar->repaint();
-}
-
-void ProgressWindow::Succeeded(const QString& text) {
-  frame->SetCaption(UiText("ProgressWindow", "皮肤已生成"));
-  setWindowTitle(frame->Caption());
-  messageLabel->setText(text);
-  messageLabel->repaint();
-  closeTimer.start();
-}
-
-void ProgressWindow::Tick() {
-  ++counter_;
-  if (counter_ == 2) {
-    counter_ = 0;
-    closeTimer.stop();
-    close();
-  }
 }
 
 }  // namespace tarvel

@@ -1,13 +1,9 @@
-// The progress window of a build: a message, a progress bar from 0 to 180 and a closing
-// timer of 1000 milliseconds that closes the window on its second tick after a success. Its
-// caption says what it shows: "正在生成皮肤" while the build runs, "皮肤已生成" after it.
-// The main window keeps saying where the skin went after this window has closed.
+// The progress window of a build: a message and a progress bar from 0 to 180. It is shown
+// while the build runs and closed as soon as the build has ended, whatever the outcome; the
+// main window then says what came of it (where the skin went, or why it was not made).
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
-
-#include <cstdint>
 
 #include "core/BuildObserver.h"
 
@@ -33,21 +29,11 @@ class ProgressWindow : public QWidget {
   explicit ProgressWindow(QWidget* parent = nullptr);
 
   void SetProgress(int value);
-  // The message becomes text, the caption says the skin is made, and the closing timer starts.
-  void Succeeded(const QString& text);
 
   uikit::SkinnedFrame* frame;
   QLabel* messageLabel;
   uikit::SkinnedPanel* progressPanel;
   QProgressBar* progressBar;
-  QTimer closeTimer;
-
- public slots:
-  // The closing timer's tick: the second tick closes the window.
-  void Tick();
-
- private:
-  std::uint8_t counter_ = 0;
 };
 
 }  // namespace tarvel

@@ -22,6 +22,9 @@ QString ConfigFile() {
 
 bool ProgramFolderWritable() { return QFileInfo(ProgramFolder()).isWritable(); }
 
+// A portable copy: the program's folder holds the file and the user has none of their own.
+bool Portable() { return !QFileInfo::exists(ConfigFile()) && QFileInfo(ProgramFile()).isFile(); }
+
 bool Write(const QString& file, const QByteArray& bytes) {
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return false;
@@ -38,10 +41,7 @@ QString FromNative(const std::string& path) { return QString::fromUtf8(path.data
 
 std::string ToNative(const QString& path) { return path.toUtf8().toStdString(); }
 
-QStringList SkinsDocCandidates() {
-  if (ProgramFolderWritable()) return {ProgramFile(), ConfigFile()};
-  return {ConfigFile(), ProgramFile()};
-}
+QStringList SkinsDocCandidates() { return {ConfigFile(), ProgramFile()}; }
 
 void LoadSkinsFolder(SkinsLocation& skins) {
   for (const QString& name : SkinsDocCandidates()) {
@@ -62,7 +62,7 @@ void LoadSkinsFolder(SkinsLocation& skins) {
 void SaveSkinsFolder(const SkinsLocation& skins) {
   const QByteArray bytes = QByteArray::fromStdString(skins.drive) + "\r\n" +
                            QByteArray::fromStdString(skins.folder) + "\r\n";
-  if (ProgramFolderWritable() && Write(ProgramFile(), bytes)) return;
+  if (Portable() && ProgramFolderWritable() && Write(ProgramFile(), bytes)) return;
   const QString config = ConfigFile();
   if (!QDir().mkpath(QFileInfo(config).absolutePath())) return;
   Write(config, bytes);

@@ -2,10 +2,10 @@
 // feed, the drive and the folder. On this platform the drive is the
 // root of the volume that holds the folder; only the folder decides where skins are written.
 //
-// The file lives in the program's folder. Where that folder is not writable (an installed
-// program), it lives in the per-user configuration folder instead; reading tries the program
-// folder first, except when that folder is not writable, so that a stale copy there cannot
-// hide the file that is being kept up to date.
+// The file is the user's own: it lives in the per-user configuration folder, so two users of
+// one installation (or one user with two homes) never share it. The program's folder is used
+// only by a portable copy that already holds the file there and whose user has none of their
+// own: it is read from there and, while the folder is writable, written back there.
 #pragma once
 
 #include <QString>

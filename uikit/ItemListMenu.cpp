@@ -200,6 +200,13 @@ void ItemListMenu::ClearBar() {
 
 void ItemListMenu::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint() - QPoint(0, AreaTop());
+  // A press that comes without a movement before it (a dialog has just closed over the menu,
+  // or the pointer left and came back while another window had it) lands on whatever item it
+  // is over: the bar is put there first.
+  if (!OnBarLabel(pos)) {
+    const int k = LabelAt(pos);
+    if (k >= 0) HoverItem(k);
+  }
   pressStartedOnBar_ = OnBarLabel(pos);
   if (!pressStartedOnBar_) return;
   barTextColor_ = pressedTextColor_;

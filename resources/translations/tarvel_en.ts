@@ -8,14 +8,40 @@
         <translation>About Tarvel</translation>
     </message>
     <message>
+        <source>关于 Qt</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
         <source>Tarvel
 
-版本：0.2
-功能：Winamp皮肤制作</source>
+版本：%1
+功能：Winamp皮肤制作
+
+许可证：Tarvel 是自由软件，按 GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本（GPL-3.0-or-later）发布，您可以复制、修改和再发布它。它不提供任何担保。许可证全文见源代码中的 COPYING 文件，或 https://www.gnu.org/licenses/gpl-3.0.html。
+
+致谢：
+- Qt（LGPL-3.0），Tarvel 的窗口、图片解码和设置都靠它。
+- FreeType 和 fontconfig，播放列表文字的绘制。
+- 播放列表文字的抗锯齿覆盖率沿用 Skia 的解析扫描转换算法（BSD-3-Clause，版权所有 2006-2017 Google Inc. 和 Android 开源项目），使预览与 Webamp 在 Chromium 中的显示逐像素一致。
+- 文泉驿字体，中文和西文的界面文字。
+- Winamp、Webamp、Audacious 和 qmmp，经典皮肤格式和它们的皮肤显示方式。
+
+所有第三方声明的全文见 /usr/share/doc/tarvel/copyright（源代码中的 docs/copyright）。</source>
         <translation>Tarvel
 
-Version: 0.2
-Purpose: making Winamp skins</translation>
+Version: %1
+Makes Winamp skins
+
+Licence: Tarvel is free software, released under the GNU General Public License version 3 or (at your option) any later version (GPL-3.0-or-later); you may copy, modify and redistribute it. It comes with no warranty. The full licence is in the COPYING file of the source code, or at https://www.gnu.org/licenses/gpl-3.0.html.
+
+Credits:
+- Qt (LGPL-3.0), on which Tarvel&apos;s windows, picture decoding and settings rest.
+- FreeType and fontconfig, which draw the playlist text.
+- The anti-aliased coverage of the playlist text follows Skia&apos;s analytic scan converter (BSD-3-Clause, copyright 2006-2017 Google Inc. and The Android Open Source Project), so that the preview matches Webamp in Chromium pixel for pixel.
+- The WenQuanYi fonts, for the Chinese and Latin interface text.
+- Winamp, Webamp, Audacious and qmmp, for the classic skin format and how they show skins.
+
+The full text of every third-party notice is in /usr/share/doc/tarvel/copyright (docs/copyright in the source code).</translation>
     </message>
 </context>
 <context>
@@ -350,7 +376,7 @@ a readable skin.
     </message>
     <message>
         <source>图片 &quot;%1&quot; 只有%2*%3像素。</source>
-        <translation>The picture &quot;%1&quot; is only %2*%3 pixels.</translation>
+        <translation>The picture &quot;%1&quot; is only %2*%3 pixels. </translation>
     </message>
     <message>
         <source>已经有一个名为&quot;%1&quot; 的皮肤存在！</source>
@@ -511,10 +537,6 @@ Makes a classic Winamp skin from one picture.
         <translation>Skin name:</translation>
     </message>
     <message>
-        <source>Winamp皮肤目录下文件夹名称：</source>
-        <translation>Folder name in the skins folder:</translation>
-    </message>
-    <message>
         <source>印在标题栏上的皮肤名称；按回车生成皮肤</source>
         <translation>The skin name embossed on the title bars; Enter builds the skin</translation>
     </message>
@@ -523,20 +545,8 @@ Makes a classic Winamp skin from one picture.
         <translation>The new folder for this skin in the skins folder; it follows the skin name until you edit it, and again when you clear it; Enter builds the skin</translation>
     </message>
     <message>
-        <source>重复播放等按钮样式：</source>
-        <translation>Shuffle/repeat:</translation>
-    </message>
-    <message>
-        <source>样式1</source>
-        <translation>Style 1</translation>
-    </message>
-    <message>
         <source>重复、随机播放按钮：方形按钮带指示灯，打开时灯亮</source>
         <translation>Repeat and shuffle buttons: square buttons with a lamp that lights when on</translation>
-    </message>
-    <message>
-        <source>样式2</source>
-        <translation>Style 2</translation>
     </message>
     <message>
         <source>重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮</source>
@@ -739,6 +749,114 @@ Makes a classic Winamp skin from one picture.
 
 6. Choose the new skin in the player: in Winamp from its skin list; in Audacious on the &quot;Appearance&quot; page of the settings choose the Winamp Classic Interface, then the skin from the list; in qmmp on the &quot;Appearance&quot; page of the settings.
 </translation>
+    </message>
+    <message>
+        <source>拖动图片、滚动滚轮或按方向键、PageUp/PageDown、Home/End 调整图片的位置</source>
+        <translation>Place the picture by dragging it, with the mouse wheel, or with the arrow keys, PageUp/PageDown and Home/End</translation>
+    </message>
+    <message>
+        <source>文件夹名称中 Windows 不允许的字符已替换</source>
+        <translation>Characters Windows refuses were replaced in the folder name</translation>
+    </message>
+    <message>
+        <source>导出 .wsz…</source>
+        <translation>Export .wsz…</translation>
+    </message>
+    <message>
+        <source>最近的图片</source>
+        <translation>Recent pictures</translation>
+    </message>
+    <message>
+        <source>再次调入最近用过的图片</source>
+        <translation>Load a recently used picture again</translation>
+    </message>
+    <message>
+        <source>Audacious 皮肤目录下的文件夹名称：</source>
+        <translation>Folder in Audacious&apos;s skins folder:</translation>
+    </message>
+    <message>
+        <source>qmmp 皮肤目录下的文件夹名称：</source>
+        <translation>Folder in qmmp&apos;s skins folder:</translation>
+    </message>
+    <message>
+        <source>Winamp 皮肤目录下的文件夹名称：</source>
+        <translation>Folder in Winamp&apos;s skins folder:</translation>
+    </message>
+    <message>
+        <source>皮肤目录下的文件夹名称：</source>
+        <translation>Folder in the skins folder:</translation>
+    </message>
+    <message>
+        <source>在 Audacious 中：设置 → 外观，界面选“Winamp 经典界面”，再在皮肤列表中选择“%1”。</source>
+        <translation>In Audacious: Settings → Appearance, choose the Winamp Classic Interface, then &quot;%1&quot; in the skin list.</translation>
+    </message>
+    <message>
+        <source>在 qmmp 中：设置 → 外观，界面选“简约”（经典界面），再在皮肤列表中选择“%1”。</source>
+        <translation>In qmmp: Settings → Appearance, choose the Simple (classic) interface, then &quot;%1&quot; in the skin list.</translation>
+    </message>
+    <message>
+        <source>在 Winamp 中：选项 → 皮肤（Alt+S），选择“%1”。</source>
+        <translation>In Winamp: Options → Skins (Alt+S), choose &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>在 Webamp（webamp.org）中：点“导出 .wsz…”，再把 .wsz 文件拖到播放器上。</source>
+        <translation>In Webamp (webamp.org): click &quot;Export .wsz…&quot;, then drop the .wsz file on the player.</translation>
+    </message>
+    <message>
+        <source>Winamp 皮肤 (*.wsz)</source>
+        <translation>Winamp skins (*.wsz)</translation>
+    </message>
+    <message>
+        <source>已导出 %1</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法替换 &quot;%1&quot;：%2</source>
+        <translation>Cannot replace &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>皮肤目录中已经有“%1”。要替换它，还是保留两者（新皮肤放进“%2”）？</source>
+        <translation>The skins folder already holds &quot;%1&quot;. Replace it, or keep both (the new skin going into &quot;%2&quot;)?</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>保留两者</source>
+        <translation>Keep both</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>替换后，原来的“%1”中的文件都会被删除。确定要替换吗？</source>
+        <translation>Replacing deletes every file of the present &quot;%1&quot;. Replace it?</translation>
+    </message>
+    <message>
+        <source>“%1”不是皮肤文件夹，不能替换。</source>
+        <translation>&quot;%1&quot; is not a skin folder and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人（Ctrl+E）</source>
+        <translation>Save the built skin as one .wsz file, to drop on Webamp or to share (Ctrl+E)</translation>
+    </message>
+    <message>
+        <source>重复/随机按钮样式：</source>
+        <translation>Shuffle/repeat:</translation>
+    </message>
+    <message>
+        <source>方形带灯</source>
+        <translation>With lamp</translation>
+    </message>
+    <message>
+        <source>圆角发亮</source>
+        <translation>Glowing</translation>
     </message>
 </context>
 <context>
@@ -993,10 +1111,6 @@ Makes a classic Winamp skin from one picture.
     <message>
         <source>正在生成皮肤，请稍候！</source>
         <translation>Building the skin, please wait.</translation>
-    </message>
-    <message>
-        <source>皮肤已生成</source>
-        <translation>Skin built</translation>
     </message>
 </context>
 <context>

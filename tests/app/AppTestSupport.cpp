@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/Application.h"
@@ -12,7 +14,7 @@ namespace tarvel::test {
 std::vector<QObject*> AppTests() {
   return {NewMainWindowTest(), NewBuildTest(), NewLocatorTest(), NewLinksTest(), NewAppArtTest(),
           NewSkinnedWindowsTest(), NewPlayerPreviewTest(), NewPictureInputTest(), NewLanguageTest(), NewLayoutTest(),
-          NewPictureZoomTest()};
+          NewPictureZoomTest(), NewDesktopConventionsTest()};
 }
 
 LinkBox* Link(const QWidget& window, int n) {
@@ -34,6 +36,16 @@ void RecordingPresenter::Show(QWidget*, const Message& message) {
   shown.push_back({message, VisibleWindow(QStringLiteral("progressWindow")) != nullptr});
 }
 
+namespace {
+
+// The per-user skinsdoc.skn (in the test mode's configuration folder) is read first: each
+// test starts without one.
+void RemoveUserSkinsDoc() {
+  QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/skinsdoc.skn"));
+}
+
+}  // namespace
+
 Seams::Seams() {
   SetProgramFolder(QString::fromStdString(program_.Path().string()));
   SetMessagePresenter(&presenter);
@@ -43,12 +55,24 @@ Seams::Seams() {
     return nextOpenFile;
   });
   SetShellOpen([this](const QString& target) { opened << target; });
+  SetQuestionDialog([this](QWidget*, const QString& text, const QStringList& answers) {
+    questions << text;
+    return nextAnswers.isEmpty() ? static_cast<int>(answers.size()) - 1 : nextAnswers.takeFirst();
+  });
+  SetSaveFileDialog([this](QWidget*, const QString&, const QString& suggested) {
+    saveSuggestions << suggested;
+    return nextSaveFile;
+  });
   QSettings().clear();
+  RemoveUserSkinsDoc();
 }
 
 Seams::~Seams() {
   QSettings().clear();
+  RemoveUserSkinsDoc();
   SetShellOpen({});
+  SetQuestionDialog({});
+  SetSaveFileDialog({});
   SetOpenFileDialog({});
   SetMessagePresenter(nullptr);
   SetProgramFolder(QString());

@@ -33,6 +33,7 @@ QObject* NewPictureInputTest();
 QObject* NewLanguageTest();
 QObject* NewLayoutTest();
 QObject* NewPictureZoomTest();
+QObject* NewDesktopConventionsTest();
 
 // The control of that class and object name on a window, looked up through the window's
 // children and theirs (its own children first). A window without it ends the test program with
@@ -81,6 +82,10 @@ class Seams {
   QStringList dialogFilters;   // the filter of every open dialog shown
   QStringList dialogFolders;   // the folder every open dialog started in
   QStringList opened;          // every target handed to the desktop
+  QStringList questions;       // every question asked
+  QList<int> nextAnswers;      // the answers given, in order; the cancelling one when none is left
+  QString nextSaveFile;        // what the save dialog answers
+  QStringList saveSuggestions; // the path every save dialog suggested
 
  private:
   TempDir program_;

@@ -44,7 +44,8 @@ void Load(MainWindow& window, Seams& seams, const PicturePtr& picture, const std
   window.RunMenuItem(1);
 }
 
-// Records the values of every progress bar named "progressBar" shown while it lives.
+// Records the values of every progress bar named "progressBar" shown while it lives, its
+// maximum, and the message its window showed first.
 class ProgressRecorder : public QObject {
  public:
   ProgressRecorder() { qApp->installEventFilter(this); }
@@ -52,12 +53,16 @@ class ProgressRecorder : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("progressBar")) {
       if (auto* bar = qobject_cast<QProgressBar*>(watched)) {
+        windowMaximum = bar->maximum();
+        if (auto* label = bar->parentWidget()->findChild<QLabel*>(QStringLiteral("messageLabel"))) firstMessage = label->text();
         connect(bar, &QProgressBar::valueChanged, this, [this](int v) { values.push_back(v); });
       }
     }
     return false;
   }
   std::vector<int> values;
+  int windowMaximum = 0;
+  QString firstMessage;
 };
 
 }  // namespace
@@ -66,7 +71,7 @@ class BuildTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks();
+  void successfulBuildWritesItsFilesAndClosesTheProgressAtOnce();
   void tooSmallPictureIsRefusedWhenLoaded();
   void failuresShowTheirMessages_data();
   void failuresShowTheirMessages();
@@ -77,9 +82,12 @@ class BuildTest : public QObject {
   void completeSkinForPlayerFoldersOrOnRequest();
   void completeSkinsCheckboxIsRemembered();
   void withoutASkinsFolderTheBuildAsksForOne();
+  void takenNameIsReplacedOrKeptBoth_data();
+  void takenNameIsReplacedOrKeptBoth();
+  void keepBothTakesTheNextFreeNumber();
 };
 
-void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
+void BuildTest::successfulBuildWritesItsFilesAndClosesTheProgressAtOnce() {
   Seams seams;
   TempDir skins;
   MainWindow window;
@@ -101,15 +109,9 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
   QCOMPARE(FilesIn(folder), expected);
   QVERIFY(seams.presenter.shown.empty());
 
-  auto* progressWindow = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
-  QVERIFY(progressWindow != nullptr);
-  // The caption says what the message says.
-  QCOMPARE(progressWindow->windowTitle(), QStringLiteral("皮肤已生成"));
-  QCOMPARE(progressWindow->messageLabel->text(), QStringLiteral("保存皮肤成功！"));
-  QCOMPARE(progressWindow->progressBar->maximum(), 180);
-  QCOMPARE(progressWindow->progressBar->value(), 180);
-  QVERIFY(progressWindow->closeTimer.isActive());
-  QCOMPARE(progressWindow->closeTimer.interval(), 1000);
+  // The progress window has gone as soon as the build ended; its bar reached 180.
+  QCOMPARE(VisibleWindow(QStringLiteral("progressWindow")), nullptr);
+  QCOMPARE(recorder.windowMaximum, 180);
   // The named steps move the bar through the values it has always shown, the time digits'
   // step back from 140 to 130 included.
   const std::vector<int> values = {10, 20, 30, 40, 60, 80, 90, 100, 110, 120, 140, 130, 150, 160, 180};
@@ -122,11 +124,6 @@ void BuildTest::successfulBuildWritesThirteenFilesAndClosesAfterTwoTicks() {
     QCOMPARE(ColorOf(qRed(shown), qGreen(shown), qBlue(shown)), main->At(p.x(), p.y()));
   }
 
-  progressWindow->Tick();
-  QVERIFY(progressWindow->isVisible());
-  progressWindow->Tick();
-  QVERIFY(!progressWindow->isVisible());
-  QVERIFY(!progressWindow->closeTimer.isActive());
   QVERIFY(window.isVisible());
   // The main window keeps saying where the skin went, and opens it on request.
   const QString built = QString::fromStdString(folder.string());
@@ -157,35 +154,33 @@ void BuildTest::tooSmallPictureIsRefusedWhenLoaded() {
 void BuildTest::failuresShowTheirMessages_data() {
   QTest::addColumn<int>("skins");  // 0 none located, 1 a folder that was removed, 2 present
   QTest::addColumn<QString>("name");
-  QTest::addColumn<bool>("existing");  // a folder of that name is already there
+  QTest::addColumn<QString>("folder");  // typed into the folder box; empty: it follows the name
   QTest::addColumn<QString>("message");
-  QTest::newRow("skins folder never located") << 0 << "a" << false << "请先定位Winamp的皮肤目录！";
+  QTest::newRow("skins folder never located") << 0 << "a" << "" << "请先定位Winamp的皮肤目录！";
   // %1: the removed folder, named in the message.
-  QTest::newRow("skins folder removed") << 1 << "a" << false << "皮肤目录 \"%1\" 已不存在，皮肤没有生成。请重新定位皮肤目录。";
-  QTest::newRow("empty name") << 2 << "" << false << "请输入皮肤名称！";
-  QTest::newRow("name of spaces") << 2 << "   " << false << "请输入皮肤名称！";
-  QTest::newRow("existing skin") << 2 << " 旧皮肤 " << true << "已经有一个名为\"旧皮肤\" 的皮肤存在！";
-  QTest::newRow("name with a separator")
-      << 2 << "../x" << false
-      << QString::fromStdString(msg::BadFolderName("../x"));
-  // Names Windows cannot hold are refused by the same rules, each named in the message.
-  QTest::newRow("reserved device name")
-      << 2 << "Nul.skin" << false
+  QTest::newRow("skins folder removed") << 1 << "a" << "" << "皮肤目录 \"%1\" 已不存在，皮肤没有生成。请重新定位皮肤目录。";
+  QTest::newRow("empty name") << 2 << "" << "" << "请输入皮肤名称！";
+  QTest::newRow("name of spaces") << 2 << "   " << "" << "请输入皮肤名称！";
+  // A folder name that follows the skin name is made safe; one the user typed is checked and,
+  // when Windows could not hold it, refused by name.
+  QTest::newRow("typed name with a separator")
+      << 2 << "a" << "../x" << QString::fromStdString(msg::BadFolderName("../x"));
+  QTest::newRow("typed reserved device name")
+      << 2 << "a" << "Nul.skin"
       << QStringLiteral("皮肤文件夹名称\"Nul.skin\"无效：名称不能是Windows保留的设备名（CON、PRN、AUX、NUL、COM1至COM9、LPT1至LPT9，带或不带扩展名）！");
-  QTest::newRow("character Windows forbids")
-      << 2 << "a|b" << false << QStringLiteral("皮肤文件夹名称\"a|b\"无效：名称不能包含字符 < > : \" | ? *！");
+  QTest::newRow("typed character Windows forbids")
+      << 2 << "a" << "a|b" << QStringLiteral("皮肤文件夹名称\"a|b\"无效：名称不能包含字符 < > : \" | ? *！");
 }
 
 void BuildTest::failuresShowTheirMessages() {
   QFETCH(int, skins);
   QFETCH(QString, name);
-  QFETCH(bool, existing);
+  QFETCH(QString, folder);
   QFETCH(QString, message);
   Seams seams;
   TempDir root;
   const fs::path skinsDir = root.Path() / "Skins";
   fs::create_directory(skinsDir);
-  if (existing) fs::create_directory(skinsDir / name.trimmed().toStdString());
   const std::set<std::string> before = FilesIn(skinsDir);
   MainWindow window;
   window.show();
@@ -193,6 +188,10 @@ void BuildTest::failuresShowTheirMessages() {
   message.replace(QStringLiteral("%1"), QString::fromStdString((root.Path() / "gone").string()));
   if (skins == 2) window.Skins().folder = skinsDir.string();
   Find<QLineEdit>(window, "skinNameEdit")->setText(name);
+  if (!folder.isEmpty()) {
+    QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Find<QLineEdit>(window, "folderNameEdit"), folder);
+  }
   window.RunMenuItem(3);
 
   QCOMPARE(seams.presenter.shown.size(), std::size_t{1});
@@ -268,22 +267,15 @@ void BuildTest::nextBuildStartsWithAFreshProgressWindow() {
   MainWindow window;
   window.show();
   window.Skins().folder = skins.Path().string();
-  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("one"));
-  window.RunMenuItem(3);
-  QPointer<ProgressWindow> first = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
-  QVERIFY(first != nullptr);
-  first->Tick();  // one tick of the first window's countdown has passed
-  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("two"));
-  window.RunMenuItem(3);
-  auto* second = qobject_cast<ProgressWindow*>(VisibleWindow(QStringLiteral("progressWindow")));
-  QVERIFY(second != nullptr && second != first.data());
-  QVERIFY(first == nullptr || !first->isVisible());
-  QCOMPARE(second->messageLabel->text(), QStringLiteral("保存皮肤成功！"));
-  // The new window waits its own two ticks.
-  second->Tick();
-  QVERIFY(second->isVisible());
-  second->Tick();
-  QVERIFY(!second->isVisible());
+  for (const char* name : {"one", "two"}) {
+    Find<QLineEdit>(window, "skinNameEdit")->setText(QString::fromLatin1(name));
+    ProgressRecorder recorder;
+    window.RunMenuItem(3);
+    // Each build's window starts at 0 with the starting message, and is gone at its end.
+    QCOMPARE(recorder.values.front(), 10);
+    QCOMPARE(recorder.firstMessage, QStringLiteral("正在生成皮肤，请稍候！"));
+    QCOMPARE(VisibleWindow(QStringLiteral("progressWindow")), nullptr);
+  }
   QCOMPARE(FilesIn(skins.Path()), (std::set<std::string>{"one", "two"}));
 }
 
@@ -335,6 +327,62 @@ void BuildTest::completeSkinsCheckboxIsRemembered() {
   Find<QCheckBox>(next, "completeSkinCheck")->setChecked(true);
   const MainWindow third;
   QVERIFY(Find<QCheckBox>(third, "completeSkinCheck")->isChecked());
+}
+
+void BuildTest::takenNameIsReplacedOrKeptBoth_data() {
+  QTest::addColumn<QList<int>>("answers");  // to "替换 / 保留两者 / 取消", then to the confirmation
+  QTest::addColumn<QString>("taken");       // the name of the skin that is there
+  QTest::addColumn<QString>("newFolder");   // where the new skin goes; empty: nowhere
+  QTest::addColumn<bool>("oldKept");
+  QTest::newRow("replace, confirmed") << QList<int>{0, 0} << "海边" << "海边" << false;
+  QTest::newRow("replace, in another case") << QList<int>{0, 0} << "BEACH" << "BEACH" << false;
+  QTest::newRow("replace, then cancelled") << QList<int>{0, 1} << "海边" << "" << true;
+  QTest::newRow("keep both") << QList<int>{1} << "海边" << "海边 (2)" << true;
+  QTest::newRow("cancel") << QList<int>{2} << "海边" << "" << true;
+}
+
+void BuildTest::takenNameIsReplacedOrKeptBoth() {
+  QFETCH(QList<int>, answers);
+  QFETCH(QString, taken);
+  QFETCH(QString, newFolder);
+  QFETCH(bool, oldKept);
+  Seams seams;
+  TempDir skins;
+  const fs::path old = skins.Path() / taken.toStdString();
+  fs::create_directories(old);
+  std::ofstream(old / "old.txt") << "the old skin";
+  MainWindow window;
+  window.show();
+  window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(taken == QStringLiteral("BEACH") ? QStringLiteral("beach") : taken);
+  seams.nextAnswers = answers;
+  window.RunMenuItem(3);
+  QVERIFY(!seams.questions.isEmpty());
+  QCOMPARE(seams.questions.size(), answers.size());
+  QVERIFY(seams.presenter.shown.empty());
+  std::set<std::string> expected = {taken.toStdString()};
+  if (!newFolder.isEmpty()) expected.insert(newFolder.toStdString());
+  QCOMPARE(FilesIn(skins.Path()), expected);  // nothing left behind under another name
+  QCOMPARE(fs::exists(old / "old.txt"), oldKept);
+  if (!newFolder.isEmpty()) {
+    QVERIFY(fs::exists(skins.Path() / newFolder.toStdString() / "main.bmp"));
+    QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text().toLower(), newFolder.toLower());
+    QCOMPARE(Find<QLabel>(window, "resultLabel")->toolTip().contains(QString::fromStdString((skins.Path() / newFolder.toStdString()).string())), true);
+  }
+}
+
+// "保留两者" takes the first free number.
+void BuildTest::keepBothTakesTheNextFreeNumber() {
+  Seams seams;
+  TempDir skins;
+  for (const char* name : {"sea", "sea (2)", "SEA (3)"}) fs::create_directories(skins.Path() / name);
+  MainWindow window;
+  window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("sea"));
+  seams.nextAnswers = {1};
+  window.RunMenuItem(3);
+  QVERIFY(seams.questions.value(0).contains(QStringLiteral("sea (4)")));
+  QVERIFY(fs::exists(skins.Path() / "sea (4)" / "main.bmp"));
 }
 
 void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {

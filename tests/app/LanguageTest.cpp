@@ -16,6 +16,7 @@
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
 #include "core/Language.h"
+#include "core/Errors.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"
 
@@ -74,7 +75,10 @@ class LanguageTest : public QObject {
     QCOMPARE(Find<QLabel>(window, "skinNameLabel")->text(), QStringLiteral("Skin name:"));
     QCOMPARE(Find<uikit::ItemListMenu>(window, "itemListMenu")->ItemText(3), QStringLiteral("Build skin"));
     QCOMPARE(Find<QCheckBox>(window, "legibleStyle")->text(), QStringLiteral("Legible"));
-    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->toolTip().startsWith(QStringLiteral("Legible style:")));
+    QVERIFY(Find<QCheckBox>(window, "legibleStyle")->toolTip().startsWith(QStringLiteral("<p>Legible style:")));
+    // Two sentences joined into one message keep a space between them.
+    const std::string tooSmall = msg::PictureTooSmall("p.png", 300, 200);
+    QVERIFY2(tooSmall.find("pixels. The picture") != std::string::npos, tooSmall.c_str());
     QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->toPlainText().startsWith(QStringLiteral("Quick help:\n\n1. First choose")));
     // Not one Chinese text is left in the windows, tool tips included. The locator offers a
     // player's folder, from a home with Audacious's data folder.

@@ -1,6 +1,8 @@
 // The skins-folder locator and the remembered skins folder in skinsdoc.skn.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
@@ -9,10 +11,12 @@
 #include <QFileSystemModel>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -60,7 +64,8 @@ class LocatorTest : public QObject {
   void fileHoldsTwoCrLfLines();
   void fileIsReadBack_data();
   void fileIsReadBack();
-  void unwritableProgramFolderUsesTheConfigFolder();
+  void perUserFileComesFirst_data();
+  void perUserFileComesFirst();
   void somethingElseInPlaceOfTheFileIsPassedOver_data();
   void somethingElseInPlaceOfTheFileIsPassedOver();
   void roundTripThroughTheWindows();
@@ -68,6 +73,8 @@ class LocatorTest : public QObject {
   void removedFolderLeavesNoneChosen();
   void playerEntriesAndThePathBoxChoose();
   void choosingADriveOpensItsRoot();
+  void pathBoxCompletesFromTheHomeFolder();
+  void enterChoosesTheFirstPlayerFolder();
   void closeButtonClosesOnlyTheLocator();
 };
 
@@ -77,11 +84,13 @@ void LocatorTest::fileHoldsTwoCrLfLines() {
   skins.drive = "/";
   skins.folder = "/opt/播放器/Skins";
   SaveSkinsFolder(skins);
-  QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"), std::string("/\r\n/opt/播放器/Skins\r\n"));
+  QCOMPARE(ReadAll(ConfigFile()), std::string("/\r\n/opt/播放器/Skins\r\n"));
   skins.drive.clear();
   skins.folder.clear();
   SaveSkinsFolder(skins);
-  QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"), std::string("\r\n\r\n"));
+  QCOMPARE(ReadAll(ConfigFile()), std::string("\r\n\r\n"));
+  // The program's folder is left alone.
+  QVERIFY(!fs::exists(seams.ProgramDir() / "skinsdoc.skn"));
 }
 
 void LocatorTest::fileIsReadBack_data() {
@@ -109,30 +118,58 @@ void LocatorTest::fileIsReadBack() {
   QCOMPARE(QString::fromStdString(skins.folder), dir);
 }
 
-void LocatorTest::unwritableProgramFolderUsesTheConfigFolder() {
+// Each user has a file of their own; the program's folder serves only a portable copy that
+// already holds one and whose user has none.
+void LocatorTest::perUserFileComesFirst_data() {
+  QTest::addColumn<bool>("userFile");
+  QTest::addColumn<bool>("programFile");
+  QTest::addColumn<bool>("programWritable");
+  QTest::addColumn<QString>("readFrom");     // "user", "program" or "" (nothing read)
+  QTest::addColumn<QString>("writtenTo");    // "user" or "program"
+  QTest::newRow("first run") << false << false << true << "" << "user";
+  QTest::newRow("the user's file") << true << false << true << "user" << "user";
+  QTest::newRow("the user's file over the program's") << true << true << true << "user" << "user";
+  QTest::newRow("portable copy") << false << true << true << "program" << "program";
+  QTest::newRow("portable copy on a read-only medium") << false << true << false << "program" << "user";
+  QTest::newRow("installed, first run") << false << false << false << "" << "user";
+}
+
+void LocatorTest::perUserFileComesFirst() {
+  QFETCH(bool, userFile);
+  QFETCH(bool, programFile);
+  QFETCH(bool, programWritable);
+  QFETCH(QString, readFrom);
+  QFETCH(QString, writtenTo);
+  // The superuser writes into any folder: a read-only program folder cannot be had.
+  if (!programWritable && ::geteuid() == 0) QSKIP("a read-only folder is writable by the superuser");
   Seams seams;
-  // A program folder that cannot be written to (here: one that does not exist).
-  SetProgramFolder(seams.ProgramFolder() + QStringLiteral("/read-only"));
-  fs::remove(ConfigFile());
+  const fs::path program = seams.ProgramDir() / "program";
+  fs::create_directories(program);
+  SetProgramFolder(QString::fromStdString(program.string()));
+  if (userFile) {
+    fs::create_directories(ConfigFile().parent_path());
+    WriteAll(ConfigFile(), "/\r\n/user\r\n");
+  }
+  if (programFile) WriteAll(program / "skinsdoc.skn", "/\r\n/program\r\n");
+  if (!programWritable) fs::permissions(program, fs::perms::owner_write, fs::perm_options::remove);
   SkinsLocation skins;
+  LoadSkinsFolder(skins);
+  QCOMPARE(QString::fromStdString(skins.folder), readFrom.isEmpty() ? QString() : QStringLiteral("/") + readFrom);
   skins.drive = "/";
-  skins.folder = "/srv/Skins";
+  skins.folder = "/chosen";
   SaveSkinsFolder(skins);
-  QCOMPARE(ReadAll(ConfigFile()), std::string("/\r\n/srv/Skins\r\n"));
-  SkinsLocation next;
-  LoadSkinsFolder(next);
-  QCOMPARE(next.folder, std::string("/srv/Skins"));
-  // With a writable program folder the file there comes first.
+  const fs::path written = writtenTo == QStringLiteral("user") ? ConfigFile() : program / "skinsdoc.skn";
+  QCOMPARE(ReadAll(written), std::string("/\r\n/chosen\r\n"));
+  // The other place keeps what it held.
+  if (writtenTo == QStringLiteral("user") && programFile) QCOMPARE(ReadAll(program / "skinsdoc.skn"), std::string("/\r\n/program\r\n"));
+  if (writtenTo == QStringLiteral("user") && !programFile) QVERIFY(!fs::exists(program / "skinsdoc.skn"));
+  if (writtenTo == QStringLiteral("program")) QVERIFY(!fs::exists(ConfigFile()));
+  fs::permissions(program, fs::perms::owner_all, fs::perm_options::add);
   SetProgramFolder(seams.ProgramFolder());
-  WriteAll(seams.ProgramDir() / "skinsdoc.skn", "/\r\n/beside\r\n");
-  SkinsLocation third;
-  LoadSkinsFolder(third);
-  QCOMPARE(third.folder, std::string("/beside"));
-  fs::remove(ConfigFile());
 }
 
 // A FIFO, a link to an endless device or a huge file in place of skinsdoc.skn is not read
-// (nothing waits for a writer or reads without end): the configuration folder's copy is used.
+// (nothing waits for a writer or reads without end): the next place's copy is used.
 void LocatorTest::somethingElseInPlaceOfTheFileIsPassedOver_data() {
   QTest::addColumn<int>("kind");
   QTest::newRow("FIFO") << 0;
@@ -143,19 +180,19 @@ void LocatorTest::somethingElseInPlaceOfTheFileIsPassedOver_data() {
 void LocatorTest::somethingElseInPlaceOfTheFileIsPassedOver() {
   QFETCH(int, kind);
   Seams seams;
-  const fs::path beside = seams.ProgramDir() / "skinsdoc.skn";
+  const fs::path beside = ConfigFile();
+  fs::create_directories(beside.parent_path());
   if (kind == 0) QCOMPARE(::mkfifo(beside.c_str(), 0600), 0);
   if (kind == 1) fs::create_symlink("/dev/zero", beside);
   if (kind == 2) {
     WriteAll(beside, "/\r\n/huge\r\n");
     fs::resize_file(beside, kMaxSkinsDocBytes + 1);
   }
-  fs::create_directories(ConfigFile().parent_path());
-  WriteAll(ConfigFile(), "/\r\n/from-config\r\n");
+  WriteAll(seams.ProgramDir() / "skinsdoc.skn", "/\r\n/beside-the-program\r\n");
   SkinsLocation skins;
   LoadSkinsFolder(skins);
-  QCOMPARE(skins.folder, std::string("/from-config"));
-  fs::remove(ConfigFile());
+  QCOMPARE(skins.folder, std::string("/beside-the-program"));
+  fs::remove(beside);
 }
 
 void LocatorTest::roundTripThroughTheWindows() {
@@ -180,8 +217,7 @@ void LocatorTest::roundTripThroughTheWindows() {
     window.close();
     QVERIFY(!locator->isVisible());
   }
-  QCOMPARE(ReadAll(seams.ProgramDir() / "skinsdoc.skn"),
-           VolumeOf(skinsDir) + "\r\n" + skinsDir + "\r\n");
+  QCOMPARE(ReadAll(ConfigFile()), VolumeOf(skinsDir) + "\r\n" + skinsDir + "\r\n");
   MainWindow next;
   QCOMPARE(next.Skins().folder, skinsDir);
   QCOMPARE(next.Skins().drive, VolumeOf(skinsDir));
@@ -212,6 +248,49 @@ void LocatorTest::firstRunChoosesNothing() {
   QCOMPARE(locator->closeButton->geometry(), QRect(129, 484, 89, 25));
   QCOMPARE(locator->closeButton->Caption(), QStringLiteral("关闭"));
   QVERIFY(locator->statusLabel->text().contains(QStringLiteral("尚未选择")));
+}
+
+// "~/" is completed as the home folder, and the completion keeps the "~"; an absolute path
+// is completed as it is.
+// The keyboard starts on the first player's folder found: Enter chooses it.
+void LocatorTest::enterChoosesTheFirstPlayerFolder() {
+  Seams seams;
+  const QString audacious = QDir::homePath() + QStringLiteral("/.local/share/audacious/Skins");
+  QVERIFY(QDir().mkpath(audacious));
+  MainWindow window;
+  window.show();
+  window.RunMenuItem(0);
+  auto* locator = window.findChild<LocatorWindow*>();
+  locator->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(locator));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(locator->playerList));
+  QTest::keyClick(locator->playerList, Qt::Key_Return);
+  QCOMPARE(window.Skins().folder, QDir::cleanPath(locator->playerList->item(0)->data(Qt::UserRole).toString()).toStdString());
+}
+
+void LocatorTest::pathBoxCompletesFromTheHomeFolder() {
+  Seams seams;
+  const QString home = QDir::homePath();
+  QVERIFY(QDir().mkpath(home + QStringLiteral("/.local/share/tarvel-completion-test")));
+  MainWindow window;
+  window.RunMenuItem(0);
+  auto* locator = window.findChild<LocatorWindow*>();
+  QCompleter* completer = locator->pathEdit->completer();
+  QVERIFY(completer != nullptr);
+  const std::pair<QString, QString> cases[] = {
+      {QStringLiteral("~/.local/share/tarvel-compl"), QStringLiteral("~/.local/share/tarvel-completion-test")},
+      {home + QStringLiteral("/.local/share/tarvel-compl"), home + QStringLiteral("/.local/share/tarvel-completion-test")},
+  };
+  // The folder model reads a folder when it is first asked for it, in the background.
+  auto* folders = qobject_cast<QFileSystemModel*>(completer->model());
+  QVERIFY(folders != nullptr);
+  QSignalSpy loaded(folders, &QFileSystemModel::directoryLoaded);
+  folders->fetchMore(folders->index(home + QStringLiteral("/.local/share")));
+  for (const auto& [typed, completed] : cases) {
+    // The folder model reads folders in the background: asked again until they are there.
+    QTRY_COMPARE_WITH_TIMEOUT((completer->setCompletionPrefix(typed), completer->currentCompletion()), completed, 5000);
+  }
+  QDir(home + QStringLiteral("/.local/share/tarvel-completion-test")).removeRecursively();
 }
 
 void LocatorTest::removedFolderLeavesNoneChosen() {

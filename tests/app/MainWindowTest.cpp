@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,10 +27,12 @@
 #include "app/PlayerPreviewWindow.h"
 #include "skin/Layout.h"
 #include "core/Errors.h"
+#include "core/FolderName.h"
 #include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"
 #include "uikit/SkinnedButton.h"
+#include "uikit/SkinnedFrame.h"
 #include "uikit/SkinnedPanel.h"
 
 namespace tarvel::test {
@@ -76,6 +79,8 @@ class MainWindowTest : public QObject {
   void chineseTextsHaveGlyphs();
   void startUpSelections();
   void folderNameFollowsTheSkinNameUntilEdited();
+  void folderNameReplacesWhatWindowsRefuses_data();
+  void folderNameReplacesWhatWindowsRefuses();
   void keyboardReachesTheMenuTheBuildAndTheWindows();
   void optionTextsChooseTheirOptionsAndExplainThem();
   void escapeClosesAMessage();
@@ -117,7 +122,7 @@ void MainWindowTest::startUpSelections() {
   MainWindow window;
   QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Tarvel"));
-  QCOMPARE(window.size(), QSize(788, 555));  // without links, the links strip is not shown
+  QCOMPARE(window.size(), QSize(788, 568));  // without links, the links strip is not shown
   for (const char* chosen : {"shuffleStyle1", "flatPositionBar", "showEqualizerSliders"}) {
     QVERIFY2(Find<QRadioButton>(window, chosen)->isChecked(), chosen);
   }
@@ -165,6 +170,45 @@ void MainWindowTest::folderNameFollowsTheSkinNameUntilEdited() {
   QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QString());
   Find<QLineEdit>(window, "skinNameEdit")->insert(QStringLiteral("甲"));  // typed text beyond ASCII, as an input method gives it
   QCOMPARE(window.Request().folderName, std::string("皮肤甲"));
+}
+
+void MainWindowTest::folderNameReplacesWhatWindowsRefuses_data() {
+  QTest::addColumn<QString>("skinName");
+  QTest::addColumn<QString>("folderName");
+  QTest::newRow("plain") << "夏天 2024" << "夏天 2024";
+  QTest::newRow("colon and question mark") << "Beach: 2024?" << "Beach- 2024";
+  QTest::newRow("separators and bar") << "a/b\\c|d" << "a-b-c-d";
+  QTest::newRow("angle brackets and quotes") << "<x> \"y\"" << "(x) 'y'";
+  QTest::newRow("a device name") << "CON" << "CON_";
+  QTest::newRow("a device name with an extension") << "nul.txt" << "nul_.txt";
+  QTest::newRow("trailing dots") << "end..." << "end";
+  QTest::newRow("dots only") << ".." << "_";
+  QTest::newRow("nothing but refused characters") << "???" << "_";
+  QTest::newRow("a control character") << "tab\there" << "tab here";
+  QTest::newRow("too long") << QString(300, QChar(u'长')) << QString(85, QChar(u'长'));
+}
+
+// The skin name keeps every character (it is drawn in the title bar); the folder name that
+// follows it gets safe ones, shown at once with a hint, and the build takes it without a word.
+void MainWindowTest::folderNameReplacesWhatWindowsRefuses() {
+  QFETCH(QString, skinName);
+  QFETCH(QString, folderName);
+  Seams seams;
+  TempDir skins;
+  MainWindow window;
+  window.show();
+  window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(skinName);
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), folderName);
+  QCOMPARE(Find<QLabel>(window, "folderNameHint")->isVisible(), folderName != skinName.trimmed());
+  QCOMPARE(CheckFolderName(folderName.toStdString()), FolderNameRule::Valid);
+  window.RunMenuItem(3);
+  QVERIFY(seams.presenter.shown.empty());
+  QVERIFY(std::filesystem::is_directory(skins.Path() / folderName.toStdString()));
+  // A folder name the user types is theirs: no hint.
+  QTest::keyClick(Find<QLineEdit>(window, "folderNameEdit"), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(Find<QLineEdit>(window, "folderNameEdit"), QStringLiteral("mine"));
+  QVERIFY(!Find<QLabel>(window, "folderNameHint")->isVisible());
 }
 
 void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
@@ -255,22 +299,27 @@ void MainWindowTest::windowKeepsItsControlsReachableAndOnScreen() {
   Seams seams;
   {
     MainWindow window;
-    QCOMPARE(window.minimumSize(), QSize(788, 555));
+    // A fixed size: every control has its place, and maximising would only add empty space.
+    QCOMPARE(window.minimumSize(), QSize(788, 568));
+    QCOMPARE(window.maximumSize(), QSize(788, 568));
     window.resize(300, 200);
-    QCOMPARE(window.size(), QSize(788, 555));
+    QCOMPARE(window.size(), QSize(788, 568));
+    window.resize(1200, 900);
+    QCOMPARE(window.size(), QSize(788, 568));
     QVERIFY(Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());  // no link configured
+    // The skinned caption offers no maximise button.
+    QVERIFY(Find<uikit::SkinnedFrame>(window, "skinnedFrame")->findChild<QWidget*>(QStringLiteral("maximizeButton"))->isHidden());
   }
   // With links the window grows to hold the strip. On a screen too low for it (a small screen
   // at a large scale factor) its caption still starts on the screen.
   std::filesystem::create_directories(seams.ProgramDir() / "link");
   std::ofstream(seams.ProgramDir() / "link" / "links.ini") << "[link]\nlink1=https://one.example.org/\n";
   MainWindow window;
-  QCOMPARE(window.minimumSize(), QSize(788, 647));
+  QCOMPARE(window.minimumSize(), QSize(788, 660));
   QVERIFY(!Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());
   window.show();
   const QRect area = window.screen()->availableGeometry();
-  window.setMinimumSize(788, area.height() + 100);
-  window.resize(788, area.height() + 100);
+  window.setFixedSize(788, area.height() + 100);
   CentreOnScreen(&window);
   const QRect placed = window.frameGeometry();
   QCOMPARE(placed.top(), area.top());
@@ -304,8 +353,18 @@ void MainWindowTest::legibleStyleIsExplainedFitsAndIsRemembered() {
     QCOMPARE(box->text(), QStringLiteral("清晰模式"));
     QVERIFY(AllGlyphs(box->font(), box->text()));
     QVERIFY(!box->isChecked() && !window.Request().legible);
-    QVERIFY(box->toolTip().startsWith(QStringLiteral("清晰模式：")) && box->toolTip().endsWith(QStringLiteral("。")));
-    QCOMPARE(box->toolTip().count(QStringLiteral("。")), 1);
+    // One sentence, shown wrapped: as rich text Qt's tool tip wraps it at a reading width,
+    // where plain text would be one line of some 800 pixels.
+    QTextDocument tip;
+    tip.setHtml(box->toolTip());
+    const QString sentence = tip.toPlainText();
+    QVERIFY(sentence.startsWith(QStringLiteral("清晰模式：")) && sentence.endsWith(QStringLiteral("。")));
+    QCOMPARE(sentence.count(QStringLiteral("。")), 1);
+    QVERIFY(Qt::mightBeRichText(box->toolTip()));
+    QLabel shown(box->toolTip());  // laid out as Qt's tool tip label lays it out
+    shown.setWordWrap(true);
+    shown.setFont(box->font());
+    QVERIFY2(shown.sizeHint().width() <= 500, qPrintable(QString::number(shown.sizeHint().width())));
     // The box and its text fit the place it is given, inside the window, over no other control.
     QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height() + 2,
              qPrintable(QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
@@ -435,6 +494,24 @@ void MainWindowTest::menuItemQuickHelp() {
   // A click on the text hides it again.
   QTest::mouseClick(Find<QPlainTextEdit>(window, "quickHelp")->viewport(), Qt::LeftButton);
   QVERIFY(QuickHelpHidden(window));
+  // The item itself takes the help away again, and so does Esc: the name boxes and the
+  // legible style it covers come back.
+  for (const bool byKey : {false, true}) {
+    window.RunMenuItem(4);
+    QVERIFY(!QuickHelpHidden(window));
+    if (byKey) {
+      QTest::keyClick(Find<QPlainTextEdit>(window, "quickHelp"), Qt::Key_Escape);
+    } else {
+      window.RunMenuItem(4);
+    }
+    QVERIFY(QuickHelpHidden(window));
+    for (const char* covered : {"skinNameEdit", "folderNameEdit", "legibleStyle"}) {
+      QWidget* control = Find<QWidget>(window, covered);
+      QVERIFY2(control->isVisibleTo(&window), covered);
+      const QPoint centre = control->geometry().center();
+      QVERIFY2(window.childAt(centre) == control || control->isAncestorOf(window.childAt(centre)), covered);
+    }
+  }
 }
 
 void MainWindowTest::menuItemAbout() {
@@ -446,10 +523,20 @@ void MainWindowTest::menuItemAbout() {
   QVERIFY(about != nullptr);
   QCOMPARE(about->windowTitle(), QStringLiteral("关于Tarvel"));
   QCOMPARE(about->size(), QSize(339, 302));
-  QCOMPARE(about->aboutText->toPlainText(), QStringLiteral("Tarvel\n\n版本：0.2\n功能：Winamp皮肤制作"));
+  // The version is the build's own, the one --version prints; the licence and the
+  // third-party notices are named.
+  const QString text = about->aboutText->toPlainText();
+  QVERIFY(text.startsWith(QStringLiteral("Tarvel\n\n版本：" TARVEL_VERSION "\n功能：Winamp皮肤制作\n")));
+  for (const char* named : {"GPL-3.0-or-later", "COPYING", "Skia", "BSD-3-Clause", "Qt", "docs/copyright"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(named)), named);
+  }
   QVERIFY(about->aboutText->isReadOnly());
+  QCOMPARE(about->aboutQtButton->Caption(), QStringLiteral("关于 Qt"));
   QCOMPARE(about->closeButton->Caption(), QStringLiteral("关闭"));
-  QCOMPARE(about->closeButton->geometry(), QRect(128, 264, 81, 25));
+  // Both buttons inside the window, side by side.
+  QVERIFY(about->rect().contains(about->aboutQtButton->geometry()));
+  QVERIFY(about->rect().contains(about->closeButton->geometry()));
+  QVERIFY(!about->aboutQtButton->geometry().intersects(about->closeButton->geometry()));
   window.RunMenuItem(5);
   QCOMPARE(VisibleWindow(QStringLiteral("aboutWindow")), about);
   ClickButton(about->closeButton);

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -121,8 +122,17 @@ void PictureInputTest::openDialogListsEveryFormatAndStartsWhereTheLastPictureWas
   Seams seams;
   {
     MainWindow window;
+    // The first time in the user's Pictures folder (the home folder where there is none),
+    // never the working folder.
+    const QString pictures = QDir::homePath() + QStringLiteral("/Pictures");
+    QDir(pictures).removeRecursively();
     window.RunMenuItem(1);  // cancelled: nothing remembered yet
-    QCOMPARE(seams.dialogFolders, QStringList{QString()});
+    QCOMPARE(seams.dialogFolders, QStringList{QDir::homePath()});
+    QVERIFY(QDir().mkpath(pictures));
+    window.RunMenuItem(1);
+    QCOMPARE(seams.dialogFolders.last(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    QDir(pictures).removeRecursively();
+    seams.dialogFolders.clear();
     const QString filter = seams.dialogFilters[0];
     for (const char* pattern : {"*.bmp", "*.jpg", "*.jpeg", "*.png", "*.webp", "*.gif", "*.tif", "*.tiff", "*.JPG",
                                 "*.PNG"}) {

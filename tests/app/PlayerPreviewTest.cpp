@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
+
+#include <cstdlib>
 #include <QWheelEvent>
 
 #include <filesystem>
@@ -78,11 +80,47 @@ class PlayerPreviewTest : public QObject {
   void previewScalesAndRefusesSmallPictures();
   void wheelDragAndKeysPlaceThePicture();
   void previewIsPlacedBesideTheMainWindow();
+  void previewFitsSmallScreens_data();
+  void previewFitsSmallScreens();
 };
 
 // Beside the main window where a side has room; on 1600 x 1000 the centred main window moves
 // aside so that both fit; on 1024 x 768 the preview covers the picture frame on the main
 // window's left, never the names, options or menu on its right, and stays on the screen.
+void PlayerPreviewTest::previewFitsSmallScreens_data() {
+  QTest::addColumn<QSize>("screen");
+  QTest::addColumn<int>("scale");
+  QTest::addColumn<bool>("exact");  // every pixel exactly scale times
+  QTest::newRow("1024 x 768, 1x") << QSize(1024, 768) << 1 << true;
+  QTest::newRow("1024 x 768, 2x") << QSize(1024, 768) << 2 << false;
+  QTest::newRow("1280 x 800, 1x") << QSize(1280, 800) << 1 << true;
+  QTest::newRow("1280 x 800, 2x") << QSize(1280, 800) << 2 << false;
+  QTest::newRow("1920 x 1080, 2x") << QSize(1920, 1080) << 2 << true;
+}
+
+// The preview, its 1x/2x button included, always lies inside the screen beside (or over the
+// picture frame of) the main window, which stays on the screen too.
+void PlayerPreviewTest::previewFitsSmallScreens() {
+  QFETCH(QSize, screen);
+  QFETCH(int, scale);
+  QFETCH(bool, exact);
+  const QSize player = ShownPlayerSize(scale, screen);
+  const QSize window = PreviewWindowSize(player);
+  QCOMPARE(player == QSize(275, 348) * scale, exact);
+  QVERIFY(player.width() >= 275 && player.height() >= 348);
+  // Proportions kept (to a pixel of rounding).
+  QVERIFY(std::abs(player.width() * 348 - player.height() * 275) <= 348);
+  QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+  const QRect area(QPoint(0, 0), screen);
+  const QRect picture(10, 56, 315, 385);
+  for (const QPoint& at : {QPoint((screen.width() - 788) / 2, (screen.height() - 568) / 2), QPoint(0, 0)}) {
+    const QRect main(at, QSize(788, 568));
+    const PreviewPlacement p = PlacePlayerPreview(main, window, area, picture);
+    QVERIFY(area.contains(QRect(p.preview, window)));
+    QVERIFY(area.contains(QRect(p.mainWindow, main.size())));
+  }
+}
+
 void PlayerPreviewTest::previewIsPlacedBesideTheMainWindow() {
   const QSize preview(521, 487);
   // The main window's picture panel, menu and name boxes, in its frame's coordinates.
@@ -206,11 +244,18 @@ void PlayerPreviewTest::previewScalesAndRefusesSmallPictures() {
   QCOMPARE(preview.playerView->size(), QSize(275, 348));
   ClickButton(preview.scaleButton);
   QCOMPARE(preview.Scale(), 2);
-  QCOMPARE(preview.playerView->size(), QSize(550, 696));
-  const QImage two = preview.playerView->pixmap().toImage();
-  QCOMPARE(two.size(), QSize(550, 696));
-  QCOMPARE(two.pixel(2 * 100 + 1, 2 * 200 + 1), one.pixel(100, 200));
-  QVERIFY(preview.width() > 550 && preview.height() > 696);
+  // Every pixel doubled where the screen has room; on a smaller screen as large as fits.
+  const QSize area = preview.screen()->availableGeometry().size();
+  const QSize two = ShownPlayerSize(2, area);
+  QCOMPARE(preview.playerView->size(), two);
+  QCOMPARE(preview.playerView->pixmap().size(), two);
+  if (two == QSize(550, 696)) {
+    QCOMPARE(preview.playerView->pixmap().toImage().pixel(2 * 100 + 1, 2 * 200 + 1), one.pixel(100, 200));
+  } else {
+    QVERIFY(two.width() > 275 && two.height() > 348);
+  }
+  QVERIFY(preview.width() <= area.width() && preview.height() <= area.height());
+  QVERIFY(preview.rect().contains(preview.scaleButton->geometry()));
   ClickButton(preview.scaleButton);
   QCOMPARE(preview.Scale(), 1);
 

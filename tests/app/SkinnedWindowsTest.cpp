@@ -100,9 +100,9 @@ class SkinnedWindowsTest : public QObject {
                                        Find<uikit::SkinnedPanel>(window, "quickHelpPanel"), Find<uikit::SkinnedPanel>(window, "buttonStylePanel"), Find<uikit::SkinnedPanel>(window, "linksPanel"), Find<uikit::SkinnedPanel>(window, "equalizerSliderPanel")})
       QVERIFY2(PanelDrawn(panel), qPrintable(panel->objectName()));
     // The skin's outline file cuts the window's corners 3 px deep.
-    QVERIFY(!window.mask().contains(QPoint(0, 0)) && !window.mask().contains(QPoint(787, 554)));
-    QVERIFY(window.mask().contains(QPoint(3, 3)) && window.mask().contains(QPoint(784, 551)));
-    QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 788, 555));
+    QVERIFY(!window.mask().contains(QPoint(0, 0)) && !window.mask().contains(QPoint(787, 567)));
+    QVERIFY(window.mask().contains(QPoint(3, 3)) && window.mask().contains(QPoint(784, 564)));
+    QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 788, 568));
     // and draws its outline, 2 px of black, along the edges over the frame.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -222,7 +222,7 @@ class SkinnedWindowsTest : public QObject {
     QVERIFY(MenuDrawn(Find<uikit::ItemListMenu>(window, "itemListMenu")));
   }
 
-  // The main window moves by its caption and resizes by its edges; its outline follows its size.
+  // The main window moves by its caption; its size is fixed, so its edges do not resize it.
   void mainWindowMovesAndResizes() {
     Seams seams;
     MainWindow window;
@@ -239,11 +239,9 @@ class SkinnedWindowsTest : public QObject {
     QTest::mousePress(right, Qt::LeftButton, {}, QPoint(5, 100));
     QTest::mouseMove(right, QPoint(45, 100));
     QTest::mouseRelease(right, Qt::LeftButton, {}, QPoint(45, 100));
-    QCOMPARE(window.size(), QSize(828, 555));
-    QCOMPARE(Find<uikit::SkinnedFrame>(window, "skinnedFrame")->size(), QSize(828, 555));
-    QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 828, 555));
-    QVERIFY(!window.mask().contains(QPoint(827, 0)) && window.mask().contains(QPoint(824, 3)));
-    QCOMPARE(window.grab().toImage().pixel(827, 300), qRgb(0, 0, 0));  // the outline followed
+    QCOMPARE(window.size(), QSize(788, 568));
+    QCOMPARE(Find<uikit::SkinnedFrame>(window, "skinnedFrame")->size(), QSize(788, 568));
+    QCOMPARE(window.mask().boundingRect(), QRect(0, 0, 788, 568));
   }
 };
 

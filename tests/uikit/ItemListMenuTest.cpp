@@ -67,6 +67,7 @@ class ItemListMenuTest : public QObject {
   void textColourReachesExistingItemsOnly();
   void barClearsWhenThePointerLeavesOrADialogTookIt();
   void keysMoveTheBarAndChooseItems();
+  void aClickWithoutAMoveBeforeItChooses();
 };
 
 void ItemListMenuTest::stripsAreCutFromTheirBands_data() {
@@ -240,6 +241,26 @@ void ItemListMenuTest::barClearsWhenThePointerLeavesOrADialogTookIt() {
   connect(&list, &ItemListMenu::ItemClicked, &list, [&] { QCursor::setPos(list.mapToGlobal(QPoint(500, 500))); });
   QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, 0));
   QVERIFY(!list.BarVisible() && !list.BarPressed());
+}
+
+// A dialog closed with Esc or Enter over the menu: the menu saw the pointer leave when the
+// dialog came up, and sees no movement before the next click, which still chooses its item.
+void ItemListMenuTest::aClickWithoutAMoveBeforeItChooses() {
+  ItemListMenu list;
+  list.resize(145, 265);
+  QVERIFY(list.Apply(CodedSkin()));
+  for (const char* item : {"zero", "one", "two"}) list.AddItem(QString::fromLatin1(item));
+  QSignalSpy clicks(&list, &ItemListMenu::ItemClicked);
+  for (const int item : {1, 2, 0}) {
+    Hover(list, item == 0 ? 2 : 0);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&list, &leave);
+    QVERIFY(!list.BarVisible());
+    QCursor::setPos(list.mapToGlobal(BarLabelPoint(list, item)));
+    QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, BarLabelPoint(list, item));
+    QCOMPARE(clicks.count() > 0 ? clicks.last()[0].toInt() : -1, item);
+  }
+  QCOMPARE(clicks.count(), 3);
 }
 
 void ItemListMenuTest::keysMoveTheBarAndChooseItems() {
