@@ -79,7 +79,7 @@ PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, con
 QSize PreviewWindowSize(const QSize& player) {
   const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
   return {playerX + player.width() + 2 * kBorder + kMargin,
-          kTop + player.height() + 2 * kBorder + kGap + kButtonHeight + kMargin};
+          kTop + player.height() + 2 * kBorder + kGap + kVerdictHeight + kGap + kButtonHeight + kMargin};
 }
 
 QSize ShownPlayerSize(int scale, const QSize& area) {
@@ -212,9 +212,10 @@ void PlayerPreviewWindow::Relayout() {
   const int w = shown.width(), h = shown.height();
   const int panelW = w + 2 * kBorder, panelH = h + 2 * kBorder;
   const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
-  const int width = playerX + panelW + kMargin;
-  const int height = kTop + panelH + kGap + kVerdictHeight + kGap + kButtonHeight + kMargin;
-  setFixedSize(width, height);
+  // The same size the player's share of the screen was worked out from.
+  const QSize size = PreviewWindowSize(shown);
+  const int width = size.width();
+  setFixedSize(size);
   frame->setGeometry(rect());
   overviewPanel->setGeometry(kMargin, kTop, kOverviewWidth + 2 * kBorder, panelH);
   overview->setGeometry(kMargin + kBorder, kTop + kBorder, kOverviewWidth, h);
