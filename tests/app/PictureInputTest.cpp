@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
@@ -294,9 +295,15 @@ void PictureInputTest::slowDecodesShowABusyWindowThatCancels() {
   auto release = std::make_shared<QSemaphore>();
   QTimer canceller;
   QObject::connect(&canceller, &QTimer::timeout, [&] {
-    if (auto* busy = qobject_cast<QProgressDialog*>(VisibleWindow(QStringLiteral("pictureReading")))) busy->cancel();
+    // The user's Cancel: the dialog's button (QProgressDialog::cancel() alone only hides it).
+    if (auto* busy = qobject_cast<QProgressDialog*>(VisibleWindow(QStringLiteral("pictureReading")))) {
+      if (auto* button = busy->findChild<QPushButton*>()) button->click();
+    }
   });
   canceller.start(50);
+  // Should Cancel not end the wait, the decode ends after a while and the test fails instead
+  // of hanging.
+  QTimer::singleShot(10000, [release] { release->release(); });
   const PicturePtr cancelled = ReadPictureAway(
       &window,
       [release, sample] {
