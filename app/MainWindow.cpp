@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -89,7 +90,9 @@ const char* const kQuickHelpText = QT_TRANSLATE_NOOP(
     "二，点“调入图片”调入用于制作皮肤的图片，也可以把图片文件拖放到窗口上，或按 Ctrl+V 粘贴；"
     "支持BMP、JPEG、PNG、WebP、GIF和TIFF格式的图片，图片尺寸必须大于277*346像素。\n"
     "\n"
-    "三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键）调整图片的位置。\n"
+    "三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键、PageUp/PageDown、Home/End）"
+    "调整图片的位置。大照片可以缩小：用图片框旁的缩放按钮，或按住 Ctrl 滚动滚轮、按 Ctrl+加号/减号"
+    "（Ctrl+0 回到原大），“适合”让整张图片刚好填满皮肤。预览窗口的“建议位置”替您找最清晰的位置。\n"
     "\n"
     "四，点“预览”查看效果。\n"
     "\n"
@@ -98,12 +101,37 @@ const char* const kQuickHelpText = QT_TRANSLATE_NOOP(
     "请保留“完整皮肤”的勾选。\n"
     "\n"
     "六，在播放器中选用生成的皮肤：Winamp 在它的皮肤列表中选择；Audacious 在设置的“外观”页"
-    "选用 Winamp 经典界面，再在皮肤列表中选择；qmmp 在设置的“外观”页选择。\n");
+    "选用 Winamp 经典界面，再在皮肤列表中选择；qmmp 在设置的“外观”页选择。\n"
+    "\n"
+    "快捷键：Ctrl+O 调入图片，Ctrl+B 或 Ctrl+回车 生成皮肤，Ctrl+E 导出 .wsz，"
+    "Ctrl+C 复制预览图，F1 显示或关闭快速帮助，Ctrl+Q 退出。\n");
 
 namespace {
 
 // The viewport frame's interior starts 2 pixels inside its border.
 constexpr int kFrameBorder = 2;
+
+// Shows that the picture frame has the keyboard focus: its border in the highlight colour,
+// over the frame and never over the picture.
+class FrameFocusMark : public QWidget {
+ public:
+  explicit FrameFocusMark(QWidget* frame) : QWidget(frame) {
+    setObjectName(QStringLiteral("frameFocusMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QColor mark = palette().color(QPalette::Highlight);
+    const QRect r = rect();
+    painter.fillRect(QRect(0, 0, r.width(), kFrameBorder), mark);
+    painter.fillRect(QRect(0, r.height() - kFrameBorder, r.width(), kFrameBorder), mark);
+    painter.fillRect(QRect(0, 0, kFrameBorder, r.height()), mark);
+    painter.fillRect(QRect(r.width() - kFrameBorder, 0, kFrameBorder, r.height()), mark);
+  }
+};
 
 // A start-up step that fails is abandoned and logged; the next one runs.
 template <typename F>
@@ -260,6 +288,7 @@ void MainWindow::CreatePictureControls() {
   pictureFrame_->setFocusPolicy(Qt::StrongFocus);
   pictureFrame_->setToolTip(WrappedTip(UiText("MainWindow", "拖动图片、滚动滚轮或按方向键、PageUp/PageDown、Home/End 调整图片的位置")));
   pictureFrame_->installEventFilter(this);
+  frameFocusMark_ = new FrameFocusMark(pictureFrame_);
 }
 
 bool MainWindow::MoveByKey(int key) {
@@ -594,6 +623,8 @@ void MainWindow::CreateShortcuts() {
     for (const auto& [item, sequence] : itemKeys) {
       if (item == index) tip = UiText("MainWindow", "%1（%2）").arg(UiText("MainWindow", kMenuItems[item]), sequence.toString(QKeySequence::NativeText));
     }
+    if (index == kHomePageItem && !menu_->ItemEnabled(index)) tip = UiText("MainWindow", "安装者没有配置主页地址");
+    if (index == kFeedbackMailItem && !menu_->ItemEnabled(index)) tip = UiText("MainWindow", "安装者没有配置服务邮箱地址");
     menu_->setToolTip(tip);
   });
 }
@@ -695,6 +726,9 @@ void MainWindow::ShowSkinsFolder() {
 void MainWindow::BuildMenu() {
   // A skin that cannot be drawn does not cost the window its menu: the items come first.
   for (const char* item : kMenuItems) menu_->AddItem(UiText("MainWindow", item));
+  // Without an address configured by the installer there is nothing for these two to open.
+  menu_->SetItemEnabled(kHomePageItem, !MakerHomePage().isEmpty());
+  menu_->SetItemEnabled(kFeedbackMailItem, !MakerMail().isEmpty());
   (void)uikit::ApplyInterfaceSkin(this, uikit::InstalledInterfaceSkin());
 }
 
@@ -706,11 +740,12 @@ void MainWindow::RunMenuItem(int index) {
     case 3: HideQuickHelp(); BuildSkin(); break;
     case 4: ToggleQuickHelp(); break;
     case 5: ShowAbout(); break;
-    case 6:
-      if (!OpenHomePage()) GuideMissing();
+    // Greyed out while the installer has configured no address: they open nothing then.
+    case kHomePageItem:
+      if (!MakerHomePage().isEmpty()) OpenHomePage();
       break;
-    case 7:
-      if (!OpenFeedbackMail()) GuideMissing();
+    case kFeedbackMailItem:
+      if (!MakerMail().isEmpty()) OpenFeedbackMail();
       break;
     default: break;
   }
@@ -1215,6 +1250,11 @@ void MainWindow::RefreshPreviews() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == pictureFrame_ && event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)->key())) {
     return true;
+  }
+  if (watched == pictureFrame_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    frameFocusMark_->setGeometry(pictureFrame_->rect());
+    frameFocusMark_->raise();
+    frameFocusMark_->setVisible(event->type() == QEvent::FocusIn);
   }
   // A click on the quick-help text hides it, and so does Esc while it has the focus.
   if (quickHelp_ != nullptr && watched == quickHelp_->viewport() && event->type() == QEvent::MouseButtonRelease) {

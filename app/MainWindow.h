@@ -53,6 +53,8 @@ inline constexpr const char* kMenuItems[] = {
     QT_TRANSLATE_NOOP("MainWindow", "预览"),          QT_TRANSLATE_NOOP("MainWindow", "生成皮肤"),
     QT_TRANSLATE_NOOP("MainWindow", "快速帮助"),      QT_TRANSLATE_NOOP("MainWindow", "关于..."),
     QT_TRANSLATE_NOOP("MainWindow", "作者主页"),      QT_TRANSLATE_NOOP("MainWindow", "服务邮箱")};
+inline constexpr int kHomePageItem = 6;
+inline constexpr int kFeedbackMailItem = 7;
 
 // The filter of the picture-opening dialog: description, a bar, then the patterns. Every
 // format the picture loader reads, in lower and upper case (cameras write "IMG_0001.JPG").
@@ -249,6 +251,7 @@ class MainWindow : public QWidget {
   // The picture under its positioning frame, and the scroll bars that move it.
   uikit::SkinnedPanel* picturePanel_;
   CanvasView* pictureFrame_;
+  QWidget* frameFocusMark_ = nullptr;  // shown while the frame has the keyboard focus
   CanvasView* pictureView_;
   QScrollBar* horizontalScroll_;
   QScrollBar* verticalScroll_;

@@ -141,6 +141,24 @@ void ItemListMenu::AddItem(const QString& text) {
   update();
 }
 
+void ItemListMenu::SetItemEnabled(int index, bool enabled) {
+  if (index < 0 || index >= ItemCount()) return;
+  items_[static_cast<std::size_t>(index)].enabled = enabled;
+  if (!enabled && barVisible_ && hoverIndex_ == index) ClearBar();
+  update();
+}
+
+bool ItemListMenu::ItemEnabled(int index) const {
+  return index >= 0 && index < ItemCount() && items_[static_cast<std::size_t>(index)].enabled;
+}
+
+int ItemListMenu::EnabledFrom(int from, int step) const {
+  for (int k = from; k >= 0 && k < ItemCount(); k += step) {
+    if (ItemEnabled(k)) return k;
+  }
+  return -1;
+}
+
 void ItemListMenu::DrawBar(int bandY) {
   bar_ = QImage(width(), kBandHeight, QImage::Format_RGB32);
   bar_.fill(kSurfaceBack);
@@ -182,6 +200,11 @@ void ItemListMenu::mouseMoveEvent(QMouseEvent* event) {
 
 void ItemListMenu::HoverItem(int k) {
   emit ItemHovered(k);
+  if (!ItemEnabled(k)) {
+    // Reported for its tooltip, but nothing to press.
+    ClearBar();
+    return;
+  }
   hoverIndex_ = k;
   currentIndex_ = k;
   DrawBar(kBandHover);
@@ -239,17 +262,22 @@ void ItemListMenu::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const int last = ItemCount() - 1;
+  // The keys move among the enabled items and stay put at either end.
+  const auto moveTo = [this](int k) {
+    if (k >= 0) HoverItem(k);
+  };
+  const int current = std::clamp(currentIndex_, 0, last);
   switch (event->key()) {
-    case Qt::Key_Up: HoverItem(barVisible_ ? std::max(currentIndex_ - 1, 0) : currentIndex_); break;
-    case Qt::Key_Down: HoverItem(barVisible_ ? std::min(currentIndex_ + 1, last) : currentIndex_); break;
-    case Qt::Key_Home: HoverItem(0); break;
-    case Qt::Key_End: HoverItem(last); break;
+    case Qt::Key_Up: moveTo(barVisible_ ? EnabledFrom(current - 1, -1) : EnabledFrom(current, -1)); break;
+    case Qt::Key_Down: moveTo(barVisible_ ? EnabledFrom(current + 1, 1) : EnabledFrom(current, 1)); break;
+    case Qt::Key_Home: moveTo(EnabledFrom(0, 1)); break;
+    case Qt::Key_End: moveTo(EnabledFrom(last, -1)); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: {
-      const int k = std::clamp(currentIndex_, 0, last);
-      HoverItem(k);
-      emit ItemClicked(k);
+      if (!ItemEnabled(current)) break;
+      HoverItem(current);
+      emit ItemClicked(current);
       break;
     }
     default: QWidget::keyPressEvent(event); return;
@@ -293,7 +321,9 @@ void ItemListMenu::paintEvent(QPaintEvent*) {
   for (int k = 0; k < ItemCount(); ++k) {
     const Item& item = items_[static_cast<std::size_t>(k)];
     const QRect r(0, kBandHeight * k + kLabelTop, width(), kLabelHeight);
-    p.setPen(item.color);
+    QColor ink = item.color;
+    if (!item.enabled) ink.setAlpha(100);
+    p.setPen(ink);
     p.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, item.text);
   }
   if (barVisible_) {

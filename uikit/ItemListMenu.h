@@ -15,6 +15,8 @@
 // The keyboard reaches every item: with the focus on the menu, Up and Down (Home, End) move
 // the bar, and Enter, Return or Space report the item under it. While the menu has the focus a
 // dotted frame marks the current item, so the focus stays visible after the pointer has left.
+// A disabled item is drawn faded: the pointer over it reports it (for a tooltip) without a
+// bar, a click on it does nothing, and the keys pass over it.
 // The pointer leaving the menu, or a click whose handler took the pointer elsewhere (a dialog),
 // clears the bar.
 #pragma once
@@ -60,6 +62,9 @@ class ItemListMenu : public QWidget {
   void AddItem(const QString& text);
 
   int ItemCount() const { return static_cast<int>(items_.size()); }
+  // Items are enabled when added.
+  void SetItemEnabled(int index, bool enabled);
+  bool ItemEnabled(int index) const;
   QString ItemText(int index) const;
   // The item the highlight bar covers, -1 before the first hover.
   int HoverIndex() const { return hoverIndex_; }
@@ -90,9 +95,12 @@ class ItemListMenu : public QWidget {
  private:
   // Puts the hover bar on item k (which becomes the current item) and reports it.
   void HoverItem(int k);
+  // The nearest enabled item from `from` on, stepping by `step`; -1 when there is none.
+  int EnabledFrom(int from, int step) const;
   struct Item {
     QString text;
     QColor color;
+    bool enabled = true;
   };
 
   void LayOutStrips(bool clear, int tileX);

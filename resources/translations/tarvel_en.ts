@@ -721,36 +721,6 @@ Makes a classic Winamp skin from one picture.
         <translation>Legible style: the time, song title and playlist sit on plain panels coloured from the picture, and text, buttons and lamps darken or lighten by themselves, so skins made from light or busy pictures read clearly too.</translation>
     </message>
     <message>
-        <source>快速帮助：
-
-一，先选定皮肤目录：点“定位Skins目录”，单击找到的播放器目录，或输入路径。Audacious 的皮肤目录是 ~/.local/share/audacious/Skins，qmmp 的是 ~/.qmmp/skins（或 ~/.local/share/qmmp/skins），Winamp 的是它安装目录下的 Skins 目录（用 Wine 时通常是 ~/.wine/drive_c/Program Files/Winamp/Skins）。选定的目录显示在主窗口下方。
-
-二，点“调入图片”调入用于制作皮肤的图片，也可以把图片文件拖放到窗口上，或按 Ctrl+V 粘贴；支持BMP、JPEG、PNG、WebP、GIF和TIFF格式的图片，图片尺寸必须大于277*346像素。
-
-三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键）调整图片的位置。
-
-四，点“预览”查看效果。
-
-五，输入皮肤名称，点“生成皮肤”或在名称框中按回车生成皮肤。文件夹名称跟着皮肤名称变，直到您自己改了它；清空它又会跟着变。Audacious、qmmp 和 Webamp 需要完整皮肤，请保留“完整皮肤”的勾选。
-
-六，在播放器中选用生成的皮肤：Winamp 在它的皮肤列表中选择；Audacious 在设置的“外观”页选用 Winamp 经典界面，再在皮肤列表中选择；qmmp 在设置的“外观”页选择。
-</source>
-        <translation>Quick help:
-
-1. First choose the skins folder: click &quot;Locate Skins folder&quot;, then click a player&apos;s folder found there, or type a path. Audacious keeps its skins in ~/.local/share/audacious/Skins, qmmp in ~/.qmmp/skins (or ~/.local/share/qmmp/skins), Winamp in the Skins folder of its install folder (under Wine usually ~/.wine/drive_c/Program Files/Winamp/Skins). The chosen folder is shown at the bottom of the main window.
-
-2. Click &quot;Load picture&quot; to load the picture for the skin; you can also drop a picture file on the window or paste one with Ctrl+V. BMP, JPEG, PNG, WebP, GIF and TIFF pictures are read; a picture must be wider than 277 and taller than 346 pixels.
-
-3. Place the picture with the frame&apos;s scroll bars (or drag it, turn the mouse wheel, press the arrow keys).
-
-4. Click &quot;Preview&quot; to see the result.
-
-5. Enter a skin name and click &quot;Build skin&quot;, or press Enter in a name box. The folder name follows the skin name until you edit it; clearing it makes it follow again. Audacious, qmmp and Webamp need complete skins, so keep &quot;Complete skin&quot; ticked.
-
-6. Choose the new skin in the player: in Winamp from its skin list; in Audacious on the &quot;Appearance&quot; page of the settings choose the Winamp Classic Interface, then the skin from the list; in qmmp on the &quot;Appearance&quot; page of the settings.
-</translation>
-    </message>
-    <message>
         <source>拖动图片、滚动滚轮或按方向键、PageUp/PageDown、Home/End 调整图片的位置</source>
         <translation>Place the picture by dragging it, with the mouse wheel, or with the arrow keys, PageUp/PageDown and Home/End</translation>
     </message>
@@ -857,6 +827,48 @@ Makes a classic Winamp skin from one picture.
     <message>
         <source>圆角发亮</source>
         <translation>Glowing</translation>
+    </message>
+    <message>
+        <source>安装者没有配置主页地址</source>
+        <translation>No home page address has been configured by the installer</translation>
+    </message>
+    <message>
+        <source>安装者没有配置服务邮箱地址</source>
+        <translation>No mail address has been configured by the installer</translation>
+    </message>
+    <message>
+        <source>快速帮助：
+
+一，先选定皮肤目录：点“定位Skins目录”，单击找到的播放器目录，或输入路径。Audacious 的皮肤目录是 ~/.local/share/audacious/Skins，qmmp 的是 ~/.qmmp/skins（或 ~/.local/share/qmmp/skins），Winamp 的是它安装目录下的 Skins 目录（用 Wine 时通常是 ~/.wine/drive_c/Program Files/Winamp/Skins）。选定的目录显示在主窗口下方。
+
+二，点“调入图片”调入用于制作皮肤的图片，也可以把图片文件拖放到窗口上，或按 Ctrl+V 粘贴；支持BMP、JPEG、PNG、WebP、GIF和TIFF格式的图片，图片尺寸必须大于277*346像素。
+
+三，用图片框的滚动条（或在图片上拖动、滚动滚轮、按方向键、PageUp/PageDown、Home/End）调整图片的位置。大照片可以缩小：用图片框旁的缩放按钮，或按住 Ctrl 滚动滚轮、按 Ctrl+加号/减号（Ctrl+0 回到原大），“适合”让整张图片刚好填满皮肤。预览窗口的“建议位置”替您找最清晰的位置。
+
+四，点“预览”查看效果。
+
+五，输入皮肤名称，点“生成皮肤”或在名称框中按回车生成皮肤。文件夹名称跟着皮肤名称变，直到您自己改了它；清空它又会跟着变。Audacious、qmmp 和 Webamp 需要完整皮肤，请保留“完整皮肤”的勾选。
+
+六，在播放器中选用生成的皮肤：Winamp 在它的皮肤列表中选择；Audacious 在设置的“外观”页选用 Winamp 经典界面，再在皮肤列表中选择；qmmp 在设置的“外观”页选择。
+
+快捷键：Ctrl+O 调入图片，Ctrl+B 或 Ctrl+回车 生成皮肤，Ctrl+E 导出 .wsz，Ctrl+C 复制预览图，F1 显示或关闭快速帮助，Ctrl+Q 退出。
+</source>
+        <translation>Quick help:
+
+1. First choose the skins folder: click &quot;Locate Skins folder&quot;, then click a player&apos;s folder found there, or type a path. Audacious keeps its skins in ~/.local/share/audacious/Skins, qmmp in ~/.qmmp/skins (or ~/.local/share/qmmp/skins), Winamp in the Skins folder of its install folder (under Wine usually ~/.wine/drive_c/Program Files/Winamp/Skins). The chosen folder is shown at the bottom of the main window.
+
+2. Click &quot;Load picture&quot; to load the picture for the skin; you can also drop a picture file on the window or paste one with Ctrl+V. BMP, JPEG, PNG, WebP, GIF and TIFF pictures are read; a picture must be wider than 277 and taller than 346 pixels.
+
+3. Place the picture with the frame&apos;s scroll bars (or drag it, turn the mouse wheel, press the arrow keys, PageUp/PageDown, Home/End). A large photo can be made smaller: with the zoom buttons beside the frame, or Ctrl with the mouse wheel, or Ctrl+plus/minus (Ctrl+0 goes back to full size); &quot;Fill&quot; fits the whole picture to the skin. &quot;Suggest placement&quot; in the preview window finds the most readable place for you.
+
+4. Click &quot;Preview&quot; to see the result.
+
+5. Enter a skin name and click &quot;Build skin&quot;, or press Enter in a name box. The folder name follows the skin name until you edit it; clearing it makes it follow again. Audacious, qmmp and Webamp need complete skins, so keep &quot;Complete skin&quot; ticked.
+
+6. Choose the new skin in the player: in Winamp from its skin list; in Audacious on the &quot;Appearance&quot; page of the settings choose the Winamp Classic Interface, then the skin from the list; in qmmp on the &quot;Appearance&quot; page of the settings.
+
+Keys: Ctrl+O loads a picture, Ctrl+B or Ctrl+Enter builds the skin, Ctrl+E exports a .wsz, Ctrl+C copies the preview picture, F1 shows or hides the quick help, Ctrl+Q quits.
+</translation>
     </message>
 </context>
 <context>

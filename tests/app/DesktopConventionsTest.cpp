@@ -141,6 +141,8 @@ void DesktopConventionsTest::pictureFrameIsReachedAndMovedByKeys() {
     reached = QApplication::focusWidget() == frame;
   }
   QVERIFY(reached);
+  QWidget* mark = Find<QWidget>(window, "frameFocusMark");
+  QVERIFY(mark->isVisible());
   auto* h = Find<QScrollBar>(window, "horizontalScroll");
   auto* v = Find<QScrollBar>(window, "verticalScroll");
   QTest::keyClick(frame, Qt::Key_End);
@@ -153,6 +155,22 @@ void DesktopConventionsTest::pictureFrameIsReachedAndMovedByKeys() {
   QCOMPARE(v->value(), std::min(116, v->maximum()));
   QTest::keyClick(frame, Qt::Key_Right);
   QVERIFY(h->value() > 0);
+  QTest::keyClick(frame, Qt::Key_Tab);
+  QVERIFY(QApplication::focusWidget() != frame);
+  QVERIFY(!mark->isVisible());
+  // The focus shows on the frame's 2-pixel border only, never over the picture.
+  const QImage unfocused = frame->grab().toImage();
+  frame->setFocus(Qt::TabFocusReason);
+  QVERIFY(mark->isVisible());
+  const QImage focused = frame->grab().toImage();
+  const QColor highlight = mark->palette().color(QPalette::Highlight);
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < focused.width(); ++x) {
+      const bool border = x < 2 || y < 2 || x >= focused.width() - 2 || y >= focused.height() - 2;
+      if (border) QCOMPARE(focused.pixelColor(x, y), highlight);
+      else if (focused.pixel(x, y) != unfocused.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("picture changed at %1,%2").arg(x).arg(y)));
+    }
+  }
 }
 
 void DesktopConventionsTest::recentPicturesAreOneClickAway() {

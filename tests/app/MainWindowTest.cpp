@@ -227,11 +227,12 @@ void MainWindowTest::keyboardReachesTheMenuTheBuildAndTheWindows() {
   QCOMPARE(list->HoverIndex(), 4);
   QTest::keyClick(list, Qt::Key_Return);
   QVERIFY(Find<QPlainTextEdit>(window, "quickHelp")->isVisibleTo(&window));
-  // Up stops at the first item, End goes to the last; Space runs it like Enter.
+  // Up stops at the first item, End goes to the last one that can run (with no address
+  // configured the home page and mail are greyed out); Space runs it like Enter.
   for (int i = 0; i < 6; ++i) QTest::keyClick(list, Qt::Key_Up);
   QCOMPARE(list->HoverIndex(), 0);
   QTest::keyClick(list, Qt::Key_End);
-  QCOMPARE(list->HoverIndex(), 7);
+  QCOMPARE(list->HoverIndex(), 5);
   QTest::keyClick(list, Qt::Key_Home);
   QTest::keyClick(list, Qt::Key_Space);  // item 0: the locator
   QWidget* locator = VisibleWindow(QStringLiteral("locatorWindow"));
@@ -546,28 +547,41 @@ void MainWindowTest::menuItemAbout() {
 
 void MainWindowTest::menuItemsHomePageAndMail() {
   Seams seams;
-  MainWindow window;
-  // Nothing configured and no guide beside the program: the user is told, nothing opens.
-  window.RunMenuItem(6);
-  window.RunMenuItem(7);
-  QVERIFY(seams.opened.isEmpty());
-  QCOMPARE(seams.presenter.shown.size(), std::size_t{2});
-  QVERIFY(QString::fromStdString(seams.presenter.shown[0].message.text).contains(QStringLiteral("使用指南")));
-  // With the guide beside the program, both open it.
   std::filesystem::create_directories(seams.ProgramDir() / "guide");
   std::ofstream(seams.ProgramDir() / "guide" / "index.html") << "<html></html>";
-  window.RunMenuItem(6);
-  window.RunMenuItem(7);
-  const QString guide =
-      QUrl::fromLocalFile(QString::fromStdString((seams.ProgramDir() / "guide" / "index.html").string())).toString();
-  QCOMPARE(seams.opened, (QStringList{guide, guide}));
+  {
+    // No address configured: both items are greyed out, say why, and open nothing, not even
+    // the guide; the keys pass over them.
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* menu = Find<uikit::ItemListMenu>(window, "itemListMenu");
+    QVERIFY(!menu->ItemEnabled(kHomePageItem) && !menu->ItemEnabled(kFeedbackMailItem));
+    QVERIFY(menu->ItemEnabled(kHomePageItem - 1));
+    HoverAndClick(menu, kHomePageItem);
+    QCOMPARE(menu->toolTip(), QStringLiteral("安装者没有配置主页地址"));
+    QVERIFY(!menu->BarVisible());
+    HoverAndClick(menu, kFeedbackMailItem);
+    QCOMPARE(menu->toolTip(), QStringLiteral("安装者没有配置服务邮箱地址"));
+    window.RunMenuItem(kHomePageItem);
+    window.RunMenuItem(kFeedbackMailItem);
+    menu->setFocus();
+    QTest::keyClick(menu, Qt::Key_End);
+    QCOMPARE(menu->CurrentIndex(), kHomePageItem - 1);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->CurrentIndex(), kHomePageItem - 1);
+    QVERIFY(seams.opened.isEmpty());
+    QVERIFY(seams.presenter.shown.empty());
+  }
   QSettings settings;
   settings.setValue("maker/homepage", "https://home.example.net/");
   settings.setValue("maker/mail", "x@example.net");
   settings.sync();
-  seams.opened.clear();
-  window.RunMenuItem(6);
-  window.RunMenuItem(7);
+  MainWindow window;
+  auto* menu = Find<uikit::ItemListMenu>(window, "itemListMenu");
+  QVERIFY(menu->ItemEnabled(kHomePageItem) && menu->ItemEnabled(kFeedbackMailItem));
+  window.RunMenuItem(kHomePageItem);
+  window.RunMenuItem(kFeedbackMailItem);
   QCOMPARE(seams.opened, (QStringList{QStringLiteral("https://home.example.net/"),
                                       QStringLiteral("mailto:x@example.net?subject=错误反馈")}));
 }

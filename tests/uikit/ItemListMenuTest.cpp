@@ -67,6 +67,7 @@ class ItemListMenuTest : public QObject {
   void textColourReachesExistingItemsOnly();
   void barClearsWhenThePointerLeavesOrADialogTookIt();
   void keysMoveTheBarAndChooseItems();
+  void disabledItemsAreSkippedAndNeverReported();
   void aClickWithoutAMoveBeforeItChooses();
 };
 
@@ -288,6 +289,39 @@ void ItemListMenuTest::keysMoveTheBarAndChooseItems() {
   QCOMPARE(clicks.count(), 2);
   QCOMPARE(clicks[0][0].toInt(), 1);
   QCOMPARE(clicks[1][0].toInt(), 0);
+}
+
+void ItemListMenuTest::disabledItemsAreSkippedAndNeverReported() {
+  ItemListMenu list;
+  list.resize(145, 265);
+  QVERIFY(list.Apply(CodedSkin()));
+  for (const char* item : {"zero", "one", "two", "three"}) list.AddItem(QString::fromLatin1(item));
+  list.SetItemEnabled(1, false);
+  list.SetItemEnabled(3, false);
+  QSignalSpy clicks(&list, &ItemListMenu::ItemClicked);
+  QSignalSpy hovers(&list, &ItemListMenu::ItemHovered);
+  // The keys pass over disabled items and stay on the last enabled one at either end.
+  const std::pair<Qt::Key, int> steps[] = {
+      {Qt::Key_Down, 0}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 0}, {Qt::Key_End, 2}, {Qt::Key_Home, 0}};
+  for (const auto& [key, bar] : steps) {
+    QTest::keyClick(&list, key);
+    QCOMPARE(list.HoverIndex(), bar);
+  }
+  // The pointer over a disabled item reports it (for a tooltip) but shows no bar, and a click
+  // there chooses nothing.
+  const QPoint one = BarLabelPoint(list, 1);
+  Hover(list, 1);
+  QCOMPARE(hovers.last()[0].toInt(), 1);
+  QVERIFY(!list.BarVisible());
+  QTest::mouseClick(&list, Qt::LeftButton, {}, one);
+  QVERIFY(clicks.isEmpty());
+  // Enabled again, it is an item like any other; a disabled item is drawn fainter.
+  const QImage faded = list.grab().toImage();
+  list.SetItemEnabled(1, true);
+  QVERIFY(list.grab().toImage() != faded);
+  QTest::mouseClick(&list, Qt::LeftButton, {}, one);
+  QCOMPARE(clicks.count(), 1);
+  QCOMPARE(clicks[0][0].toInt(), 1);
 }
 
 }  // namespace tarvel::uikit
