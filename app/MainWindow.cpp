@@ -220,7 +220,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       viewportCanvas_("frame", kFrameWidth, kFrameHeight),
       picture_("picture", 0, 0, kControlFace, true),
-      mainBackground_("main background", SpecOf(SheetId::Main).width, SpecOf(SheetId::Main).height) {
+      mainBackground_("main background", SheetRowOf(SheetId::Main).width, SheetRowOf(SheetId::Main).height) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvel"));
   setWindowFlag(Qt::FramelessWindowHint);  // the skinned frame draws the frame

@@ -5,7 +5,7 @@ namespace tarvel {
 
 SkinSheets::SkinSheets(EqualizerSliders sliders) {
   sheets_.reserve(kSheetCount);
-  for (const SheetSpec& s : kSheetTable) {
+  for (const SheetRow& s : kSheetTable) {
     sheets_.emplace_back(s.file ? s.file : "scratch", s.width, s.height, s.background, s.autoSize);
   }
   if (sliders == EqualizerSliders::Hidden) {

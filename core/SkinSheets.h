@@ -29,7 +29,7 @@ enum class SheetId {
   NameMask,  // scratch: the skin name, printed to serve as an emboss template
 };
 
-struct SheetSpec {
+struct SheetRow {
   SheetId id;
   const char* file;  // nullptr for a scratch sheet
   int width, height;
@@ -41,7 +41,7 @@ struct SheetSpec {
 // the scratch sheet. volume.bmp holds only its 28 frames (rows 0..417): each frame carries the
 // bevelled box that players show as the knob, and separate knob rows would be drawn on top of
 // it as a second, offset box. balance.bmp keeps its knob rows 422..432.
-inline constexpr SheetSpec kSheetTable[] = {
+inline constexpr SheetRow kSheetTable[] = {
     {SheetId::Main, "main.bmp", 275, 116, kControlFace, false},
     {SheetId::Equalizer, "eqmain.bmp", 275, 315, kLightGrey, false},
     {SheetId::PositionBar, "posbar.bmp", 307, 10, kControlFace, true},
@@ -69,7 +69,7 @@ constexpr bool SheetTableInEnumOrder() {
 }
 static_assert(SheetTableInEnumOrder(), "kSheetTable rows follow SheetId");
 
-constexpr const SheetSpec& SpecOf(SheetId id) { return kSheetTable[static_cast<std::size_t>(id)]; }
+constexpr const SheetRow& SheetRowOf(SheetId id) { return kSheetTable[static_cast<std::size_t>(id)]; }
 
 // The equalizer sheet ends after the second title bar (163 rows) when the slider sprites
 // are hidden.

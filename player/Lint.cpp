@@ -53,7 +53,7 @@ SheetFile FileOf(const PlayerSkin& skin, SheetId id) {
             skin.digitsWithMinus.get()};
   }
   const std::string& read = skin.sheetFiles[static_cast<std::size_t>(id)];
-  return {read.empty() ? SpecOf(id).file : read, skin.Has(id), skin.Sheet(id).get()};
+  return {read.empty() ? SheetRowOf(id).file : read, skin.Has(id), skin.Sheet(id).get()};
 }
 const Picture* PictureOf(const PlayerSkin& skin, SheetId id) { return skin.Sheet(id).get(); }
 
@@ -155,7 +155,7 @@ LintRow DigitsRow(const PlayerSkin& skin) {
 LintRow TitleRow(const PlayerSkin& skin) {
   const Picture* p = PictureOf(skin, SheetId::Text);
   const SpriteSpec& cell = SpriteOf(Sprite::TextFont);
-  const std::string check = std::string("song title (") + SpecOf(SheetId::Text).file + ")";
+  const std::string check = std::string("song title (") + SheetRowOf(SheetId::Text).file + ")";
   if (!p || p->Width() < 31 * cell.w || p->Height() < 2 * cell.h) return Absent(check, false, "no readable font");
   const TwoColours c = Measure(*p, 0, 0, 30 * cell.w, 2 * cell.h, p->At(30 * cell.w + 2, 3));
   if (c.ink == kNoColor) return Absent(check, false, "the font has no ink");
@@ -187,7 +187,7 @@ void PlaylistRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
 LintRow CurveRow(const PlayerSkin& skin) {
   const Picture* p = PictureOf(skin, SheetId::Equalizer);
   const std::string check = "equalizer curve (lowest)";
-  if (!p) return Absent(check, false, std::string("no readable ") + SpecOf(SheetId::Equalizer).file);
+  if (!p) return Absent(check, false, std::string("no readable ") + SheetRowOf(SheetId::Equalizer).file);
   const SpriteSpec& graph = SpriteOf(Sprite::EqualizerGraphBackground);
   const SpriteSpec& line = SpriteOf(Sprite::EqualizerGraphLineColors);
   if (!Covers(p, line)) return Absent(check, true, "no graph sprites: players draw no curve");
@@ -273,7 +273,7 @@ void ButtonRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
     const SpriteSpec& b = SpriteOf(kTransportButtons[i]);
     const std::string check = std::string(kNames[i]) + " button glyph";
     if (!Covers(p, b)) {
-      rows.push_back(Absent(check, false, std::string("no readable ") + SpecOf(b.sheet).file));
+      rows.push_back(Absent(check, false, std::string("no readable ") + SheetRowOf(b.sheet).file));
       continue;
     }
     rows.push_back(RatioRow(check, GlyphContrast(PixelsOf(*p), b.x, b.y, b.w, b.h), kGlyphContrast));
@@ -314,7 +314,7 @@ LintRow MenuRow(const PlayerSkin& skin) {
   const std::string check = "playlist menu glyphs (lowest)";
   const Picture* p = PictureOf(skin, SheetId::Playlist);
   if (!p || p->Width() < 249 || p->Height() < 186) {
-    return Absent(check, false, std::string("no readable ") + SpecOf(SheetId::Playlist).file);
+    return Absent(check, false, std::string("no readable ") + SheetRowOf(SheetId::Playlist).file);
   }
   double lowest = 21;
   for (int x : {0, 23, 54, 77, 104, 127, 154, 177, 204, 227})
@@ -326,7 +326,7 @@ void GlyphRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   for (const Glyph& g : kGlyphs) {
     const Picture* p = PictureOf(skin, g.sheet);
     if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
-      rows.push_back(Absent(g.name, false, std::string("no readable ") + SpecOf(g.sheet).file));
+      rows.push_back(Absent(g.name, false, std::string("no readable ") + SheetRowOf(g.sheet).file));
       continue;
     }
     rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
@@ -335,9 +335,9 @@ void GlyphRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   for (const Glyph& g : kShadeGlyphs) {
     const Picture* p = PictureOf(skin, g.sheet);
     if (!skin.Has(g.sheet)) {
-      rows.push_back(Absent(g.name, true, std::string("no ") + SpecOf(g.sheet).file + ": players do without it"));
+      rows.push_back(Absent(g.name, true, std::string("no ") + SheetRowOf(g.sheet).file + ": players do without it"));
     } else if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
-      rows.push_back(Absent(g.name, false, std::string("no readable ") + SpecOf(g.sheet).file));
+      rows.push_back(Absent(g.name, false, std::string("no readable ") + SheetRowOf(g.sheet).file));
     } else {
       rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
     }
@@ -392,7 +392,7 @@ void KnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
     const Picture* p = PictureOf(skin, k.sheet);
     if (!p) {
       const bool optional = k.sheet == SheetId::Balance && !skin.Has(k.sheet);
-      const std::string note = std::string("no ") + SpecOf(k.sheet).file + ": players use " + SpecOf(SheetId::Volume).file;
+      const std::string note = std::string("no ") + SheetRowOf(k.sheet).file + ": players use " + SheetRowOf(SheetId::Volume).file;
       rows.push_back(Absent(k.name, optional, optional ? note : "no readable sheet"));
       continue;
     }
@@ -460,7 +460,7 @@ void TrackKnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   const SpriteSpec& thumb = SpriteOf(Sprite::PositionThumb);
   if (!Covers(pos, SpriteOf(Sprite::PositionThumbPressed))) {
     rows.push_back(Absent("position knob", false,
-                          std::string("no readable ") + SpecOf(SheetId::PositionBar).file + " with its knob"));
+                          std::string("no readable ") + SheetRowOf(SheetId::PositionBar).file + " with its knob"));
   } else {
     const KnobLooks knob = LooksOf(*pos, thumb.x, thumb.y, thumb.w, thumb.h);
     auto lum = [pos](int x, int y) { return RelativeLuminance(pos->At(x, y)); };
@@ -471,7 +471,7 @@ void TrackKnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   const Picture* eq = PictureOf(skin, SheetId::Equalizer);
   const std::string check = "equalizer slider knob";
   if (!eq) {
-    rows.push_back(Absent(check, false, std::string("no readable ") + SpecOf(SheetId::Equalizer).file));
+    rows.push_back(Absent(check, false, std::string("no readable ") + SheetRowOf(SheetId::Equalizer).file));
     return;
   }
   const SpriteSpec& bars = SpriteOf(Sprite::EqualizerSliderFrames);

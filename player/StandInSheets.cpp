@@ -33,14 +33,14 @@ constexpr int kBevelStrength = 64;
 
 PicturePtr MakeStandIn(SheetId id) {
   if (id == SheetId::Text) return FallbackTextFont();
-  const SheetSpec& spec = SpecOf(id);
-  Canvas sheet(spec.file, spec.width, spec.height, kStandInFace);
+  const SheetRow& row = SheetRowOf(id);
+  Canvas sheet(row.file, row.width, row.height, kStandInFace);
   if (const auto tmpl = TemplateOf(id)) {
     const SkinTemplates& templates = StandardTemplates();
     if (!templates.Has(*tmpl)) return nullptr;
     Emboss(templates[*tmpl], sheet, kGlyphStrength);
   } else {
-    DrawBevel(sheet, 0, 0, spec.width - 1, spec.height - 1, kBevelStrength);
+    DrawBevel(sheet, 0, 0, row.width - 1, row.height - 1, kBevelStrength);
   }
   return sheet.Image();
 }

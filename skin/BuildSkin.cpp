@@ -100,7 +100,7 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
 
     std::vector<ArchiveEntry> files;
     for (std::size_t i = 0; i < kSkinSheetCount; ++i) {
-      const SheetSpec& row = kSheetTable[i];
+      const SheetRow& row = kSheetTable[i];
       files.push_back({row.file, EncodeBmp(*skin.sheets[row.id].Image())});
       staging->Write(row.file, files.back().bytes);
       if (files.size() == 6) observer.StepDone(BuildStep::FirstSheetsSaved);

@@ -47,7 +47,7 @@ std::vector<SkinFile> DrawCompleteSkin(const SkinRequest& request, SkinSheets& s
                                        const SkinTemplates& templates) {
   DrawTextFont(request, sheets, templates);
   return {
-      {SpecOf(SheetId::Text).file, EncodeBmp(*sheets[SheetId::Text].Image())},
+      {SheetRowOf(SheetId::Text).file, EncodeBmp(*sheets[SheetId::Text].Image())},
       {kPleditFile, Bytes(PleditText(PlaylistColorsOf(request)))},
       {kVisColorFile, Bytes(VisColorText(request.legible ? LegibleVisColors(LegiblePaletteOf(request))
                                                           : VisColors(sheets[SheetId::Main])))},

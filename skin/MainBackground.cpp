@@ -55,7 +55,7 @@ void DrawMainBackground(const SkinRequest& request, SkinSheets& sheets) {
 
 PicturePtr ComposeMainBackground(const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style,
                                  bool legible) {
-  const SheetSpec& row = SpecOf(SheetId::Main);
+  const SheetRow& row = SheetRowOf(SheetId::Main);
   Canvas main(row.file, row.width, row.height, row.background, row.autoSize);
   Draw(main, picture, cropX, cropY, style, legible);
   return main.GetPicture();

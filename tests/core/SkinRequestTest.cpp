@@ -37,7 +37,7 @@ TEST(CropRange, FollowsThePictureSize) {
 TEST(SkinSheets, FreshSheetsHaveTheirTableSizeAndColour) {
   for (EqualizerSliders sliders : {EqualizerSliders::Shown, EqualizerSliders::Hidden}) {
     const SkinSheets sheets(sliders);
-    for (const SheetSpec& row : kSheetTable) {
+    for (const SheetRow& row : kSheetTable) {
       const Canvas& c = sheets[row.id];
       const bool shortEq = row.id == SheetId::Equalizer && sliders == EqualizerSliders::Hidden;
       EXPECT_EQ(c.Width(), row.width);

@@ -31,7 +31,7 @@ Color Tag(int sheet, int x, int y) { return ColorOf(x & 255, y & 255, sheet * 16
 PlayerSkin TaggedSkin() {
   PlayerSkin skin;
   for (std::size_t i = 0; i < kPlayerSheetCount; ++i) {
-    const SheetSpec& sheetRow = kSheetTable[i];
+    const SheetRow& sheetRow = kSheetTable[i];
     skin.sheets[i] = test::MakePicture(sheetRow.width, sheetRow.height,
                                        [i](int x, int y) { return Tag(static_cast<int>(i), x, y); });
   }

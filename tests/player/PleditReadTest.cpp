@@ -46,7 +46,7 @@ std::filesystem::path WriteSkin(const test::TempDir& dir, const std::string& ple
   const auto folder = dir.Path() / "skin";
   std::filesystem::create_directory(folder);
   SavePicture(*test::MakePicture(275, 116, [](int, int) { return ColorOf(90, 90, 90); }),
-              folder / SpecOf(SheetId::Main).file);
+              folder / SheetRowOf(SheetId::Main).file);
   std::ofstream(folder / kPleditFile, std::ios::binary) << pledit;
   return folder;
 }
