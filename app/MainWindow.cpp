@@ -604,7 +604,7 @@ void MainWindow::CreateShortcuts() {
       {"buildReturnShortcut", QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { RunMenuItem(3); }},
       {"buildEnterShortcut", QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { RunMenuItem(3); }},
       // The keypad's Enter comes with the keypad modifier.
-      {"buildKeypadEnterShortcut", QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Enter), [this] { RunMenuItem(3); }},
+      {"buildKeypadEnterShortcut", QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Enter)), [this] { RunMenuItem(3); }},
       {"helpShortcut", QKeySequence(Qt::Key_F1), [this] { RunMenuItem(4); }},
       {"quitShortcut", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
       {"exportShortcut", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ExportArchive(); }},
