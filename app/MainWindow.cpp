@@ -1080,10 +1080,7 @@ bool MainWindow::TakeFolderName(QString& replacing) {
     return false;
   }
   // The entry as the folder spells it (a name taken in another case is replaced too).
-  const QStringList entries = QDir(skins).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& entry : entries) {
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) replacing = skins + QLatin1Char('/') + entry;
-  }
+  replacing = skins + QLatin1Char('/') + TakenFolderEntry(skins, name);
   if (!QFileInfo(replacing).isDir() || QFileInfo(replacing).isSymLink()) {
     // Only a skin folder is replaced, never a file or a link of that name.
     ShowMessage(this, {Fill(Translate("MainWindow", "“%1”不是皮肤文件夹，不能替换。"), {ToNative(replacing)}),

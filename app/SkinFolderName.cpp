@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +11,8 @@
 #include <iterator>
 
 #include <fcntl.h>
+
+#include "core/FolderName.h"
 
 namespace tarvel {
 
@@ -26,13 +27,6 @@ constexpr Substitute kSubstitutes[] = {
     {u':', "-"}, {u'/', "-"}, {u'\\', "-"}, {u'|', "-"}, {u'<', "("}, {u'>', ")"},
     {u'"', "'"}, {u'?', ""},  {u'*', ""},
 };
-
-bool ReservedOnWindows(const QString& name) {
-  // The part before the first dot is what Windows compares: "con.txt" is refused too.
-  static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-  return reserved.match(name.section(QLatin1Char('.'), 0, 0).trimmed()).hasMatch();
-}
 
 }  // namespace
 
@@ -50,25 +44,31 @@ QString FolderNameFor(const QString& skinName) {
     name += substitute != std::end(kSubstitutes) ? QString::fromLatin1(substitute->replacement) : QString(c);
   }
   // At most 255 bytes, never cutting a character (or a surrogate pair) in two.
-  while (name.toUtf8().size() > 255) name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+  while (static_cast<std::size_t>(name.toUtf8().size()) > kMaxFolderNameBytes) name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
   // Windows drops trailing dots and spaces; leading spaces are trimmed by the build.
   while (!name.isEmpty() && (name.endsWith(QLatin1Char('.')) || name.at(name.size() - 1).isSpace())) name.chop(1);
   while (!name.isEmpty() && name.at(0).isSpace()) name.remove(0, 1);
   if (name.isEmpty()) return QStringLiteral("_");
-  if (ReservedOnWindows(name)) {
+  // A device name of Windows ("con", "COM1.skin") gets an underscore before its dot.
+  if (CheckFolderName(name.toStdString()) == FolderNameRule::ReservedName) {
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     name.insert(dot < 0 ? name.size() : dot, QLatin1Char('_'));
   }
   return name;
 }
 
-bool FolderNameTaken(const QString& skins, const QString& name) {
-  if (skins.isEmpty() || name.isEmpty()) return false;
-  const QDir folder(skins);
-  const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  return std::any_of(entries.begin(), entries.end(),
-                     [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
+QString TakenFolderEntry(const QString& skins, const QString& name) {
+  if (skins.isEmpty() || name.isEmpty()) return {};
+  // Compared as the build compares names: as the case-blind file systems where skins are used.
+  const QStringList entries =
+      QDir(skins).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const std::string folded = FoldedName(name.toStdString());
+  const auto taken = std::find_if(entries.begin(), entries.end(),
+                                  [&](const QString& entry) { return FoldedName(entry.toStdString()) == folded; });
+  return taken != entries.end() ? *taken : QString();
 }
+
+bool FolderNameTaken(const QString& skins, const QString& name) { return !TakenFolderEntry(skins, name).isEmpty(); }
 
 QString NextFreeFolderName(const QString& skins, const QString& name) {
   for (int n = 2;; ++n) {

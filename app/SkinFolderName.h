@@ -14,9 +14,11 @@ namespace tarvel {
 // character boundary. A name with nothing left becomes "_"; an empty name stays empty.
 QString FolderNameFor(const QString& skinName);
 
-// Whether skins holds an entry of that name in any case (the build refuses those too: a
-// Windows or macOS file system would take them for the same name).
+// Whether skins holds an entry of that name in any case or accent composition (the build
+// refuses those too: a Windows or macOS file system would take them for the same name).
 bool FolderNameTaken(const QString& skins, const QString& name);
+// That entry as the skins folder spells it, empty when there is none.
+QString TakenFolderEntry(const QString& skins, const QString& name);
 
 // The first of "name (2)", "name (3)", ... that skins does not hold.
 QString NextFreeFolderName(const QString& skins, const QString& name);

@@ -19,6 +19,7 @@
 
 #include "app/CanvasView.h"
 #include "app/MainWindow.h"
+#include "core/FolderName.h"
 #include "app/ProgressWindow.h"
 #include "core/PictureFile.h"
 #include "core/Errors.h"
@@ -332,18 +333,22 @@ void BuildTest::completeSkinsCheckboxIsRemembered() {
 void BuildTest::takenNameIsReplacedOrKeptBoth_data() {
   QTest::addColumn<QList<int>>("answers");  // to "替换 / 保留两者 / 取消", then to the confirmation
   QTest::addColumn<QString>("taken");       // the name of the skin that is there
+  QTest::addColumn<QString>("typed");       // the skin name the user types
   QTest::addColumn<QString>("newFolder");   // where the new skin goes; empty: nowhere
   QTest::addColumn<bool>("oldKept");
-  QTest::newRow("replace, confirmed") << QList<int>{0, 0} << "海边" << "海边" << false;
-  QTest::newRow("replace, in another case") << QList<int>{0, 0} << "BEACH" << "BEACH" << false;
-  QTest::newRow("replace, then cancelled") << QList<int>{0, 1} << "海边" << "" << true;
-  QTest::newRow("keep both") << QList<int>{1} << "海边" << "海边 (2)" << true;
-  QTest::newRow("cancel") << QList<int>{2} << "海边" << "" << true;
+  const QString decomposed = QStringLiteral("E\u0301te\u0301");  // "Été" as macOS may store it
+  QTest::newRow("replace, confirmed") << QList<int>{0, 0} << "海边" << "海边" << "海边" << false;
+  QTest::newRow("replace, in another case") << QList<int>{0, 0} << "BEACH" << "beach" << "BEACH" << false;
+  QTest::newRow("replace, in another composition") << QList<int>{0, 0} << decomposed << QStringLiteral("été") << decomposed << false;
+  QTest::newRow("replace, then cancelled") << QList<int>{0, 1} << "海边" << "海边" << "" << true;
+  QTest::newRow("keep both") << QList<int>{1} << "海边" << "海边" << "海边 (2)" << true;
+  QTest::newRow("cancel") << QList<int>{2} << "海边" << "海边" << "" << true;
 }
 
 void BuildTest::takenNameIsReplacedOrKeptBoth() {
   QFETCH(QList<int>, answers);
   QFETCH(QString, taken);
+  QFETCH(QString, typed);
   QFETCH(QString, newFolder);
   QFETCH(bool, oldKept);
   Seams seams;
@@ -354,7 +359,7 @@ void BuildTest::takenNameIsReplacedOrKeptBoth() {
   MainWindow window;
   window.show();
   window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
-  Find<QLineEdit>(window, "skinNameEdit")->setText(taken == QStringLiteral("BEACH") ? QStringLiteral("beach") : taken);
+  Find<QLineEdit>(window, "skinNameEdit")->setText(typed);
   seams.nextAnswers = answers;
   window.RunMenuItem(3);
   QVERIFY(!seams.questions.isEmpty());
@@ -366,7 +371,8 @@ void BuildTest::takenNameIsReplacedOrKeptBoth() {
   QCOMPARE(fs::exists(old / "old.txt"), oldKept);
   if (!newFolder.isEmpty()) {
     QVERIFY(fs::exists(skins.Path() / newFolder.toStdString() / "main.bmp"));
-    QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text().toLower(), newFolder.toLower());
+    // The folder box keeps the name as typed; the skin keeps the folder's own spelling.
+    QCOMPARE(FoldedName(Find<QLineEdit>(window, "folderNameEdit")->text().toStdString()), FoldedName(newFolder.toStdString()));
     QCOMPARE(Find<QLabel>(window, "resultLabel")->toolTip().contains(QString::fromStdString((skins.Path() / newFolder.toStdString()).string())), true);
   }
 }

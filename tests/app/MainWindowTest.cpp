@@ -181,6 +181,7 @@ void MainWindowTest::folderNameReplacesWhatWindowsRefuses_data() {
   QTest::newRow("angle brackets and quotes") << "<x> \"y\"" << "(x) 'y'";
   QTest::newRow("a device name") << "CON" << "CON_";
   QTest::newRow("a device name with an extension") << "nul.txt" << "nul_.txt";
+  QTest::newRow("a device name Windows also maps") << QStringLiteral("COM¹") << QStringLiteral("COM¹_");
   QTest::newRow("trailing dots") << "end..." << "end";
   QTest::newRow("dots only") << ".." << "_";
   QTest::newRow("nothing but refused characters") << "???" << "_";
