@@ -3,23 +3,16 @@
 // format (BMP, JPEG, PNG, GIF, WebP, TIFF: the decoder tells them by their first bytes) and the
 // Exif orientation readers; seed each format family from its own corpus folder. Built and run
 // by scripts/fuzz.
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
+#include "tests/fuzz/FuzzApplication.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static int argc = 1;
-  static char arg0[] = "fuzz";
-  static char* argv[] = {arg0, nullptr};
-  static QGuiApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)app;
+  tarvel::fuzz::EnsureApplication();
   try {
     const tarvel::PicturePtr p = tarvel::DecodePicture({data, size}, "fuzz");
     if (p->Pixels().size() != static_cast<std::size_t>(p->Width()) * p->Height()) __builtin_trap();

@@ -6,7 +6,6 @@
 // budget (no sheet over kMaxSheetPixels, all of them within kMaxSkinPixels, no text line
 // over kMaxTextLineBytes), and linting and drawing it must not crash. Built and run by
 // scripts/fuzz.
-#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include "player/PlayerRender.h"
 #include "player/PlayerSkin.h"
 #include "player/SkinFiles.h"
+#include "tests/fuzz/FuzzApplication.h"
 
 namespace {
 
@@ -45,14 +45,7 @@ tarvel::SkinFileMap Files(std::span<const unsigned char> input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static int argc = 1;
-  static char arg0[] = "fuzz";
-  static char* argv[] = {arg0, nullptr};
-  static QGuiApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QGuiApplication(argc, argv);
-  }();
-  (void)app;
+  tarvel::fuzz::EnsureApplication();
   const std::span<const unsigned char> input(data, size);
   tarvel::SkinFileMap files;
   try {
