@@ -18,6 +18,9 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <span>
+#include <system_error>
+#include <thread>
 
 #include "core/Errors.h"
 #include "core/SafeFile.h"
@@ -186,6 +189,26 @@ int Sync(int fd) {
     return errno;
   }
   return 0;
+}
+
+// Syncs every file at once and returns each one's error (0 when it reached the disk). A file
+// system with a journal commits syncs that wait together in one commit, so the fourteen files
+// of a skin cost about one disk flush instead of fourteen in a row. Where no thread can be
+// started, the rest are synced one after another.
+std::vector<int> SyncAll(std::span<const int> fds) {
+  std::vector<int> errors(fds.size(), 0);
+  std::vector<std::thread> workers;
+  workers.reserve(fds.size());
+  std::size_t started = 0;
+  try {
+    for (; started < fds.size(); ++started) {
+      workers.emplace_back([&errors, fds, started] { errors[started] = Sync(fds[started]); });
+    }
+  } catch (const std::system_error&) {
+    for (std::size_t i = started; i < fds.size(); ++i) errors[i] = Sync(fds[i]);
+  }
+  for (std::thread& worker : workers) worker.join();
+  return errors;
 }
 
 // Each live build holds an exclusive flock on its staging folder's marker and on its archive
@@ -541,13 +564,15 @@ void StagingFolder::Publish() {
   }
   // Every file on the disk before the folder is published: a skin found after a power loss is
   // whole.
-  for (int& fd : unsyncedFds_) {
-    int err = Sync(fd);
-    if (close(fd) != 0 && err == 0) err = errno;
-    fd = -1;
-    if (err != 0) throw BuildError(BuildFailure::CannotWrite, finalPath_.string(), std::strerror(err));
+  const std::vector<int> syncErrors = SyncAll(unsyncedFds_);
+  int firstErr = 0;
+  for (std::size_t i = 0; i < unsyncedFds_.size(); ++i) {
+    int err = syncErrors[i];
+    if (close(unsyncedFds_[i]) != 0 && err == 0) err = errno;
+    if (firstErr == 0) firstErr = err;
   }
   unsyncedFds_.clear();
+  if (firstErr != 0) throw BuildError(BuildFailure::CannotWrite, finalPath_.string(), std::strerror(firstErr));
   // The final folder gets the permissions a folder made with mkdir would have.
   fchmod(dirFd_, 0777 & ~Umask());
   if (const int err = Sync(dirFd_); err != 0) {
