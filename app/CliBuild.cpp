@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <filesystem>
+#include <future>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "app/CliArguments.h"
 #include "app/CliPreview.h"
@@ -128,6 +131,20 @@ class CliObserver : public BuildObserver {
   std::ostream& err_;
 };
 
+// Decodes the picture on a thread of its own while this thread loads the templates and draws
+// the name, the build's two other slow starts; decoding a photo is most of a build's time.
+// Without a thread to spare, the picture is decoded here.
+ZoomedPicture LoadWhilePreparing(const std::filesystem::path& file, const ZoomChoice& zoom, const std::string& name) {
+  std::future<ZoomedPicture> decoding;
+  try {
+    decoding = std::async(std::launch::async, [&file, &zoom] { return LoadZoomedPicture(file, zoom); });
+  } catch (const std::system_error&) {
+    return LoadZoomedPicture(file, zoom);
+  }
+  PrepareBuild(name);
+  return decoding.get();
+}
+
 // The request the options describe, or nothing after a message when the picture cannot be
 // read, is too large to crop, or the offset lies outside it.
 std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
@@ -136,7 +153,7 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
   try {
     ZoomedPicture zoomed;
     if (o.picture) {
-      zoomed = LoadZoomedPicture(std::filesystem::path(*o.picture), o.zoom);
+      zoomed = LoadWhilePreparing(std::filesystem::path(*o.picture), o.zoom, o.name);
     } else {
       const PicturePtr sample = SamplePicture();
       const int lowest = LowestZoomPercent(sample->Width(), sample->Height());

@@ -12,6 +12,7 @@
 #include "core/SkinArchive.h"
 #include "core/StagingFolder.h"
 #include "core/Text.h"
+#include "core/TextRender.h"
 #include "core/Translate.h"
 #include "skin/ComposeSkin.h"
 
@@ -129,6 +130,15 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
   observer.Abandoned();
   observer.ShowMessage(MessageOf(failure));
   return {failure.Failure(), {}, {}};
+}
+
+void PrepareBuild(std::string_view name) {
+  try {
+    StandardTemplates();
+    RenderText(name);
+  } catch (const std::exception&) {
+    // The build loads both again and says what failed.
+  }
 }
 
 }  // namespace tarvel

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "core/BuildObserver.h"
 #include "core/Errors.h"
@@ -26,5 +27,11 @@ struct BuildOutcome {
 
 BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer,
                        const SkinTemplates& templates = StandardTemplates());
+
+// Loads, once per process, what a build of this name needs besides the picture: the standard
+// templates and the name's text. The command line runs it while the picture is decoded on
+// another thread. It runs on the thread that builds, since text is drawn with that thread's
+// fonts. A failure is left for the build itself to report.
+void PrepareBuild(std::string_view name);
 
 }  // namespace tarvel
