@@ -21,7 +21,10 @@
 
 namespace {
 
+// A made 24-megapixel JPEG, or the photo TARVEL_BENCH_JPEG names (a real photo's entropy
+// coding costs more to decode than the made pattern's).
 std::filesystem::path MakeJpeg() {
+  if (const char* photo = std::getenv("TARVEL_BENCH_JPEG"); photo != nullptr && *photo != '\0') return photo;
   const auto file = std::filesystem::temp_directory_path() / "tarvel-bench-24mp.jpg";
   if (std::filesystem::exists(file)) return file;
   QImage image(6000, 4000, QImage::Format_RGB32);
@@ -88,7 +91,26 @@ void BM_Djpeg24Mp(benchmark::State& state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("djpeg failed (package libjpeg-turbo-progs)");
   }
 }
-BENCHMARK(BM_Djpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Djpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What the user waits for: the whole tarvel-cli process building a skin from the same file at
+// "fill" (start-up, decoding, composing, writing and syncing the skin), to set against
+// decoding the file whole with djpeg above.
+void BM_CliBuild24MpFill(benchmark::State& state) {
+  const auto file = MakeJpeg();
+  const auto skins = std::filesystem::temp_directory_path() / "tarvel-bench-skins";
+  const std::string command = std::string("'") + TARVEL_CLI_PROGRAM + "' build --picture '" + file.string() +
+                              "' --name bench --skins-dir '" + skins.string() + "' --zoom fill >/dev/null";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(skins);
+    std::filesystem::create_directories(skins);
+    state.ResumeTiming();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("tarvel-cli build failed");
+  }
+  std::filesystem::remove_all(skins);
+}
+BENCHMARK(BM_CliBuild24MpFill)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void AppendBe32(std::string& b, std::uint32_t v) {
   for (int shift : {24, 16, 8, 0}) b += static_cast<char>((v >> shift) & 255);
