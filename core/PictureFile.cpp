@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Errors.h"
 #include "core/BmpRle.h"
@@ -31,6 +32,7 @@ namespace tarvel {
 namespace {
 
 constexpr int kAllocationLimitMb = 1024;
+constexpr std::size_t kJpegReadBufferBytes = std::size_t{1} << 20;
 
 [[noreturn]] void Fail(const std::string& name, const std::string& reason) {
   throw PictureError(msg::CannotReadPicture(name, reason));
@@ -268,11 +270,15 @@ PicturePtr Load(const std::filesystem::path& file, std::size_t maxFileBytes, con
           return opened->ReadAt(static_cast<std::size_t>(offset), out, n) == n;
         },
         static_cast<std::uint64_t>(opened->Size()));
+    // libjpeg asks for 4 KiB at a time; a larger buffer (glibc needs one given to it, and it
+    // must outlive the stream) reads a photo in a few calls instead of a few thousand.
+    std::vector<char> buffer(kJpegReadBufferBytes);
     std::unique_ptr<FILE, int (*)(FILE*)> stream(::fdopen(fd, "rb"), &std::fclose);
     if (!stream) {
       ::close(fd);
       Fail(name, Translate("Picture", "无法打开文件"));
     }
+    std::setvbuf(stream.get(), buffer.data(), _IOFBF, buffer.size());
     JpegScaleChooser scale;
     if (planZoom) {
       scale = [&planZoom, orientation](long long width, long long height) {
