@@ -83,16 +83,41 @@ class Surface {
     const PicturePtr& given = skin_.Sheet(cell.sheet);
     const PicturePtr& sheet = given ? given : StandInSheet(cell.sheet);
     if (!sheet) return;
-    DrawFrom(*sheet, x, y, cell.x + sx, cell.y + sy, w < 0 ? cell.w : w, h < 0 ? cell.h : h);
+    const std::vector<std::uint8_t>& opacity = given ? skin_.sheetOpacity[static_cast<std::size_t>(cell.sheet)] : kOpaque;
+    DrawFrom(*sheet, x, y, cell.x + sx, cell.y + sy, w < 0 ? cell.w : w, h < 0 ? cell.h : h, opacity);
   }
-  // Copies w x h pixels of a sheet from (sx, sy) to (x, y).
-  void DrawFrom(const Picture& sheet, int x, int y, int sx, int sy, int w, int h) {
+  // Copies w x h pixels of a sheet from (sx, sy) to (x, y), each laid over the pixel beneath by
+  // its opacity when the sheet has one (PlayerSkin::sheetOpacity).
+  void DrawFrom(const Picture& sheet, int x, int y, int sx, int sy, int w, int h,
+                const std::vector<std::uint8_t>& opacity = kOpaque) {
     for (int j = 0; j < h; ++j) {
       for (int i = 0; i < w; ++i) {
         const Color c = sheet.At(sx + i, sy + j);
-        if (c != kNoColor) Put(x + i, y + j, c);
+        if (c == kNoColor) continue;
+        if (opacity.empty()) {
+          Put(x + i, y + j, c);
+        } else {
+          const int a = opacity[static_cast<std::size_t>(sy + j) * sheet.Width() + (sx + i)];
+          if (a == 255) {
+            Put(x + i, y + j, c);
+          } else if (a > 0) {
+            Over(x + i, y + j, c, a);
+          }
+        }
       }
     }
+  }
+  // A colour at opacity a over the pixel, within the clip, as Chromium draws a sprite: Skia's
+  // source-over of the premultiplied colour (c * a / 255, rounded) and the pixel times
+  // (256 - a) / 256.
+  void Over(int x, int y, Color c, int a) {
+    if (x < clipX1_ || y < clipY1_ || x >= clipX2_ || y >= clipY2_) return;
+    Color& under = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    auto mix = [a](int s, int d) {
+      const int premultiplied = s * a + 128;
+      return ((premultiplied + (premultiplied >> 8)) >> 8) + ((d * (256 - a)) >> 8);
+    };
+    under = ColorOf(mix(Red(c), Red(under)), mix(Green(c), Green(under)), mix(Blue(c), Blue(under)));
   }
   // Shows the page behind the pixels of the rectangle outside a window's outline.
   void CutToRegion(const std::vector<RegionPolygon>& polygons, int x0, int y0, int w, int h) {
@@ -161,6 +186,8 @@ class Surface {
     return {30, 0};  // space
   }
 
+  static inline const std::vector<std::uint8_t> kOpaque;
+
   const PlayerSkin& skin_;
   int width_, height_;
   std::vector<Color> pixels_;
@@ -206,9 +233,11 @@ void DrawTime(Surface& s, const PlayerState& state) {
   const int signX = kDigitLeft[0] - 10;
   if (const PicturePtr& ex = s.Skin().digitsWithMinus) {
     constexpr int kBlankSignX = 90;
-    s.DrawFrom(*ex, signX, kMainTop + kDigitTop, kBlankSignX, 0, kDigitWidth, kDigitHeight);
+    const std::vector<std::uint8_t>& opacity = s.Skin().digitsWithMinusOpacity;
+    s.DrawFrom(*ex, signX, kMainTop + kDigitTop, kBlankSignX, 0, kDigitWidth, kDigitHeight, opacity);
     for (int i = 0; i < 4; ++i) {
-      s.DrawFrom(*ex, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0, kDigitWidth, kDigitHeight);
+      s.DrawFrom(*ex, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0, kDigitWidth, kDigitHeight,
+                 opacity);
     }
     return;
   }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <span>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 #include "core/PictureFile.h"
@@ -440,6 +442,49 @@ TEST(PlayerSkin, FolderArchiveAndMemoryGiveTheSamePicture) {
       if (pngPicture->At(x, y) != fromMemory->At(x, y) && differ++ < 5) ADD_FAILURE() << x << "," << y;
   EXPECT_EQ(differ, 0);
   EXPECT_EQ(LintTable(LintSkin(fromPng)).find("main.bmp"), std::string::npos);
+}
+
+std::vector<unsigned char> PngBytes(const QImage& image) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "PNG"));
+  return {data.begin(), data.end()};
+}
+
+// A PNG sheet's transparent pixels show what lies beneath, as in Chromium, where sprites are
+// CSS backgrounds: the main window's background over the page behind the windows, a button
+// over the main window's background. Partly transparent pixels blend as Skia does (values from
+// Webamp's screenshots: its premultiplied colour plus the pixel beneath times (256 - a) / 256).
+TEST(PlayerRender, TransparentPngPixelsShowWhatLiesBeneath) {
+  const QRgb grey = qRgb(100, 110, 120);
+  QImage main(275, 116, QImage::Format_ARGB32);
+  main.fill(grey);
+  QImage buttons(136, 36, QImage::Format_ARGB32);
+  buttons.fill(qRgb(0, 0, 255));
+  const struct {
+    const char* what;
+    QImage* sheet;
+    int sheetX, sheetY;
+    QRgb stored;
+    int x, y;  // where the pixel shows
+    Color expected;
+  } cases[] = {
+      {"transparent background", &main, 5, 60, qRgba(255, 255, 255, 0), 5, 60, kPlayerBackdrop},
+      {"half red background", &main, 270, 60, qRgba(255, 0, 0, 128), 270, 60, ColorOf(149, 21, 21)},
+      {"teal background at 203", &main, 200, 84, qRgba(10, 200, 180, 203), 200, 84, ColorOf(16, 167, 151)},
+      {"transparent button", &buttons, 0, 0, qRgba(0, 0, 255, 0), 16, 88, ColorOf(100, 110, 120)},
+      {"half white button", &buttons, 1, 0, qRgba(255, 255, 255, 128), 17, 88, ColorOf(178, 183, 188)},
+  };
+  for (const auto& c : cases) c.sheet->setPixel(c.sheetX, c.sheetY, c.stored);
+  const PlayerSkin skin = ReadPlayerSkin({{"main.png", PngBytes(main)}, {"cbuttons.png", PngBytes(buttons)}});
+  const PicturePtr picture = RenderPlayer(skin);
+  for (const auto& c : cases) {
+    const Color got = picture->At(c.x, c.y);
+    EXPECT_EQ(got, c.expected) << c.what << ": " << Red(got) << "," << Green(got) << "," << Blue(got);
+  }
+  EXPECT_EQ(picture->At(6, 60), ColorOf(100, 110, 120));  // opaque pixels as stored
+  EXPECT_EQ(picture->At(18, 88), ColorOf(0, 0, 255));
 }
 
 // What players read beyond the sheets: nums_ex.bmp for the time, volume.bmp for a missing
