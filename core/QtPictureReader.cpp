@@ -31,11 +31,16 @@ ReadAt DeviceReader(QIODevice& device) {
   };
 }
 
+// Where the opacity of the pictures decoded on this thread goes, when it is kept.
+thread_local std::vector<std::uint8_t>* keptOpacity = nullptr;
+
 // (c * a + 255 * (255 - a)) / 255, rounded: the colour c at opacity a over white.
 int OverWhite(int c, int a) { return (c * a + 255 * (255 - a) + 127) / 255; }
 
-PicturePtr Flatten(const QImage& decoded) {
+// The picture's colours over white, or as stored with their opacity put in opacity.
+PicturePtr Flatten(const QImage& decoded, std::vector<std::uint8_t>* opacity) {
   const bool alpha = decoded.hasAlphaChannel();
+  if (opacity != nullptr && alpha) opacity->resize(static_cast<std::size_t>(decoded.width()) * decoded.height());
   const QImage image = decoded.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   const int w = image.width();
   const int h = image.height();
@@ -46,13 +51,24 @@ PicturePtr Flatten(const QImage& decoded) {
     for (int x = 0; x < w; ++x) {
       const QRgb p = line[x];
       const int a = alpha ? qAlpha(p) : 255;
-      out[x] = ColorOf(OverWhite(qRed(p), a), OverWhite(qGreen(p), a), OverWhite(qBlue(p), a));
+      if (opacity != nullptr && alpha) {
+        (*opacity)[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(a);
+        out[x] = ColorOf(qRed(p), qGreen(p), qBlue(p));
+      } else {
+        out[x] = ColorOf(OverWhite(qRed(p), a), OverWhite(qGreen(p), a), OverWhite(qBlue(p), a));
+      }
     }
   }
   return std::make_shared<const Picture>(w, h, std::move(pixels));
 }
 
 }  // namespace
+
+ScopedOpacityKept::ScopedOpacityKept(std::vector<std::uint8_t>& opacity) : previous_(keptOpacity) {
+  opacity.clear();
+  keptOpacity = &opacity;
+}
+ScopedOpacityKept::~ScopedOpacityKept() { keptOpacity = previous_; }
 
 PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureFormat format,
                               const std::string& name,
@@ -92,7 +108,9 @@ PicturePtr DecodeWithQtReader(QIODevice& device, long long fileSize, PictureForm
   // A reader may make a picture of another size than the header's (a GIF without a logical
   // screen takes its frame's): the picture itself must keep within the limits too.
   checkSize(swaps ? image.height() : image.width(), swaps ? image.width() : image.height(), name);
-  PicturePtr picture = Flatten(image);
+  // Only an upright picture keeps its opacity: it is not turned with the colours.
+  constexpr int kUpright = 1;
+  PicturePtr picture = Flatten(image, header.orientation <= kUpright ? keptOpacity : nullptr);
   image = QImage();
   return Oriented(picture, header.orientation);
 }

@@ -9,7 +9,9 @@
 // own reading of the file (Qt's automatic transformation is off, so it is never applied twice).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Picture.h"
 #include "core/PictureHeaders.h"
@@ -17,6 +19,21 @@
 class QIODevice;
 
 namespace tarvel {
+
+// While one lives, pictures this thread decodes with Qt's readers keep their transparency: an
+// upright picture with an alpha channel keeps its colours as stored and its pixels' opacity
+// (0..255, row by row) goes to the vector given, instead of being composited over white; the
+// vector is left empty for an opaque picture. For sheets a player lays over what lies beneath.
+class ScopedOpacityKept {
+ public:
+  explicit ScopedOpacityKept(std::vector<std::uint8_t>& opacity);
+  ~ScopedOpacityKept();
+  ScopedOpacityKept(const ScopedOpacityKept&) = delete;
+  ScopedOpacityKept& operator=(const ScopedOpacityKept&) = delete;
+
+ private:
+  std::vector<std::uint8_t>* previous_;
+};
 
 // Decodes the picture held by device (open for reading, seekable, fileSize bytes long).
 // Throws PictureError naming the file. checkSize is called with the upright dimensions from

@@ -60,7 +60,7 @@ std::vector<unsigned char> ReadFileBytes(const fs::path& file) {
   }
 }
 
-std::vector<ArchiveEntry> ReadEntries(zip_t* archive) {
+std::vector<ArchiveEntry> ReadEntries(zip_t* archive, const ArchiveEntryFilter& wanted) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   if (count < 0 || count > kMaxEntries) throw ArchiveError("too many archive entries");
   std::vector<ArchiveEntry> entries;
@@ -69,6 +69,7 @@ std::vector<ArchiveEntry> ReadEntries(zip_t* archive) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0) Fail(zip_get_error(archive));
+    if ((st.valid & ZIP_STAT_NAME) && wanted && !wanted(st.name)) continue;
     if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes ||
         (total += st.size) > kMaxSkinTotalBytes) {
       throw ArchiveError("an archive entry without a name or size, or too large");
@@ -168,7 +169,9 @@ void WriteSkinArchive(const fs::path& folder, std::span<const std::string> names
   throw ArchiveError("no free temporary name beside " + file.string());
 }
 
-std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes) {
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes) { return ReadSkinArchive(bytes, {}); }
+
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted) {
   zip_error_t error;
   zip_error_init(&error);
   std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
@@ -180,12 +183,14 @@ std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes) 
     Fail(&error);
   }
   ZipPtr owner(archive);
-  return ReadEntries(archive);
+  return ReadEntries(archive, wanted);
 }
 
-std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) {
+std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) { return ReadSkinArchive(file, {}); }
+
+std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file, const ArchiveEntryFilter& wanted) {
   const std::vector<unsigned char> bytes = ReadFileBytes(file);
-  return ReadSkinArchive(std::span<const unsigned char>(bytes));
+  return ReadSkinArchive(std::span<const unsigned char>(bytes), wanted);
 }
 
 }  // namespace tarvel

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ std::vector<unsigned char> EncodeSkinArchive(std::span<const ArchiveEntry> entri
 
 // The entries of an archive held in memory, with the checks of ReadSkinArchive.
 std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes);
+
+// Tells from an entry's name (as stored, folders included) whether it is wanted.
+using ArchiveEntryFilter = std::function<bool(const std::string& name)>;
+
+// Only the entries that wanted accepts, in archive order, with the same checks; the others
+// are neither unpacked nor counted against the caps, whatever size they declare.
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted);
+std::vector<ArchiveEntry> ReadSkinArchive(const std::filesystem::path& file, const ArchiveEntryFilter& wanted);
 
 // Every entry of a zip archive in archive order, after a consistency check of the archive.
 // Only a regular file of at most 64 MiB is read, and entries of at most 64 MiB each.

@@ -83,16 +83,41 @@ class Surface {
     const PicturePtr& given = skin_.Sheet(cell.sheet);
     const PicturePtr& sheet = given ? given : StandInSheet(cell.sheet);
     if (!sheet) return;
-    DrawFrom(*sheet, x, y, cell.x + sx, cell.y + sy, w < 0 ? cell.w : w, h < 0 ? cell.h : h);
+    const std::vector<std::uint8_t>& opacity = given ? skin_.sheetOpacity[static_cast<std::size_t>(cell.sheet)] : kOpaque;
+    DrawFrom(*sheet, x, y, cell.x + sx, cell.y + sy, w < 0 ? cell.w : w, h < 0 ? cell.h : h, opacity);
   }
-  // Copies w x h pixels of a sheet from (sx, sy) to (x, y).
-  void DrawFrom(const Picture& sheet, int x, int y, int sx, int sy, int w, int h) {
+  // Copies w x h pixels of a sheet from (sx, sy) to (x, y), each laid over the pixel beneath by
+  // its opacity when the sheet has one (PlayerSkin::sheetOpacity).
+  void DrawFrom(const Picture& sheet, int x, int y, int sx, int sy, int w, int h,
+                const std::vector<std::uint8_t>& opacity = kOpaque) {
     for (int j = 0; j < h; ++j) {
       for (int i = 0; i < w; ++i) {
         const Color c = sheet.At(sx + i, sy + j);
-        if (c != kNoColor) Put(x + i, y + j, c);
+        if (c == kNoColor) continue;
+        if (opacity.empty()) {
+          Put(x + i, y + j, c);
+        } else {
+          const int a = opacity[static_cast<std::size_t>(sy + j) * sheet.Width() + (sx + i)];
+          if (a == 255) {
+            Put(x + i, y + j, c);
+          } else if (a > 0) {
+            Over(x + i, y + j, c, a);
+          }
+        }
       }
     }
+  }
+  // A colour at opacity a over the pixel, within the clip, as Chromium draws a sprite: Skia's
+  // source-over of the premultiplied colour (c * a / 255, rounded) and the pixel times
+  // (256 - a) / 256.
+  void Over(int x, int y, Color c, int a) {
+    if (x < clipX1_ || y < clipY1_ || x >= clipX2_ || y >= clipY2_) return;
+    Color& under = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    auto mix = [a](int s, int d) {
+      const int premultiplied = s * a + 128;
+      return ((premultiplied + (premultiplied >> 8)) >> 8) + ((d * (256 - a)) >> 8);
+    };
+    under = ColorOf(mix(Red(c), Red(under)), mix(Green(c), Green(under)), mix(Blue(c), Blue(under)));
   }
   // Shows the page behind the pixels of the rectangle outside a window's outline.
   void CutToRegion(const std::vector<RegionPolygon>& polygons, int x0, int y0, int w, int h) {
@@ -130,14 +155,18 @@ class Surface {
     ResetClip();
   }
 
-  PicturePtr Finish(int scale) && {
-    if (scale == 1) return std::make_shared<const Picture>(width_, height_, pixels_);
-    std::vector<Color> big(static_cast<std::size_t>(width_) * scale * height_ * scale);
-    for (int y = 0; y < height_ * scale; ++y)
-      for (int x = 0; x < width_ * scale; ++x)
-        big[static_cast<std::size_t>(y) * width_ * scale + x] = pixels_[static_cast<std::size_t>(y / scale) * width_ + x / scale];
-    return std::make_shared<const Picture>(width_ * scale, height_ * scale, big);
+  // The surface with each pixel repeated scale times each way, as a browser shows sprites at
+  // a device scale (without smoothing), to draw on in device pixels.
+  Surface Scaled(int scale) && {
+    if (scale == 1) return std::move(*this);
+    Surface big(skin_, width_ * scale, height_ * scale);
+    for (int y = 0; y < big.height_; ++y)
+      for (int x = 0; x < big.width_; ++x)
+        big.pixels_[static_cast<std::size_t>(y) * big.width_ + x] = pixels_[static_cast<std::size_t>(y / scale) * width_ + x / scale];
+    return big;
   }
+
+  PicturePtr Finish() && { return std::make_shared<const Picture>(width_, height_, std::move(pixels_)); }
 
  private:
   struct Cell {
@@ -156,6 +185,8 @@ class Surface {
     if (c == '*') return {4, 2};
     return {30, 0};  // space
   }
+
+  static inline const std::vector<std::uint8_t> kOpaque;
 
   const PlayerSkin& skin_;
   int width_, height_;
@@ -202,9 +233,11 @@ void DrawTime(Surface& s, const PlayerState& state) {
   const int signX = kDigitLeft[0] - 10;
   if (const PicturePtr& ex = s.Skin().digitsWithMinus) {
     constexpr int kBlankSignX = 90;
-    s.DrawFrom(*ex, signX, kMainTop + kDigitTop, kBlankSignX, 0, kDigitWidth, kDigitHeight);
+    const std::vector<std::uint8_t>& opacity = s.Skin().digitsWithMinusOpacity;
+    s.DrawFrom(*ex, signX, kMainTop + kDigitTop, kBlankSignX, 0, kDigitWidth, kDigitHeight, opacity);
     for (int i = 0; i < 4; ++i) {
-      s.DrawFrom(*ex, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0, kDigitWidth, kDigitHeight);
+      s.DrawFrom(*ex, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0, kDigitWidth, kDigitHeight,
+                 opacity);
     }
     return;
   }
@@ -382,49 +415,57 @@ double CeilToLayoutUnit(double v) { return std::ceil(v * 64.0 - 1e-9) / 64.0; }
 
 // The entries as Webamp lays them out: a flex row of the titles, "N. title" cut with an
 // ellipsis, and a column of durations as wide as the widest, right-aligned 3 pixels from the
-// list's right edge; 13-pixel rows from 3 pixels below the list's top.
+// list's right edge; 13-pixel rows from 3 pixels below the list's top. At a scale above 1 the
+// surface is that many times larger and every length with it, as in Chromium at that device
+// scale; the font is the one for that scale.
 void PlaylistEntries(Surface& s, const PlayerState& state, const PlaylistColors& colors, const PlaylistFont& font,
-                     int top, int bottom) {
-  const int listWidth = kPlaylistListRight - kPlaylistListLeft;
-  constexpr int kDurationPadding = 3;
+                     int scale) {
+  const int top = (PlaylistTop(state) + kPlaylistTopHeight) * scale;
+  const int bottom = (PlaylistTop(state) + kPlayerWindowHeight - kPlaylistBottomHeight) * scale;
+  const int listLeft = kPlaylistListLeft * scale, listRight = kPlaylistListRight * scale;
+  const int listWidth = listRight - listLeft;
+  const int durationPadding = 3 * scale, rowPitch = kTrackRowHeight * scale;
   std::vector<std::string> durations;
   double durationsWidth = 0;
   for (const PlaylistEntry& e : state.playlist) {
     durations.push_back(Clock(e.seconds));
     durationsWidth = std::max(durationsWidth, CeilToLayoutUnit(font.Width(durations.back())));
   }
-  const double titlesWidth = std::max(0.0, listWidth - durationsWidth - kDurationPadding);
+  const double titlesWidth = std::max(0.0, listWidth - durationsWidth - durationPadding);
   const std::size_t digits = std::to_string(state.playlist.size()).size();
   for (std::size_t i = 0; i < state.playlist.size(); ++i) {
-    const int rowTop = top + 3 + static_cast<int>(i) * kTrackRowHeight;
-    const int rowHeight = std::min(kTrackRowHeight, bottom - rowTop);
+    const int rowTop = top + 3 * scale + static_cast<int>(i) * rowPitch;
+    const int rowHeight = std::min(rowPitch, bottom - rowTop);
     if (rowHeight <= 0) break;
     const int baseline = rowTop + font.Baseline();
     const Color color = static_cast<int>(i) == state.current ? colors.current : colors.normal;
     auto put = [&s, color](int x, int y, int alpha) { s.Blend(x, y, color, alpha); };
     // The duration, right-aligned.
-    const double right = kPlaylistListRight - kDurationPadding;
-    s.SetClip(kPlaylistListRight - static_cast<int>(std::ceil(durationsWidth)) - kDurationPadding, rowTop,
-              static_cast<int>(std::ceil(durationsWidth)) + kDurationPadding, rowHeight);
+    const double right = listRight - durationPadding;
+    s.SetClip(listRight - static_cast<int>(std::ceil(durationsWidth)) - durationPadding, rowTop,
+              static_cast<int>(std::ceil(durationsWidth)) + durationPadding, rowHeight);
     font.Draw(durations[i], right - CeilToLayoutUnit(font.Width(durations[i])), baseline, color, put);
     // The number, padded with no-break spaces to the widest, then the title.
     std::string number = std::to_string(i + 1);
     std::string title;
     for (std::size_t d = number.size(); d < digits; ++d) title += "\u00A0";
     title += number + ". " + state.playlist[i].title;
-    s.SetClip(kPlaylistListLeft, rowTop, static_cast<int>(std::floor(titlesWidth)), rowHeight);
+    s.SetClip(listLeft, rowTop, static_cast<int>(std::floor(titlesWidth)), rowHeight);
     if (font.Width(title) <= titlesWidth) {
-      font.Draw(title, kPlaylistListLeft, baseline, color, put);
+      font.Draw(title, listLeft, baseline, color, put);
     } else {
       const std::string kept = title.substr(0, font.FitWithEllipsis(title, titlesWidth));
-      font.Draw(kept, kPlaylistListLeft, baseline, color, put);
-      font.Draw(PlaylistFont::kEllipsis, kPlaylistListLeft + font.Width(kept), baseline, color, put);
+      font.Draw(kept, listLeft, baseline, color, put);
+      font.Draw(PlaylistFont::kEllipsis, listLeft + font.Width(kept), baseline, color, put);
     }
   }
   s.ResetClip();
 }
 
-void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& colors, const std::string& fontName) {
+// The playlist window; its entries too unless withEntries is false (they are then drawn at
+// the picture's scale afterwards).
+void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& colors, const std::string& fontName,
+                  bool withEntries) {
   const bool active = state.focused == PlayerWindow::Playlist;
   const int top = PlaylistTop(state);
   if (state.shade) {
@@ -461,9 +502,9 @@ void DrawPlaylist(Surface& s, const PlayerState& state, const PlaylistColors& co
   s.Fill(kPlaylistListLeft, middleTop, listWidth, middleHeight, colors.normalBG);
   const std::shared_ptr<const PlaylistFont> font = PlaylistFont::For(fontName);
   s.SetClip(kPlaylistListLeft, middleTop, listWidth, middleHeight);
-  if (font->Valid()) {
-    PlaylistEntries(s, state, colors, *font, middleTop, middleTop + middleHeight);
-  } else {
+  if (withEntries && font->Valid()) {
+    PlaylistEntries(s, state, colors, *font, 1);
+  } else if (withEntries) {
     // Without any usable system font: the built-in bitmap font.
     for (std::size_t i = 0; i < state.playlist.size(); ++i) {
       const int y = middleTop + 3 + static_cast<int>(i) * kTrackRowHeight;
@@ -502,8 +543,15 @@ PicturePtr RenderPlayer(const PlayerSkin& skin, const PlayerState& state, int sc
                       windowHeight);
   surface.CutToRegion(state.shade ? skin.region.equalizerShade : skin.region.equalizer, 0, EqualizerTop(state),
                       kPlayerWidth, windowHeight);
-  DrawPlaylist(surface, state, skin.playlistColors.value_or(kDefaultPlaylistColors), skin.playlistFont);
-  return std::move(surface).Finish(scale);
+  const PlaylistColors colors = skin.playlistColors.value_or(kDefaultPlaylistColors);
+  // At a larger scale the entries, real text in a browser, are drawn at full resolution onto
+  // the enlarged sprites; the bitmap font, for want of a system font, is enlarged with them.
+  const std::shared_ptr<const PlaylistFont> font = PlaylistFont::For(skin.playlistFont, scale);
+  const bool sharpEntries = scale > 1 && !state.shade && font->Valid();
+  DrawPlaylist(surface, state, colors, skin.playlistFont, !sharpEntries);
+  Surface scaled = std::move(surface).Scaled(scale);
+  if (sharpEntries) PlaylistEntries(scaled, state, colors, *font, scale);
+  return std::move(scaled).Finish();
 }
 
 std::vector<PlayerArea> AnimatedAreas(bool shade) {

@@ -48,7 +48,9 @@ inline constexpr int kPlayerShadeTotalHeight = 3 * kPlayerShadeHeight;
 // The page behind the windows: no sprite covers it unless a sheet is missing or too small.
 inline constexpr Color kPlayerBackdrop = ColorOf(43, 43, 43);
 
-// 275 x 348, or 275 x 42 in shade mode, times scale (1 or 2, each pixel repeated).
+// 275 x 348, or 275 x 42 in shade mode, times scale (1 or 2). At scale 2 the picture is Webamp's
+// at a device pixel ratio of 2: each sprite pixel repeated, the playlist's entries (real text
+// in the browser) drawn at full resolution.
 PicturePtr RenderPlayer(const PlayerSkin& skin, const PlayerState& state = {}, int scale = 1);
 
 // The rectangles that change while a track plays (the visualiser and the scrolling song

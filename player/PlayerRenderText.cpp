@@ -21,7 +21,9 @@ namespace tarvel {
 
 namespace {
 
-// Webamp's .track-cell: font-size 9px, letter-spacing 0.5px, line-height 13px.
+// Webamp's .track-cell: font-size 9px, letter-spacing 0.5px, line-height 13px, in CSS pixels;
+// at a device scale Chromium draws the text that many times larger in device pixels: an 18 px
+// font, 1 px spacing and 26-pixel rows at scale 2.
 constexpr double kPixelSize = 9.0;
 constexpr double kLetterSpacing = 0.5;
 constexpr int kLineHeight = 13;
@@ -228,6 +230,11 @@ struct PlaylistFont::Impl {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   std::string family;
+  double pixelSize = kPixelSize;
+  double letterSpacing = kLetterSpacing;
+  // FreeType's load flags: light hinting at scale 1; none above, where Chromium on Linux turns
+  // hinting off for its subpixel positioning.
+  FT_Int32 loadFlags = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
   int baseline = 9;
   double ellipsisWidth = 0;
   mutable std::mutex mutex;
@@ -245,7 +252,7 @@ struct PlaylistFont::Impl {
   double Advance(FT_UInt glyph) const {
     if (const auto it = advances.find(glyph); it != advances.end()) return it->second;
     double advance = 0;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0) {
+    if (FT_Load_Glyph(face, glyph, loadFlags) == 0) {
       advance = face->glyph->linearHoriAdvance / 65536.0;
     }
     advances.emplace(glyph, advance);
@@ -256,7 +263,7 @@ struct PlaylistFont::Impl {
     if (left == 0 || right == 0 || !FT_HAS_KERNING(face)) return 0;
     FT_Vector k;
     if (FT_Get_Kerning(face, left, right, FT_KERNING_UNSCALED, &k) != 0) return 0;
-    return k.x * kPixelSize / face->units_per_EM;
+    return k.x * pixelSize / face->units_per_EM;
   }
 
   // The glyphs' positions from the text's origin; the last entry is the width.
@@ -272,7 +279,7 @@ struct PlaylistFont::Impl {
       const FT_UInt glyph = Glyph(c == 0xA0 ? U' ' : c);
       x += Kerning(previous, glyph);
       out.push_back({glyph, x});
-      x += Advance(glyph) + kLetterSpacing;
+      x += Advance(glyph) + letterSpacing;
       previous = glyph;
     }
     if (width) *width = x;
@@ -283,7 +290,7 @@ struct PlaylistFont::Impl {
     const auto key = std::pair{glyph, quarter};
     if (const auto it = images.find(key); it != images.end()) return it->second;
     GlyphImage image;
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) == 0 &&
+    if (FT_Load_Glyph(face, glyph, loadFlags) == 0 &&
         face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
       CoverageMask mask = FillPath(OutlinePath(face->glyph->outline, static_cast<double>(quarter) / kSubpixelSteps));
       image.left = mask.left;
@@ -299,31 +306,38 @@ struct PlaylistFont::Impl {
 PlaylistFont::PlaylistFont(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 PlaylistFont::~PlaylistFont() = default;
 
-std::shared_ptr<const PlaylistFont> PlaylistFont::For(const std::string& family) {
+std::shared_ptr<const PlaylistFont> PlaylistFont::For(const std::string& family, int scale) {
   static std::mutex mutex;
-  static std::map<std::string, std::shared_ptr<const PlaylistFont>> fonts;
+  static std::map<std::pair<std::string, int>, std::shared_ptr<const PlaylistFont>> fonts;
+  scale = std::max(1, scale);
   std::lock_guard lock(mutex);
-  if (const auto it = fonts.find(family); it != fonts.end()) return it->second;
+  if (const auto it = fonts.find({family, scale}); it != fonts.end()) return it->second;
   auto impl = std::make_unique<Impl>();
+  impl->pixelSize = kPixelSize * scale;
+  impl->letterSpacing = kLetterSpacing * scale;
+  if (scale > 1) impl->loadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
   std::optional<std::pair<std::string, int>> file;
   for (const std::string& name : {family, std::string("Arial"), std::string("sans-serif")}) {
     if ((file = Resolve(name))) break;
   }
   if (file && FT_Init_FreeType(&impl->library) == 0 &&
       FT_New_Face(impl->library, file->first.c_str(), file->second, &impl->face) == 0) {
-    FT_Set_Char_Size(impl->face, 0, static_cast<FT_F26Dot6>(kPixelSize * 64), 72, 72);
+    FT_Set_Char_Size(impl->face, 0, static_cast<FT_F26Dot6>(impl->pixelSize * 64), 72, 72);
     impl->family = impl->face->family_name != nullptr ? impl->face->family_name : "";
-    // Chromium rounds the ascent and descent, then puts half the leading, rounded down, above.
-    const double scale = kPixelSize / impl->face->units_per_EM;
-    const int ascent = static_cast<int>(std::lround(impl->face->ascender * scale));
-    const int descent = static_cast<int>(std::lround(-impl->face->descender * scale));
-    impl->baseline = ascent + static_cast<int>(std::floor((kLineHeight - ascent - descent) / 2.0));
+    // Chromium rounds the ascent and descent of the 9 px font, then puts half the leading,
+    // rounded down, above. At a device scale the baseline is that many times lower, as measured
+    // (18 rows at scale 2 for Liberation Sans, where the 18 px font's own rounded metrics would
+    // give 19).
+    const double unit = kPixelSize / impl->face->units_per_EM;
+    const int ascent = static_cast<int>(std::lround(impl->face->ascender * unit));
+    const int descent = static_cast<int>(std::lround(-impl->face->descender * unit));
+    impl->baseline = scale * (ascent + static_cast<int>(std::floor((kLineHeight - ascent - descent) / 2.0)));
     impl->Layout(DecodeUtf8(kEllipsis), &impl->ellipsisWidth);
   } else {
     impl->face = nullptr;  // nothing to draw with: the renderer falls back to its bitmap font
   }
   auto font = std::shared_ptr<const PlaylistFont>(new PlaylistFont(std::move(impl)));
-  fonts.emplace(family, font);
+  fonts.emplace(std::pair{family, scale}, font);
   return font;
 }
 

@@ -31,8 +31,10 @@ namespace tarvel {
 
 class PlaylistFont {
  public:
-  // The face for a playlist font name, resolved and loaded once; shared and thread-safe.
-  static std::shared_ptr<const PlaylistFont> For(const std::string& family);
+  // The face for a playlist font name, resolved and loaded once; shared and thread-safe. At a
+  // scale above 1 the font, letter spacing and rows are that many times larger, and so are all
+  // the positions and widths below, as Chromium draws at that device scale.
+  static std::shared_ptr<const PlaylistFont> For(const std::string& family, int scale = 1);
 
   PlaylistFont(const PlaylistFont&) = delete;
   PlaylistFont& operator=(const PlaylistFont&) = delete;
@@ -42,7 +44,7 @@ class PlaylistFont {
   bool Valid() const;
   // The family that is drawn, e.g. "Liberation Sans".
   std::string Family() const;
-  // Rows from the top of a 13-row line to the baseline, as Chromium places it.
+  // Rows from the top of a 13-row line (26 at scale 2) to the baseline, as Chromium places it.
   int Baseline() const;
   // The width Chromium lays the text out in, letter spacing included.
   double Width(std::string_view utf8) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/PictureFile.h"
+#include "core/QtPictureReader.h"
 #include "core/SkinSheets.h"
 #include "core/Translate.h"
 #include "core/Templates.h"
@@ -36,15 +37,18 @@ class SheetDecoder {
   explicit SheetDecoder(const SkinFileMap& files) : files_(files) {}
 
   // The decoded sheet, or null when it is absent or cannot be decoded: players show a file
-  // they cannot decode as absent. name is set to the file's name when the skin has it.
-  PicturePtr Decode(const std::string& bmpName, std::string& name) {
+  // they cannot decode as absent. name is set to the file's name when the skin has it, opacity
+  // to the sheet's opacity when it has transparent pixels.
+  PicturePtr Decode(const std::string& bmpName, std::string& name, std::vector<std::uint8_t>& opacity) {
     const std::vector<unsigned char>* bytes = FindSheetFile(files_, bmpName, &name);
     if (!bytes) return nullptr;
     try {
+      const ScopedOpacityKept kept(opacity);
       PicturePtr picture = DecodePicture(*bytes, name, std::min(kMaxSheetPixels, left_));
       left_ -= static_cast<long long>(picture->Width()) * picture->Height();
       return picture;
     } catch (const std::exception&) {
+      opacity.clear();
       return nullptr;
     }
   }
@@ -75,8 +79,11 @@ PlayerSkin ReadPlayerSkin(const SkinFileMap& files) {
   PlayerSkin player;
   for (const auto& file : files) player.files.insert(file.first);
   SheetDecoder decoder(files);
-  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) player.sheets[i] = decoder.Decode(kSheetTable[i].file, player.sheetFiles[i]);
-  player.digitsWithMinus = decoder.Decode(kDigitsWithMinusFile, player.digitsWithMinusFile);
+  for (std::size_t i = 0; i < kPlayerSheetCount; ++i) {
+    player.sheets[i] = decoder.Decode(kSheetTable[i].file, player.sheetFiles[i], player.sheetOpacity[i]);
+  }
+  player.digitsWithMinus =
+      decoder.Decode(kDigitsWithMinusFile, player.digitsWithMinusFile, player.digitsWithMinusOpacity);
   if (files.count(kPleditFile) != 0) player.ReadPledit(Text(files, kPleditFile));
   if (files.count(kRegionFile) != 0) player.region = ParseRegionText(Text(files, kRegionFile));
   return player;

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Picture.h"
 #include "core/SkinSheets.h"
@@ -33,6 +35,10 @@ struct PlayerSkin {
   // The file each sheet was read from ("main.bmp" or "main.png"), empty when the skin has
   // none or was made in memory.
   std::array<std::string, kPlayerSheetCount> sheetFiles;
+  // The opacity of each sheet's pixels (0..255, row by row) for a PNG sheet with an alpha
+  // channel, whose colours are then as stored; empty for an opaque sheet. Players lay such a
+  // sheet over what lies beneath it.
+  std::array<std::vector<std::uint8_t>, kPlayerSheetCount> sheetOpacity;
   // From pledit.txt; players use their own colours without it.
   std::optional<PlaylistColors> playlistColors;
   // pledit.txt's Font: the family the playlist's entries are drawn in (Webamp's default Arial).
@@ -40,6 +46,7 @@ struct PlayerSkin {
   // nums_ex.bmp (or .png), null when it is absent or cannot be decoded; its file's name.
   PicturePtr digitsWithMinus;
   std::string digitsWithMinusFile;
+  std::vector<std::uint8_t> digitsWithMinusOpacity;
   // region.txt: the windows' outlines, none when the skin has no such file.
   SkinRegion region;
   // The names of the files read, lower case: a sheet that is there but cannot be decoded is

@@ -89,20 +89,26 @@ SkinFileMap ReadFolder(const fs::path& path) {
   return std::move(collector).Files();
 }
 
+// The lower-case file name of an archive entry, without its folders; empty for a folder.
+std::string EntryFileName(const std::string& entryName) {
+  if (entryName.empty() || entryName.back() == '/') return {};
+  const auto slash = entryName.find_last_of("/\\");
+  return AsciiLower(slash == std::string::npos ? entryName : entryName.substr(slash + 1));
+}
+
+// Whether players read an archive entry: decided from its name before it is unpacked, so that
+// other entries, however large, cost nothing.
+bool IsSkinEntry(const std::string& entryName) { return IsSkinFileName(EntryFileName(entryName)); }
+
 SkinFileMap CollectArchive(std::vector<ArchiveEntry> entries, const std::string& where) {
   SkinFileCollector collector(where);
-  for (ArchiveEntry& entry : entries) {
-    if (entry.name.empty() || entry.name.back() == '/') continue;
-    const auto slash = entry.name.find_last_of("/\\");
-    const std::string lower = AsciiLower(slash == std::string::npos ? entry.name : entry.name.substr(slash + 1));
-    if (IsSkinFileName(lower)) collector.Add(lower, std::move(entry.bytes));
-  }
+  for (ArchiveEntry& entry : entries) collector.Add(EntryFileName(entry.name), std::move(entry.bytes));
   return std::move(collector).Files();
 }
 
 SkinFileMap ReadArchive(const fs::path& path) {
   try {
-    return CollectArchive(ReadSkinArchive(path), path.string());
+    return CollectArchive(ReadSkinArchive(path, IsSkinEntry), path.string());
   } catch (const BuildError& e) {
     throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));
   }
@@ -133,7 +139,7 @@ SkinFileMap ReadSkinFiles(const fs::path& path) {
 
 SkinFileMap ReadSkinArchiveFiles(std::span<const unsigned char> archive, const std::string& name) {
   try {
-    return CollectArchive(ReadSkinArchive(archive), name);
+    return CollectArchive(ReadSkinArchive(archive, IsSkinEntry), name);
   } catch (const BuildError& e) {
     throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {name, e.Reason()}));
   }

@@ -5,7 +5,7 @@
 // A skin is often downloaded from strangers, so reading it has a budget:
 // - only the files players read are kept (the sheets as .bmp or .png, nums_ex, pledit.txt,
 //   region.txt, viscolor.txt); in a folder nothing else is opened, and sub-folders are not
-//   entered;
+//   entered; in an archive nothing else is unpacked, whatever size it declares;
 // - each file may hold at most kMaxSkinFileBytes and all of them together kMaxSkinTotalBytes,
 //   the caps of archives (core/SkinArchive.h); more makes the skin unreadable;
 // - a link in a folder is not followed: it is left out, as if absent;

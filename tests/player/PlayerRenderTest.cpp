@@ -7,6 +7,8 @@
 #include <functional>
 #include <span>
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 #include "core/PictureFile.h"
@@ -238,6 +240,54 @@ TEST(PlayerRender, PlaylistEntriesUsePleditColours) {
   EXPECT_LT(rowInk[2], 2 * rowInk[0]);
 }
 
+// At scale 2 the entries are drawn as Chromium draws them at a device pixel ratio of 2: at full
+// resolution, not as the scale-1 text with each pixel repeated. Everything else is the scale-1
+// picture enlarged; the entries keep their rows, colours and right edge, twice as large, and
+// cover about four times the area.
+TEST(PlayerRender, PlaylistEntriesAtScaleTwoAreSharp) {
+  if (!PlaylistFont::For("Arial")->Valid()) GTEST_SKIP() << "no system font: the entries use the bitmap font";
+  PlayerSkin skin = TaggedSkin();
+  const Color normal = ColorOf(200, 20, 30), current = ColorOf(40, 250, 60), background = ColorOf(7, 8, 9);
+  skin.playlistColors = PlaylistColors{normal, current, background, ColorOf(10, 11, 12), 0, 0};
+  const PicturePtr one = RenderPlayer(skin), two = RenderPlayer(skin, {}, 2);
+  ASSERT_EQ(two->Width(), 2 * one->Width());
+  ASSERT_EQ(two->Height(), 2 * one->Height());
+  auto inList = [](int x, int y) { return x >= 12 && x < 255 && y >= 252 && y < 310; };
+  auto ink = [&](const Picture& p, int x, int y) {  // how far towards the text colour, 0..1
+    const Color c = p.At(x, y), text = (y / (p.Width() / 275) - 255) / 13 == 0 ? current : normal;
+    return static_cast<double>(Green(c) - Green(background)) / (Green(text) - Green(background));
+  };
+  double inkOne = 0, inkTwo = 0;
+  int mixedBlocks = 0, rightmostInk = 0;
+  for (int y = 0; y < one->Height(); ++y) {
+    for (int x = 0; x < one->Width(); ++x) {
+      const Color block[] = {two->At(2 * x, 2 * y), two->At(2 * x + 1, 2 * y), two->At(2 * x, 2 * y + 1),
+                             two->At(2 * x + 1, 2 * y + 1)};
+      if (!inList(x, y)) {
+        for (Color c : block) ASSERT_EQ(c, one->At(x, y)) << x << "," << y;
+        continue;
+      }
+      mixedBlocks += block[0] != block[1] || block[0] != block[2] || block[0] != block[3];
+      inkOne += one->At(x, y) == background ? 0 : ink(*one, x, y);
+      for (int d = 0; d < 4; ++d) {
+        const int bx = 2 * x + d % 2, by = 2 * y + d / 2;
+        const Color c = two->At(bx, by);
+        if (c == background) continue;
+        const bool playing = by >= 2 * 255 && by < 2 * (255 + 13);
+        EXPECT_TRUE(Between(c, playing ? current : normal, background)) << bx << "," << by;
+        EXPECT_TRUE(by >= 2 * 255 && by < 2 * (255 + 3 * 13)) << "ink outside the three rows at " << bx << "," << by;
+        inkTwo += ink(*two, bx, by);
+        rightmostInk = std::max(rightmostInk, bx);
+      }
+    }
+  }
+  EXPECT_GT(mixedBlocks, 200);
+  EXPECT_GT(inkTwo, 3 * inkOne);
+  EXPECT_LT(inkTwo, 5 * inkOne);
+  EXPECT_LE(rightmostInk, 2 * (255 - 3));
+  EXPECT_GE(rightmostInk, 2 * (255 - 6));
+}
+
 // Chromium takes a font fontconfig offers for a name only when it is that family or a
 // metric-compatible replacement: Arial may be Liberation Sans, but Helvetica's alias (Nimbus
 // Sans, where installed) is passed over for the next family of Webamp's list, Arial. A name
@@ -392,6 +442,49 @@ TEST(PlayerSkin, FolderArchiveAndMemoryGiveTheSamePicture) {
       if (pngPicture->At(x, y) != fromMemory->At(x, y) && differ++ < 5) ADD_FAILURE() << x << "," << y;
   EXPECT_EQ(differ, 0);
   EXPECT_EQ(LintTable(LintSkin(fromPng)).find("main.bmp"), std::string::npos);
+}
+
+std::vector<unsigned char> PngBytes(const QImage& image) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "PNG"));
+  return {data.begin(), data.end()};
+}
+
+// A PNG sheet's transparent pixels show what lies beneath, as in Chromium, where sprites are
+// CSS backgrounds: the main window's background over the page behind the windows, a button
+// over the main window's background. Partly transparent pixels blend as Skia does (values from
+// Webamp's screenshots: its premultiplied colour plus the pixel beneath times (256 - a) / 256).
+TEST(PlayerRender, TransparentPngPixelsShowWhatLiesBeneath) {
+  const QRgb grey = qRgb(100, 110, 120);
+  QImage main(275, 116, QImage::Format_ARGB32);
+  main.fill(grey);
+  QImage buttons(136, 36, QImage::Format_ARGB32);
+  buttons.fill(qRgb(0, 0, 255));
+  const struct {
+    const char* what;
+    QImage* sheet;
+    int sheetX, sheetY;
+    QRgb stored;
+    int x, y;  // where the pixel shows
+    Color expected;
+  } cases[] = {
+      {"transparent background", &main, 5, 60, qRgba(255, 255, 255, 0), 5, 60, kPlayerBackdrop},
+      {"half red background", &main, 270, 60, qRgba(255, 0, 0, 128), 270, 60, ColorOf(149, 21, 21)},
+      {"teal background at 203", &main, 200, 84, qRgba(10, 200, 180, 203), 200, 84, ColorOf(16, 167, 151)},
+      {"transparent button", &buttons, 0, 0, qRgba(0, 0, 255, 0), 16, 88, ColorOf(100, 110, 120)},
+      {"half white button", &buttons, 1, 0, qRgba(255, 255, 255, 128), 17, 88, ColorOf(178, 183, 188)},
+  };
+  for (const auto& c : cases) c.sheet->setPixel(c.sheetX, c.sheetY, c.stored);
+  const PlayerSkin skin = ReadPlayerSkin({{"main.png", PngBytes(main)}, {"cbuttons.png", PngBytes(buttons)}});
+  const PicturePtr picture = RenderPlayer(skin);
+  for (const auto& c : cases) {
+    const Color got = picture->At(c.x, c.y);
+    EXPECT_EQ(got, c.expected) << c.what << ": " << Red(got) << "," << Green(got) << "," << Blue(got);
+  }
+  EXPECT_EQ(picture->At(6, 60), ColorOf(100, 110, 120));  // opaque pixels as stored
+  EXPECT_EQ(picture->At(18, 88), ColorOf(0, 0, 255));
 }
 
 // What players read beyond the sheets: nums_ex.bmp for the time, volume.bmp for a missing

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -205,6 +207,68 @@ TEST(SkinBudget, FolderFilesAreCappedAndLinksNotFollowed) {
   EXPECT_THROW(ReadSkinFiles(skin), SkinReadError);
   fs::resize_file(skin / "eqmain.bmp", 1000);
   EXPECT_EQ(ReadSkinFiles(skin).at("eqmain.bmp").size(), 1000u);
+}
+
+// Sets the size an archive entry declares, in its local and its central header, as a zip
+// whose entry holds that many well-compressed bytes would: what a reader trusts before it
+// unpacks the entry.
+void DeclareEntrySize(Bytes& zip, const std::string& name, std::uint32_t size) {
+  auto read16 = [&zip](std::size_t at) { return zip[at] | zip[at + 1] << 8; };
+  auto put32 = [&zip, size](std::size_t at) {
+    for (int i = 0; i < 4; ++i) zip[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(size >> (8 * i));
+  };
+  int patched = 0;
+  for (std::size_t at = 0; at + 46 < zip.size(); ++at) {
+    if (zip[at] != 'P' || zip[at + 1] != 'K') continue;
+    // Local header: name at 30, size at 22; central header: name at 46, size at 24.
+    const bool local = zip[at + 2] == 3 && zip[at + 3] == 4, central = zip[at + 2] == 1 && zip[at + 3] == 2;
+    if (!local && !central) continue;
+    const std::size_t nameAt = at + (local ? 30 : 46);
+    const std::size_t nameLength = static_cast<std::size_t>(read16(at + (local ? 26 : 28)));
+    if (nameLength != name.size() || nameAt + nameLength > zip.size() ||
+        !std::equal(name.begin(), name.end(), zip.begin() + static_cast<std::ptrdiff_t>(nameAt))) {
+      continue;
+    }
+    put32(at + (local ? 22 : 24));
+    ++patched;
+  }
+  ASSERT_EQ(patched, 2) << name;
+}
+
+// An archive's entries are chosen by name before they are unpacked: an entry players do not
+// read costs nothing however large it is, while a skin file over the caps still makes the
+// skin unreadable.
+TEST(SkinBudget, ArchiveEntriesPlayersDoNotReadAreNotUnpacked) {
+  test::TempDir dir;
+  const Bytes sheet = EncodeBmp(*test::MakePicture(275, 116, [](int, int) { return kWhite; }));
+  constexpr std::uint32_t kHuge = 0xF0000000;  // 3.75 GiB
+  static_assert(kHuge > kMaxSkinTotalBytes);
+  const struct {
+    const char* huge;  // the entry that declares kHuge bytes
+    bool readable;
+  } cases[] = {
+      {"movie.avi", true},
+      {"skin/readme.txt", true},
+      {"main.bmp.bak", true},
+      {"text.bmp", false},
+      {"skin/PLEDIT.TXT", false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.huge);
+    Bytes zip = EncodeSkinArchive(std::vector<ArchiveEntry>{{c.huge, BytesOf("x")}, {"main.bmp", sheet}});
+    DeclareEntrySize(zip, c.huge, kHuge);
+    const fs::path wsz = dir.Path() / ("huge" + std::to_string(n++) + ".wsz");
+    WriteFileBytes(zip, wsz);
+    if (c.readable) {
+      const SkinFileMap files = ReadSkinFiles(wsz);
+      EXPECT_EQ(files.size(), 1u);
+      EXPECT_EQ(files.at("main.bmp"), sheet);
+      EXPECT_EQ(ReadSkinArchiveFiles(zip, "huge.wsz").size(), 1u);
+    } else {
+      EXPECT_THROW(ReadSkinFiles(wsz), SkinReadError);
+    }
+  }
 }
 
 // Names that differ only in case, or a sheet as both .bmp and .png, keep the last one, as
