@@ -15,6 +15,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -293,10 +294,15 @@ void PictureInputTest::slowDecodesShowABusyWindowThatCancels() {
   // A decode that goes on shows the busy window; Cancel gives the window back at once, and the
   // decode's late result is dropped.
   auto release = std::make_shared<QSemaphore>();
+  // However the test ends, the decode is let go, so the program's end (which waits for the
+  // pool's tasks) never hangs on it.
+  const auto letGo = qScopeGuard([release] { release->release(); });
   QTimer canceller;
   QObject::connect(&canceller, &QTimer::timeout, [&] {
     // The user's Cancel: the dialog's button (QProgressDialog::cancel() alone only hides it).
+    // On a busy machine this timer may run before the watcher's, so it counts what it sees.
     if (auto* busy = qobject_cast<QProgressDialog*>(VisibleWindow(QStringLiteral("pictureReading")))) {
+      ++busyWindowsSeen;
       if (auto* button = busy->findChild<QPushButton*>()) button->click();
     }
   });
