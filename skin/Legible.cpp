@@ -22,7 +22,6 @@ constexpr double kDarkInsetL = 12.0;    // L* of a dark inset
 constexpr double kLightInsetL = 94.0;   // L* of a light inset
 constexpr double kCurveContrast = 4.5;  // the curve is read like text
 constexpr double kBarContrast = 3.0;    // visualiser bars are graphics
-constexpr double kCurrentRoom = 2.2;    // between the text and the pole, for the playing entry
 
 struct Bin {
   std::int64_t r = 0, g = 0, b = 0;
@@ -62,7 +61,7 @@ Color HueColour(int hue) {
   }
 }
 
-int HueDistance(Color a, Color b) {
+int RgbHueDistance(Color a, Color b) {
   const int d = std::abs(Hue(a) - Hue(b));
   return std::min(d, 360 - d);
 }
@@ -79,7 +78,7 @@ Color MixToLightness(Color from, Color to, double target) {
 
 struct PictureColours {
   Color dominant;
-  Color accent;   // the most colourful of the common colours
+  Color accent;   // the most colourful (in OKLCH chroma) of the common colours
   Color second;   // a common colour of another hue, or the dominant one
   double meanLuminance;
 };
@@ -110,13 +109,13 @@ PictureColours Sample(const Picture& picture, int cropX, int cropY) {
   const int common = std::max(1, samples / 100);
   colours.accent = colours.dominant;
   for (const Bin* b : ranked) {
-    if (b->count >= common && Chroma(b->Average()) > Chroma(colours.accent)) colours.accent = b->Average();
+    if (b->count >= common && OkLchOf(b->Average()).c > OkLchOf(colours.accent).c) colours.accent = b->Average();
   }
   colours.second = colours.dominant;
   int best = -1;
   for (const Bin* b : ranked) {
     const Color c = b->Average();
-    if (b->count >= common && Chroma(c) >= 24 && HueDistance(c, colours.accent) >= 60 && Chroma(c) > best) {
+    if (b->count >= common && Chroma(c) >= 24 && RgbHueDistance(c, colours.accent) >= 60 && Chroma(c) > best) {
       colours.second = c;
       best = Chroma(c);
     }
@@ -124,32 +123,39 @@ PictureColours Sample(const Picture& picture, int cropX, int cropY) {
   return colours;
 }
 
+// An accent keeps at least this much OKLCH chroma where the gamut allows it; a picture whose
+// most colourful common colour has less than kGreyChroma is grey and takes kGreyAccent.
+constexpr double kAccentChroma = 0.12;
+constexpr double kGreyChroma = 0.035;
+constexpr OkLch kGreyAccent = {0.7, 0.15, 145};  // green, as classic displays
+constexpr double kInkChroma = 0.03;             // the text: a near grey of the panel's hue
+// The playlist text aims at the higher contrast and steps down towards the lower one while the
+// playing entry, the accent 2:1 beyond it, would keep less than kKeptChroma of chroma.
+constexpr double kTextHighest = kLegibleTextContrast, kTextLowest = 5.0, kTextStep = 0.25;
+constexpr double kKeptChroma = 0.09;
+
 LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
   const PictureColours pc = Sample(picture, cropX, cropY);
   LegiblePalette p;
   p.lightInsets = pc.meanLuminance > kLightPicture;
   p.inset = p.lightInsets ? MixToLightness(pc.dominant, kWhite, kLightInsetL)
                           : MixToLightness(pc.dominant, kBlack, kDarkInsetL);
-  const Color pole = p.lightInsets ? kBlack : kWhite;
-  p.text = WithContrast(pc.accent, p.inset, kLegibleTextContrast);
-  // The text stays far enough from the pole for the playing entry to stand 2:1 beyond it.
-  const Color brightest = p.text;
-  for (int w = 2; w <= 256 && ContrastRatio(pole, p.text) < kCurrentRoom; w += 2) {
-    const Color c = Mix(brightest, p.inset, w);
-    if (ContrastRatio(c, p.inset) < kLegibleTextContrast) break;
-    p.text = c;
+  const bool lighter = !p.lightInsets;  // text and accent stand out from the inset that way
+  p.accentHue = OkLchOf(pc.accent);
+  if (p.accentHue.c < kGreyChroma) p.accentHue = kGreyAccent;
+  p.accentHue.c = std::max(p.accentHue.c, kAccentChroma);
+  OkLch ink = OkLchOf(pc.dominant);
+  ink.c = std::min(ink.c, kInkChroma);
+  ink.l = OkLchOf(p.inset).l;
+  // Digits and the title: the accent as near the inset as 7:1 allows, where it keeps the most
+  // chroma. The playlist text as near the inset as its floor allows, the floor as high as
+  // leaves the playing entry, the accent 2:1 further out, its colour.
+  p.accent = WithContrastKeepingHue({ink.l, p.accentHue.c, p.accentHue.h}, p.inset, kLegibleTextContrast, lighter);
+  for (double floor = kTextHighest; floor >= kTextLowest - 1e-9; floor -= kTextStep) {
+    p.text = WithContrastKeepingHue(ink, p.inset, floor, lighter);
+    p.current = WithContrastKeepingHue({OkLchOf(p.text).l, p.accentHue.c, p.accentHue.h}, p.text, kCurrentContrast, lighter);
+    if (OkLchOf(p.current).c >= kKeptChroma) break;
   }
-
-  // The playing entry: the more prominent one, further from the inset than the text and at
-  // least 2:1 from it: the second colour moved towards the pole until it gets there; the
-  // pole itself when no mix does.
-  const double textContrast = ContrastRatio(p.text, p.inset);
-  p.current = kNoColor;
-  for (int w = 0; w <= 256 && p.current == kNoColor; ++w) {
-    const Color c = Mix(pc.second, pole, w);
-    if (ContrastRatio(c, p.inset) > textContrast && ContrastRatio(c, p.text) >= kCurrentContrast) p.current = c;
-  }
-  if (p.current == kNoColor) p.current = pole;
 
   p.dimText = Mix(p.inset, p.text, 80);
   // The selection band: a step from the inset towards the text, no further than keeps the
@@ -160,10 +166,7 @@ LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
     if (ContrastRatio(p.text, c) < kTextContrast || ContrastRatio(p.current, c) < kTextContrast) break;
     p.selected = c;
   }
-  // The lamp: the accent's hue at full strength, or green when the picture is grey.
-  const int hue = Chroma(pc.accent) >= 32 ? Hue(pc.accent) : 120;
-  p.lamp = HueColour(hue);
-  // The curve runs from the playing entry's hue at the top to the text's at the bottom, every
+  // The curve runs from the second colour's hue at the top to the accent's at the bottom, every
   // colour at least as far from the inset as text must be; never plain white.
   for (std::size_t i = 0; i < p.curve.size(); ++i) {
     const int w = static_cast<int>(i * 256 / (p.curve.size() - 1));
@@ -354,23 +357,48 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
 
 namespace {
 
-// The hue a lit lamp or face shows on a face: the palette's lamp colour, but a lamp of the
-// face's own hue would not read as lit: then amber, or sky blue on an amber face.
-Color LampHue(Color face, const LegiblePalette& palette) {
-  if (Chroma(face) < 24) return palette.lamp;
-  Color hue = palette.lamp;
-  for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
-    hue = candidate;
-    if (HueDistance(candidate, face) >= 60) break;
-  }
-  return hue;
+// A lamp of the face's own hue stands this far from the face, lighter: L* 14 apart on a mid face,
+// and its dark socket parts them too.
+constexpr double kLampApart = 1.5;
+
+// The dark socket a lamp sits in, one pixel wide, so that it reads on a busy face too.
+Color SocketOf(Color face) { return Mix(face, kBlack, 176); }
+
+// The colour a lit lamp or face shows on a face: the accent's hue, lightened from the socket's
+// lightness to 3:1 against it, where it keeps the most chroma. On a face of the accent's own hue it is moved on until it stands 1.5:1 from the
+// face, lighter or (still 3:1 over the socket) darker, whichever keeps more chroma; only where
+// no lightness gets there does it take another hue, amber or else sky blue.
+Color LampColour(Color face, const LegiblePalette& palette) {
+  const Color socket = SocketOf(face);
+  const OkLch faceLch = OkLchOf(face);
+  auto ownHue = [&](const OkLch& lamp) { return faceLch.c >= kGreyChroma && HueDistance(lamp.h, faceLch.h) < 30; };
+  auto reads = [&](Color lamp) {
+    const OkLch lch = OkLchOf(lamp);
+    return ContrastRatio(lamp, socket) >= kGlyphContrast && lch.c >= kGreyChroma &&
+           (!ownHue(lch) || ContrastRatio(lamp, face) >= kLampApart);
+  };
+  auto lit = [&](OkLch hue) {
+    const Color lamp = WithContrastKeepingHue(hue, socket, kGlyphContrast, true);
+    if (!ownHue(hue) || ContrastRatio(lamp, face) >= kLampApart) return reads(lamp) ? lamp : kNoColor;
+    const Color above = WithContrastKeepingHue(lamp, face, kLampApart, true);
+    const Color below = WithContrastKeepingHue({OkLchOf(socket).l, hue.c, hue.h}, socket, kGlyphContrast, true);
+    Color best = kNoColor;
+    for (const Color candidate : {above, below})
+      if (reads(candidate) && (best == kNoColor || OkLchOf(candidate).c > OkLchOf(best).c)) best = candidate;
+    return best;
+  };
+  const double from = OkLchOf(socket).l;
+  for (const OkLch hue : {OkLch{from, palette.accentHue.c, palette.accentHue.h}, OkLch{from, 0.15, OkLchOf(HueColour(40)).h},
+                          OkLch{from, 0.15, OkLchOf(HueColour(200)).h}})
+    if (const Color lamp = lit(hue); lamp != kNoColor) return lamp;
+  return WithContrast(palette.accent, socket, kGlyphContrast);
 }
 
 }  // namespace
 
 void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette) {
   const layout::Area inside = {face.x + 1, face.y + 1, face.x + face.w - 2, face.y + face.h - 2};
-  const Color tint = LampHue(MeanOfArea(sheet, inside), palette);
+  const Color tint = LampColour(MeanOfArea(sheet, inside), palette);
   for (int y = inside.y1; y <= inside.y2; ++y)
     for (int x = inside.x1; x <= inside.x2; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), tint, kLitTint));
 }
@@ -388,32 +416,20 @@ Color MeanOfArea(const Canvas& c, layout::Area a) {
 }
 
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette) {
-  const Color fill = WithContrast(palette.text, MeanOfArea(sheet, track), kGlyphContrast);
+  const Color fill = WithContrast(palette.accent, MeanOfArea(sheet, track), kGlyphContrast);
   const int middle = (track.y1 + track.y2) / 2;
   FillArea(sheet, {x1, middle - 1, x2, middle + 1}, fill);
 }
 
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette) {
   const Color face = MeanOfArea(sheet, lamp);
-  // The lamp sits in a dark socket, one pixel wide, so that it reads on a busy face too.
-  const Color socket = Mix(face, kBlack, 176);
+  const Color socket = SocketOf(face);
   auto isLamp = [&](int x, int y) {
     const Color t = tmpl.PixelAt(x, y);
     return Within(lamp, x, y) && (t == kWhite || t == kBlack);
   };
-  // Lit: the lamp colour lightened or darkened to 3:1 against the socket, whichever keeps more
-  // of its colour; unlit: a step up from the socket.
-  Color colour = Mix(face, kBlack, 96);
-  if (lit) {
-    const Color hue = LampHue(face, palette);
-    colour = kNoColor;
-    for (const Color pole : {kWhite, kBlack}) {
-      Color c = hue;
-      for (int w = 1; w <= 256 && ContrastRatio(c, socket) < kGlyphContrast; ++w) c = Mix(hue, pole, w);
-      if (ContrastRatio(c, socket) >= kGlyphContrast && (colour == kNoColor || Chroma(c) > Chroma(colour))) colour = c;
-    }
-    if (colour == kNoColor) colour = WithContrast(hue, socket, kGlyphContrast);
-  }
+  // Unlit: a step up from the socket.
+  const Color colour = lit ? LampColour(face, palette) : Mix(face, kBlack, 96);
   for (int y = lamp.y1; y <= lamp.y2; ++y)
     for (int x = lamp.x1; x <= lamp.x2; ++x) {
       if (isLamp(x, y)) {
@@ -431,7 +447,7 @@ void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layou
                         const LegiblePalette& palette) {
   for (const layout::Area& a : areas)
     for (int y = a.y1; y <= a.y2; ++y)
-      for (int x = a.x1; x <= a.x2; ++x) sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.text);
+      for (int x = a.x1; x <= a.x2; ++x) sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.accent);
 }
 
 void FillArea(Canvas& canvas, layout::Area area, Color fill) {

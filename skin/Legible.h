@@ -1,6 +1,6 @@
 // The legible style's colours, all taken from the picture: one flat inset colour behind every
 // display (the picture's main colour darkened, or lightened for a light or pastel picture) and the
-// text, playing-entry, curve and visualiser colours, picked from the picture's palette and
+// text, accent, curve and visualiser colours, picked from the picture's palette and
 // moved in lightness until they reach their contrast floors against the inset
 // (core/Contrast.h). Every sheet that shows text on a display uses exactly these colours, so
 // what a player draws on the inset has the contrast measured here.
@@ -12,6 +12,7 @@
 
 #include "core/Canvas.h"
 #include "core/Color.h"
+#include "core/Contrast.h"
 #include "core/SkinRequest.h"
 #include "skin/Layout.h"
 
@@ -23,12 +24,17 @@ inline constexpr double kLegibleTextContrast = 7.0;
 
 struct LegiblePalette {
   bool lightInsets = false;  // a light or pastel picture: light insets, dark text
-  Color inset = kBlack;      // every display's background
-  Color text = kWhite;       // digits, song title, play indicator, playlist text
-  Color current = kWhite;    // the playing entry: stands apart from text
+  Color inset = kBlack;      // every display's background: the panel
+  Color text = kWhite;       // the playlist's entries: the ink, a near grey of the panel's hue
+  // The skin's one accent: a clearly coloured hue of the picture (green when it is grey), kept
+  // at as much chroma as each lightness allows, carried by the digits, the song title and the
+  // play indicator (accent, 7:1 on the inset), the playing entry (current, 2:1 beyond the
+  // text) and lit lamps and faces.
+  OkLch accentHue;
+  Color accent = kWhite;
+  Color current = kWhite;
   Color dimText = kBlack;    // an unlit indicator's symbol
   Color selected = kBlack;   // the playlist's selection band
-  Color lamp = kWhite;       // a lit lamp: a clearly coloured hue of the picture (green when grey)
   std::array<Color, 19> curve{};     // equalizer curve, top of the graph first
   std::array<Color, 16> spectrum{};  // visualiser bars, top first
 };
@@ -67,8 +73,8 @@ struct GlyphFace {
 // darkened inside its (sunken) frame.
 void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces);
 
-// The face of a toggle that is on, inside its one-pixel frame, tinted towards the hue its lit
-// lamp would take there: an on toggle is told from an off one by its whole face, not by its
+// The face of a toggle that is on, inside its one-pixel frame, tinted towards the colour its
+// lit lamp would take there: an on toggle is told from an off one by its whole face, not by its
 // lamp alone.
 void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette);
 
@@ -80,17 +86,17 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken);
 Color MeanOfArea(const Canvas& canvas, layout::Area area);
 
 // A level along a track: a bar three rows high through the middle of the area, from x1 to
-// x2 (both included), in the text colour moved to 3:1 against the track's mean colour.
+// x2 (both included), in the accent moved to 3:1 against the track's mean colour.
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette);
 
 // The lamp of an on/off button: the template's lamp pixels (white or black) inside the
-// area, painted as a lit lamp (the palette's lamp colour moved to 3:1 against the face)
-// or an unlit one (the face darkened).
+// area, painted as a lit lamp (the accent's hue moved in lightness to 3:1 against its dark socket,
+// and on a face of its own hue on to 1.5:1 from the face) or an unlit one (the face darkened).
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette);
 
 // The small displays a template marks with pure black boxes (the playlist's running time,
 // the shade-mode time and visualiser): inside each area the black pixels become the inset
-// colour and the others (a colon) the text colour, so that what players print there reads
+// colour and the others (a colon) the accent, so that what players print there reads
 // like the main window's displays.
 void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layout::Area> areas,
                         const LegiblePalette& palette);

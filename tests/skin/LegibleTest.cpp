@@ -11,6 +11,7 @@
 #include "skin/ComposeSkin.h"
 #include "core/Contrast.h"
 #include "player/Lint.h"
+#include "skin/Legible.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
@@ -159,13 +160,51 @@ TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
     EXPECT_LT(MeanLuminance(*posbar, 280, 1, 304, 1), MeanLuminance(*posbar, 280, 8, 304, 8));
   }
   {
-    // On a face of the picture's own hue the lamp takes another, so that it reads as lit:
-    // on a green picture its strongest channel is not the face's.
+    // On a face of the accent's own hue the lit lamp keeps that hue and stands out by its
+    // lightness instead: 1.5:1 from the face.
     const Composed green = Compose(test::MakePicture(480, 460, [](int, int) { return ColorOf(60, 170, 40); }), 0, 0, true);
     const Color lit = green.shufrep->At(5, 37), face = green.shufrep->At(12, 40);
-    auto strongest = [](Color c) { return Red(c) >= std::max(Green(c), Blue(c)) ? 0 : Green(c) >= Blue(c) ? 1 : 2; };
-    EXPECT_EQ(strongest(green.shufrep->At(12, 10)), 1) << "the off face is green";
-    EXPECT_NE(strongest(lit), strongest(face)) << std::hex << lit << " on " << face;
+    EXPECT_LT(HueDistance(OkLchOf(lit).h, OkLchOf(face).h), 30) << std::hex << lit << " on " << face;
+    EXPECT_GE(ContrastRatio(lit, face), 1.5) << std::hex << lit << " on " << face;
+  }
+}
+
+// One accent carries the skin: the digits, the song-title font, a lit lamp and the playing
+// entry share one clearly coloured hue, on a dark photo with a coloured patch (dark insets)
+// and on a pale one (light insets).
+TEST(LegibleTest, OneSaturatedAccentCarriesTheDisplays) {
+  const Case kPhotos[] = {
+      {"dark with orange", [](int x, int y) { return x > 200 && y > 300 ? ColorOf(230, 120, 20) : ColorOf(20, 24, 40); }, 0, 0},
+      {"pale with teal", [](int x, int y) { return x > 200 && y > 300 ? ColorOf(20, 150, 150) : ColorOf(240, 235, 225); }, 0, 0},
+      {"grey", [](int, int) { return ColorOf(119, 119, 119); }, 0, 0},
+  };
+  for (const Case& c : kPhotos) {
+    SCOPED_TRACE(c.what);
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    const Color inset = skin.numbers->At(0, 0);
+    auto inkOf = [&](const Picture& sheet, int w, int h) {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (sheet.At(x, y) != inset) return sheet.At(x, y);
+      return inset;
+    };
+    const struct {
+      const char* what;
+      Color colour;
+    } kCarriers[] = {
+        {"digits", inkOf(*skin.numbers, 99, 13)},
+        {"title", inkOf(*skin.text, 155, 6)},
+        {"lamp", skin.shufrep->At(5, 37)},
+        {"playing entry", PleditColour(Text(skin.files.at("pledit.txt")), "Current")},
+    };
+    const OkLch digits = OkLchOf(kCarriers[0].colour);
+    for (const auto& carrier : kCarriers) {
+      const OkLch lch = OkLchOf(carrier.colour);
+      EXPECT_GE(lch.c, 0.05) << carrier.what << " " << std::hex << carrier.colour;
+      EXPECT_LT(HueDistance(lch.h, digits.h), 15) << carrier.what << " " << std::hex << carrier.colour;
+    }
+    EXPECT_GE(ContrastRatio(kCarriers[0].colour, inset), kLegibleTextContrast);
+    EXPECT_GE(ContrastRatio(kCarriers[1].colour, inset), kLegibleTextContrast);
   }
 }
 
