@@ -133,6 +133,10 @@ constexpr double kInkChroma = 0.03;             // the text: a near grey of the 
 // playing entry, the accent 2:1 beyond it, would keep less than kKeptChroma of chroma.
 constexpr double kTextHighest = kLegibleTextContrast, kTextLowest = 5.0, kTextStep = 0.25;
 constexpr double kKeptChroma = 0.09;
+// The face's OKLab lightness on a dark and on a light skin, its largest chroma, and how much
+// lighter and darker its bevel light and shadow are.
+constexpr double kDarkFaceL = 0.42, kLightFaceL = 0.82, kFaceChroma = 0.05;
+constexpr double kBevelLightStep = 0.14, kBevelShadowStep = 0.18;
 
 LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
   const PictureColours pc = Sample(picture, cropX, cropY);
@@ -156,6 +160,15 @@ LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
     p.current = WithContrastKeepingHue({OkLchOf(p.text).l, p.accentHue.c, p.accentHue.h}, p.text, kCurrentContrast, lighter);
     if (OkLchOf(p.current).c >= kKeptChroma) break;
   }
+
+  // The face: the panel's hue, muted, half way out from the inset; its bevel a step lighter
+  // and a step darker.
+  OkLch face = OkLchOf(pc.dominant);
+  face.c = std::min(face.c, kFaceChroma);
+  face.l = p.lightInsets ? kLightFaceL : kDarkFaceL;
+  p.face = ColorOfOkLch(face);
+  p.bevelLight = ColorOfOkLch({face.l + kBevelLightStep, face.c, face.h});
+  p.bevelShadow = ColorOfOkLch({face.l - kBevelShadowStep, face.c, face.h});
 
   p.dimText = Mix(p.inset, p.text, 80);
   // The selection band: a step from the inset towards the text, no further than keeps the
@@ -263,13 +276,21 @@ struct PreparedFace {
   std::vector<std::pair<int, int>> ring;
 };
 
-PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face) {
+PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, const LegiblePalette& palette) {
   layout::Piece f = face.piece;
-  if (face.framed) f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
+  if (face.framed) {
+    for (int y = f.y; y < f.y + f.h; ++y)
+      for (int x = f.x; x < f.x + f.w; ++x) {
+        const bool edge = x == f.x || y == f.y || x == f.x + f.w - 1 || y == f.y + f.h - 1;
+        const Color t = tmpl.PixelAt(x, y);
+        if (edge && (t == kWhite || t == kBlack)) sheet.SetPixel(x, y, t == kWhite ? palette.bevelLight : palette.bevelShadow);
+      }
+    f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
+  }
   if (face.pressed) {
     for (int y = f.y; y < f.y + f.h; ++y)
       for (int x = f.x; x < f.x + f.w; ++x) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), kPressedShade));
-    if (!face.framed) DrawBevel(sheet, f.x, f.y, f.x + f.w - 1, f.y + f.h - 1, -64);
+    if (!face.framed) DrawRelief(sheet, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, palette.bevelShadow, palette.bevelLight);
   }
   PreparedFace prepared{f, GlyphOf(tmpl, f, face.skip), {}};
   if (!prepared.glyph.body.empty()) prepared.ring = Ring(prepared.glyph, f);
@@ -297,12 +318,13 @@ void DrawPlate(Canvas& sheet, const PreparedFace& face, Color plate) {
 
 }  // namespace
 
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces) {
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces,
+                        const LegiblePalette& palette) {
   std::vector<PreparedFace> prepared;
   prepared.reserve(faces.size());
   long long r = 0, g = 0, b = 0, n = 0;
   for (const GlyphFace& face : faces) {
-    prepared.push_back(PrepareFace(tmpl, sheet, face));
+    prepared.push_back(PrepareFace(tmpl, sheet, face, palette));
     for (auto [x, y] : prepared.back().ring) {
       const Color p = sheet.PixelAt(x, y);
       r += Red(p), g += Green(p), b += Blue(p), ++n;
@@ -311,7 +333,7 @@ void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const Glyph
   if (n == 0) return;
   // One voice for the row: one ink from the mean of every glyph's surround, and where that ink
   // misses 3:1 against any pixel right around any glyph, one plate behind every glyph.
-  Color surround = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+  const Color surround = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
   const Color ink = WithContrast(surround, surround, kInkContrast);
   const double inkLuminance = RelativeLuminance(ink);
   const bool busy = std::any_of(prepared.begin(), prepared.end(), [&](const PreparedFace& f) {
@@ -319,37 +341,39 @@ void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const Glyph
       return ContrastOfLuminances(inkLuminance, RelativeLuminance(sheet.PixelAt(p.first, p.second))) < kGlyphContrast;
     });
   });
+  // The plate is the palette's face, moved in lightness away from the ink (so on the
+  // surround's side of it) as far as the ink needs to reach 4.5:1 on it.
+  Color behind = surround;
   if (busy) {
-    const Color pole = ContrastRatio(kWhite, ink) >= ContrastRatio(kBlack, ink) ? kWhite : kBlack;
-    Color plate = surround;
-    for (int w = 0; w <= 256 && ContrastRatio(plate, ink) < kInkContrast; w += 8) plate = Mix(surround, pole, w);
+    behind = WithContrastKeepingHue(palette.face, ink, kInkContrast, Lightness(ink) < Lightness(surround));
     for (const PreparedFace& f : prepared)
-      if (!f.glyph.body.empty()) DrawPlate(sheet, f, plate);
-    surround = plate;
+      if (!f.glyph.body.empty()) DrawPlate(sheet, f, behind);
   }
-  const bool lightInk = Lightness(ink) > Lightness(surround);
-  // The highlight or shadow stays close to the surround: a relief, not a second glyph.
-  const Color edge = lightInk ? Mix(surround, kBlack, 96) : Mix(surround, kWhite, 96);
+  // The highlight or shadow stays close to what lies behind the glyph: a relief, not a second
+  // glyph.
+  const Color edge = Lightness(ink) > Lightness(behind) ? Mix(behind, kBlack, 96) : Mix(behind, kWhite, 96);
   for (const PreparedFace& f : prepared) {
     for (auto [x, y] : f.glyph.edge) sheet.SetPixel(x, y, edge);
     for (auto [x, y] : f.glyph.body) sheet.SetPixel(x, y, ink);
   }
 }
 
-void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
-  // The plate reads like a glyph (4.5:1); its outline lies further from the track still, and a
-  // relief line inside it (lighter top-left when raised, bottom-right when sunken) stays on
-  // the plate's side of the track.
-  const Color plate = WithContrast(track, track, kInkContrast);
-  const Color pole = Lightness(plate) > Lightness(track) ? kWhite : kBlack;
-  const Color outline = Mix(plate, pole, 128), relief = Mix(plate, pole == kWhite ? kBlack : kWhite, 48);
+void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const LegiblePalette& palette) {
+  // The plate reads like a glyph (4.5:1); its outline lies further from the track still. The
+  // bevel moves in lightness with the plate, so it keeps its step from the plate.
+  const bool lighter = ContrastRatio(kWhite, track) >= ContrastRatio(kBlack, track);
+  const Color plate = WithContrastKeepingHue(palette.face, track, kInkContrast, lighter);
+  const double shift = OkLchOf(plate).l - OkLchOf(palette.face).l;
+  auto moved = [&](Color c) {
+    OkLch lch = OkLchOf(c);
+    lch.l += shift;
+    return ColorOfOkLch(lch);
+  };
+  const Color outline = Mix(plate, lighter ? kWhite : kBlack, 128);
+  const Color light = moved(palette.bevelLight), shadow = moved(palette.bevelShadow);
   FillArea(sheet, knob, plate);
-  for (int x = knob.x1; x <= knob.x2; ++x) sheet.SetPixel(x, knob.y1, outline), sheet.SetPixel(x, knob.y2, outline);
-  for (int y = knob.y1; y <= knob.y2; ++y) sheet.SetPixel(knob.x1, y, outline), sheet.SetPixel(knob.x2, y, outline);
-  const Color light = pole == kWhite ? outline : relief, dark = pole == kWhite ? relief : outline;
-  const Color topLeft = sunken ? dark : light, bottomRight = sunken ? light : dark;
-  for (int x = knob.x1 + 1; x < knob.x2; ++x) sheet.SetPixel(x, knob.y1 + 1, topLeft), sheet.SetPixel(x, knob.y2 - 1, bottomRight);
-  for (int y = knob.y1 + 1; y < knob.y2; ++y) sheet.SetPixel(knob.x1 + 1, y, topLeft), sheet.SetPixel(knob.x2 - 1, y, bottomRight);
+  DrawRelief(sheet, knob, outline, outline);
+  DrawRelief(sheet, {knob.x1 + 1, knob.y1 + 1, knob.x2 - 1, knob.y2 - 1}, sunken ? shadow : light, sunken ? light : shadow);
   // A grip line across the middle.
   const int mid = (knob.x1 + knob.x2) / 2;
   for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.SetPixel(mid, y, outline);
@@ -357,7 +381,7 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
 
 namespace {
 
-// A lamp of the face's own hue stands this far from the face, lighter: L* 14 apart on a mid face,
+// A lamp of the face's own hue stands this far from the face: L* 14 apart on a mid face,
 // and its dark socket parts them too.
 constexpr double kLampApart = 1.5;
 
@@ -455,9 +479,14 @@ void FillArea(Canvas& canvas, layout::Area area, Color fill) {
     for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, y, fill);
 }
 
-void DrawInset(Canvas& canvas, layout::Area area, Color fill) {
-  FillArea(canvas, layout::Inside(area), fill);
-  DrawBevel(canvas, area.x1, area.y1, area.x2, area.y2, -64);
+void DrawRelief(Canvas& canvas, layout::Area area, Color topLeft, Color bottomRight) {
+  for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, area.y1, topLeft), canvas.SetPixel(x, area.y2, bottomRight);
+  for (int y = area.y1; y <= area.y2; ++y) canvas.SetPixel(area.x1, y, topLeft), canvas.SetPixel(area.x2, y, bottomRight);
+}
+
+void DrawInset(Canvas& canvas, layout::Area area, const LegiblePalette& palette) {
+  FillArea(canvas, layout::Inside(area), palette.inset);
+  DrawRelief(canvas, area, palette.bevelShadow, palette.bevelLight);
 }
 
 // The longest start of the name, whole characters, that fits the width with its shadow column;

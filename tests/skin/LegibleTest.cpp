@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/PictureFile.h"
@@ -11,6 +12,7 @@
 #include "skin/ComposeSkin.h"
 #include "core/Contrast.h"
 #include "player/Lint.h"
+#include "skin/Layout.h"
 #include "skin/Legible.h"
 #include "tests/TestSupport.h"
 
@@ -206,6 +208,47 @@ TEST(LegibleTest, OneSaturatedAccentCarriesTheDisplays) {
     EXPECT_GE(ContrastRatio(kCarriers[0].colour, inset), kLegibleTextContrast);
     EXPECT_GE(ContrastRatio(kCarriers[1].colour, inset), kLegibleTextContrast);
   }
+}
+
+// The faces and bevels take the palette's roles, whatever the picture under them: the time
+// display's sunken edge and the window's raised edge are the bevel shadow and light (light
+// from the top left), the toggles' frames are the bevel where the template draws them, and a
+// busy row of glyphs gets plates of the face.
+TEST(LegibleTest, FacesAndBevelsTakeThePalettesRoles) {
+  const Canvas& tmpl = StandardTemplates()[TemplateId::ShuffleRepeatOne];
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
+    const Composed skin = Compose(picture, c.x, c.y, true);
+    const LegiblePalette palette = LegiblePaletteOf(picture, c.x, c.y);
+    EXPECT_GT(Lightness(palette.bevelLight), Lightness(palette.face));
+    EXPECT_GT(Lightness(palette.face), Lightness(palette.bevelShadow));
+    EXPECT_EQ(skin.main->At(layout::kTimeInset.x1, 30), palette.bevelShadow);
+    EXPECT_EQ(skin.main->At(layout::kTimeInset.x2, 30), palette.bevelLight);
+    EXPECT_EQ(skin.main->At(0, 60), palette.bevelLight);
+    EXPECT_EQ(skin.main->At(274, 60), palette.bevelShadow);
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 28; ++x) {
+        const Color t = tmpl.PixelAt(x, y);
+        if ((x == 0 || y == 0 || x == 27 || y == 14) && (t == kWhite || t == kBlack))
+          EXPECT_EQ(skin.shufrep->At(x, y), t == kWhite ? palette.bevelLight : palette.bevelShadow) << x << "," << y;
+      }
+  }
+  // Busy blue stripes: the transport row gets plates, the commonest colour of its sheet, of
+  // the face's hue.
+  const PicturePtr stripes =
+      test::MakePicture(480, 460, [](int x, int) { return x % 4 < 2 ? ColorOf(40, 60, 160) : ColorOf(230, 235, 250); });
+  const LegiblePalette palette = LegiblePaletteOf(stripes, 0, 0);
+  const Composed skin = Compose(stripes, 0, 0, true);
+  std::map<Color, int> counts;
+  for (int y = 0; y < skin.cbuttons->Height(); ++y)
+    for (int x = 0; x < skin.cbuttons->Width(); ++x) ++counts[skin.cbuttons->At(x, y)];
+  const Color plate = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  ASSERT_GT(OkLchOf(palette.face).c, 0.02);
+  EXPECT_NE(plate, ColorOf(40, 60, 160));
+  EXPECT_NE(plate, ColorOf(230, 235, 250));
+  EXPECT_GT(OkLchOf(plate).c, 0.02) << std::hex << plate;
+  EXPECT_LT(HueDistance(OkLchOf(plate).h, OkLchOf(palette.face).h), 10) << std::hex << plate;
 }
 
 // A toggle is read by its whole face: its on and off sprites (both released, cut from the same
