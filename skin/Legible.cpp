@@ -157,7 +157,8 @@ LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
   p.accent = WithContrastKeepingHue({ink.l, p.accentHue.c, p.accentHue.h}, p.inset, kLegibleTextContrast, lighter);
   for (double floor = kTextHighest; floor >= kTextLowest - 1e-9; floor -= kTextStep) {
     p.text = WithContrastKeepingHue(ink, p.inset, floor, lighter);
-    p.current = WithContrastKeepingHue({OkLchOf(p.text).l, p.accentHue.c, p.accentHue.h}, p.text, kCurrentContrast, lighter);
+    const OkLch beyondText = {OkLchOf(p.text).l, p.accentHue.c, p.accentHue.h};
+    p.current = WithContrastKeepingHue(beyondText, p.text, kCurrentContrast, lighter);
     if (OkLchOf(p.current).c >= kKeptChroma) break;
   }
 
@@ -283,14 +284,16 @@ PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& fac
       for (int x = f.x; x < f.x + f.w; ++x) {
         const bool edge = x == f.x || y == f.y || x == f.x + f.w - 1 || y == f.y + f.h - 1;
         const Color t = tmpl.PixelAt(x, y);
-        if (edge && (t == kWhite || t == kBlack)) sheet.SetPixel(x, y, t == kWhite ? palette.bevelLight : palette.bevelShadow);
+        if (edge && (t == kWhite || t == kBlack))
+          sheet.SetPixel(x, y, t == kWhite ? palette.bevelLight : palette.bevelShadow);
       }
     f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
   }
   if (face.pressed) {
     for (int y = f.y; y < f.y + f.h; ++y)
       for (int x = f.x; x < f.x + f.w; ++x) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), kPressedShade));
-    if (!face.framed) DrawRelief(sheet, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, palette.bevelShadow, palette.bevelLight);
+    if (!face.framed)
+      DrawRelief(sheet, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, palette.bevelShadow, palette.bevelLight);
   }
   PreparedFace prepared{f, GlyphOf(tmpl, f, face.skip), {}};
   if (!prepared.glyph.body.empty()) prepared.ring = Ring(prepared.glyph, f);
@@ -373,7 +376,8 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
   const Color light = moved(palette.bevelLight), shadow = moved(palette.bevelShadow);
   FillArea(sheet, knob, plate);
   DrawRelief(sheet, knob, outline, outline);
-  DrawRelief(sheet, {knob.x1 + 1, knob.y1 + 1, knob.x2 - 1, knob.y2 - 1}, sunken ? shadow : light, sunken ? light : shadow);
+  const layout::Area inside = {knob.x1 + 1, knob.y1 + 1, knob.x2 - 1, knob.y2 - 1};
+  DrawRelief(sheet, inside, sunken ? shadow : light, sunken ? light : shadow);
   // A grip line across the middle.
   const int mid = (knob.x1 + knob.x2) / 2;
   for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.SetPixel(mid, y, outline);
@@ -389,9 +393,10 @@ constexpr double kLampApart = 1.5;
 Color SocketOf(Color face) { return Mix(face, kBlack, 176); }
 
 // The colour a lit lamp or face shows on a face: the accent's hue, lightened from the socket's
-// lightness to 3:1 against it, where it keeps the most chroma. On a face of the accent's own hue it is moved on until it stands 1.5:1 from the
-// face, lighter or (still 3:1 over the socket) darker, whichever keeps more chroma; only where
-// no lightness gets there does it take another hue, amber or else sky blue.
+// lightness to 3:1 against it, where it keeps the most chroma. On a face of the accent's own
+// hue it is moved on until it stands 1.5:1 from the face, lighter or (still 3:1 over the
+// socket) darker, whichever keeps more chroma; only where no lightness gets there does it
+// take another hue, amber or else sky blue.
 Color LampColour(Color face, const LegiblePalette& palette) {
   const Color socket = SocketOf(face);
   const OkLch faceLch = OkLchOf(face);
@@ -412,8 +417,10 @@ Color LampColour(Color face, const LegiblePalette& palette) {
     return best;
   };
   const double from = OkLchOf(socket).l;
-  for (const OkLch hue : {OkLch{from, palette.accentHue.c, palette.accentHue.h}, OkLch{from, 0.15, OkLchOf(HueColour(40)).h},
-                          OkLch{from, 0.15, OkLchOf(HueColour(200)).h}})
+  const OkLch hues[] = {{from, palette.accentHue.c, palette.accentHue.h},
+                        {from, 0.15, OkLchOf(HueColour(40)).h},
+                        {from, 0.15, OkLchOf(HueColour(200)).h}};
+  for (const OkLch& hue : hues)
     if (const Color lamp = lit(hue); lamp != kNoColor) return lamp;
   return WithContrast(palette.accent, socket, kGlyphContrast);
 }
@@ -471,7 +478,8 @@ void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layou
                         const LegiblePalette& palette) {
   for (const layout::Area& a : areas)
     for (int y = a.y1; y <= a.y2; ++y)
-      for (int x = a.x1; x <= a.x2; ++x) sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.accent);
+      for (int x = a.x1; x <= a.x2; ++x)
+        sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.accent);
 }
 
 void FillArea(Canvas& canvas, layout::Area area, Color fill) {

@@ -101,8 +101,9 @@ Color MeanOfArea(const Canvas& canvas, layout::Area area);
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette);
 
 // The lamp of an on/off button: the template's lamp pixels (white or black) inside the
-// area, painted as a lit lamp (the accent's hue moved in lightness to 3:1 against its dark socket,
-// and on a face of its own hue on to 1.5:1 from the face) or an unlit one (the face darkened).
+// area, painted as a lit lamp (the accent's hue moved in lightness to 3:1 against its dark
+// socket, and on a face of its own hue on to 1.5:1 from the face) or an unlit one (the face
+// darkened).
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette);
 
 // The small displays a template marks with pure black boxes (the playlist's running time,

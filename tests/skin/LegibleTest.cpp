@@ -230,8 +230,9 @@ TEST(LegibleTest, FacesAndBevelsTakeThePalettesRoles) {
     for (int y = 0; y < 15; ++y)
       for (int x = 0; x < 28; ++x) {
         const Color t = tmpl.PixelAt(x, y);
-        if ((x == 0 || y == 0 || x == 27 || y == 14) && (t == kWhite || t == kBlack))
+        if ((x == 0 || y == 0 || x == 27 || y == 14) && (t == kWhite || t == kBlack)) {
           EXPECT_EQ(skin.shufrep->At(x, y), t == kWhite ? palette.bevelLight : palette.bevelShadow) << x << "," << y;
+        }
       }
   }
   // Busy blue stripes: the transport row gets plates, the commonest colour of its sheet, of
