@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace tarvel {
 
@@ -45,6 +46,82 @@ double Lightness(Color c) {
 bool StandsApart(Color current, Color normal) {
   return ContrastRatio(current, normal) >= kCurrentContrast ||
          std::abs(Lightness(current) - Lightness(normal)) >= kMinLightnessApart;
+}
+
+namespace {
+
+struct LinearRgb {
+  double r, g, b;
+};
+
+double EncodeChannel(double v) { return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
+
+LinearRgb LinearOfOkLch(OkLch o) {
+  const double radians = o.h * std::numbers::pi / 180;
+  const double a = o.c * std::cos(radians), b = o.c * std::sin(radians);
+  const double l = std::pow(o.l + 0.3963377774 * a + 0.2158037573 * b, 3);
+  const double m = std::pow(o.l - 0.1055613458 * a - 0.0638541728 * b, 3);
+  const double s = std::pow(o.l - 0.0894841775 * a - 1.2914855480 * b, 3);
+  return {4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
+          -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
+          -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
+}
+
+bool InGamut(const LinearRgb& c) {
+  constexpr double kSlack = 1e-7;
+  return c.r >= -kSlack && c.r <= 1 + kSlack && c.g >= -kSlack && c.g <= 1 + kSlack && c.b >= -kSlack &&
+         c.b <= 1 + kSlack;
+}
+
+int Encode(double linear) {
+  return static_cast<int>(std::lround(std::clamp(EncodeChannel(std::clamp(linear, 0.0, 1.0)), 0.0, 1.0) * 255));
+}
+
+}  // namespace
+
+OkLch OkLchOf(Color c) {
+  const double r = Linear(Red(c)), g = Linear(Green(c)), b = Linear(Blue(c));
+  const double l = std::cbrt(0.4122214708 * r + 0.5363015700 * g + 0.0514459929 * b);
+  const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+  const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+  const double okL = 0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s;
+  const double okA = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
+  const double okB = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
+  const double chroma = std::hypot(okA, okB);
+  double hue = chroma < 1e-6 ? 0 : std::atan2(okB, okA) * 180 / std::numbers::pi;
+  if (hue < 0) hue += 360;
+  return {okL, chroma, hue};
+}
+
+Color ColorOfOkLch(OkLch o) {
+  o.l = std::clamp(o.l, 0.0, 1.0);
+  o.c = std::max(o.c, 0.0);
+  LinearRgb rgb = LinearOfOkLch(o);
+  if (!InGamut(rgb)) {
+    // The largest chroma inside the gamut, found by halving: the gamut is convex along chroma.
+    double inside = 0, outside = o.c;
+    for (int i = 0; i < 24; ++i) {
+      const double mid = (inside + outside) / 2;
+      (InGamut(LinearOfOkLch({o.l, mid, o.h})) ? inside : outside) = mid;
+    }
+    rgb = LinearOfOkLch({o.l, inside, o.h});
+  }
+  return ColorOf(Encode(rgb.r), Encode(rgb.g), Encode(rgb.b));
+}
+
+double HueDistance(double a, double b) {
+  const double d = std::fmod(std::abs(a - b), 360.0);
+  return std::min(d, 360 - d);
+}
+
+Color WithContrastKeepingHue(OkLch start, Color against, double floor, bool lighter) {
+  constexpr int kSteps = 512;
+  const int from = static_cast<int>(std::lround(start.l * kSteps));
+  for (int i = from; i >= 0 && i <= kSteps; i += lighter ? 1 : -1) {
+    const Color moved = ColorOfOkLch({static_cast<double>(i) / kSteps, start.c, start.h});
+    if (ContrastRatio(moved, against) >= floor) return moved;
+  }
+  return lighter ? kWhite : kBlack;
 }
 
 Color Mix(Color a, Color b, int weight) {

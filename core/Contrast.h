@@ -34,6 +34,30 @@ bool StandsApart(Color current, Color normal);
 // black advances in steps of 1/256.
 Color WithContrast(Color c, Color against, double floor);
 
+// A colour in OKLCH (Björn Ottosson's OKLab in polar form): lightness 0 .. 1, chroma 0 ..
+// about 0.32 inside sRGB, hue in degrees 0 .. 360 (0 for a grey).
+struct OkLch {
+  double l = 0, c = 0, h = 0;
+};
+OkLch OkLchOf(Color c);
+
+// The sRGB colour of lightness l and hue h with as much of chroma c as the sRGB gamut holds at
+// that lightness: the chroma is reduced, never the hue or the lightness changed.
+Color ColorOfOkLch(OkLch colour);
+
+// Hues apart in degrees, 0 .. 180.
+double HueDistance(double a, double b);
+
+// A colour moved in OKLab lightness from start, lighter or darker, until ContrastRatio(result,
+// against) reaches floor; its hue kept and its chroma reduced only as far as the gamut demands
+// at each lightness. The colour at start (as near as the gamut holds it) when it already
+// reaches the floor; white or black when no lightness does. Deterministic: the lightness
+// advances in steps of 1/512.
+Color WithContrastKeepingHue(OkLch start, Color against, double floor, bool lighter);
+inline Color WithContrastKeepingHue(Color c, Color against, double floor, bool lighter) {
+  return WithContrastKeepingHue(OkLchOf(c), against, floor, lighter);
+}
+
 // The mix of a and b: weight 0 gives a, 256 gives b, each channel rounded to nearest.
 Color Mix(Color a, Color b, int weight);
 

@@ -22,7 +22,6 @@ constexpr double kDarkInsetL = 12.0;    // L* of a dark inset
 constexpr double kLightInsetL = 94.0;   // L* of a light inset
 constexpr double kCurveContrast = 4.5;  // the curve is read like text
 constexpr double kBarContrast = 3.0;    // visualiser bars are graphics
-constexpr double kCurrentRoom = 2.2;    // between the text and the pole, for the playing entry
 
 struct Bin {
   std::int64_t r = 0, g = 0, b = 0;
@@ -62,7 +61,7 @@ Color HueColour(int hue) {
   }
 }
 
-int HueDistance(Color a, Color b) {
+int RgbHueDistance(Color a, Color b) {
   const int d = std::abs(Hue(a) - Hue(b));
   return std::min(d, 360 - d);
 }
@@ -79,7 +78,7 @@ Color MixToLightness(Color from, Color to, double target) {
 
 struct PictureColours {
   Color dominant;
-  Color accent;   // the most colourful of the common colours
+  Color accent;   // the most colourful (in OKLCH chroma) of the common colours
   Color second;   // a common colour of another hue, or the dominant one
   double meanLuminance;
 };
@@ -110,13 +109,13 @@ PictureColours Sample(const Picture& picture, int cropX, int cropY) {
   const int common = std::max(1, samples / 100);
   colours.accent = colours.dominant;
   for (const Bin* b : ranked) {
-    if (b->count >= common && Chroma(b->Average()) > Chroma(colours.accent)) colours.accent = b->Average();
+    if (b->count >= common && OkLchOf(b->Average()).c > OkLchOf(colours.accent).c) colours.accent = b->Average();
   }
   colours.second = colours.dominant;
   int best = -1;
   for (const Bin* b : ranked) {
     const Color c = b->Average();
-    if (b->count >= common && Chroma(c) >= 24 && HueDistance(c, colours.accent) >= 60 && Chroma(c) > best) {
+    if (b->count >= common && Chroma(c) >= 24 && RgbHueDistance(c, colours.accent) >= 60 && Chroma(c) > best) {
       colours.second = c;
       best = Chroma(c);
     }
@@ -124,32 +123,53 @@ PictureColours Sample(const Picture& picture, int cropX, int cropY) {
   return colours;
 }
 
+// An accent keeps at least this much OKLCH chroma where the gamut allows it; a picture whose
+// most colourful common colour has less than kGreyChroma is grey and takes kGreyAccent.
+constexpr double kAccentChroma = 0.12;
+constexpr double kGreyChroma = 0.035;
+constexpr OkLch kGreyAccent = {0.7, 0.15, 145};  // green, as classic displays
+constexpr double kInkChroma = 0.03;             // the text: a near grey of the panel's hue
+// The playlist text aims at the higher contrast and steps down towards the lower one while the
+// playing entry, the accent 2:1 beyond it, would keep less than kKeptChroma of chroma.
+constexpr double kTextHighest = kLegibleTextContrast, kTextLowest = 5.0, kTextStep = 0.25;
+constexpr double kKeptChroma = 0.09;
+// The face's OKLab lightness on a dark and on a light skin, its largest chroma, and how much
+// lighter and darker its bevel light and shadow are.
+constexpr double kDarkFaceL = 0.42, kLightFaceL = 0.82, kFaceChroma = 0.05;
+constexpr double kBevelLightStep = 0.14, kBevelShadowStep = 0.18;
+
 LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
   const PictureColours pc = Sample(picture, cropX, cropY);
   LegiblePalette p;
   p.lightInsets = pc.meanLuminance > kLightPicture;
   p.inset = p.lightInsets ? MixToLightness(pc.dominant, kWhite, kLightInsetL)
                           : MixToLightness(pc.dominant, kBlack, kDarkInsetL);
-  const Color pole = p.lightInsets ? kBlack : kWhite;
-  p.text = WithContrast(pc.accent, p.inset, kLegibleTextContrast);
-  // The text stays far enough from the pole for the playing entry to stand 2:1 beyond it.
-  const Color brightest = p.text;
-  for (int w = 2; w <= 256 && ContrastRatio(pole, p.text) < kCurrentRoom; w += 2) {
-    const Color c = Mix(brightest, p.inset, w);
-    if (ContrastRatio(c, p.inset) < kLegibleTextContrast) break;
-    p.text = c;
+  const bool lighter = !p.lightInsets;  // text and accent stand out from the inset that way
+  p.accentHue = OkLchOf(pc.accent);
+  if (p.accentHue.c < kGreyChroma) p.accentHue = kGreyAccent;
+  p.accentHue.c = std::max(p.accentHue.c, kAccentChroma);
+  OkLch ink = OkLchOf(pc.dominant);
+  ink.c = std::min(ink.c, kInkChroma);
+  ink.l = OkLchOf(p.inset).l;
+  // Digits and the title: the accent as near the inset as 7:1 allows, where it keeps the most
+  // chroma. The playlist text as near the inset as its floor allows, the floor as high as
+  // leaves the playing entry, the accent 2:1 further out, its colour.
+  p.accent = WithContrastKeepingHue({ink.l, p.accentHue.c, p.accentHue.h}, p.inset, kLegibleTextContrast, lighter);
+  for (double floor = kTextHighest; floor >= kTextLowest - 1e-9; floor -= kTextStep) {
+    p.text = WithContrastKeepingHue(ink, p.inset, floor, lighter);
+    const OkLch beyondText = {OkLchOf(p.text).l, p.accentHue.c, p.accentHue.h};
+    p.current = WithContrastKeepingHue(beyondText, p.text, kCurrentContrast, lighter);
+    if (OkLchOf(p.current).c >= kKeptChroma) break;
   }
 
-  // The playing entry: the more prominent one, further from the inset than the text and at
-  // least 2:1 from it: the second colour moved towards the pole until it gets there; the
-  // pole itself when no mix does.
-  const double textContrast = ContrastRatio(p.text, p.inset);
-  p.current = kNoColor;
-  for (int w = 0; w <= 256 && p.current == kNoColor; ++w) {
-    const Color c = Mix(pc.second, pole, w);
-    if (ContrastRatio(c, p.inset) > textContrast && ContrastRatio(c, p.text) >= kCurrentContrast) p.current = c;
-  }
-  if (p.current == kNoColor) p.current = pole;
+  // The face: the panel's hue, muted, half way out from the inset; its bevel a step lighter
+  // and a step darker.
+  OkLch face = OkLchOf(pc.dominant);
+  face.c = std::min(face.c, kFaceChroma);
+  face.l = p.lightInsets ? kLightFaceL : kDarkFaceL;
+  p.face = ColorOfOkLch(face);
+  p.bevelLight = ColorOfOkLch({face.l + kBevelLightStep, face.c, face.h});
+  p.bevelShadow = ColorOfOkLch({face.l - kBevelShadowStep, face.c, face.h});
 
   p.dimText = Mix(p.inset, p.text, 80);
   // The selection band: a step from the inset towards the text, no further than keeps the
@@ -160,10 +180,7 @@ LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
     if (ContrastRatio(p.text, c) < kTextContrast || ContrastRatio(p.current, c) < kTextContrast) break;
     p.selected = c;
   }
-  // The lamp: the accent's hue at full strength, or green when the picture is grey.
-  const int hue = Chroma(pc.accent) >= 32 ? Hue(pc.accent) : 120;
-  p.lamp = HueColour(hue);
-  // The curve runs from the playing entry's hue at the top to the text's at the bottom, every
+  // The curve runs from the second colour's hue at the top to the accent's at the bottom, every
   // colour at least as far from the inset as text must be; never plain white.
   for (std::size_t i = 0; i < p.curve.size(); ++i) {
     const int w = static_cast<int>(i * 256 / (p.curve.size() - 1));
@@ -260,13 +277,23 @@ struct PreparedFace {
   std::vector<std::pair<int, int>> ring;
 };
 
-PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face) {
+PreparedFace PrepareFace(const Canvas& tmpl, Canvas& sheet, const GlyphFace& face, const LegiblePalette& palette) {
   layout::Piece f = face.piece;
-  if (face.framed) f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
+  if (face.framed) {
+    for (int y = f.y; y < f.y + f.h; ++y)
+      for (int x = f.x; x < f.x + f.w; ++x) {
+        const bool edge = x == f.x || y == f.y || x == f.x + f.w - 1 || y == f.y + f.h - 1;
+        const Color t = tmpl.PixelAt(x, y);
+        if (edge && (t == kWhite || t == kBlack))
+          sheet.SetPixel(x, y, t == kWhite ? palette.bevelLight : palette.bevelShadow);
+      }
+    f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
+  }
   if (face.pressed) {
     for (int y = f.y; y < f.y + f.h; ++y)
       for (int x = f.x; x < f.x + f.w; ++x) sheet.SetPixel(x, y, ShadeColor(sheet.PixelAt(x, y), kPressedShade));
-    if (!face.framed) DrawBevel(sheet, f.x, f.y, f.x + f.w - 1, f.y + f.h - 1, -64);
+    if (!face.framed)
+      DrawRelief(sheet, {f.x, f.y, f.x + f.w - 1, f.y + f.h - 1}, palette.bevelShadow, palette.bevelLight);
   }
   PreparedFace prepared{f, GlyphOf(tmpl, f, face.skip), {}};
   if (!prepared.glyph.body.empty()) prepared.ring = Ring(prepared.glyph, f);
@@ -294,12 +321,13 @@ void DrawPlate(Canvas& sheet, const PreparedFace& face, Color plate) {
 
 }  // namespace
 
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces) {
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces,
+                        const LegiblePalette& palette) {
   std::vector<PreparedFace> prepared;
   prepared.reserve(faces.size());
   long long r = 0, g = 0, b = 0, n = 0;
   for (const GlyphFace& face : faces) {
-    prepared.push_back(PrepareFace(tmpl, sheet, face));
+    prepared.push_back(PrepareFace(tmpl, sheet, face, palette));
     for (auto [x, y] : prepared.back().ring) {
       const Color p = sheet.PixelAt(x, y);
       r += Red(p), g += Green(p), b += Blue(p), ++n;
@@ -308,7 +336,7 @@ void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const Glyph
   if (n == 0) return;
   // One voice for the row: one ink from the mean of every glyph's surround, and where that ink
   // misses 3:1 against any pixel right around any glyph, one plate behind every glyph.
-  Color surround = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+  const Color surround = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
   const Color ink = WithContrast(surround, surround, kInkContrast);
   const double inkLuminance = RelativeLuminance(ink);
   const bool busy = std::any_of(prepared.begin(), prepared.end(), [&](const PreparedFace& f) {
@@ -316,37 +344,40 @@ void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const Glyph
       return ContrastOfLuminances(inkLuminance, RelativeLuminance(sheet.PixelAt(p.first, p.second))) < kGlyphContrast;
     });
   });
+  // The plate is the palette's face, moved in lightness away from the ink (so on the
+  // surround's side of it) as far as the ink needs to reach 4.5:1 on it.
+  Color behind = surround;
   if (busy) {
-    const Color pole = ContrastRatio(kWhite, ink) >= ContrastRatio(kBlack, ink) ? kWhite : kBlack;
-    Color plate = surround;
-    for (int w = 0; w <= 256 && ContrastRatio(plate, ink) < kInkContrast; w += 8) plate = Mix(surround, pole, w);
+    behind = WithContrastKeepingHue(palette.face, ink, kInkContrast, Lightness(ink) < Lightness(surround));
     for (const PreparedFace& f : prepared)
-      if (!f.glyph.body.empty()) DrawPlate(sheet, f, plate);
-    surround = plate;
+      if (!f.glyph.body.empty()) DrawPlate(sheet, f, behind);
   }
-  const bool lightInk = Lightness(ink) > Lightness(surround);
-  // The highlight or shadow stays close to the surround: a relief, not a second glyph.
-  const Color edge = lightInk ? Mix(surround, kBlack, 96) : Mix(surround, kWhite, 96);
+  // The highlight or shadow stays close to what lies behind the glyph: a relief, not a second
+  // glyph.
+  const Color edge = Lightness(ink) > Lightness(behind) ? Mix(behind, kBlack, 96) : Mix(behind, kWhite, 96);
   for (const PreparedFace& f : prepared) {
     for (auto [x, y] : f.glyph.edge) sheet.SetPixel(x, y, edge);
     for (auto [x, y] : f.glyph.body) sheet.SetPixel(x, y, ink);
   }
 }
 
-void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
-  // The plate reads like a glyph (4.5:1); its outline lies further from the track still, and a
-  // relief line inside it (lighter top-left when raised, bottom-right when sunken) stays on
-  // the plate's side of the track.
-  const Color plate = WithContrast(track, track, kInkContrast);
-  const Color pole = Lightness(plate) > Lightness(track) ? kWhite : kBlack;
-  const Color outline = Mix(plate, pole, 128), relief = Mix(plate, pole == kWhite ? kBlack : kWhite, 48);
+void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const LegiblePalette& palette) {
+  // The plate reads like a glyph (4.5:1); its outline lies further from the track still. The
+  // bevel moves in lightness with the plate, so it keeps its step from the plate.
+  const bool lighter = ContrastRatio(kWhite, track) >= ContrastRatio(kBlack, track);
+  const Color plate = WithContrastKeepingHue(palette.face, track, kInkContrast, lighter);
+  const double shift = OkLchOf(plate).l - OkLchOf(palette.face).l;
+  auto moved = [&](Color c) {
+    OkLch lch = OkLchOf(c);
+    lch.l += shift;
+    return ColorOfOkLch(lch);
+  };
+  const Color outline = Mix(plate, lighter ? kWhite : kBlack, 128);
+  const Color light = moved(palette.bevelLight), shadow = moved(palette.bevelShadow);
   FillArea(sheet, knob, plate);
-  for (int x = knob.x1; x <= knob.x2; ++x) sheet.SetPixel(x, knob.y1, outline), sheet.SetPixel(x, knob.y2, outline);
-  for (int y = knob.y1; y <= knob.y2; ++y) sheet.SetPixel(knob.x1, y, outline), sheet.SetPixel(knob.x2, y, outline);
-  const Color light = pole == kWhite ? outline : relief, dark = pole == kWhite ? relief : outline;
-  const Color topLeft = sunken ? dark : light, bottomRight = sunken ? light : dark;
-  for (int x = knob.x1 + 1; x < knob.x2; ++x) sheet.SetPixel(x, knob.y1 + 1, topLeft), sheet.SetPixel(x, knob.y2 - 1, bottomRight);
-  for (int y = knob.y1 + 1; y < knob.y2; ++y) sheet.SetPixel(knob.x1 + 1, y, topLeft), sheet.SetPixel(knob.x2 - 1, y, bottomRight);
+  DrawRelief(sheet, knob, outline, outline);
+  const layout::Area inside = {knob.x1 + 1, knob.y1 + 1, knob.x2 - 1, knob.y2 - 1};
+  DrawRelief(sheet, inside, sunken ? shadow : light, sunken ? light : shadow);
   // A grip line across the middle.
   const int mid = (knob.x1 + knob.x2) / 2;
   for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.SetPixel(mid, y, outline);
@@ -354,23 +385,51 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken) {
 
 namespace {
 
-// The hue a lit lamp or face shows on a face: the palette's lamp colour, but a lamp of the
-// face's own hue would not read as lit: then amber, or sky blue on an amber face.
-Color LampHue(Color face, const LegiblePalette& palette) {
-  if (Chroma(face) < 24) return palette.lamp;
-  Color hue = palette.lamp;
-  for (const Color candidate : {palette.lamp, HueColour(40), HueColour(200)}) {
-    hue = candidate;
-    if (HueDistance(candidate, face) >= 60) break;
-  }
-  return hue;
+// A lamp of the face's own hue stands this far from the face: L* 14 apart on a mid face,
+// and its dark socket parts them too.
+constexpr double kLampApart = 1.5;
+
+// The dark socket a lamp sits in, one pixel wide, so that it reads on a busy face too.
+Color SocketOf(Color face) { return Mix(face, kBlack, 176); }
+
+// The colour a lit lamp or face shows on a face: the accent's hue, lightened from the socket's
+// lightness to 3:1 against it, where it keeps the most chroma. On a face of the accent's own
+// hue it is moved on until it stands 1.5:1 from the face, lighter or (still 3:1 over the
+// socket) darker, whichever keeps more chroma; only where no lightness gets there does it
+// take another hue, amber or else sky blue.
+Color LampColour(Color face, const LegiblePalette& palette) {
+  const Color socket = SocketOf(face);
+  const OkLch faceLch = OkLchOf(face);
+  auto ownHue = [&](const OkLch& lamp) { return faceLch.c >= kGreyChroma && HueDistance(lamp.h, faceLch.h) < 30; };
+  auto reads = [&](Color lamp) {
+    const OkLch lch = OkLchOf(lamp);
+    return ContrastRatio(lamp, socket) >= kGlyphContrast && lch.c >= kGreyChroma &&
+           (!ownHue(lch) || ContrastRatio(lamp, face) >= kLampApart);
+  };
+  auto lit = [&](OkLch hue) {
+    const Color lamp = WithContrastKeepingHue(hue, socket, kGlyphContrast, true);
+    if (!ownHue(hue) || ContrastRatio(lamp, face) >= kLampApart) return reads(lamp) ? lamp : kNoColor;
+    const Color above = WithContrastKeepingHue(lamp, face, kLampApart, true);
+    const Color below = WithContrastKeepingHue({OkLchOf(socket).l, hue.c, hue.h}, socket, kGlyphContrast, true);
+    Color best = kNoColor;
+    for (const Color candidate : {above, below})
+      if (reads(candidate) && (best == kNoColor || OkLchOf(candidate).c > OkLchOf(best).c)) best = candidate;
+    return best;
+  };
+  const double from = OkLchOf(socket).l;
+  const OkLch hues[] = {{from, palette.accentHue.c, palette.accentHue.h},
+                        {from, 0.15, OkLchOf(HueColour(40)).h},
+                        {from, 0.15, OkLchOf(HueColour(200)).h}};
+  for (const OkLch& hue : hues)
+    if (const Color lamp = lit(hue); lamp != kNoColor) return lamp;
+  return WithContrast(palette.accent, socket, kGlyphContrast);
 }
 
 }  // namespace
 
 void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette) {
   const layout::Area inside = {face.x + 1, face.y + 1, face.x + face.w - 2, face.y + face.h - 2};
-  const Color tint = LampHue(MeanOfArea(sheet, inside), palette);
+  const Color tint = LampColour(MeanOfArea(sheet, inside), palette);
   for (int y = inside.y1; y <= inside.y2; ++y)
     for (int x = inside.x1; x <= inside.x2; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), tint, kLitTint));
 }
@@ -388,32 +447,20 @@ Color MeanOfArea(const Canvas& c, layout::Area a) {
 }
 
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette) {
-  const Color fill = WithContrast(palette.text, MeanOfArea(sheet, track), kGlyphContrast);
+  const Color fill = WithContrast(palette.accent, MeanOfArea(sheet, track), kGlyphContrast);
   const int middle = (track.y1 + track.y2) / 2;
   FillArea(sheet, {x1, middle - 1, x2, middle + 1}, fill);
 }
 
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette) {
   const Color face = MeanOfArea(sheet, lamp);
-  // The lamp sits in a dark socket, one pixel wide, so that it reads on a busy face too.
-  const Color socket = Mix(face, kBlack, 176);
+  const Color socket = SocketOf(face);
   auto isLamp = [&](int x, int y) {
     const Color t = tmpl.PixelAt(x, y);
     return Within(lamp, x, y) && (t == kWhite || t == kBlack);
   };
-  // Lit: the lamp colour lightened or darkened to 3:1 against the socket, whichever keeps more
-  // of its colour; unlit: a step up from the socket.
-  Color colour = Mix(face, kBlack, 96);
-  if (lit) {
-    const Color hue = LampHue(face, palette);
-    colour = kNoColor;
-    for (const Color pole : {kWhite, kBlack}) {
-      Color c = hue;
-      for (int w = 1; w <= 256 && ContrastRatio(c, socket) < kGlyphContrast; ++w) c = Mix(hue, pole, w);
-      if (ContrastRatio(c, socket) >= kGlyphContrast && (colour == kNoColor || Chroma(c) > Chroma(colour))) colour = c;
-    }
-    if (colour == kNoColor) colour = WithContrast(hue, socket, kGlyphContrast);
-  }
+  // Unlit: a step up from the socket.
+  const Color colour = lit ? LampColour(face, palette) : Mix(face, kBlack, 96);
   for (int y = lamp.y1; y <= lamp.y2; ++y)
     for (int x = lamp.x1; x <= lamp.x2; ++x) {
       if (isLamp(x, y)) {
@@ -431,7 +478,8 @@ void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layou
                         const LegiblePalette& palette) {
   for (const layout::Area& a : areas)
     for (int y = a.y1; y <= a.y2; ++y)
-      for (int x = a.x1; x <= a.x2; ++x) sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.text);
+      for (int x = a.x1; x <= a.x2; ++x)
+        sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.accent);
 }
 
 void FillArea(Canvas& canvas, layout::Area area, Color fill) {
@@ -439,9 +487,14 @@ void FillArea(Canvas& canvas, layout::Area area, Color fill) {
     for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, y, fill);
 }
 
-void DrawInset(Canvas& canvas, layout::Area area, Color fill) {
-  FillArea(canvas, layout::Inside(area), fill);
-  DrawBevel(canvas, area.x1, area.y1, area.x2, area.y2, -64);
+void DrawRelief(Canvas& canvas, layout::Area area, Color topLeft, Color bottomRight) {
+  for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, area.y1, topLeft), canvas.SetPixel(x, area.y2, bottomRight);
+  for (int y = area.y1; y <= area.y2; ++y) canvas.SetPixel(area.x1, y, topLeft), canvas.SetPixel(area.x2, y, bottomRight);
+}
+
+void DrawInset(Canvas& canvas, layout::Area area, const LegiblePalette& palette) {
+  FillArea(canvas, layout::Inside(area), palette.inset);
+  DrawRelief(canvas, area, palette.bevelShadow, palette.bevelLight);
 }
 
 // The longest start of the name, whole characters, that fits the width with its shadow column;

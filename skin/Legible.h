@@ -1,6 +1,6 @@
 // The legible style's colours, all taken from the picture: one flat inset colour behind every
 // display (the picture's main colour darkened, or lightened for a light or pastel picture) and the
-// text, playing-entry, curve and visualiser colours, picked from the picture's palette and
+// text, accent, curve and visualiser colours, picked from the picture's palette and
 // moved in lightness until they reach their contrast floors against the inset
 // (core/Contrast.h). Every sheet that shows text on a display uses exactly these colours, so
 // what a player draws on the inset has the contrast measured here.
@@ -12,6 +12,7 @@
 
 #include "core/Canvas.h"
 #include "core/Color.h"
+#include "core/Contrast.h"
 #include "core/SkinRequest.h"
 #include "skin/Layout.h"
 
@@ -23,12 +24,23 @@ inline constexpr double kLegibleTextContrast = 7.0;
 
 struct LegiblePalette {
   bool lightInsets = false;  // a light or pastel picture: light insets, dark text
-  Color inset = kBlack;      // every display's background
-  Color text = kWhite;       // digits, song title, play indicator, playlist text
-  Color current = kWhite;    // the playing entry: stands apart from text
+  Color inset = kBlack;      // every display's background: the panel
+  Color text = kWhite;       // the playlist's entries: the ink, a near grey of the panel's hue
+  // The skin's one accent: a clearly coloured hue of the picture (green when it is grey), kept
+  // at as much chroma as each lightness allows, carried by the digits, the song title and the
+  // play indicator (accent, 7:1 on the inset), the playing entry (current, 2:1 beyond the
+  // text) and lit lamps and faces.
+  OkLch accentHue;
+  Color accent = kWhite;
+  Color current = kWhite;
+  // The faces' roles, of the panel's hue: the face of plates behind glyphs and of knobs, and
+  // the light (top and left of what is raised) and shadow of every bevel, light from the top
+  // left. A knob moved off the face for contrast moves its bevel with it.
+  Color face = kBlack;
+  Color bevelLight = kWhite;
+  Color bevelShadow = kBlack;
   Color dimText = kBlack;    // an unlit indicator's symbol
   Color selected = kBlack;   // the playlist's selection band
-  Color lamp = kWhite;       // a lit lamp: a clearly coloured hue of the picture (green when grey)
   std::array<Color, 19> curve{};     // equalizer curve, top of the graph first
   std::array<Color, 16> spectrum{};  // visualiser bars, top first
 };
@@ -58,39 +70,45 @@ struct GlyphFace {
 // taken from the picture right around the row's glyphs, darkened on a light surround and
 // lightened on a dark one, until it reaches 4.5:1 against the surround's mean colour. Where
 // the surround is too busy for that ink to reach 3:1 against every pixel within two pixels
-// of any glyph, one soft plate (the surround's colour moved the other way) is laid behind
-// every glyph of the row first. A row speaks with one voice: no face gets a plate or an ink
-// of its own that could be read as a state. A pressed face is sunken: darker, with a sunken
-// edge.
+// of any glyph, one soft plate of the palette's face (moved in lightness away from the ink
+// until the ink reaches 4.5:1 on it) is laid behind every glyph of the row first. A row
+// speaks with one voice: no face gets a plate or an ink of its own that could be read as a
+// state. A pressed face is sunken: darker, with a sunken edge.
 // The sheet has had the template's classic emboss first: that shades a framed face's frame
 // and leaves the glyph's own pixels, which this pass paints over. A pressed framed face is
-// darkened inside its (sunken) frame.
-void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces);
+// darkened inside its (sunken) frame. A framed face's frame takes the palette's bevel light
+// where the template's frame is white and its bevel shadow where it is black; a pressed face
+// without a frame gets a sunken bevel of the two.
+void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces,
+                        const LegiblePalette& palette);
 
-// The face of a toggle that is on, inside its one-pixel frame, tinted towards the hue its lit
-// lamp would take there: an on toggle is told from an off one by its whole face, not by its
+// The face of a toggle that is on, inside its one-pixel frame, tinted towards the colour its
+// lit lamp would take there: an on toggle is told from an off one by its whole face, not by its
 // lamp alone.
 void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette);
 
-// A knob over a track: a plate of the track's mean colour moved to 3:1 against it, with a
-// light top-left and dark bottom-right edge (raised) or the reverse (sunken), inside the area.
-void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken);
+// A knob over a track: a plate of the palette's face, moved in lightness where it must be to
+// 4.5:1 against the track's mean colour, inside an outline further out still, with the bevel
+// light on its top-left and the shadow on its bottom-right edge (raised) or the reverse
+// (sunken), both moved with the face.
+void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const LegiblePalette& palette);
 
 // The mean colour of an area.
 Color MeanOfArea(const Canvas& canvas, layout::Area area);
 
 // A level along a track: a bar three rows high through the middle of the area, from x1 to
-// x2 (both included), in the text colour moved to 3:1 against the track's mean colour.
+// x2 (both included), in the accent moved to 3:1 against the track's mean colour.
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette);
 
 // The lamp of an on/off button: the template's lamp pixels (white or black) inside the
-// area, painted as a lit lamp (the palette's lamp colour moved to 3:1 against the face)
-// or an unlit one (the face darkened).
+// area, painted as a lit lamp (the accent's hue moved in lightness to 3:1 against its dark
+// socket, and on a face of its own hue on to 1.5:1 from the face) or an unlit one (the face
+// darkened).
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette);
 
 // The small displays a template marks with pure black boxes (the playlist's running time,
 // the shade-mode time and visualiser): inside each area the black pixels become the inset
-// colour and the others (a colon) the text colour, so that what players print there reads
+// colour and the others (a colon) the accent, so that what players print there reads
 // like the main window's displays.
 void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layout::Area> areas,
                         const LegiblePalette& palette);
@@ -105,8 +123,12 @@ void PrintName(Canvas& mask, const std::string& name, int left, int top = 0);
 // Paints the area, both corners included, in one colour.
 void FillArea(Canvas& canvas, layout::Area area, Color fill);
 
-// A sunken display: the area's edge darkened on the top and left and lightened on the bottom
-// and right, its inside one flat colour.
-void DrawInset(Canvas& canvas, layout::Area area, Color fill);
+// A one-pixel edge around the area (corners included): topLeft on the top row and left
+// column, bottomRight on the bottom row and right column.
+void DrawRelief(Canvas& canvas, layout::Area area, Color topLeft, Color bottomRight);
+
+// A sunken display: the area's edge in the bevel shadow on the top and left and the bevel
+// light on the bottom and right, its inside the inset colour.
+void DrawInset(Canvas& canvas, layout::Area area, const LegiblePalette& palette);
 
 }  // namespace tarvel

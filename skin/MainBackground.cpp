@@ -30,18 +30,24 @@ constexpr layout::Area kInsets[] = {
 
 void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style, bool legible) {
   main.CopyFrom(picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, cropX, cropY);
+  const LegiblePalette palette = legible ? LegiblePaletteOf(picture, cropX, cropY) : LegiblePalette{};
   for (const Frame& f : kFrames) {
-    if (legible && !f.legible) continue;
-    DrawBevel(main, f.area.x1, f.area.y1, f.area.x2, f.area.y2, f.delta);
+    if (!legible) {
+      DrawBevel(main, f.area.x1, f.area.y1, f.area.x2, f.area.y2, f.delta);
+    } else if (f.legible) {
+      // The palette's bevel: light on the top left of what is raised, shadow on what is sunken.
+      const bool raised = f.delta > 0;
+      DrawRelief(main, f.area, raised ? palette.bevelLight : palette.bevelShadow, raised ? palette.bevelShadow : palette.bevelLight);
+    }
   }
   if (style == PositionBarStyle::Sunken) {
     const layout::Area g = layout::kPositionGroove;
-    DrawBevel(main, g.x1, g.y1, g.x2, g.y2, -64);
+    if (legible) DrawRelief(main, g, palette.bevelShadow, palette.bevelLight);
+    else DrawBevel(main, g.x1, g.y1, g.x2, g.y2, -64);
   }
   if (legible) {
-    const Color inset = LegiblePaletteOf(picture, cropX, cropY).inset;
-    for (const layout::Area& a : kInsets) DrawInset(main, a, inset);
-    FillArea(main, layout::Inside(layout::kVisualisation), inset);
+    for (const layout::Area& a : kInsets) DrawInset(main, a, palette);
+    FillArea(main, layout::Inside(layout::kVisualisation), palette.inset);
   }
   main.Commit();
 }

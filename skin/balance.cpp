@@ -66,7 +66,7 @@ void DrawBalance(const SkinRequest& request, SkinSheets& sheets) {
         r += Red(c), g += Green(c), b += Blue(c), ++n;
       }
     const Color track = ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
-    for (const Bevel& b : kKnobBevels) DrawKnob(sheet, {b.x1, b.y1, b.x2, b.y2}, track, b.sign < 0);
+    for (const Bevel& b : kKnobBevels) DrawKnob(sheet, {b.x1, b.y1, b.x2, b.y2}, track, b.sign < 0, LegiblePaletteOf(request));
     return;
   }
   for (const Bevel& b : kKnobBevels) DrawBevel(sheet, b.x1, b.y1, b.x2, b.y2, b.sign * shade);

@@ -56,7 +56,7 @@ void DrawControlButtons(const SkinRequest& request, SkinSheets& sheets, const Sk
   Canvas& sheet = sheets[SheetId::ControlButtons];
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kFaces);
   if (request.legible) {
-    DrawAdaptiveGlyphs(templates[TemplateId::ControlButtons], sheet, kGlyphFaces);
+    DrawAdaptiveGlyphs(templates[TemplateId::ControlButtons], sheet, kGlyphFaces, LegiblePaletteOf(request));
     return;
   }
   Emboss(templates[TemplateId::ControlButtons], sheet, shade);

@@ -44,7 +44,7 @@ void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const Sk
     return;
   }
   Emboss(tmpl, sheet, shade, 0, 0, EmbossExtra{kPureRed, kBlack});
-  DrawAdaptiveGlyphs(tmpl, sheet, kAdaptiveFaces);
+  DrawAdaptiveGlyphs(tmpl, sheet, kAdaptiveFaces, LegiblePaletteOf(request));
 }
 
 }  // namespace tarvel

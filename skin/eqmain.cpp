@@ -62,7 +62,7 @@ void DrawLegibleSliders(Canvas& eq, const LegiblePalette& palette) {
     const int x = kSliderFrame.x + kFrameStep * (i % kFramesPerRow);
     const int y = kSliderFrame.y + kFrameRowStep * (i / kFramesPerRow);
     FillArea(eq, {x, y, x + kSliderFrame.w - 1, y + kSliderFrame.h - 1}, plate);
-    DrawInset(eq, {x + kGroove.x1, y + kGroove.y1, x + kGroove.x2, y + kGroove.y2}, palette.inset);
+    DrawInset(eq, {x + kGroove.x1, y + kGroove.y1, x + kGroove.x2, y + kGroove.y2}, palette);
     const int knobMiddle = (kSliderFrames - 1 - i) * kKnobTravel / (kSliderFrames - 1) + kKnobHalf;
     const Color level = palette.curve[static_cast<std::size_t>(last - i * last / (kSliderFrames - 1))];
     FillArea(eq, {x + kGroove.x1 + 1, y + knobMiddle, x + kGroove.x2 - 1, y + kGroove.y2 - 1}, level);
@@ -92,7 +92,7 @@ constexpr Label kLabels[] = {
 
 // The labels are one row of glyphs on the window's background: one ink, with one plate
 // behind them all where the picture is busy. Centred labels are centred on their column.
-void DrawLabels(Canvas& eq) {
+void DrawLabels(Canvas& eq, const LegiblePalette& palette) {
   Canvas mask("equalizer labels", eq.Width(), eq.Height(), kKeyGreen);
   std::vector<GlyphFace> faces;
   for (const Label& l : kLabels) {
@@ -101,7 +101,7 @@ void DrawLabels(Canvas& eq) {
     DrawPixelText(mask, left, l.y, l.text, kWhite);
     faces.push_back({{left - 2, l.y - 2, width + 4, kPixelFontHeight + 4}, false});
   }
-  DrawAdaptiveGlyphs(mask, eq, faces);
+  DrawAdaptiveGlyphs(mask, eq, faces, palette);
 }
 
 // Players read the curve's 19 colours from a column beside the graph, from the graph's top
@@ -146,9 +146,16 @@ void DrawEqualizerBackground(const SkinRequest& request, SkinSheets& sheets) {
   Canvas& eq = sheets[SheetId::Equalizer];
   eq.CopyFrom(request.picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, request.cropX,
                   request.cropY + layout::kEqualizerTop);
-  DrawBevel(eq, 0, 0, 274, 115, shade);
-  DrawBevel(eq, 1, 1, 273, 114, shade);
-  if (request.legible) DrawInset(eq, layout::kGraphInset, LegiblePaletteOf(request).inset);
+  if (request.legible) {
+    // The window's raised edge, two pixels wide, in the palette's bevel.
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    DrawRelief(eq, {0, 0, 274, 115}, palette.bevelLight, palette.bevelShadow);
+    DrawRelief(eq, {1, 1, 273, 114}, palette.bevelLight, palette.bevelShadow);
+    DrawInset(eq, layout::kGraphInset, palette);
+  } else {
+    DrawBevel(eq, 0, 0, 274, 115, shade);
+    DrawBevel(eq, 1, 1, 273, 114, shade);
+  }
   eq.Commit();
 }
 
@@ -167,8 +174,8 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
     Emboss(tmpl, eq, shade);
     for (const GlyphFace& face : kButtonFaces)
       if (IsOn(face)) LightFace(eq, face.piece, palette);
-    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces);
-    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces);
+    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces, palette);
+    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces, palette);
     for (int i = 0; i < 4; ++i) {
       const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
       DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i]), on, palette);
@@ -184,12 +191,13 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
     eq.CopyFrom(templates[TemplateId::EqualizerSliders].GetPicture(), 13, 164, 209, 129, 0, 0);
     return;
   }
-  DrawLegibleSliders(eq, LegiblePaletteOf(request));
-  DrawLabels(eq);
+  const LegiblePalette palette = LegiblePaletteOf(request);
+  DrawLegibleSliders(eq, palette);
+  DrawLabels(eq, palette);
   // The knobs stand out from the bars they slide along.
   const Color bars = MeanOfArea(eq, kSliderBars);
-  DrawKnob(eq, kSliderKnobs[0], bars, false);
-  DrawKnob(eq, kSliderKnobs[1], bars, true);
+  DrawKnob(eq, kSliderKnobs[0], bars, false, palette);
+  DrawKnob(eq, kSliderKnobs[1], bars, true, palette);
 }
 
 }  // namespace tarvel

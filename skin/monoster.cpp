@@ -18,7 +18,7 @@ constexpr CopyRect kFaces[] = {
 };
 
 // The legible style draws the lamps on the inset: the symbol of the lit row (both its light and
-// its dark template pixels) in the text colour, the same symbol in the dim colour in the unlit
+// its dark template pixels) in the accent, the same symbol in the dim colour in the unlit
 // row, 12 rows lower.
 void DrawLegibleLamps(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
   const LegiblePalette palette = LegiblePaletteOf(request);
@@ -27,7 +27,7 @@ void DrawLegibleLamps(const SkinRequest& request, Canvas& sheet, const Canvas& t
     for (int x = 0; x < sheet.Width(); ++x) {
       const Color t = tmpl.PixelAt(x, y);
       if (t != kWhite && t != kBlack) continue;
-      sheet.SetPixel(x, y, palette.text);
+      sheet.SetPixel(x, y, palette.accent);
       sheet.SetPixel(x, y + 12, palette.dimText);
     }
   }

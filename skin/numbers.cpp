@@ -34,10 +34,10 @@ void PaintTwoColour(const Canvas& tmpl, Canvas& sheet, SheetColors colors) {
 
 SheetColors Measure(const Canvas& canvas, const Area& a) { return SheetColorsOf(canvas, a.x1, a.y1, a.x2, a.y2); }
 
-// The legible style's two colours: the inset and the text colour drawn on it.
+// The legible style's two colours: the inset and the accent drawn on it.
 SheetColors LegibleColors(const SkinRequest& request) {
   const LegiblePalette palette = LegiblePaletteOf(request);
-  return {palette.inset, palette.text};
+  return {palette.inset, palette.accent};
 }
 
 }  // namespace

@@ -133,8 +133,8 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
   const LegiblePalette palette = LegiblePaletteOf(request);
   DrawMarkedDisplays(tmpl, sheet, kDisplays, palette);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
-  DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces);
-  DrawAdaptiveGlyphs(tmpl, sheet, kBottomFaces);
+  DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces, palette);
+  DrawAdaptiveGlyphs(tmpl, sheet, kBottomFaces, palette);
   // The name, by the main title bar's rules, in both title pieces.
   Canvas mask("playlist name", sheet.Width(), sheet.Height(), kKeyGreen);
   const std::string name = FittedName(request.name, kTitlePieceWidth - 4);
@@ -144,7 +144,7 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
     PrintName(mask, name, left, top + 3);
     faces.push_back({{kTitlePieceLeft, top + 2, kTitlePieceWidth, 16}, false});
   }
-  DrawAdaptiveGlyphs(mask, sheet, faces);
+  DrawAdaptiveGlyphs(mask, sheet, faces, palette);
 }
 
 void CopyFromPicture(const SkinRequest& request, Canvas& sheet, std::span<const CopyRect> pieces) {

@@ -38,8 +38,9 @@ void DrawPositionBar(const SkinRequest& request, SkinSheets& sheets) {
       FillArea(posbar, row, MeanOfArea(posbar, row));
     }
     const Color mean = MeanOfArea(posbar, kTrack);
-    DrawKnob(posbar, kKnobAreas[0], mean, false);
-    DrawKnob(posbar, kKnobAreas[1], mean, true);
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    DrawKnob(posbar, kKnobAreas[0], mean, false, palette);
+    DrawKnob(posbar, kKnobAreas[1], mean, true, palette);
   } else {
     DrawBevel(posbar, kKnobAreas[0].x1, kKnobAreas[0].y1, kKnobAreas[0].x2, kKnobAreas[0].y2, shade);
     DrawBevel(posbar, kKnobAreas[1].x1, kKnobAreas[1].y1, kKnobAreas[1].x2, kKnobAreas[1].y2, -shade);

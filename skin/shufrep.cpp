@@ -76,7 +76,7 @@ void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const Ski
   Emboss(tmpl, sheet, shade);
   for (const GlyphFace& face : kToggleFaces)
     if (IsOn(face)) LightFace(sheet, face.piece, palette);
-  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces);
+  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces, palette);
   for (const Lamp& lamp : kLamps) DrawLamp(tmpl, sheet, lamp.area, lamp.lit, palette);
 }
 

@@ -15,7 +15,7 @@ void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   SheetColors colors;
   if (request.legible) {
     const LegiblePalette palette = LegiblePaletteOf(request);
-    colors = {palette.inset, palette.text};
+    colors = {palette.inset, palette.accent};
   } else {
     colors = SheetColorsOf(sheets[SheetId::Main], title.x1, title.y1, title.x2, title.y2);
   }

@@ -128,8 +128,9 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   if (request.legible) {
     PrintName(mask, FittedName(name, kNameRight - kNameLeft + 1), kNameLeft);
     const GlyphFace face[] = {{kNameFace, false}};
-    DrawAdaptiveGlyphs(mask, main, face);
-    DrawAdaptiveGlyphs(mask, equalizer, face);
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    DrawAdaptiveGlyphs(mask, main, face, palette);
+    DrawAdaptiveGlyphs(mask, equalizer, face, palette);
   } else {
     PrintName(mask, name, 4);
     Emboss(mask, main, shade);
@@ -148,9 +149,10 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   Emboss(tmpl, sheet, shade);
   // The title buttons are one row, the clutter bar's letters another.
   const std::span<const GlyphFace> faces(kAdaptiveFaces);
-  DrawAdaptiveGlyphs(tmpl, sheet, faces.first(kTitleButtonFaces));
-  DrawAdaptiveGlyphs(tmpl, sheet, faces.subspan(kTitleButtonFaces));
-  DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, LegiblePaletteOf(request));
+  const LegiblePalette palette = LegiblePaletteOf(request);
+  DrawAdaptiveGlyphs(tmpl, sheet, faces.first(kTitleButtonFaces), palette);
+  DrawAdaptiveGlyphs(tmpl, sheet, faces.subspan(kTitleButtonFaces), palette);
+  DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
   // The shade-mode bars carry the name too, by the same rules.
   Canvas shadeMask("shade names", sheet.Width(), sheet.Height(), kKeyGreen);
   const std::string shadeName = FittedName(name, kShadeNameRight - kShadeNameLeft + 1);
@@ -159,7 +161,7 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   }
   const GlyphFace shadeFaces[] = {{{27 + kShadeNameLeft - 2, kShadeBars[0], kShadeNameRight - kShadeNameLeft + 4, 12}, false},
                                   {{27 + kShadeNameLeft - 2, kShadeBars[1], kShadeNameRight - kShadeNameLeft + 4, 12}, false}};
-  DrawAdaptiveGlyphs(shadeMask, sheet, shadeFaces);
+  DrawAdaptiveGlyphs(shadeMask, sheet, shadeFaces, palette);
 }
 
 }  // namespace tarvel

@@ -46,7 +46,7 @@ void DrawVolume(const SkinRequest& request, SkinSheets& sheets) {
       const Color after = left + 19 <= width - 1 ? MeanOfArea(volume, {left + 16, top, left + 19, bottom}) : kNoColor;
       if (beside == kNoColor) beside = after;
       const Color track = after == kNoColor ? beside : Mix(beside, after, 128);
-      DrawKnob(volume, {left, top, left + 15, bottom}, track, false);
+      DrawKnob(volume, {left, top, left + 15, bottom}, track, false, palette);
     } else {
       DrawBevel(volume, left, top, left + 15, bottom, shade);
     }

@@ -50,6 +50,36 @@ TEST(ContrastTest, WithContrastReachesTheFloorKeepingTheDirectionOfTheBackground
   }
 }
 
+// OKLCH: sRGB colours come back from their OKLCH values, and a colour moved to a floor
+// keeps its hue, loses chroma only where the gamut runs out, and goes the way it is told.
+TEST(ContrastTest, OkLchKeepsTheHueWhileTheLightnessMoves) {
+  const struct {
+    Color c, against;
+    double floor;
+    bool lighter;
+  } cases[] = {
+      {ColorOf(230, 120, 20), ColorOf(20, 24, 40), 7.0, true},     // orange on a dark inset
+      {ColorOf(20, 150, 150), ColorOf(240, 235, 225), 7.0, false},  // teal on a pale inset
+      {ColorOf(40, 60, 200), ColorOf(12, 12, 16), 7.0, true},       // blue: white-ish before 7:1
+      {ColorOf(200, 30, 60), ColorOf(250, 250, 250), 4.5, false},
+  };
+  for (const auto& c : cases) {
+    const OkLch lch = OkLchOf(c.c);
+    const Color back = ColorOfOkLch(lch);
+    EXPECT_LE(std::abs(Red(back) - Red(c.c)) + std::abs(Green(back) - Green(c.c)) + std::abs(Blue(back) - Blue(c.c)), 1)
+        << std::hex << c.c;
+    const Color moved = WithContrastKeepingHue(c.c, c.against, c.floor, c.lighter);
+    EXPECT_GE(ContrastRatio(moved, c.against), c.floor) << std::hex << c.c;
+    EXPECT_EQ(Lightness(moved) > Lightness(c.c), c.lighter) << std::hex << c.c;
+    EXPECT_LT(HueDistance(OkLchOf(moved).h, lch.h), 4) << std::hex << moved;
+    EXPECT_GT(OkLchOf(moved).c, 0.04) << std::hex << moved;
+  }
+  // Out of gamut: the chroma gives way, the lightness and hue stay.
+  const Color clipped = ColorOfOkLch({0.9, 0.3, 264});
+  EXPECT_NEAR(OkLchOf(clipped).l, 0.9, 0.01);
+  EXPECT_LT(HueDistance(OkLchOf(clipped).h, 264), 4);
+}
+
 TEST(ContrastTest, CurrentStandsApartByRatioOrLightness) {
   EXPECT_TRUE(StandsApart(kWhite, ColorOf(0x76, 0x76, 0x76)));           // 4.5:1
   EXPECT_FALSE(StandsApart(kWhite, ColorOf(0, 255, 0)));                   // 1.4:1, L* 12 apart

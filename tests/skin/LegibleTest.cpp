@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/PictureFile.h"
@@ -11,6 +12,8 @@
 #include "skin/ComposeSkin.h"
 #include "core/Contrast.h"
 #include "player/Lint.h"
+#include "skin/Layout.h"
+#include "skin/Legible.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
@@ -159,14 +162,94 @@ TEST(LegibleTest, PlayingEntryAndStatesStandOut) {
     EXPECT_LT(MeanLuminance(*posbar, 280, 1, 304, 1), MeanLuminance(*posbar, 280, 8, 304, 8));
   }
   {
-    // On a face of the picture's own hue the lamp takes another, so that it reads as lit:
-    // on a green picture its strongest channel is not the face's.
+    // On a face of the accent's own hue the lit lamp keeps that hue and stands out by its
+    // lightness instead: 1.5:1 from the face.
     const Composed green = Compose(test::MakePicture(480, 460, [](int, int) { return ColorOf(60, 170, 40); }), 0, 0, true);
     const Color lit = green.shufrep->At(5, 37), face = green.shufrep->At(12, 40);
-    auto strongest = [](Color c) { return Red(c) >= std::max(Green(c), Blue(c)) ? 0 : Green(c) >= Blue(c) ? 1 : 2; };
-    EXPECT_EQ(strongest(green.shufrep->At(12, 10)), 1) << "the off face is green";
-    EXPECT_NE(strongest(lit), strongest(face)) << std::hex << lit << " on " << face;
+    EXPECT_LT(HueDistance(OkLchOf(lit).h, OkLchOf(face).h), 30) << std::hex << lit << " on " << face;
+    EXPECT_GE(ContrastRatio(lit, face), 1.5) << std::hex << lit << " on " << face;
   }
+}
+
+// One accent carries the skin: the digits, the song-title font, a lit lamp and the playing
+// entry share one clearly coloured hue, on a dark photo with a coloured patch (dark insets)
+// and on a pale one (light insets).
+TEST(LegibleTest, OneSaturatedAccentCarriesTheDisplays) {
+  const Case kPhotos[] = {
+      {"dark with orange", [](int x, int y) { return x > 200 && y > 300 ? ColorOf(230, 120, 20) : ColorOf(20, 24, 40); }, 0, 0},
+      {"pale with teal", [](int x, int y) { return x > 200 && y > 300 ? ColorOf(20, 150, 150) : ColorOf(240, 235, 225); }, 0, 0},
+      {"grey", [](int, int) { return ColorOf(119, 119, 119); }, 0, 0},
+  };
+  for (const Case& c : kPhotos) {
+    SCOPED_TRACE(c.what);
+    const Composed skin = Compose(test::MakePicture(480, 460, c.colour), c.x, c.y, true);
+    const Color inset = skin.numbers->At(0, 0);
+    auto inkOf = [&](const Picture& sheet, int w, int h) {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (sheet.At(x, y) != inset) return sheet.At(x, y);
+      return inset;
+    };
+    const struct {
+      const char* what;
+      Color colour;
+    } kCarriers[] = {
+        {"digits", inkOf(*skin.numbers, 99, 13)},
+        {"title", inkOf(*skin.text, 155, 6)},
+        {"lamp", skin.shufrep->At(5, 37)},
+        {"playing entry", PleditColour(Text(skin.files.at("pledit.txt")), "Current")},
+    };
+    const OkLch digits = OkLchOf(kCarriers[0].colour);
+    for (const auto& carrier : kCarriers) {
+      const OkLch lch = OkLchOf(carrier.colour);
+      EXPECT_GE(lch.c, 0.05) << carrier.what << " " << std::hex << carrier.colour;
+      EXPECT_LT(HueDistance(lch.h, digits.h), 15) << carrier.what << " " << std::hex << carrier.colour;
+    }
+    EXPECT_GE(ContrastRatio(kCarriers[0].colour, inset), kLegibleTextContrast);
+    EXPECT_GE(ContrastRatio(kCarriers[1].colour, inset), kLegibleTextContrast);
+  }
+}
+
+// The faces and bevels take the palette's roles, whatever the picture under them: the time
+// display's sunken edge and the window's raised edge are the bevel shadow and light (light
+// from the top left), the toggles' frames are the bevel where the template draws them, and a
+// busy row of glyphs gets plates of the face.
+TEST(LegibleTest, FacesAndBevelsTakeThePalettesRoles) {
+  const Canvas& tmpl = StandardTemplates()[TemplateId::ShuffleRepeatOne];
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
+    const Composed skin = Compose(picture, c.x, c.y, true);
+    const LegiblePalette palette = LegiblePaletteOf(picture, c.x, c.y);
+    EXPECT_GT(Lightness(palette.bevelLight), Lightness(palette.face));
+    EXPECT_GT(Lightness(palette.face), Lightness(palette.bevelShadow));
+    EXPECT_EQ(skin.main->At(layout::kTimeInset.x1, 30), palette.bevelShadow);
+    EXPECT_EQ(skin.main->At(layout::kTimeInset.x2, 30), palette.bevelLight);
+    EXPECT_EQ(skin.main->At(0, 60), palette.bevelLight);
+    EXPECT_EQ(skin.main->At(274, 60), palette.bevelShadow);
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 28; ++x) {
+        const Color t = tmpl.PixelAt(x, y);
+        if ((x == 0 || y == 0 || x == 27 || y == 14) && (t == kWhite || t == kBlack)) {
+          EXPECT_EQ(skin.shufrep->At(x, y), t == kWhite ? palette.bevelLight : palette.bevelShadow) << x << "," << y;
+        }
+      }
+  }
+  // Busy blue stripes: the transport row gets plates, the commonest colour of its sheet, of
+  // the face's hue.
+  const PicturePtr stripes =
+      test::MakePicture(480, 460, [](int x, int) { return x % 4 < 2 ? ColorOf(40, 60, 160) : ColorOf(230, 235, 250); });
+  const LegiblePalette palette = LegiblePaletteOf(stripes, 0, 0);
+  const Composed skin = Compose(stripes, 0, 0, true);
+  std::map<Color, int> counts;
+  for (int y = 0; y < skin.cbuttons->Height(); ++y)
+    for (int x = 0; x < skin.cbuttons->Width(); ++x) ++counts[skin.cbuttons->At(x, y)];
+  const Color plate = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  ASSERT_GT(OkLchOf(palette.face).c, 0.02);
+  EXPECT_NE(plate, ColorOf(40, 60, 160));
+  EXPECT_NE(plate, ColorOf(230, 235, 250));
+  EXPECT_GT(OkLchOf(plate).c, 0.02) << std::hex << plate;
+  EXPECT_LT(HueDistance(OkLchOf(plate).h, OkLchOf(palette.face).h), 10) << std::hex << plate;
 }
 
 // A toggle is read by its whole face: its on and off sprites (both released, cut from the same
