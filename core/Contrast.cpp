@@ -56,15 +56,17 @@ struct LinearRgb {
 
 double EncodeChannel(double v) { return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055; }
 
-LinearRgb LinearOfOkLch(OkLch o) {
-  const double radians = o.h * std::numbers::pi / 180;
-  const double a = o.c * std::cos(radians), b = o.c * std::sin(radians);
-  const double l = std::pow(o.l + 0.3963377774 * a + 0.2158037573 * b, 3);
-  const double m = std::pow(o.l - 0.1055613458 * a - 0.0638541728 * b, 3);
-  const double s = std::pow(o.l - 0.0894841775 * a - 1.2914855480 * b, 3);
-  return {4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s,
-          -1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s,
-          -0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s};
+// The linear colour of lightness l and chroma c along the hue whose unit vector is (cosH,
+// sinH) in the a-b plane.
+LinearRgb LinearOfOkLab(double l, double c, double cosH, double sinH) {
+  const double a = c * cosH, b = c * sinH;
+  const double lc = l + 0.3963377774 * a + 0.2158037573 * b;
+  const double mc = l - 0.1055613458 * a - 0.0638541728 * b;
+  const double sc = l - 0.0894841775 * a - 1.2914855480 * b;
+  const double lin = lc * lc * lc, m = mc * mc * mc, s = sc * sc * sc;
+  return {4.0767416621 * lin - 3.3077115913 * m + 0.2309699292 * s,
+          -1.2684380046 * lin + 2.6097574011 * m - 0.3413193965 * s,
+          -0.0041960863 * lin - 0.7034186147 * m + 1.7076147010 * s};
 }
 
 bool InGamut(const LinearRgb& c) {
@@ -96,15 +98,17 @@ OkLch OkLchOf(Color c) {
 Color ColorOfOkLch(OkLch o) {
   o.l = std::clamp(o.l, 0.0, 1.0);
   o.c = std::max(o.c, 0.0);
-  LinearRgb rgb = LinearOfOkLch(o);
+  const double radians = o.h * std::numbers::pi / 180;
+  const double cosH = std::cos(radians), sinH = std::sin(radians);
+  LinearRgb rgb = LinearOfOkLab(o.l, o.c, cosH, sinH);
   if (!InGamut(rgb)) {
     // The largest chroma inside the gamut, found by halving: the gamut is convex along chroma.
     double inside = 0, outside = o.c;
     for (int i = 0; i < 24; ++i) {
       const double mid = (inside + outside) / 2;
-      (InGamut(LinearOfOkLch({o.l, mid, o.h})) ? inside : outside) = mid;
+      (InGamut(LinearOfOkLab(o.l, mid, cosH, sinH)) ? inside : outside) = mid;
     }
-    rgb = LinearOfOkLch({o.l, inside, o.h});
+    rgb = LinearOfOkLab(o.l, inside, cosH, sinH);
   }
   return ColorOf(Encode(rgb.r), Encode(rgb.g), Encode(rgb.b));
 }
@@ -117,11 +121,22 @@ double HueDistance(double a, double b) {
 Color WithContrastKeepingHue(OkLch start, Color against, double floor, bool lighter) {
   constexpr int kSteps = 512;
   const int from = static_cast<int>(std::lround(start.l * kSteps));
-  for (int i = from; i >= 0 && i <= kSteps; i += lighter ? 1 : -1) {
-    const Color moved = ColorOfOkLch({static_cast<double>(i) / kSteps, start.c, start.h});
-    if (ContrastRatio(moved, against) >= floor) return moved;
+  const int end = lighter ? kSteps : 0;
+  const Color pole = lighter ? kWhite : kBlack;
+  if (from < 0 || from > kSteps) return pole;
+  auto at = [&](int step) { return ColorOfOkLch({static_cast<double>(step) / kSteps, start.c, start.h}); };
+  auto reads = [&](int step) { return ContrastRatio(at(step), against) >= floor; };
+  if (reads(from)) return at(from);
+  if (!reads(end)) return pole;
+  // From a start that does not read, the contrast only falls while the colour nears against's
+  // luminance and only rises after it, so the steps that read are one run up to the end: its
+  // first step is found by halving, as a walk step by step would find it.
+  int shortOf = from, reaches = end;
+  while (std::abs(reaches - shortOf) > 1) {
+    const int middle = (shortOf + reaches) / 2;
+    (reads(middle) ? reaches : shortOf) = middle;
   }
-  return lighter ? kWhite : kBlack;
+  return at(reaches);
 }
 
 Color Mix(Color a, Color b, int weight) {
