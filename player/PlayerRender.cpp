@@ -90,19 +90,17 @@ class Surface {
   // its opacity when the sheet has one (PlayerSkin::sheetOpacity).
   void DrawFrom(const Picture& sheet, int x, int y, int sx, int sy, int w, int h,
                 const std::vector<std::uint8_t>& opacity = kOpaque) {
+    // Most sheets are opaque: their pixels are copied without looking up an opacity.
+    const bool opaque = opacity.empty();
     for (int j = 0; j < h; ++j) {
       for (int i = 0; i < w; ++i) {
         const Color c = sheet.At(sx + i, sy + j);
         if (c == kNoColor) continue;
-        if (opacity.empty()) {
+        const int a = opaque ? 255 : opacity[static_cast<std::size_t>(sy + j) * sheet.Width() + (sx + i)];
+        if (a == 255) {
           Put(x + i, y + j, c);
-        } else {
-          const int a = opacity[static_cast<std::size_t>(sy + j) * sheet.Width() + (sx + i)];
-          if (a == 255) {
-            Put(x + i, y + j, c);
-          } else if (a > 0) {
-            Over(x + i, y + j, c, a);
-          }
+        } else if (a > 0) {
+          Over(x + i, y + j, c, a);
         }
       }
     }
