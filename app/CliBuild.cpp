@@ -9,7 +9,7 @@
 
 #include "app/CliArguments.h"
 #include "app/CliPreview.h"
-#include "app/SuggestedPlacement.h"
+#include "preview/SuggestedPlacement.h"
 #include "core/Errors.h"
 #include "core/OutputFile.h"
 #include "core/PictureFile.h"

@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "app/SkinsFolder.h"
-#include "app/SuggestedPlacement.h"
+#include "preview/SuggestedPlacement.h"
 #include "core/Canvas.h"
 #include "core/SkinRequest.h"
 

@@ -15,7 +15,7 @@
 #include "core/Templates.h"
 #include "skin/ComposeSkin.h"
 #include "player/PlayerRender.h"
-#include "app/ComposedPlayerSkin.h"
+#include "preview/ComposedPlayerSkin.h"
 #include "player/Lint.h"
 #include "player/PlayerSkin.h"
 #include "uikit/SkinnedButton.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/SuggestedPlacement.h"
+#include "preview/SuggestedPlacement.h"
 #include "core/PictureScale.h"
 
 namespace {

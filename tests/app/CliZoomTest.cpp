@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "app/ComposedPlayerSkin.h"
-#include "app/SuggestedPlacement.h"
+#include "preview/ComposedPlayerSkin.h"
+#include "preview/SuggestedPlacement.h"
 #include "core/PictureFile.h"
 #include "core/PictureScale.h"
 #include "core/Templates.h"

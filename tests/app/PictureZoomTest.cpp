@@ -13,7 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/PictureZoom.h"
 #include "app/PlayerPreviewWindow.h"
-#include "app/SuggestedPlacement.h"
+#include "preview/SuggestedPlacement.h"
 #include "core/PictureFile.h"
 #include "core/PictureScale.h"
 #include "tests/app/AppTests.h"

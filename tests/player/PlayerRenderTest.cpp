@@ -18,7 +18,7 @@
 #include "player/Lint.h"
 #include "player/PlayerRender.h"
 #include "player/PlayerRenderText.h"
-#include "app/ComposedPlayerSkin.h"
+#include "preview/ComposedPlayerSkin.h"
 #include "player/PlayerSkin.h"
 #include "player/StandInSheets.h"
 #include "tests/TestSupport.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/ComposedPlayerSkin.h"
+#include "preview/ComposedPlayerSkin.h"
 #include "core/Contrast.h"
 #include "core/PictureFile.h"
 #include "core/PleditText.h"

@@ -1,4 +1,4 @@
-#include "app/ComposedPlayerSkin.h"
+#include "preview/ComposedPlayerSkin.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/SuggestedPlacement.h"
+#include "preview/SuggestedPlacement.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ComposedPlayerSkin.h"
+#include "preview/ComposedPlayerSkin.h"
 #include "core/Contrast.h"
 #include "core/Templates.h"
 #include "player/Lint.h"
