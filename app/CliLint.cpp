@@ -52,7 +52,7 @@ int RunLint(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "tarvel-cli: " << e.what() << '\n';
     return kExitUsage;
   }
-  const LintReport report = LintSkin(skin);
+  const LintReport report = LintSkin(skin, SkinHintsAt(std::filesystem::path(parsed.positional[0])));
   out << LintTable(report);
   return report.Passed() ? kExitOk : kExitFailed;
 }

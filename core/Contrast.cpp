@@ -45,7 +45,8 @@ double Lightness(Color c) {
 
 bool StandsApart(Color current, Color normal) {
   return ContrastRatio(current, normal) >= kCurrentContrast ||
-         std::abs(Lightness(current) - Lightness(normal)) >= kMinLightnessApart;
+         std::abs(Lightness(current) - Lightness(normal)) >= kMinLightnessApart ||
+         DeltaE(current, normal) >= kMinColourApart;
 }
 
 namespace {
@@ -80,6 +81,20 @@ int Encode(double linear) {
 }
 
 }  // namespace
+
+OkLab OkLabOf(Color c) {
+  const double r = Linear(Red(c)), g = Linear(Green(c)), b = Linear(Blue(c));
+  const double l = std::cbrt(0.4122214708 * r + 0.5363015700 * g + 0.0514459929 * b);
+  const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+  const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+          0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+double DeltaE(const OkLab& x, const OkLab& y) {
+  const double dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
+  return std::sqrt(dl * dl + da * da + db * db);
+}
 
 OkLch OkLchOf(Color c) {
   const double r = Linear(Red(c)), g = Linear(Green(c)), b = Linear(Blue(c));

@@ -9,11 +9,13 @@ namespace tarvel {
 
 // The floors a legible skin keeps: text and digits 4.5:1 against their background, glyphs
 // and other graphics 3:1 against their surround, the playing entry 2:1 against the other
-// entries (or a lightness apart of at least kMinLightnessApart).
+// entries (or a lightness apart of at least kMinLightnessApart, or a colour apart of at least
+// kMinColourApart: white among green entries stands out by its hue alone).
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kGlyphContrast = 3.0;
 inline constexpr double kCurrentContrast = 2.0;
 inline constexpr double kMinLightnessApart = 20.0;
+inline constexpr double kMinColourApart = 0.15;
 
 // WCAG 2 relative luminance of an sRGB colour: 0 (black) .. 1 (white).
 double RelativeLuminance(Color c);
@@ -25,7 +27,8 @@ double ContrastOfLuminances(double a, double b);
 // CIE L* lightness (D65) of an sRGB colour: 0 .. 100.
 double Lightness(Color c);
 
-// Whether the playing entry's colour stands apart from the other entries' colour.
+// Whether the playing entry's colour (or a lit toggle's glyph) stands apart from the other
+// entries' colour (the toggle's glyph when off): by contrast, by lightness or by colour.
 bool StandsApart(Color current, Color normal);
 
 // c with its lightness moved, hue kept, just far enough that ContrastRatio(result, against)
@@ -44,6 +47,16 @@ OkLch OkLchOf(Color c);
 // The sRGB colour of lightness l and hue h with as much of chroma c as the sRGB gamut holds at
 // that lightness: the chroma is reduced, never the hue or the lightness changed.
 Color ColorOfOkLch(OkLch colour);
+
+// A colour in OKLab: lightness 0 .. 1 and the two opponent axes.
+struct OkLab {
+  double l = 0, a = 0, b = 0;
+};
+OkLab OkLabOf(Color c);
+// The distance of two colours in OKLab (ΔE): about 0.02 is the least the eye tells apart on
+// a screen, 0.1 a plain difference, white from black 1.
+double DeltaE(const OkLab& x, const OkLab& y);
+inline double DeltaE(Color x, Color y) { return DeltaE(OkLabOf(x), OkLabOf(y)); }
 
 // Hues apart in degrees, 0 .. 180.
 double HueDistance(double a, double b);

@@ -1,6 +1,7 @@
 #include "player/Lint.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <unordered_map>
 
 #include "core/Contrast.h"
+#include "core/SafeFile.h"
+#include "core/SkinArchive.h"
 #include "core/SpriteTable.h"
 
 namespace tarvel {
@@ -87,12 +90,33 @@ TwoColours Measure(const Picture& p, int x, int y, int w, int h, Color backgroun
 }
 
 LintRow RatioRow(std::string check, double ratio, double floor, std::string note = {}) {
-  LintRow row{std::move(check), Ratio(ratio), Ratio(floor), ratio >= floor, ratio, std::move(note)};
+  LintRow row;
+  row.check = std::move(check);
+  row.figure = Ratio(ratio);
+  row.floor = Ratio(floor);
+  row.ok = ratio >= floor;
+  row.ratio = ratio;
+  row.note = std::move(note);
+  row.floorRatio = floor;
   if (!row.ok && row.note.empty()) row.note = "below the floor";
   return row;
 }
 LintRow Absent(std::string check, bool ok, std::string note) {
-  return {std::move(check), "n/a", "", ok, 0, std::move(note)};
+  LintRow row;
+  row.check = std::move(check);
+  row.figure = "n/a";
+  row.ok = ok;
+  row.note = std::move(note);
+  return row;
+}
+// The file a sheet was read from ("main.png"), or its usual name for a skin made in memory.
+std::string FileNameOf(const PlayerSkin& skin, SheetId id) {
+  const std::string& read = skin.sheetFiles[static_cast<std::size_t>(id)];
+  return read.empty() ? SheetRowOf(id).file : read;
+}
+LintRow WithFile(LintRow row, std::string file) {
+  row.file = std::move(file);
+  return row;
 }
 
 // The figure counts the files the skin holds that players can use; a file players do without
@@ -133,8 +157,12 @@ LintRow FilesRow(const PlayerSkin& skin) {
   std::string note;
   for (const std::string& p : problems) note += (note.empty() ? "" : "; ") + p;
   const int total = static_cast<int>(std::size(kNeeds));
-  return {"files present and of usable size", std::to_string(usable) + " of " + std::to_string(total), "", ok, 0,
-          note};
+  LintRow row;
+  row.check = "files present and of usable size";
+  row.figure = std::to_string(usable) + " of " + std::to_string(total);
+  row.ok = ok;
+  row.note = note;
+  return row;
 }
 
 // The ten digit cells from x 0.
@@ -145,8 +173,8 @@ LintRow DigitsRow(const PlayerSkin& skin) {
   if (!p) return Absent(check, false, "no readable digit sheet");
   const SpriteSpec& cell = SpriteOf(Sprite::Digits);
   const TwoColours c = Measure(*p, cell.x, cell.y, std::min(10 * cell.w, p->Width()), std::min(cell.h, p->Height()));
-  if (c.ink == kNoColor) return Absent(check, false, "the digits have no ink");
-  return RatioRow(check, ContrastRatio(c.ink, c.background), kTextContrast);
+  if (c.ink == kNoColor) return WithFile(Absent(check, false, "the digits have no ink"), file.name);
+  return WithFile(RatioRow(check, ContrastRatio(c.ink, c.background), kTextContrast), file.name);
 }
 
 // The first two rows of text.bmp's cells, 30 letters, digits and signs each; the space is the
@@ -155,15 +183,17 @@ LintRow DigitsRow(const PlayerSkin& skin) {
 LintRow TitleRow(const PlayerSkin& skin) {
   const Picture* p = PictureOf(skin, SheetId::Text);
   const SpriteSpec& cell = SpriteOf(Sprite::TextFont);
-  const std::string check = std::string("song title (") + SheetRowOf(SheetId::Text).file + ")";
+  const std::string file = FileNameOf(skin, SheetId::Text);
+  const std::string check = "song title (" + file + ")";
   if (!p || p->Width() < 31 * cell.w || p->Height() < 2 * cell.h) return Absent(check, false, "no readable font");
   const TwoColours c = Measure(*p, 0, 0, 30 * cell.w, 2 * cell.h, p->At(30 * cell.w + 2, 3));
-  if (c.ink == kNoColor) return Absent(check, false, "the font has no ink");
-  return RatioRow(check, ContrastRatio(c.ink, c.background), kTextContrast);
+  if (c.ink == kNoColor) return WithFile(Absent(check, false, "the font has no ink"), file);
+  return WithFile(RatioRow(check, ContrastRatio(c.ink, c.background), kTextContrast), file);
 }
 
 // The colours players show: pledit.txt's, read as they read it; a key they cannot read is
-// their own colour for it.
+// their own colour for it. The playing entry stands out from the others by contrast,
+// lightness or colour (StandsApart); the figure is their contrast.
 void PlaylistRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   if (!skin.playlistColors) {
     const std::string note = std::string("no ") + kPleditFile + ": players use their own playlist colours";
@@ -173,139 +203,235 @@ void PlaylistRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
     return;
   }
   const PlaylistColors& c = *skin.playlistColors;
-  rows.push_back(RatioRow("playlist Normal vs NormalBG", ContrastRatio(c.normal, c.normalBG), kTextContrast));
-  rows.push_back(RatioRow("playlist Current vs NormalBG", ContrastRatio(c.current, c.normalBG), kTextContrast));
+  rows.push_back(WithFile(RatioRow("playlist Normal vs NormalBG", ContrastRatio(c.normal, c.normalBG), kTextContrast), kPleditFile));
+  rows.push_back(WithFile(RatioRow("playlist Current vs NormalBG", ContrastRatio(c.current, c.normalBG), kTextContrast), kPleditFile));
   LintRow apart = RatioRow("playlist Current vs Normal", ContrastRatio(c.current, c.normal), kCurrentContrast);
   apart.ok = StandsApart(c.current, c.normal);
-  apart.floor += " or L* 20 apart";
-  apart.note = apart.ok ? "" : "the playing entry barely stands out";
-  rows.push_back(apart);
+  apart.floor += " or apart";
+  apart.note = apart.ok ? "" : "the playing entry barely stands out (neither 2:1, L* 20 nor OKLab 0.15 apart)";
+  rows.push_back(WithFile(apart, kPleditFile));
 }
 
-// The curve's colours are read from a column beside the graph, one per row; the graph
-// background is its own sprite.
+// The curve's colours are read from a column beside the graph, one per row from +12 dB at
+// the top to -12 dB at the bottom; the graph background is its own sprite. The curve is a
+// graphic one pixel wide and mostly lies between -6 and +6 dB: those rows are held to the
+// graphics floor, the lowest of them the figure.
 LintRow CurveRow(const PlayerSkin& skin) {
   const Picture* p = PictureOf(skin, SheetId::Equalizer);
-  const std::string check = "equalizer curve (lowest)";
-  if (!p) return Absent(check, false, std::string("no readable ") + SheetRowOf(SheetId::Equalizer).file);
+  const std::string check = "equalizer curve (-6..+6 dB)";
+  const std::string file = FileNameOf(skin, SheetId::Equalizer);
+  if (!p) return Absent(check, false, "no readable " + file);
   const SpriteSpec& graph = SpriteOf(Sprite::EqualizerGraphBackground);
   const SpriteSpec& line = SpriteOf(Sprite::EqualizerGraphLineColors);
-  if (!Covers(p, line)) return Absent(check, true, "no graph sprites: players draw no curve");
+  if (!Covers(p, line)) return WithFile(Absent(check, true, "no graph sprites: players draw no curve"), file);
   const Color background = Measure(*p, graph.x, graph.y, graph.w, graph.h).background;
   double lowest = 21;
-  for (int y = line.y; y < line.y + line.h; ++y) lowest = std::min(lowest, ContrastRatio(p->At(line.x, y), background));
-  return RatioRow(check, lowest, kTextContrast);
+  const int quarter = line.h / 4;
+  for (int y = line.y + quarter; y < line.y + line.h - quarter; ++y) {
+    lowest = std::min(lowest, ContrastRatio(p->At(line.x, y), background));
+  }
+  return WithFile(RatioRow(check, lowest, kGlyphContrast), file);
 }
 
-// How far a button's glyph stands out from what lies right around it. The glyph sits in the
-// middle of the face: in the face without a fifth of its width on either side and a fifth of
-// its height above and below (at least its two-pixel edge), the pixels split into two groups
-// by lightness L*, as the eye groups them (the split that separates them best); the smaller
-// group is the glyph. Each
-// glyph pixel is compared with the mean luminance of the other pixels within two pixels of
-// it; the figure is the median.
-// Without trimming, the whole rectangle is measured (a small face, or one placed around its
-// glyph). at gives the pixel at a point.
-double GlyphContrast(const std::function<Color(int, int)>& at, int x0, int y0, int w, int h, bool trim = true) {
-  const int mx = trim ? std::max(2, w / 5) : 0, my = trim ? std::max(2, h / 5) : 0;
-  const int x1 = x0 + mx, y1 = y0 + my, iw = w - 2 * mx, ih = h - 2 * my;
-  std::vector<double> lum(static_cast<std::size_t>(iw * ih)), lightness(lum.size());
-  for (int y = 0; y < ih; ++y) {
-    for (int x = 0; x < iw; ++x) {
-      lum[static_cast<std::size_t>(y * iw + x)] = RelativeLuminance(at(x1 + x, y1 + y));
-      lightness[static_cast<std::size_t>(y * iw + x)] = Lightness(at(x1 + x, y1 + y));
+// How far a control's glyph stands out from the ground right around it, inside the control's
+// own face, as the eye reads it:
+// - the face is what most of the control shows: the commonest colour (in OKLab) of the pixels
+//   inside its bevelled edge (edge pixels wide on each side, where light and shadow lie, never
+//   ink), and its extent the box (one pixel wider) of the largest connected patch of pixels
+//   near that colour, so that picture showing past a small plate is not read as ink or ground;
+// - the ink is the pixels most distinct from the face: at least kFaceSpread from it, at
+//   least half as far as the most distinct pixel (so a bevel's or a shadow's softer shade is
+//   not counted as ink) and nearer that pixel's colour than the face's (so the dark half of
+//   a glossy face is not ink beside white letters);
+// - each ink pixel is compared with the mean luminance of the face's pixels (within
+//   kFaceSpread of it) within two pixels of it; the figure is the median. A face without ink (nothing visibly apart from
+//   it) is 1:1.
+constexpr double kFaceSpread = 0.1;     // OKLab distance within which pixels belong to the face
+constexpr double kLeastVisible = 0.02;  // the least OKLab distance the eye tells apart
+
+double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
+  const int n = w * h;
+  std::vector<OkLab> lab(static_cast<std::size_t>(n));
+  std::vector<double> lum(lab.size());
+  std::vector<char> inner(lab.size());
+  bool anyInner = false;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      const Color c = p.At(x0 + x, y0 + y);
+      lab[i] = OkLabOf(c);
+      lum[i] = RelativeLuminance(c);
+      inner[i] = std::min({x, y, w - 1 - x, h - 1 - y}) >= edge;
+      anyInner = anyInner || inner[i];
     }
+  if (!anyInner) return 1.0;
+  auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  // The face's colour: the densest cell of OKLab (cells kCell wide, each counted with its 26
+  // neighbours), the mean of the inner pixels in it.
+  constexpr double kCell = 0.04;
+  auto cellOf = [](const OkLab& c) {
+    return std::array<int, 3>{static_cast<int>(std::lround(c.l / kCell)), static_cast<int>(std::lround(c.a / kCell)),
+                              static_cast<int>(std::lround(c.b / kCell))};
+  };
+  std::map<std::array<int, 3>, int> cells;
+  for (std::size_t i = 0; i < lab.size(); ++i)
+    if (inner[i]) ++cells[cellOf(lab[i])];
+  std::array<int, 3> densest{};
+  int densestCount = -1;
+  for (const auto& [cell, count] : cells) {
+    int around = 0;
+    for (int dl = -1; dl <= 1; ++dl)
+      for (int da = -1; da <= 1; ++da)
+        for (int db = -1; db <= 1; ++db) {
+          const auto it = cells.find({cell[0] + dl, cell[1] + da, cell[2] + db});
+          if (it != cells.end()) around += it->second;
+        }
+    if (around > densestCount) densestCount = around, densest = cell;
   }
-  std::vector<double> sorted = lightness;
-  std::sort(sorted.begin(), sorted.end());
-  double bestSplit = sorted.front(), bestScore = -1;
-  double below = 0;
-  const std::size_t n = sorted.size();
-  double sumAll = 0;
-  for (double v : sorted) sumAll += v;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    below += sorted[i];
-    if (sorted[i + 1] == sorted[i]) continue;
-    const double w0 = static_cast<double>(i + 1), w1 = static_cast<double>(n - i - 1);
-    const double m0 = below / w0, m1 = (sumAll - below) / w1;
-    const double score = w0 * w1 * (m0 - m1) * (m0 - m1);
-    if (score > bestScore) bestScore = score, bestSplit = sorted[i];
+  OkLab face;
+  int inCell = 0;
+  for (std::size_t i = 0; i < lab.size(); ++i)
+    if (inner[i] && cellOf(lab[i]) == densest) face.l += lab[i].l, face.a += lab[i].a, face.b += lab[i].b, ++inCell;
+  face.l /= inCell, face.a /= inCell, face.b /= inCell;
+  std::vector<double> apart(lab.size());
+  for (std::size_t i = 0; i < lab.size(); ++i) apart[i] = DeltaE(lab[i], face);
+
+  // The largest 4-connected patch of inner pixels near the face colour, and its box.
+  std::vector<int> patch(lab.size(), -1);
+  int bestSize = 0, bx0 = 0, by0 = 0, bx1 = w - 1, by1 = h - 1;
+  std::vector<int> stack;
+  for (int start = 0; start < n; ++start) {
+    const std::size_t s = static_cast<std::size_t>(start);
+    if (!inner[s] || patch[s] >= 0 || apart[s] >= kFaceSpread) continue;
+    int size = 0, px0 = w, py0 = h, px1 = -1, py1 = -1;
+    stack.assign(1, start);
+    patch[s] = start;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      const int x = at % w, y = at / w;
+      ++size, px0 = std::min(px0, x), px1 = std::max(px1, x), py0 = std::min(py0, y), py1 = std::max(py1, y);
+      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& q : next) {
+        if (q[0] < 0 || q[1] < 0 || q[0] >= w || q[1] >= h) continue;
+        const std::size_t j = static_cast<std::size_t>(q[1] * w + q[0]);
+        if (!inner[j] || patch[j] >= 0 || apart[j] >= kFaceSpread) continue;
+        patch[j] = start;
+        stack.push_back(q[1] * w + q[0]);
+      }
+    }
+    if (size > bestSize) bestSize = size, bx0 = px0, by0 = py0, bx1 = px1, by1 = py1;
   }
-  if (bestScore <= 0) return 1.0;
-  std::size_t light = 0;
-  for (double v : lightness) light += v > bestSplit;
-  const bool glyphIsLight = light * 2 <= n;
-  auto isGlyph = [&](std::size_t i) { return glyphIsLight ? lightness[i] > bestSplit : lightness[i] <= bestSplit; };
+  // A patch of less than a third of the face is a face of many shades (a shaded disc, a
+  // gradient), not a plate: then the whole face counts. Ink may touch the patch's box, so the
+  // box reaches one pixel further.
+  std::size_t innerCount = 0;
+  for (char c : inner) innerCount += c != 0;
+  if (bestSize * 3 < static_cast<int>(innerCount)) bx0 = 0, by0 = 0, bx1 = w - 1, by1 = h - 1;
+  bx0 = std::max(0, bx0 - 1), by0 = std::max(0, by0 - 1), bx1 = std::min(w - 1, bx1 + 1), by1 = std::min(h - 1, by1 + 1);
+  auto inFace = [&](int x, int y) { return inner[static_cast<std::size_t>(y * w + x)] && x >= bx0 && x <= bx1 && y >= by0 && y <= by1; };
+
+  double most = 0;
+  OkLab inkColour = face;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      if (inFace(x, y) && apart[i] > most) most = apart[i], inkColour = lab[i];
+    }
+  // Ink fainter than the face's own spread is still measured (a ghost of a glyph reads 1.2:1,
+  // not 1:1); a face with nothing visibly apart from it has no ink.
+  if (most < kLeastVisible) return 1.0;
+  const double inkFrom = most < kFaceSpread ? most / 2 : std::max(kFaceSpread, most / 2);
+  // Ink lies on the most distinct pixel's side of the face: the dark half of a glossy face is
+  // not ink beside white letters.
+  auto isInk = [&](int x, int y) {
+    const std::size_t i = static_cast<std::size_t>(y * w + x);
+    return inFace(x, y) && apart[i] >= inkFrom && DeltaE(lab[i], inkColour) < apart[i];
+  };
+  // The ground is the face's own shades: a glyph's soft shadow or its anti-aliased rim is
+  // neither ink nor ground. Where none lies within two pixels, the face's mean is the ground.
+  const double groundBelow = most < kFaceSpread ? inkFrom : kFaceSpread;
+  auto isGround = [&](int x, int y) { return inFace(x, y) && apart[static_cast<std::size_t>(y * w + x)] < groundBelow; };
+  double faceSum = 0;
+  int faceCount = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (isGround(x, y)) faceSum += lum[static_cast<std::size_t>(y * w + x)], ++faceCount;
+  if (faceCount == 0) return 1.0;
+  const double faceLum = faceSum / faceCount;
   std::vector<double> ratios;
-  for (int y = 0; y < ih; ++y) {
-    for (int x = 0; x < iw; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y * iw + x);
-      if (!isGlyph(at)) continue;
-      const double g = lum[at];
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (!isInk(x, y)) continue;
       double sum = 0;
       int count = 0;
-      for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-          const int xx = x + dx, yy = y + dy;
-          if (xx < 0 || yy < 0 || xx >= iw || yy >= ih) continue;
-          const std::size_t near = static_cast<std::size_t>(yy * iw + xx);
-          if (!isGlyph(near)) sum += lum[near], ++count;
-        }
-      }
-      if (count > 0) ratios.push_back(ContrastOfLuminances(g, sum / count));
+      for (int yy = std::max(0, y - 2); yy <= std::min(h - 1, y + 2); ++yy)
+        for (int xx = std::max(0, x - 2); xx <= std::min(w - 1, x + 2); ++xx)
+          if (isGround(xx, yy)) sum += lum[static_cast<std::size_t>(yy * w + xx)], ++count;
+      ratios.push_back(ContrastOfLuminances(lum[static_cast<std::size_t>(y * w + x)], count > 0 ? sum / count : faceLum));
     }
   }
   if (ratios.empty()) return 1.0;
-  std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-  return ratios[ratios.size() / 2];
+  return median(ratios);
 }
 
-std::function<Color(int, int)> PixelsOf(const Picture& p) {
-  return [&p](int x, int y) { return p.At(x, y); };
-}
+// A control to be read: a rectangle of a sheet and its bevelled edge's width (0 where the
+// rectangle lies inside the bevel already).
+struct Face {
+  SheetId sheet;
+  const char* name;
+  int x, y, w, h, edge;
+  bool clutterBar = false;  // one of the clutter bar's letters, hidden with it
+};
 
 // The normal faces of the transport buttons.
 void ButtonRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
   constexpr const char* kNames[] = {"previous", "play", "pause", "stop", "next", "eject"};
   static_assert(std::size(kNames) == std::size(kTransportButtons));
   const Picture* p = PictureOf(skin, SheetId::ControlButtons);
+  const std::string file = FileNameOf(skin, SheetId::ControlButtons);
   for (std::size_t i = 0; i < std::size(kNames); ++i) {
     const SpriteSpec& b = SpriteOf(kTransportButtons[i]);
     const std::string check = std::string(kNames[i]) + " button glyph";
     if (!Covers(p, b)) {
-      rows.push_back(Absent(check, false, std::string("no readable ") + SheetRowOf(b.sheet).file));
+      rows.push_back(Absent(check, false, "no readable " + file));
       continue;
     }
-    rows.push_back(RatioRow(check, GlyphContrast(PixelsOf(*p), b.x, b.y, b.w, b.h), kGlyphContrast));
+    rows.push_back(WithFile(RatioRow(check, InkContrast(*p, b.x, b.y, b.w, b.h, 2), kGlyphContrast), file));
   }
 }
 
-// The other controls' glyphs, each measured in a rectangle around it (without the button's
-// frame and lamp): the toggles of shufrep.bmp (off), the window buttons of titlebar.bmp
-// (normal), the clutter bar's letters, ON and AUTO of eqmain.bmp (off).
-struct Glyph {
-  SheetId sheet;
-  const char* name;
-  int x, y, w, h;
-};
-constexpr Glyph kGlyphs[] = {
-    {SheetId::ShuffleRepeat, "repeat button glyph", 8, 2, 19, 11},  {SheetId::ShuffleRepeat, "shuffle button glyph", 36, 2, 37, 11},
-    {SheetId::ShuffleRepeat, "EQ button glyph", 7, 62, 15, 10},      {SheetId::ShuffleRepeat, "PL button glyph", 30, 62, 15, 10},
-    {SheetId::TitleBar, "options button glyph", 0, 0, 9, 9},   {SheetId::TitleBar, "minimize button glyph", 9, 0, 9, 9},
-    {SheetId::TitleBar, "close button glyph", 18, 0, 9, 9},    {SheetId::TitleBar, "shade button glyph", 0, 18, 9, 9},
-    {SheetId::TitleBar, "clutter bar letters", 304, 2, 8, 40}, {SheetId::Equalizer, "equalizer ON glyph", 18, 120, 14, 10},
-    {SheetId::Equalizer, "equalizer AUTO glyph", 44, 120, 21, 10},
-    {SheetId::Playlist, "playlist +FILE glyph", 16, 82, 18, 14}, {SheetId::Playlist, "playlist -FILE glyph", 45, 82, 18, 14},
-    {SheetId::Playlist, "playlist SEL ALL glyph", 74, 82, 18, 14}, {SheetId::Playlist, "playlist MISC OPTS glyph", 103, 82, 18, 14},
-    {SheetId::Playlist, "playlist LOAD LIST glyph", 233, 82, 18, 14},
-    {SheetId::Playlist, "playlist small transport glyphs", 129, 92, 57, 11},
+// The other controls' faces: the toggles of shufrep.bmp (off), the window buttons of
+// titlebar.bmp (normal), the clutter bar's letters, ON and AUTO of eqmain.bmp (off), the
+// playlist's buttons (their glyphs inside the frame) and its small transport glyphs.
+constexpr Face kFaces[] = {
+    {SheetId::ShuffleRepeat, "repeat button glyph", 0, 0, 28, 15, 2},
+    {SheetId::ShuffleRepeat, "shuffle button glyph", 28, 0, 47, 15, 2},
+    {SheetId::ShuffleRepeat, "EQ button glyph", 0, 61, 23, 12, 2},
+    {SheetId::ShuffleRepeat, "PL button glyph", 23, 61, 23, 12, 2},
+    {SheetId::TitleBar, "options button glyph", 0, 0, 9, 9, 1},
+    {SheetId::TitleBar, "minimize button glyph", 9, 0, 9, 9, 1},
+    {SheetId::TitleBar, "close button glyph", 18, 0, 9, 9, 1},
+    {SheetId::TitleBar, "shade button glyph", 0, 18, 9, 9, 1},
+    {SheetId::TitleBar, "clutter bar letters", 304, 0, 8, 43, 1, true},
+    {SheetId::Equalizer, "equalizer ON glyph", 10, 119, 26, 12, 2},
+    {SheetId::Equalizer, "equalizer AUTO glyph", 36, 119, 32, 12, 2},
+    {SheetId::Playlist, "playlist +FILE glyph", 16, 82, 18, 14, 0},
+    {SheetId::Playlist, "playlist -FILE glyph", 45, 82, 18, 14, 0},
+    {SheetId::Playlist, "playlist SEL ALL glyph", 74, 82, 18, 14, 0},
+    {SheetId::Playlist, "playlist MISC OPTS glyph", 103, 82, 18, 14, 0},
+    {SheetId::Playlist, "playlist LOAD LIST glyph", 233, 82, 18, 14, 0},
+    {SheetId::Playlist, "playlist small transport glyphs", 129, 92, 57, 11, 0},
 };
 
 // The glyphs of eq_ex.bmp, the equalizer's shade-mode window, which players may do without:
 // its minimize and close buttons, normal.
-constexpr Glyph kShadeGlyphs[] = {
-    {SheetId::EqualizerShade, "equalizer shade minimize glyph", 1, 38, 9, 9},
-    {SheetId::EqualizerShade, "equalizer shade close glyph", 11, 38, 9, 9},
+constexpr Face kShadeFaces[] = {
+    {SheetId::EqualizerShade, "equalizer shade minimize glyph", 1, 38, 9, 9, 1},
+    {SheetId::EqualizerShade, "equalizer shade close glyph", 11, 38, 9, 9, 1},
 };
 
 // The playlist's menu items (add, remove, select, misc, list; normal and selected), each
@@ -313,186 +439,310 @@ constexpr Glyph kShadeGlyphs[] = {
 LintRow MenuRow(const PlayerSkin& skin) {
   const std::string check = "playlist menu glyphs (lowest)";
   const Picture* p = PictureOf(skin, SheetId::Playlist);
-  if (!p || p->Width() < 249 || p->Height() < 186) {
-    return Absent(check, false, std::string("no readable ") + SheetRowOf(SheetId::Playlist).file);
-  }
+  const std::string file = FileNameOf(skin, SheetId::Playlist);
+  if (!p || p->Width() < 249 || p->Height() < 186) return Absent(check, false, "no readable " + file);
   double lowest = 21;
   for (int x : {0, 23, 54, 77, 104, 127, 154, 177, 204, 227})
-    for (int y : {111, 130, 149}) lowest = std::min(lowest, GlyphContrast(PixelsOf(*p), x + 2, y + 2, 18, 14, false));
-  return RatioRow(check, lowest, kGlyphContrast);
+    for (int y : {111, 130, 149}) lowest = std::min(lowest, InkContrast(*p, x, y, 22, 18, 2));
+  return WithFile(RatioRow(check, lowest, kGlyphContrast), file);
 }
 
-void GlyphRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
-  for (const Glyph& g : kGlyphs) {
+void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<LintRow>& rows) {
+  for (const Face& g : kFaces) {
     const Picture* p = PictureOf(skin, g.sheet);
-    if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
-      rows.push_back(Absent(g.name, false, std::string("no readable ") + SheetRowOf(g.sheet).file));
-      continue;
-    }
-    rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
+    const std::string file = FileNameOf(skin, g.sheet);
+    LintRow row = !p || p->Width() < g.x + g.w || p->Height() < g.y + g.h
+                      ? Absent(g.name, false, "no readable " + file)
+                      : WithFile(RatioRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge), kGlyphContrast), file);
+    if (g.clutterBar && hidden.clutterBar) row.hidden = true;
+    rows.push_back(std::move(row));
   }
   rows.push_back(MenuRow(skin));
-  for (const Glyph& g : kShadeGlyphs) {
+  for (const Face& g : kShadeFaces) {
     const Picture* p = PictureOf(skin, g.sheet);
+    const std::string file = FileNameOf(skin, g.sheet);
     if (!skin.Has(g.sheet)) {
-      rows.push_back(Absent(g.name, true, std::string("no ") + SheetRowOf(g.sheet).file + ": players do without it"));
+      rows.push_back(Absent(g.name, true, "no " + file + ": players do without it"));
     } else if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
-      rows.push_back(Absent(g.name, false, std::string("no readable ") + SheetRowOf(g.sheet).file));
+      rows.push_back(Absent(g.name, false, "no readable " + file));
     } else {
-      rows.push_back(RatioRow(g.name, GlyphContrast(PixelsOf(*p), g.x, g.y, g.w, g.h, false), kGlyphContrast));
+      rows.push_back(WithFile(RatioRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge), kGlyphContrast), file));
     }
   }
 }
 
-// What the eye tells a knob from its track by: its body (the mean luminance of the whole
-// knob), its outline (of the outermost ring of its pixels) or its edge (of the ring inside
-// the outline). A light knob, a dark outline around a knob of the track's colour and a
-// bevelled light edge inside a black outline all read; a knob reads as well as the strongest
-// of the three stands out from the track. at gives the knob's pixel at (x, y) from its corner.
-struct KnobLooks {
-  std::array<double, 3> luminance{};  // body, outline, edge
-};
-KnobLooks LooksOf(const std::function<Color(int, int)>& at, int w, int h) {
-  std::array<double, 3> sum{};
-  std::array<int, 3> count{};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double lum = RelativeLuminance(at(x, y));
-      const int ring = std::min({x, y, w - 1 - x, h - 1 - y});
-      sum[0] += lum, ++count[0];
-      if (ring <= 1) sum[1 + ring] += lum, ++count[1 + ring];
+// A knob as the eye finds it on its track: its silhouette is the knob sprite's pixels that
+// differ visibly from the track beneath them (a sprite mostly of the track's colour shows only
+// its ring), its outline the silhouette's pixels beside the track. Each outline pixel is
+// compared with the mean luminance of the track within two pixels of it outside the
+// silhouette, and the whole silhouette's mean luminance with that of the track around it; the
+// knob reads as well as the better of the outline's median and the body. A knob with no
+// silhouette is not there: none (0) is returned.
+constexpr double kKnobApart = 0.05;  // OKLab distance of a knob pixel that shows
+
+// knob(x, y) and track(x, y) give the sprite's pixel and the track's pixel beneath it, both
+// from the knob's corner; the track is read two pixels around the knob too (trackAt gives
+// kNoColor outside it).
+double KnobOnTrack(const std::function<Color(int, int)>& knob, const std::function<Color(int, int)>& track, int w, int h) {
+  const int W = w + 4, H = h + 4;
+  std::vector<double> lum(static_cast<std::size_t>(W * H), -1);
+  std::vector<char> body(lum.size(), 0);
+  int bodyCount = 0;
+  for (int y = -2; y < h + 2; ++y)
+    for (int x = -2; x < w + 2; ++x) {
+      const std::size_t i = static_cast<std::size_t>((y + 2) * W + x + 2);
+      const Color under = track(x, y);
+      const bool onKnob = x >= 0 && y >= 0 && x < w && y < h;
+      const Color shown = onKnob ? knob(x, y) : under;
+      if (shown == kNoColor) continue;
+      lum[i] = RelativeLuminance(shown);
+      if (onKnob && (under == kNoColor || DeltaE(shown, under) >= kKnobApart)) body[i] = 1, ++bodyCount;
     }
-  KnobLooks looks;
-  for (std::size_t i = 0; i < 3; ++i) looks.luminance[i] = count[i] ? sum[i] / count[i] : sum[0] / std::max(1, count[0]);
-  return looks;
-}
-double KnobContrast(const KnobLooks& knob, double track) {
-  double best = 1;
-  for (double lum : knob.luminance) best = std::max(best, ContrastOfLuminances(lum, track));
+  if (bodyCount == 0) return 0;
+  // The track is what lies outside the silhouette, reached from the window's border: pixels of
+  // the track's colour enclosed by the knob's ring are the knob's, not the track.
+  std::vector<char> outside(lum.size(), 0);
+  std::vector<int> stack;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x)
+      if ((x == 0 || y == 0 || x == W - 1 || y == H - 1) && !body[static_cast<std::size_t>(y * W + x)] &&
+          lum[static_cast<std::size_t>(y * W + x)] >= 0) {
+        outside[static_cast<std::size_t>(y * W + x)] = 1;
+        stack.push_back(y * W + x);
+      }
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    const int x = at % W, y = at / W;
+    const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+    for (const auto& q : next) {
+      if (q[0] < 0 || q[1] < 0 || q[0] >= W || q[1] >= H) continue;
+      const std::size_t j = static_cast<std::size_t>(q[1] * W + q[0]);
+      if (body[j] || outside[j] || lum[j] < 0) continue;
+      outside[j] = 1;
+      stack.push_back(q[1] * W + q[0]);
+    }
+  }
+  for (std::size_t i = 0; i < body.size(); ++i)
+    if (!outside[i] && lum[i] >= 0 && !body[i]) body[i] = 1, ++bodyCount;
+  std::vector<double> ratios;
+  double bodySum = 0, aroundSum = 0;
+  int aroundCount = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * W + x);
+      if (!body[i]) {
+        if (lum[i] >= 0) aroundSum += lum[i], ++aroundCount;
+        continue;
+      }
+      bodySum += lum[i];
+      bool outline = false;
+      double sum = 0;
+      int count = 0;
+      for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
+        for (int xx = std::max(0, x - 2); xx <= std::min(W - 1, x + 2); ++xx) {
+          const std::size_t j = static_cast<std::size_t>(yy * W + xx);
+          if (body[j] || lum[j] < 0) continue;
+          sum += lum[j], ++count;
+          outline = outline || (std::abs(xx - x) + std::abs(yy - y) == 1);
+        }
+      if (outline && count > 0) ratios.push_back(ContrastOfLuminances(lum[i], sum / count));
+    }
+  double best = aroundCount > 0 ? ContrastOfLuminances(bodySum / bodyCount, aroundSum / aroundCount) : 1.0;
+  if (!ratios.empty()) {
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    best = std::max(best, ratios[ratios.size() / 2]);
+  }
   return best;
 }
 
-// The knobs over their tracks: the knob (KnobLooks) against the mean luminance of the track
-// within two pixels around it, in the first frame. A sheet with knob rows (433 rows) has its
-// released knob sprite, drawn one row below the frame's top as the players draw it (on the
-// left end of the volume track, in the middle of the balance track); a 418-row volume sheet
-// shows the box at the left of each frame, 16 x 13, as the knob. balance.bmp may be missing
-// (players use volume.bmp).
-void KnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
+// The volume and balance knobs over their tracks, in the first frame: a sheet with knob rows
+// (433 rows) has its released knob sprite, drawn one row below the frame's top as the players
+// draw it (on the left end of the volume track, in the middle of the balance track). A sheet
+// without those rows, or whose knob sprite does not show on the track, is a fill bar: the
+// frames show the level, and there is no knob to read. balance.bmp may be missing (players
+// use volume.bmp).
+void KnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<LintRow>& rows) {
   struct Knob {
     SheetId sheet;
     const char* name;
     Sprite frames, thumb;
     bool centred;  // the knob rests in the middle of the track, else at its left end
+    bool hidden;
   };
-  constexpr Knob kKnobs[] = {{SheetId::Volume, "volume knob", Sprite::VolumeFrames, Sprite::VolumeThumb, false},
-                             {SheetId::Balance, "balance knob", Sprite::BalanceFrames, Sprite::BalanceThumb, true}};
-  constexpr int kBoxWidth = 16, kThumbTop = 1;
+  const Knob kKnobs[] = {{SheetId::Volume, "volume knob", Sprite::VolumeFrames, Sprite::VolumeThumb, false, hidden.volume},
+                         {SheetId::Balance, "balance knob", Sprite::BalanceFrames, Sprite::BalanceThumb, true, hidden.balance}};
+  constexpr int kThumbTop = 1;
   for (const Knob& k : kKnobs) {
     const Picture* p = PictureOf(skin, k.sheet);
-    if (!p) {
-      const bool optional = k.sheet == SheetId::Balance && !skin.Has(k.sheet);
-      const std::string note = std::string("no ") + SheetRowOf(k.sheet).file + ": players use " + SheetRowOf(SheetId::Volume).file;
-      rows.push_back(Absent(k.name, optional, optional ? note : "no readable sheet"));
-      continue;
-    }
+    const std::string file = FileNameOf(skin, k.sheet);
+    LintRow row;
     const SpriteSpec& frames = SpriteOf(k.frames);
     const SpriteSpec& thumb = SpriteOf(k.thumb);
-    const int trackX1 = frames.x, trackX2 = frames.x + frames.w - 1, frameRows = frames.h;
-    if (p->Width() <= trackX2 || p->Height() < frameRows) {
-      rows.push_back(Absent(k.name, false, "the sheet is too small"));
-      continue;
+    if (!p) {
+      const bool optional = k.sheet == SheetId::Balance && !skin.Has(k.sheet);
+      const std::string note = "no " + file + ": players use " + FileNameOf(skin, SheetId::Volume);
+      row = Absent(k.name, optional, optional ? note : "no readable sheet");
+    } else if (p->Width() < frames.x + frames.w || p->Height() < frames.h) {
+      row = WithFile(Absent(k.name, false, "the sheet is too small"), file);
+    } else if (!Covers(p, thumb)) {
+      row = WithFile(Absent(k.name, true, "not applicable: no knob sprite, the track is a fill bar"), file);
+    } else {
+      const int knobX = k.centred ? frames.x + (frames.w - thumb.w) / 2 : frames.x;
+      const double ratio = KnobOnTrack(
+          [&](int x, int y) { return p->At(thumb.x + x, thumb.y + y); },
+          [&](int x, int y) {
+            const int tx = knobX + x, ty = kThumbTop + y;
+            return tx < frames.x || ty < 0 || tx >= frames.x + frames.w || ty >= frames.h ? kNoColor : p->At(tx, ty);
+          },
+          thumb.w, std::min(thumb.h, frames.h - kThumbTop));
+      row = ratio == 0 ? WithFile(Absent(k.name, true, "not applicable: the knob does not show, the track is a fill bar"), file)
+                       : WithFile(RatioRow(k.name, ratio, kGlyphContrast), file);
     }
-    const bool sprite = Covers(p, thumb);
-    const int knobX = k.centred ? frames.x + (frames.w - thumb.w) / 2 : frames.x;
-    const int kx1 = sprite ? knobX : 0, kx2 = sprite ? knobX + thumb.w - 1 : kBoxWidth - 1;
-    const int ky1 = sprite ? kThumbTop : 0, ky2 = sprite ? kThumbTop + thumb.h - 1 : frameRows - 1;
-    const KnobLooks knob = LooksOf(
-        [&](int x, int y) { return sprite ? p->At(thumb.x + x, thumb.y + y) : p->At(kx1 + x, ky1 + y); },
-        kx2 - kx1 + 1, ky2 - ky1 + 1);
-    double track = 0;
-    int trackCount = 0;
-    for (int y = 0; y < frameRows; ++y) {
-      for (int x = trackX1; x <= trackX2; ++x) {
-        const bool inKnob = x >= kx1 && x <= kx2 && y >= ky1 && y <= ky2;
-        if (!inKnob && x >= kx1 - 2 && x <= kx2 + 2 && y >= ky1 - 2 && y <= ky2 + 2) {
-          track += RelativeLuminance(p->At(x, y));
-          ++trackCount;
-        }
-      }
-    }
-    const double ratio = trackCount == 0 ? 1.0 : KnobContrast(knob, track / trackCount);
-    rows.push_back(RatioRow(k.name, ratio, kGlyphContrast));
+    row.hidden = k.hidden;
+    rows.push_back(std::move(row));
   }
 }
 
-// The knob (KnobLooks) against the mean luminance of the track within two pixels around it,
-// wherever the knob's top-left corner stops (columns firstX..lastX, rows 0..lastY); trackLum
-// gives the track's luminance at a point. The lowest figure.
-double LowestKnobContrast(const std::function<double(int, int)>& trackLum, const KnobLooks& knob, int trackW,
-                          int trackH, int knobW, int knobH, int firstX, int lastX, int lastY) {
-  double lowest = 21;
-  for (int sy = 0; sy <= lastY; ++sy)
-    for (int sx = firstX; sx <= lastX; ++sx) {
-      double sum = 0;
-      int count = 0;
-      for (int y = std::max(0, sy - 2); y <= std::min(trackH - 1, sy + knobH + 1); ++y)
-        for (int x = std::max(0, sx - 2); x <= std::min(trackW - 1, sx + knobW + 1); ++x) {
-          if (x >= sx && x < sx + knobW && y >= sy && y < sy + knobH) continue;
-          sum += trackLum(x, y), ++count;
-        }
-      if (count > 0) lowest = std::min(lowest, KnobContrast(knob, sum / count));
-    }
-  return lowest;
-}
-
-KnobLooks LooksOf(const Picture& p, int x0, int y0, int w, int h) {
-  return LooksOf([&p, x0, y0](int x, int y) { return p.At(x0 + x, y0 + y); }, w, h);
-}
-
-// The position knob anywhere along the track, and the equalizer's slider knob at any height
-// of any of the 28 slider bars (two rows of 14 bars, 15 columns and 65 rows apart), one
-// column in from the bar's left. An equalizer sheet without slider sprites (the template's
-// 129 rows from row 164) leaves the sliders to the players.
-void TrackKnobRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
+// The position knob at stops along the track, and the equalizer's slider knob on each of the
+// 28 slider frames (two rows of 14, 15 columns and 65 rows apart) at the height players draw it
+// with that frame (the top for the last frame, the bottom for the first), one column in from
+// the bar's left. An equalizer sheet without slider sprites (the template's 129 rows from row
+// 164) leaves the sliders to the players. These knobs are the only sign of where the song or
+// the band is: a knob that does not show is 1:1. The lowest figure.
+void TrackKnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<LintRow>& rows) {
   const Picture* pos = PictureOf(skin, SheetId::PositionBar);
   const SpriteSpec& track = SpriteOf(Sprite::PositionBackground);
   const SpriteSpec& thumb = SpriteOf(Sprite::PositionThumb);
+  const std::string posFile = FileNameOf(skin, SheetId::PositionBar);
   if (!Covers(pos, SpriteOf(Sprite::PositionThumbPressed))) {
-    rows.push_back(Absent("position knob", false,
-                          std::string("no readable ") + SheetRowOf(SheetId::PositionBar).file + " with its knob"));
+    LintRow row = Absent("position knob", false, "no readable " + posFile + " with its knob");
+    row.hidden = hidden.position;
+    rows.push_back(std::move(row));
   } else {
-    const KnobLooks knob = LooksOf(*pos, thumb.x, thumb.y, thumb.w, thumb.h);
-    auto lum = [pos](int x, int y) { return RelativeLuminance(pos->At(x, y)); };
-    rows.push_back(RatioRow("position knob",
-                            LowestKnobContrast(lum, knob, track.w, track.h, thumb.w, thumb.h, 0, track.w - thumb.w, 0),
-                            kGlyphContrast));
+    double lowest = 21;
+    constexpr int kStop = 4;
+    for (int sx = 0; sx <= track.w - thumb.w; sx = sx == track.w - thumb.w ? sx + 1 : std::min(sx + kStop, track.w - thumb.w)) {
+      const double r = KnobOnTrack([&](int x, int y) { return pos->At(thumb.x + x, thumb.y + y); },
+                                   [&](int x, int y) {
+                                     const int tx = sx + x;
+                                     return tx < 0 || y < 0 || tx >= track.w || y >= track.h ? kNoColor : pos->At(tx, y);
+                                   },
+                                   thumb.w, thumb.h);
+      lowest = std::min(lowest, r == 0 ? 1.0 : r);
+    }
+    LintRow row = WithFile(RatioRow("position knob", lowest, kGlyphContrast), posFile);
+    row.hidden = hidden.position;
+    rows.push_back(std::move(row));
   }
   const Picture* eq = PictureOf(skin, SheetId::Equalizer);
   const std::string check = "equalizer slider knob";
+  const std::string eqFile = FileNameOf(skin, SheetId::Equalizer);
   if (!eq) {
-    rows.push_back(Absent(check, false, std::string("no readable ") + SheetRowOf(SheetId::Equalizer).file));
+    rows.push_back(Absent(check, false, "no readable " + eqFile));
     return;
   }
   const SpriteSpec& bars = SpriteOf(Sprite::EqualizerSliderFrames);
   const SpriteSpec& knobSprite = SpriteOf(Sprite::EqualizerSliderThumb);
-  constexpr int kBarsPerRow = 14, kBarStep = 15, kRowStep = 65, kSliderRowsEnd = 164 + 129;
+  constexpr int kBarsPerRow = 14, kBarStep = 15, kRowStep = 65, kSliderRowsEnd = 164 + 129, kFrames = 2 * kBarsPerRow;
   if (eq->Width() < bars.x + kBarStep * (kBarsPerRow - 1) + bars.w || eq->Height() < kSliderRowsEnd) {
-    rows.push_back(Absent(check, true, "no slider sprites: players draw their own"));
+    rows.push_back(WithFile(Absent(check, true, "no slider sprites: players draw their own"), eqFile));
     return;
   }
-  const KnobLooks knob = LooksOf(*eq, knobSprite.x, knobSprite.y, knobSprite.w, knobSprite.h);
   double lowest = 21;
-  for (int bar = 0; bar < 2 * kBarsPerRow; ++bar) {
-    const int bx = bars.x + kBarStep * (bar % kBarsPerRow), by = bars.y + kRowStep * (bar / kBarsPerRow);
-    auto lum = [eq, bx, by](int x, int y) { return RelativeLuminance(eq->At(bx + x, by + y)); };
-    lowest = std::min(lowest, LowestKnobContrast(lum, knob, bars.w, bars.h, knobSprite.w, knobSprite.h, 1, 1,
-                                                 bars.h - knobSprite.h));
+  const int travel = bars.h - knobSprite.h;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const int bx = bars.x + kBarStep * (frame % kBarsPerRow), by = bars.y + kRowStep * (frame / kBarsPerRow);
+    const int ky = (kFrames - 1 - frame) * travel / (kFrames - 1);
+    const double r = KnobOnTrack([&](int x, int y) { return eq->At(knobSprite.x + x, knobSprite.y + y); },
+                                 [&](int x, int y) {
+                                   const int tx = 1 + x, ty = ky + y;
+                                   return tx < 0 || ty < 0 || tx >= bars.w || ty >= bars.h ? kNoColor : eq->At(bx + tx, by + ty);
+                                 },
+                                 knobSprite.w, knobSprite.h);
+    lowest = std::min(lowest, r == 0 ? 1.0 : r);
   }
-  rows.push_back(RatioRow(check, lowest, kGlyphContrast));
+  rows.push_back(WithFile(RatioRow(check, lowest, kGlyphContrast), eqFile));
+}
+
+// s in lower case (ASCII).
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 }  // namespace
+
+double LintRow::Shortfall() const {
+  if (ok || floorRatio <= 0 || ratio <= 0) return 0;
+  return std::max(0.0, (floorRatio - ratio) / floorRatio);
+}
+
+HiddenParts ReadSkinHints(const std::string& text) {
+  std::map<std::string, std::string> values;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    auto trim = [](std::string s) {
+      const auto first = s.find_first_not_of(" \t\r");
+      if (first == std::string::npos) return std::string();
+      return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+    };
+    values[Lower(trim(line.substr(0, eq)))] = trim(line.substr(eq + 1));
+  }
+  auto number = [&](const char* key, int fallback) {
+    const auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    try {
+      return std::stoi(it->second);
+    } catch (const std::exception&) {
+      return fallback;
+    }
+  };
+  HiddenParts hidden;
+  hidden.clutterBar = number("mainwinmenurowvisible", 1) == 0;
+  // A part moved outside the main window (whose width and height the hints may change too).
+  const int width = number("mainwinwidth", 275), height = number("mainwinheight", 116);
+  auto outside = [&](const char* x, const char* y) {
+    const int px = number(x, 0), py = number(y, 0);
+    return px < 0 || py < 0 || px >= width || py >= height;
+  };
+  hidden.volume = outside("mainwinvolumex", "mainwinvolumey");
+  hidden.balance = outside("mainwinbalancex", "mainwinbalancey");
+  hidden.position = outside("mainwinpositionx", "mainwinpositiony");
+  return hidden;
+}
+
+HiddenParts SkinHintsAt(const std::filesystem::path& folderOrArchive) {
+  constexpr std::size_t kMaxHintsBytes = 64 * 1024;
+  try {
+    std::error_code error;
+    if (std::filesystem::is_directory(folderOrArchive, error)) {
+      for (const auto& entry : std::filesystem::directory_iterator(folderOrArchive, error)) {
+        if (Lower(entry.path().filename().string()) != "skin.hints") continue;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        const std::vector<unsigned char> bytes = ReadRegularFile(entry.path(), kMaxHintsBytes);
+        return ReadSkinHints(std::string(bytes.begin(), bytes.end()));
+      }
+      return {};
+    }
+    const auto entries = ReadSkinArchive(folderOrArchive, [](const std::string& name) {
+      const std::string lower = Lower(name);
+      return lower == "skin.hints" || (lower.size() > 11 && lower.ends_with("/skin.hints"));
+    });
+    for (const ArchiveEntry& e : entries) {
+      if (e.bytes.size() <= kMaxHintsBytes) return ReadSkinHints(std::string(e.bytes.begin(), e.bytes.end()));
+    }
+  } catch (const std::exception&) {
+    // Hints that cannot be read hide nothing: every part is judged.
+  }
+  return {};
+}
 
 bool LintReport::Passed() const {
   return std::all_of(rows.begin(), rows.end(), [](const LintRow& r) { return r.ok; });
@@ -504,7 +754,7 @@ const LintRow* LintReport::Find(const std::string& check) const {
   return nullptr;
 }
 
-LintReport LintSkin(const PlayerSkin& skin) {
+LintReport LintSkin(const PlayerSkin& skin, const HiddenParts& hidden) {
   LintReport report;
   report.rows.push_back(FilesRow(skin));
   report.rows.push_back(DigitsRow(skin));
@@ -512,22 +762,31 @@ LintReport LintSkin(const PlayerSkin& skin) {
   PlaylistRows(skin, report.rows);
   report.rows.push_back(CurveRow(skin));
   ButtonRows(skin, report.rows);
-  GlyphRows(skin, report.rows);
-  KnobRows(skin, report.rows);
-  TrackKnobRows(skin, report.rows);
+  GlyphRows(skin, hidden, report.rows);
+  KnobRows(skin, hidden, report.rows);
+  TrackKnobRows(skin, hidden, report.rows);
+  for (LintRow& row : report.rows) {
+    if (!row.hidden) continue;
+    if (!row.ok) row.note = "hidden by skin.hints; " + row.note;
+    row.ok = true;
+  }
   return report;
 }
 
 LintReport LintSkin(const SkinFileMap& files) { return LintSkin(ReadPlayerSkin(files)); }
 
+LintReport LintSkinAt(const std::filesystem::path& folderOrArchive) {
+  return LintSkin(LoadPlayerSkin(folderOrArchive), SkinHintsAt(folderOrArchive));
+}
+
 std::string LintTable(const LintReport& report) {
   std::string out;
   char line[160];
-  std::snprintf(line, sizeof line, "%-34s %-9s %-20s %s\n", "check", "figure", "floor", "result");
+  std::snprintf(line, sizeof line, "%-34s %-9s %-16s %-7s %s\n", "check", "figure", "floor", "result", "file");
   out += line;
   for (const LintRow& r : report.rows) {
-    std::snprintf(line, sizeof line, "%-34s %-9s %-20s %s\n", r.check.c_str(), r.figure.c_str(), r.floor.c_str(),
-                  r.ok ? "ok" : "FAIL");
+    std::snprintf(line, sizeof line, "%-34s %-9s %-16s %-7s %s\n", r.check.c_str(), r.figure.c_str(), r.floor.c_str(),
+                  r.hidden ? "hidden" : r.ok ? "ok" : "FAIL", r.file.c_str());
     out += line;
   }
   for (const LintRow& r : report.rows) {

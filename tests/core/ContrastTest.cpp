@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/Contrast.h"
 
 namespace tarvel {
@@ -80,11 +82,21 @@ TEST(ContrastTest, OkLchKeepsTheHueWhileTheLightnessMoves) {
   EXPECT_LT(HueDistance(OkLchOf(clipped).h, 264), 4);
 }
 
-TEST(ContrastTest, CurrentStandsApartByRatioOrLightness) {
+TEST(ContrastTest, CurrentStandsApartByRatioLightnessOrColour) {
   EXPECT_TRUE(StandsApart(kWhite, ColorOf(0x76, 0x76, 0x76)));           // 4.5:1
-  EXPECT_FALSE(StandsApart(kWhite, ColorOf(0, 255, 0)));                   // 1.4:1, L* 12 apart
+  EXPECT_TRUE(StandsApart(kWhite, ColorOf(0, 255, 0)));                    // 1.4:1, L* 12 apart, but green
   EXPECT_FALSE(StandsApart(ColorOf(30, 30, 30), ColorOf(20, 20, 20)));     // both near black
   EXPECT_TRUE(StandsApart(ColorOf(0x77, 0x77, 0x77), ColorOf(0xB9, 0xB9, 0xB9)));  // L* 50 vs 75
+  EXPECT_FALSE(StandsApart(ColorOf(0x00, 0xF0, 0x00), ColorOf(0x00, 0xFF, 0x00)));  // a shade of the same green
+  EXPECT_FALSE(StandsApart(ColorOf(0xE0, 0xE0, 0xE0), kWhite));            // a shade of grey
+}
+
+TEST(ContrastTest, DeltaEIsOkLabDistance) {
+  EXPECT_NEAR(DeltaE(kWhite, kBlack), 1.0, 1e-3);
+  EXPECT_NEAR(DeltaE(ColorOf(0x60, 0x40, 0x20), ColorOf(0x60, 0x40, 0x20)), 0.0, 1e-9);
+  EXPECT_GT(DeltaE(kWhite, ColorOf(0, 255, 0)), kMinColourApart);
+  EXPECT_NEAR(OkLabOf(kWhite).l, 1.0, 1e-3);
+  EXPECT_NEAR(std::hypot(OkLabOf(ColorOf(200, 30, 40)).a, OkLabOf(ColorOf(200, 30, 40)).b), OkLchOf(ColorOf(200, 30, 40)).c, 1e-9);
 }
 
 }  // namespace

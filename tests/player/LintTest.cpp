@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "core/PictureFile.h"
@@ -125,9 +126,12 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
          });
        },
        {"digits (numbers.bmp)"}},
-      {"playing entry like the others",
-       [](SkinFileMap& f) { f["pledit.txt"] = Text("[Text]\nNormal=#00FF00\nCurrent=#FFFFFF\nNormalBG=#000000\n"); },
+      {"playing entry a shade of the others' green",
+       [](SkinFileMap& f) { f["pledit.txt"] = Text("[Text]\nNormal=#00FF00\nCurrent=#00E800\nNormalBG=#000000\n"); },
        {"playlist Current vs Normal"}},
+      {"white playing entry among green ones stands out by its colour",
+       [](SkinFileMap& f) { f["pledit.txt"] = Text("[Text]\nNormal=#00FF00\nCurrent=#FFFFFF\nNormalBG=#000000\n"); },
+       {}},
       {"pale playlist",
        [](SkinFileMap& f) { f["pledit.txt"] = Text("[text]\r\nnormal=#C0C0C0\r\ncurrent=#000000\r\nnormalbg=#FFFFFF\r\n"); },
        {"playlist Normal vs NormalBG"}},
@@ -140,7 +144,18 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
            return x == 115 ? kWhite : Dot(x, y) && y < 294 ? kBlack : ColorOf(230, 230, 225);
          });
        },
-       {"equalizer curve (lowest)"}},
+       {"equalizer curve (-6..+6 dB)"}},
+      {"a curve dark only at its +12 dB end",
+       [](SkinFileMap& f) {
+         f["eqmain.bmp"] = Bmp(275, 315, [](int x, int y) {
+           if (x == 115 && y >= 294 && y <= 312) return y < 297 ? ColorOf(40, 0, 0) : kWhite;
+           if (y >= 294) return kBlack;
+           if (y >= 164 && x < 11 && y < 187) return kFace;
+           if (y >= 164 && x >= 13 && x < 223) return kDark;
+           return Dot(x, y) ? kWhite : kDark;
+         });
+       },
+       {}},
       {"equalizer without slider sprites",
        [](SkinFileMap& f) { f["eqmain.bmp"] = Dotted(275, 163); }, {}},
       {"faint window buttons and toggles",
@@ -150,10 +165,18 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
        },
        {"options button glyph", "minimize button glyph", "close button glyph", "shade button glyph",
         "clutter bar letters", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph"}},
-      {"knobs like their tracks",
+      // Volume and balance show their level by their frames: a sheet without knob rows, or
+      // whose knob sprite is the track's own colour, is a fill bar and has no knob to read.
+      {"fill bars without knobs",
        [](SkinFileMap& f) {
          f["volume.bmp"] = Bmp(68, 418, [](int, int) { return kDark; });
          f["balance.bmp"] = Bmp(47, 433, [](int, int) { return kDark; });
+       },
+       {}},
+      {"knobs a shade off their tracks",
+       [](SkinFileMap& f) {
+         f["volume.bmp"] = Bmp(68, 433, [](int x, int y) { return y >= 422 && x >= 15 && x < 29 ? ColorOf(48, 48, 60) : kDark; });
+         f["balance.bmp"] = Bmp(47, 433, [](int x, int y) { return y >= 422 && x >= 15 && x < 29 ? ColorOf(48, 48, 60) : kDark; });
        },
        {"volume knob", "balance knob"}},
       {"position and slider knobs like their tracks",
@@ -171,11 +194,11 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
            const bool outline = x >= 248 && (x == 248 || x == 276 || y == 0 || y == 9);
            return outline ? kBlack : kFace;  // a frame drawn on the track's colour
          });
-         f["volume.bmp"] = Bmp(68, 418, [](int x, int y) {
-           const int row = y % 15;
-           if (x > 15 || row > 12) return kDark;
-           const bool outline = x == 0 || x == 15 || row == 0 || row == 12;
-           return outline ? kBlack : x == 1 || row == 1 ? kWhite : ColorOf(90, 90, 100);
+         f["volume.bmp"] = Bmp(68, 433, [](int x, int y) {
+           if (y < 422 || x < 15 || x >= 29) return kDark;
+           const int kx = x - 15, ky = y - 422;
+           const bool outline = kx == 0 || kx == 13 || ky == 0 || ky == 10;
+           return outline ? kBlack : kx == 1 || ky == 1 ? kWhite : ColorOf(90, 90, 100);
          });
        },
        {}},
@@ -234,10 +257,160 @@ TEST(LintTest, FiguresAreTheContrastOfTheDrawnColours) {
               (RelativeLuminance(ColorOf(230, 230, 200)) + 0.05) / (RelativeLuminance(ColorOf(10, 10, 10)) + 0.05), 1e-9);
   EXPECT_NEAR(report.Find("playlist Normal vs NormalBG")->ratio, 8.0, 0.05);  // #A0A0A0 on black
   EXPECT_NEAR(report.Find("playlist Current vs Normal")->ratio, 2.6, 0.05);   // white over #A0A0A0
-  // The lowest curve colour is the last, (255, 111, 0), on black.
-  EXPECT_NEAR(report.Find("equalizer curve (lowest)")->ratio, RelativeLuminance(ColorOf(255, 111, 0)) / 0.05 + 1, 1e-9);
+  // The curve's rows from -6 to +6 dB (the 5th to the 15th of 19): the lowest is the 15th, (255,
+  // 143, 0), on black; the graphics floor holds.
+  const LintRow* curve = report.Find("equalizer curve (-6..+6 dB)");
+  EXPECT_NEAR(curve->ratio, RelativeLuminance(ColorOf(255, 143, 0)) / 0.05 + 1, 1e-9);
+  EXPECT_EQ(curve->floorRatio, kGlyphContrast);
+  EXPECT_EQ(report.Find("digits (numbers.bmp)")->floorRatio, kTextContrast);
+  EXPECT_EQ(report.Find("files present and of usable size")->floorRatio, 0);
   // A black square on (200, 200, 200): every glyph pixel sees only face around it.
   EXPECT_NEAR(report.Find("play button glyph")->ratio, (RelativeLuminance(kFace) + 0.05) / 0.05, 1e-9);
+}
+
+// One control's face drawn onto an otherwise readable skin, and the figure the linter gives it.
+TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
+  constexpr Color kSlate = ColorOf(0x2F, 0x37, 0x4D), kPale = ColorOf(0xBD, 0xCE, 0xD6);
+  // An arrow-like mark in the middle of a 28 x 15 repeat button.
+  auto mark = [](int x, int y) { return y >= 5 && y <= 9 && x >= 8 && x <= 19 && (y == 7 || x == 8 || x == 19); };
+  const struct {
+    const char* what;
+    std::function<Color(int, int)> face;  // the repeat button, from its corner
+    double figure;                        // expected, within 0.2
+    bool ok;
+  } cases[] = {
+      // Bevel light at the top and left, shadow at the bottom and right: neither is ink.
+      {"bevelled face, dark arrow",
+       [&](int x, int y) {
+         if (x < 2 || y < 2) return kWhite;
+         if (x > 25 || y > 12) return ColorOf(0x5A, 0x6B, 0x73);
+         return mark(x, y) ? kSlate : kPale;
+       },
+       ContrastRatio(kSlate, kPale), true},
+      // The same arrow with a one-pixel drop shadow of a softer shade below and right of it.
+      {"arrow with a soft shadow",
+       [&](int x, int y) {
+         if (mark(x, y)) return kSlate;
+         return mark(x - 1, y - 1) ? ColorOf(0x8A, 0x98, 0xA0) : kPale;
+       },
+       ContrastRatio(kSlate, kPale), true},
+      {"ink equal to the face", [&](int, int) { return kPale; }, 1.0, false},
+      {"1.5:1 arrow", [&](int x, int y) { return mark(x, y) ? ColorOf(0x8C, 0x8C, 0x8C) : ColorOf(0xB4, 0xB4, 0xB4); },
+       ContrastRatio(ColorOf(0x8C, 0x8C, 0x8C), ColorOf(0xB4, 0xB4, 0xB4)), false},
+      // A small plate over a busy picture: the columns of picture beside the plate are neither
+      // ink nor ground.
+      {"plate narrower than the button, picture beside it",
+       [&](int x, int y) {
+         if (x < 4 || x > 23) return (x + y) % 2 ? kWhite : kBlack;
+         return mark(x, y) ? kSlate : kPale;
+       },
+       ContrastRatio(kSlate, kPale), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SkinFileMap files = ReadableSkin();
+    files["shufrep.bmp"] = Bmp(92, 85, [&](int x, int y) { return x < 28 && y < 15 ? c.face(x, y) : Dot(x, y) ? kWhite : kDark; });
+    const LintRow* row = LintSkin(files).Find("repeat button glyph");
+    EXPECT_NEAR(row->ratio, c.figure, 0.2);
+    EXPECT_EQ(row->ok, c.ok);
+    EXPECT_EQ(row->file, "shufrep.bmp");
+  }
+}
+
+// A knob is what differs from its track: a 7 x 7 ring (#949494) on a #E6E7E6 track, in a
+// 14 x 11 sprite otherwise of the track's colour, reads as its ring does, not as the sprite's
+// mean.
+TEST(LintTest, KnobsAreTheirSilhouetteOnTheTrack) {
+  constexpr Color kTrack = ColorOf(0xE6, 0xE7, 0xE6), kRing = ColorOf(0x94, 0x94, 0x94);
+  SkinFileMap files = ReadableSkin();
+  files["volume.bmp"] = Bmp(68, 433, [&](int x, int y) {
+    if (y >= 422 && x >= 15 && x < 29) {
+      const int kx = x - 15 - 3, ky = y - 422 - 2;  // the ring's corner in the sprite
+      const bool ring = kx >= 0 && kx < 7 && ky >= 0 && ky < 7 && (kx == 0 || kx == 6 || ky == 0 || ky == 6);
+      return ring ? kRing : kTrack;
+    }
+    return kTrack;
+  });
+  const LintRow* row = LintSkin(files).Find("volume knob");
+  EXPECT_NEAR(row->ratio, ContrastRatio(kRing, kTrack), 0.1);
+  EXPECT_FALSE(row->ok);
+  EXPECT_EQ(row->figure, "2.4:1");
+}
+
+TEST(LintTest, RowsOfPartsTheSkinHidesAreMarkedNotFailed) {
+  const struct {
+    const char* hints;
+    bool clutterBar, volume, position;
+  } cases[] = {
+      {"", false, false, false},
+      {"[skin]\nmainwinMenurowVisible=0\n", true, false, false},
+      {"[skin]\r\nMAINWINMENUROWVISIBLE = 1\r\n", false, false, false},
+      {"mainwinVolumeX=-100\nmainwinVolumeY=0\nmainwinPositionX=300\n", false, true, true},
+      {"mainwinWidth=425\nmainwinPositionX=300\nmainwinVolumeX=abc\n", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hints);
+    const HiddenParts hidden = ReadSkinHints(c.hints);
+    EXPECT_EQ(hidden.clutterBar, c.clutterBar);
+    EXPECT_EQ(hidden.volume, c.volume);
+    EXPECT_EQ(hidden.position, c.position);
+  }
+  SkinFileMap files = ReadableSkin();
+  files["titlebar.bmp"] = Bmp(344, 87, [](int, int) { return kDark; });  // no letters
+  const PlayerSkin skin = ReadPlayerSkin(files);
+  const LintReport shown = LintSkin(skin);
+  EXPECT_FALSE(shown.Find("clutter bar letters")->ok);
+  HiddenParts hidden;
+  hidden.clutterBar = true;
+  const LintReport report = LintSkin(skin, hidden);
+  EXPECT_TRUE(report.Find("clutter bar letters")->ok);
+  EXPECT_TRUE(report.Find("clutter bar letters")->hidden);
+  EXPECT_NE(LintTable(report).find("hidden"), std::string::npos);
+}
+
+// The rows below their floors in docs/lint-calibration.md, each agreed by eye there.
+const std::map<std::string, std::set<std::string>> kAgreedFailures = {
+    {"Classic",
+     {"equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "balance knob", "position knob", "equalizer slider knob"}},
+    {"Classic1.3",
+     {"equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "balance knob", "position knob", "equalizer slider knob"}},
+    {"Debian",
+     {"digits (nums_ex.bmp)", "song title (text.bmp)", "playlist Normal vs NormalBG", "playlist Current vs NormalBG", "playlist Current vs Normal", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "clutter bar letters", "equalizer ON glyph", "equalizer AUTO glyph", "playlist SEL ALL glyph", "playlist MISC OPTS glyph", "playlist LOAD LIST glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "position knob", "equalizer slider knob"}},
+    {"Default",
+     {"equalizer curve (-6..+6 dB)", "playlist menu glyphs (lowest)", "volume knob", "position knob", "equalizer slider knob"}},
+    {"Ivory",
+     {"files present and of usable size", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph"}},
+    {"Osmosis",
+     {"files present and of usable size", "equalizer curve (-6..+6 dB)", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph"}},
+    {"Refugee",
+     {"equalizer curve (-6..+6 dB)", "previous button glyph", "play button glyph", "pause button glyph", "stop button glyph", "next button glyph", "eject button glyph", "shuffle button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "position knob", "equalizer slider knob"}},
+    {"TinyPlayer",
+     {"files present and of usable size", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "balance knob", "position knob", "equalizer slider knob"}},
+};
+
+// The skins Audacious ships, made by hand and shown well by every player, as
+// docs/lint-calibration.md records them after looking at each row at 4x: the rows below
+// their floors are the ones a person finds faint. Skipped where Audacious is not installed.
+TEST(LintTest, AudaciousSkinsFailOnlyWhereTheEyeAgrees) {
+  const std::filesystem::path skins = "/usr/share/audacious/Skins";
+  if (!std::filesystem::is_directory(skins / "Classic")) GTEST_SKIP() << "audacious is not installed";
+  const LintReport classic = LintSkinAt(skins / "Classic");
+  EXPECT_NEAR(classic.Find("volume knob")->ratio, 2.4, 0.25);  // the ring, not the sprite's mean
+  EXPECT_NEAR(classic.Find("position knob")->ratio, 2.4, 0.25);
+  EXPECT_TRUE(classic.Find("playlist Current vs Normal")->ok);
+  EXPECT_EQ(classic.Find("song title (text.png)")->file, "text.png");
+  const LintReport debian = LintSkinAt(skins / "Debian");
+  EXPECT_EQ(debian.Find("volume knob")->figure, "n/a");  // fill bars
+  EXPECT_TRUE(debian.Find("volume knob")->ok);
+  const LintReport tiny = LintSkinAt(skins / "TinyPlayer");
+  EXPECT_TRUE(tiny.Find("clutter bar letters")->hidden);
+  // Every row below its floor in the calibration table, and no other.
+  const std::map<std::string, std::set<std::string>> agreed = kAgreedFailures;
+  for (const auto& [name, failing] : agreed) {
+    SCOPED_TRACE(name);
+    const LintReport report = LintSkinAt(skins / name);
+    EXPECT_EQ(Failing(report), failing) << LintTable(report);
+  }
 }
 
 TEST(LintTest, ReadsFoldersAndArchivesByLowerCaseNameAndRefusesWhatIsNeither) {
