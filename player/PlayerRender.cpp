@@ -29,6 +29,9 @@ constexpr int kPositionX = PlaceOf(Sprite::PositionBackground).x, kPositionY = P
 constexpr int kPositionWidth = SpriteOf(Sprite::PositionBackground).w;
 constexpr int kPositionThumbWidth = SpriteOf(Sprite::PositionThumb).w;
 constexpr int kMarqueeX = 111, kMarqueeY = 27, kMarqueeWidth = 154;
+// The visualiser's area, in the normal and in the shaded main window.
+constexpr int kVisX = 24, kVisY = 43, kVisWidth = 76, kVisHeight = 16;
+constexpr int kShadeVisX = 79, kShadeVisY = 5, kShadeVisWidth = 38, kShadeVisHeight = 5;
 static_assert(PlaceOf(Sprite::BalanceFrames).y == kLevelY);
 
 // text.bmp's character cells and numbers.bmp's digit cells.
@@ -212,36 +215,44 @@ std::string SongTitle(const PlayerState& state) {
   return std::to_string(state.current + 1) + ". " + e.title;
 }
 
-// The elapsed time in text.bmp cells at the places of the small clock: the minus sign's
-// place, then two minute and two second digits; the colon belongs to the background.
+// The elapsed time in text.bmp cells at the places of the small clock: two minute and two
+// second digits; the colon belongs to the background, and the minus sign's place left of them
+// shows it too (the time counts up: Webamp draws no sign).
 void MiniTime(Surface& s, const PlayerState& state, int x, int y) {
   const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
   const std::string digits = TwoDigits(m) + TwoDigits(sec);
   constexpr int kLeft[] = {7, 12, 20, 25};
-  s.Characters(" ", x + 1, y);
   for (int i = 0; i < 4; ++i) s.Characters(std::string_view(&digits[static_cast<std::size_t>(i)], 1), x + kLeft[i], y);
 }
 
 // The elapsed time in the big digits: from nums_ex.bmp whenever the skin has it (Webamp and
 // Winamp prefer it), else from numbers.bmp. The minus sign's place left of the minutes shows
-// the sheet's blank sign: numbers.bmp's is one 5-pixel row, nums_ex's a whole cell.
+// the main window's background: the time counts up, and Webamp draws no sign then.
 void DrawTime(Surface& s, const PlayerState& state) {
   const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
   const int digits[] = {m / 10, m % 10, sec / 10, sec % 10};
-  const int signX = kDigitLeft[0] - 10;
   if (const PicturePtr& ex = s.Skin().digitsWithMinus) {
-    constexpr int kBlankSignX = 90;
     const std::vector<std::uint8_t>& opacity = s.Skin().digitsWithMinusOpacity;
-    s.DrawFrom(*ex, signX, kMainTop + kDigitTop, kBlankSignX, 0, kDigitWidth, kDigitHeight, opacity);
     for (int i = 0; i < 4; ++i) {
       s.DrawFrom(*ex, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0, kDigitWidth, kDigitHeight,
                  opacity);
     }
     return;
   }
-  constexpr int kBlankSignX = 9, kBlankSignY = 6, kBlankSignWidth = 5;
-  s.Draw(Sprite::Digits, signX, kMainTop + kDigitTop + kBlankSignY, kBlankSignX, kBlankSignY, kBlankSignWidth, 1);
   for (int i = 0; i < 4; ++i) s.Draw(Sprite::Digits, kDigitLeft[i], kMainTop + kDigitTop, digits[i] * kDigitWidth, 0);
+}
+
+// The visualiser in silence, as Webamp paints it over the main window's background: filled
+// with viscolor.txt's first colour and, in the normal window, a dot of its second colour at
+// every even column of every odd row.
+void DrawSilentVisualiser(Surface& s, bool shade) {
+  const PlayerArea area = shade ? PlayerArea{kShadeVisX, kShadeVisY, kShadeVisWidth, kShadeVisHeight}
+                                : PlayerArea{kVisX, kVisY, kVisWidth, kVisHeight};
+  for (int y = 0; y < area.h; ++y)
+    for (int x = 0; x < area.w; ++x) {
+      const bool dot = !shade && x % 2 == 0 && y % 2 == 1;
+      s.Put(area.x + x, kMainTop + area.y + y, dot ? s.Skin().visDots : s.Skin().visBackground);
+    }
 }
 
 void DrawMain(Surface& s, const PlayerState& state) {
@@ -250,6 +261,7 @@ void DrawMain(Surface& s, const PlayerState& state) {
     s.Draw(active ? Sprite::MainShadeBackgroundActive : Sprite::MainShadeBackground, 0, kMainTop);
     if (active) s.Draw(Sprite::ShadeButtonShaded, 254, kMainTop + 3);
     MiniTime(s, state, 127, kMainTop + 4);
+    DrawSilentVisualiser(s, true);
     const double percent = PositionPercent(state);
     s.Draw(Sprite::ShadePositionBackground, 226, kMainTop + 4);
     const Sprite thumb = percent <= 33   ? Sprite::ShadePositionThumbLeft
@@ -262,6 +274,7 @@ void DrawMain(Surface& s, const PlayerState& state) {
   s.Draw(active ? Sprite::MainTitleBarActive : Sprite::MainTitleBar, 0, kMainTop);
 
   DrawTime(s, state);
+  DrawSilentVisualiser(s, false);
 
   s.Characters(SongTitle(state), kMarqueeX, kMainTop + kMarqueeY, kMarqueeWidth);
   s.Characters(state.kbps.substr(0, 3), 111, kMainTop + 43, 15);

@@ -75,6 +75,38 @@ void PlayerSkin::ReadPledit(const std::string& text) {
   playlistFont = ParsePleditFont(text, playlistFont);
 }
 
+void PlayerSkin::ReadViscolor(const std::string& text) {
+  std::vector<Color> colours;
+  std::size_t start = 0;
+  while (start <= text.size() && colours.size() < 2) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    std::size_t at = 0;
+    int channel[3] = {0, 0, 0};
+    bool matched = true;
+    for (int i = 0; i < 3 && matched; ++i) {
+      while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+      if (i > 0 && at < line.size() && line[at] == ',') {
+        ++at;
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+      }
+      if (at >= line.size() || line[at] < '0' || line[at] > '9') {
+        matched = false;
+        break;
+      }
+      long value = 0;
+      while (at < line.size() && line[at] >= '0' && line[at] <= '9') value = std::min(100000L, value * 10 + (line[at++] - '0'));
+      channel[i] = static_cast<int>(std::min(255L, value));
+    }
+    if (matched) colours.push_back(ColorOf(channel[0], channel[1], channel[2]));
+    if (end == text.size()) break;
+  }
+  if (colours.size() > 0) visBackground = colours[0];
+  if (colours.size() > 1) visDots = colours[1];
+}
+
 PlayerSkin ReadPlayerSkin(const SkinFileMap& files) {
   PlayerSkin player;
   for (const auto& file : files) player.files.insert(file.first);
@@ -86,6 +118,7 @@ PlayerSkin ReadPlayerSkin(const SkinFileMap& files) {
       decoder.Decode(kDigitsWithMinusFile, player.digitsWithMinusFile, player.digitsWithMinusOpacity);
   if (files.count(kPleditFile) != 0) player.ReadPledit(Text(files, kPleditFile));
   if (files.count(kRegionFile) != 0) player.region = ParseRegionText(Text(files, kRegionFile));
+  if (files.count("viscolor.txt") != 0) player.ReadViscolor(Text(files, "viscolor.txt"));
   return player;
 }
 

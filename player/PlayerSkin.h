@@ -49,12 +49,20 @@ struct PlayerSkin {
   std::vector<std::uint8_t> digitsWithMinusOpacity;
   // region.txt: the windows' outlines, none when the skin has no such file.
   SkinRegion region;
+  // viscolor.txt's first two colours: the visualiser's background and its grid dots, which
+  // players paint in silence; the base skin's black and (24, 33, 41) without the file.
+  Color visBackground = kBlack;
+  Color visDots = ColorOf(24, 33, 41);
   // The names of the files read, lower case: a sheet that is there but cannot be decoded is
   // null above and named here. Empty for a skin made in memory.
   std::set<std::string> files;
 
   // Takes the colours and the font of a pledit.txt, read as players read it.
   void ReadPledit(const std::string& text);
+  // Takes the visualiser's colours of a viscolor.txt as Webamp reads it: each line that starts
+  // (after blanks) with three numbers, separated by blanks or a comma, is the next colour;
+  // numbers above 255 are 255.
+  void ReadViscolor(const std::string& text);
 
   const PicturePtr& Sheet(SheetId id) const { return sheets[static_cast<std::size_t>(id)]; }
   // Whether the skin holds the sheet's file, readable or not.

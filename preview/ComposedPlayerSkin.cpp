@@ -14,6 +14,8 @@ PlayerSkin PlayerSkinOf(const ComposedSkin& skin) {
       player.sheets[static_cast<std::size_t>(SheetId::Text)] = skin.sheets[SheetId::Text].Image();
     } else if (file.name == kPleditFile) {
       player.ReadPledit(std::string(file.bytes.begin(), file.bytes.end()));
+    } else if (file.name == "viscolor.txt") {
+      player.ReadViscolor(std::string(file.bytes.begin(), file.bytes.end()));
     }
   }
   return player;

@@ -496,8 +496,23 @@ TEST(PlayerRender, ReadsWhatPlayersRead) {
     std::function<void(PlayerSkin&)> change;
     std::vector<std::pair<std::array<int, 2>, Color>> pixels;  // at (x, y) in the picture
   } cases[] = {
-      {"numbers.bmp's blank sign left of the minutes", [](PlayerSkin&) {},
-       {{{38, 32}, Tag(static_cast<int>(SheetId::Numbers), 9, 6)}, {{42, 32}, Tag(static_cast<int>(SheetId::Numbers), 13, 6)}}},
+      // The time counts up: Webamp draws no sign, the main window shows.
+      {"nothing in the minus sign's place", [](PlayerSkin&) {},
+       {{{38, 32}, Tag(static_cast<int>(SheetId::Main), 38, 32)}, {{42, 32}, Tag(static_cast<int>(SheetId::Main), 42, 32)}}},
+      // In silence: viscolor.txt's first colour, its second at even columns of odd rows.
+      {"the visualiser in silence",
+       [](PlayerSkin& skin) {
+         skin.visBackground = ColorOf(1, 2, 3);
+         skin.visDots = ColorOf(200, 201, 202);
+       },
+       {{{24, 43}, ColorOf(1, 2, 3)},
+        {{24, 44}, ColorOf(200, 201, 202)},
+        {{25, 44}, ColorOf(1, 2, 3)},
+        {{98, 58}, ColorOf(200, 201, 202)},
+        {{99, 58}, ColorOf(1, 2, 3)},
+        {{23, 44}, Tag(static_cast<int>(SheetId::Main), 23, 44)},
+        {{100, 44}, Tag(static_cast<int>(SheetId::Main), 100, 44)},
+        {{24, 59}, Tag(static_cast<int>(SheetId::Main), 24, 59)}}},
       {"nums_ex.bmp wins over numbers.bmp",
        [](PlayerSkin& skin) {
          skin.digitsWithMinus = test::MakePicture(108, 13, [](int x, int y) { return Tag(kDigitsWithMinusTag, x, y); });
@@ -505,8 +520,8 @@ TEST(PlayerRender, ReadsWhatPlayersRead) {
        {{{48, 26}, Tag(kDigitsWithMinusTag, 0, 0)},
         {{60, 26}, Tag(kDigitsWithMinusTag, 9, 0)},
         {{90, 38}, Tag(kDigitsWithMinusTag, 27, 12)},
-        {{38, 26}, Tag(kDigitsWithMinusTag, 90, 0)},
-        {{46, 38}, Tag(kDigitsWithMinusTag, 98, 12)}}},
+        {{38, 26}, Tag(static_cast<int>(SheetId::Main), 38, 26)},
+        {{46, 38}, Tag(static_cast<int>(SheetId::Main), 46, 38)}}},
       {"nums_ex.bmp without numbers.bmp",
        [](PlayerSkin& skin) {
          skin.digitsWithMinus = test::MakePicture(108, 13, [](int x, int y) { return Tag(kDigitsWithMinusTag, x, y); });
@@ -547,6 +562,45 @@ TEST(PlayerRender, ReadsWhatPlayersRead) {
     const PicturePtr picture = RenderPlayer(skin);
     for (const auto& [at, colour] : c.pixels) EXPECT_EQ(picture->At(at[0], at[1]), colour) << at[0] << "," << at[1];
   }
+}
+
+// The shaded main window's visualiser in silence: viscolor.txt's first colour only, 38 x 5
+// at (79, 5); the small clock has no sign either.
+TEST(PlayerRender, ShadedVisualiserInSilenceIsItsBackgroundColour) {
+  PlayerSkin skin = TaggedSkin();
+  skin.visBackground = ColorOf(1, 2, 3);
+  skin.visDots = ColorOf(200, 201, 202);
+  PlayerState state;
+  state.shade = true;
+  const PicturePtr picture = RenderPlayer(skin, state);
+  for (int y = 5; y < 10; ++y)
+    for (int x = 79; x < 117; ++x) ASSERT_EQ(picture->At(x, y), ColorOf(1, 2, 3)) << x << "," << y;
+  // The focused shade bar is titlebar.bmp's (27, 29).
+  EXPECT_EQ(picture->At(78, 5), Tag(static_cast<int>(SheetId::TitleBar), 27 + 78, 29 + 5));
+  EXPECT_EQ(picture->At(117, 5), Tag(static_cast<int>(SheetId::TitleBar), 27 + 117, 29 + 5));
+  EXPECT_EQ(picture->At(129, 5), Tag(static_cast<int>(SheetId::TitleBar), 27 + 129, 29 + 5));
+}
+
+TEST(PlayerSkin, ReadsViscolorAsWebampDoes) {
+  const struct {
+    const char* text;
+    Color background, dots;
+  } cases[] = {
+      {"", kBlack, ColorOf(24, 33, 41)},
+      {"0,0,0 // colour 0\n24,33,41 // grid\n", kBlack, ColorOf(24, 33, 41)},
+      {"  10 20 30\r\n40,50,60,\n", ColorOf(10, 20, 30), ColorOf(40, 50, 60)},
+      {"// a comment first\n10,20,30\n300, 1 ,2\n", ColorOf(10, 20, 30), ColorOf(255, 1, 2)},
+      {"7,8\n1,2,3\n", ColorOf(1, 2, 3), ColorOf(24, 33, 41)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    PlayerSkin skin;
+    skin.ReadViscolor(c.text);
+    EXPECT_EQ(skin.visBackground, c.background);
+    EXPECT_EQ(skin.visDots, c.dots);
+  }
+  const PlayerSkin read = ReadPlayerSkin({{"viscolor.txt", {'9', ',', '8', ',', '7'}}});
+  EXPECT_EQ(read.visBackground, ColorOf(9, 8, 7));
 }
 
 }  // namespace
