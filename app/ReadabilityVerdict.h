@@ -1,6 +1,7 @@
 // The linter's report said in one short line for the player preview: which parts of the skin
 // will be hard to read (time digits, song title, playlist text, equalizer curve, buttons,
-// knobs), or that every part reads well.
+// knobs), or that every part reads well. Which parts those are is judged below the desktop
+// tool (preview/ReadabilityParts.h), from the same linter rows as `tarvel-cli lint`.
 #pragma once
 
 #include <QString>
@@ -10,8 +11,8 @@
 
 namespace tarvel {
 
-// The parts with a row below its floor, each named once, in the order of the list above.
-QStringList HardToReadParts(const LintReport& report);
+// The names of the parts with a row below its floor, each once, in ReadablePart's order.
+QStringList HardToReadPartNames(const LintReport& report);
 // "难以看清：歌名、按钮" or "各部分都看得清".
 QString ReadabilityVerdict(const LintReport& report);
 

@@ -12,6 +12,7 @@
 #include "player/Lint.h"
 #include "skin/ComposeSkin.h"
 #include "skin/Layout.h"
+#include "skin/Legible.h"
 
 namespace tarvel {
 
@@ -135,15 +136,56 @@ Cut CutAround(const Picture& picture, int x, int y) {
   return {std::make_shared<const Picture>(w, h, std::move(pixels)), x - left, y - top};
 }
 
-double FloorOf(const LintRow& row) { return row.floor.empty() ? 0 : std::atof(row.floor.c_str()); }
+// The mean lightness change between each pixel and its right and lower neighbours, under the
+// regions where glyphs sit and over the rest of the frame at (x, y) of the picture.
+struct Detail {
+  double keys = 0, rest = 0;
+};
+Detail DetailOf(const Picture& p, int x0, int y0) {
+  const int w = std::min(kFrameWidth, p.Width() - x0), h = std::min(kFrameHeight, p.Height() - y0);
+  if (w < 2 || h < 2) return {};
+  std::vector<double> light(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) light[static_cast<std::size_t>(y) * w + x] = FastLightness(p.At(x0 + x, y0 + y));
+  std::vector<char> key(light.size(), 0);
+  for (const Region& r : kRegions)
+    for (int y = r.y; y < std::min(h, r.y + r.h); ++y)
+      for (int x = r.x; x < std::min(w, r.x + r.w); ++x) key[static_cast<std::size_t>(y) * w + x] = 1;
+  double sums[2] = {0, 0};
+  int counts[2] = {0, 0};
+  for (int y = 0; y + 1 < h; ++y)
+    for (int x = 0; x + 1 < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * w + x;
+      const double change = std::abs(light[i + 1] - light[i]) + std::abs(light[i + static_cast<std::size_t>(w)] - light[i]);
+      sums[key[i] ? 0 : 1] += change;
+      ++counts[key[i] ? 0 : 1];
+    }
+  return {counts[0] ? sums[0] / counts[0] : 0, counts[1] ? sums[1] / counts[1] : 0};
+}
 
 }  // namespace
 
 bool PlacementScore::BetterThan(const PlacementScore& other) const {
   if (shortfalls != other.shortfalls) return shortfalls < other.shortfalls;
   if (std::abs(shortfall - other.shortfall) > 1e-9) return shortfall < other.shortfall;
-  if (std::abs(detail - other.detail) > 1e-9) return detail > other.detail;
+  if (paletteFlips != other.paletteFlips) return paletteFlips < other.paletteFlips;
+  if (std::abs(Ground() - other.Ground()) > 1e-9) return Ground() < other.Ground();
   return y != other.y ? y < other.y : x < other.x;
+}
+
+int PaletteFlipsAround(const PicturePtr& picture, int x, int y) {
+  const CropRange range = CropRangeOf(picture->Width(), picture->Height());
+  const int maxX = std::max(range.maxX, 0), maxY = std::max(range.maxY, 0);
+  const LegiblePalette here = LegiblePaletteOf(picture, x, y);
+  int flips = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      const int nx = std::clamp(x + dx * kPaletteStep, 0, maxX), ny = std::clamp(y + dy * kPaletteStep, 0, maxY);
+      const LegiblePalette there = LegiblePaletteOf(picture, nx, ny);
+      flips += there.lightInsets != here.lightInsets || HueDistance(there.accentHue.h, here.accentHue.h) > kAccentHueApart;
+    }
+  return flips;
 }
 
 PlacementScore CentredOffset(int width, int height) {
@@ -170,21 +212,12 @@ PlacementScore JudgePlacement(const SkinRequest& request, int x, int y) {
   for (const LintRow& row : report.rows) {
     if (row.ok) continue;
     ++score.shortfalls;
-    const double floor = FloorOf(row);
-    if (floor > 0 && row.ratio > 0) score.shortfall += (floor - row.ratio) / floor;
+    score.shortfall += row.Shortfall();
   }
-  // Detail under the whole skin: every other pixel of every other row against its neighbours.
-  double change = 0;
-  int count = 0;
-  const Picture& p = *cut.picture;
-  for (int row = part.y; row + 1 < std::min(part.y + kFrameHeight, p.Height()); row += 2) {
-    for (int col = part.x; col + 1 < std::min(part.x + kFrameWidth, p.Width()); col += 2) {
-      const double v = FastLightness(p.At(col, row));
-      change += std::abs(FastLightness(p.At(col + 1, row)) - v) + std::abs(FastLightness(p.At(col, row + 1)) - v);
-      ++count;
-    }
-  }
-  score.detail = count > 0 ? change / count : 0;
+  const Detail detail = DetailOf(*cut.picture, part.x, part.y);
+  score.keyDetail = detail.keys;
+  score.restDetail = detail.rest;
+  if (request.legible) score.paletteFlips = PaletteFlipsAround(request.picture, x, y);
   return score;
 }
 

@@ -1,8 +1,15 @@
 // The suggested placement: where in the (zoomed) picture to cut the skin so that it reads
 // best in the chosen style. A placement is judged by building the skin in memory and reading
-// it with the linter (player/Lint.h), as the skin's users would see it: fewer rows below
-// their floors is better, then a smaller total shortfall, then more detail in the picture
-// under the skin (a placement over texture rather than over a flat patch).
+// it with the linter (player/Lint.h), as the skin's users would see it, the same judge as
+// `tarvel-cli lint` and the preview's readability line: fewer rows below their floors is
+// better, then a smaller total shortfall. Among placements that read equally well:
+// - in the legible style, a steadier palette: fewer of the eight placements a step around it
+//   (kPaletteStep pixels) whose panel flips between light and dark or whose accent hue moves
+//   more than kAccentHueApart degrees, so that nudging the crop does not repaint the skin;
+// - then calmer ground where glyphs sit: the mean lightness change between neighbouring
+//   pixels under the title strip, the displays, the buttons and the playlist text
+//   (keyDetail), less a quarter of that change over the rest of the skin (restDetail), so a
+//   placement with flat ground under its keys and texture around them wins.
 //
 // Building and linting a skin takes milliseconds, far too long to try every offset of a large
 // photo, so the search runs coarse to fine: a grid of offsets is ranked by a cheap estimate
@@ -18,14 +25,28 @@
 
 namespace tarvel {
 
+// Neighbouring placements this many pixels away are compared for the palette's steadiness.
+inline constexpr int kPaletteStep = 16;
+inline constexpr double kAccentHueApart = 30;
+
 struct PlacementScore {
   int x = 0, y = 0;
   int shortfalls = 0;     // linter rows below their floors
-  double shortfall = 0;   // how far below, summed (a fraction of each floor)
-  double detail = 0;      // mean lightness change between neighbouring pixels under the skin
-  // Better first: fewer shortfalls, then less shortfall, then more detail.
+  double shortfall = 0;   // how far below, summed (LintRow::Shortfall, a fraction of each floor)
+  int paletteFlips = 0;   // of the eight placements around, those whose panel or accent differ
+  double keyDetail = 0;   // mean lightness change (L*) between neighbouring pixels under glyphs
+  double restDetail = 0;  // the same over the rest of the skin
+  // keyDetail less a quarter of restDetail: lower is calmer ground for the glyphs.
+  double Ground() const { return keyDetail - restDetail / 4; }
+  // Better first: fewer shortfalls, then less shortfall, then fewer palette flips, then a
+  // lower Ground().
   bool BetterThan(const PlacementScore& other) const;
 };
+
+// How many of the eight placements kPaletteStep pixels around (x, y) (kept in the crop range)
+// have a legible palette whose panel polarity differs from the one at (x, y), or whose accent
+// hue lies more than kAccentHueApart degrees away.
+int PaletteFlipsAround(const PicturePtr& picture, int x, int y);
 
 // The skin of request cut at (x, y) (which must lie in the picture's crop range), judged in
 // full in request's style. The skin is judged complete (with its title font and playlist

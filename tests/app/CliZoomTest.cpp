@@ -2,9 +2,11 @@
 // itself, judged by the linter.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "preview/ComposedPlayerSkin.h"
+#include "preview/ReadabilityParts.h"
 #include "preview/SuggestedPlacement.h"
 #include "core/PictureFile.h"
 #include "core/PictureScale.h"
@@ -151,6 +153,103 @@ TEST(SuggestedPlacement, PrefersTheReadablePartAndNeverLosesToTheCentre) {
   EXPECT_GE(best.x, 450);
   const PlacementScore centred = CentredOffset(900, 500);
   EXPECT_LT(best.shortfalls, Shortfalls(request, centred.x, centred.y));
+}
+
+// Busy and calm grounds, side by side: every other column of noise, stripes or a
+// checkerboard on the left, a soft gradient starting at an offset on the right.
+PicturePtr BusyLeftCalmRight(int kind) {
+  return test::MakePicture(1000, 520, [kind](int x, int y) {
+    if (x >= 500) {
+      const int v = 70 + ((x - 500 + 37 * kind) * 60 / 500 + (y + 13 * kind) * 40 / 520);
+      return ColorOf(v, v / 2 + 30, 150 - v / 3);
+    }
+    const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
+    const bool on = kind == 0 ? (h >> 7) % 2 == 0 : kind == 1 ? (x / 3) % 2 == 0 : ((x / 4) + (y / 4)) % 2 == 0;
+    return on ? ColorOf(235, 225, 200) : ColorOf(25, 40, 30);
+  });
+}
+
+// Where glyphs sit on calm ground the placement is preferred, whatever the picture's busy
+// part looks like; turned around, the preference would pick the busy half.
+TEST(SuggestedPlacement, PrefersCalmGroundUnderTheKeys) {
+  for (int kind = 0; kind < 3; ++kind) {
+    for (bool legible : {false, true}) {
+      SCOPED_TRACE(std::to_string(kind) + (legible ? " legible" : " classic"));
+      SkinRequest request = test::RequestFor(BusyLeftCalmRight(kind));
+      request.legible = legible;
+      const PlacementScore calm = JudgePlacement(request, 600, 100);
+      const PlacementScore busy = JudgePlacement(request, 100, 100);
+      EXPECT_LT(calm.keyDetail, busy.keyDetail);
+      if (calm.shortfalls == busy.shortfalls) {
+        EXPECT_TRUE(calm.BetterThan(busy));
+        EXPECT_FALSE(busy.BetterThan(calm));
+      }
+      if (legible) {
+        const PlacementScore best = SuggestPlacements(request, 1).front();
+        EXPECT_GE(best.x, 500 - 10) << best.x << "," << best.y;
+      }
+    }
+  }
+}
+
+// The placement's order: the linter's verdict first, then the palette's steadiness, then
+// calm ground; each step decides only when the ones before it tie.
+TEST(SuggestedPlacement, ScoresInOrderOfReadingThenSteadinessThenGround) {
+  auto score = [](int shortfalls, double shortfall, int flips, double keys, double rest) {
+    PlacementScore s;
+    s.shortfalls = shortfalls, s.shortfall = shortfall, s.paletteFlips = flips, s.keyDetail = keys, s.restDetail = rest;
+    return s;
+  };
+  const struct {
+    const char* what;
+    PlacementScore better, worse;
+  } cases[] = {
+      {"fewer rows below their floors", score(0, 0, 8, 50, 0), score(1, 0.01, 0, 0, 0)},
+      {"less shortfall", score(2, 0.1, 8, 50, 0), score(2, 0.3, 0, 0, 0)},
+      {"steadier palette", score(0, 0, 0, 50, 0), score(0, 0, 1, 0, 0)},
+      {"calmer under the keys", score(0, 0, 0, 2, 10), score(0, 0, 0, 9, 10)},
+      {"same keys, more texture elsewhere", score(0, 0, 0, 2, 20), score(0, 0, 0, 2, 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(c.better.BetterThan(c.worse));
+    EXPECT_FALSE(c.worse.BetterThan(c.better));
+  }
+}
+
+// One judge for every use: the suggested placement's count of rows below their floors is the
+// linter's on the skin built there, the preview's readability line names a part exactly when
+// the linter fails a row, and the legible style meets the floors the linter holds it to.
+TEST(SuggestedPlacement, OneVerdictForLintThePlacementAndThePreviewLine) {
+  const struct {
+    const char* name;
+    PicturePtr picture;
+  } pictures[] = {
+      {"noise left, gradient right", BusyLeftCalmRight(0)},
+      {"stripes left", BusyLeftCalmRight(1)},
+      {"checkerboard left", BusyLeftCalmRight(2)},
+      {"half light", HalfLightPicture(900, 500, 450)},
+      {"pattern", test::PatternPicture(700, 600)},
+  };
+  for (const auto& p : pictures) {
+    for (bool legible : {false, true}) {
+      SCOPED_TRACE(std::string(p.name) + (legible ? " legible" : " classic"));
+      SkinRequest request = test::RequestFor(p.picture);
+      request.legible = legible;
+      const PlacementScore best = SuggestPlacements(request, 1).front();
+      request.cropX = best.x;
+      request.cropY = best.y;
+      request.completeSkin = true;
+      const LintReport report = LintSkin(PlayerSkinOf(ComposeSkin(request, StandardTemplates(), [](BuildStep) {})));
+      int failing = 0;
+      for (const LintRow& row : report.rows) failing += row.ok ? 0 : 1;
+      EXPECT_EQ(best.shortfalls, failing) << LintTable(report);
+      EXPECT_EQ(HardToReadParts(report).empty(), report.Passed()) << LintTable(report);
+      if (legible) {
+        EXPECT_TRUE(report.Passed()) << LintTable(report);
+      }
+    }
+  }
 }
 
 }  // namespace
