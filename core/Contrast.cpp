@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace tarvel {
@@ -82,13 +83,32 @@ int Encode(double linear) {
 
 }  // namespace
 
-OkLab OkLabOf(Color c) {
+namespace {
+
+OkLab ComputeOkLab(Color c) {
   const double r = Linear(Red(c)), g = Linear(Green(c)), b = Linear(Blue(c));
   const double l = std::cbrt(0.4122214708 * r + 0.5363015700 * g + 0.0514459929 * b);
   const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
   const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
   return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s, 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
           0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+}  // namespace
+
+OkLab OkLabOf(Color c) {
+  // The linter converts the same few colours of a sheet tens of thousands of times: the last
+  // conversions are kept per thread, 4096 slots chosen by the colour's bits.
+  struct Slot {
+    Color colour;
+    bool used;
+    OkLab lab;
+  };
+  thread_local std::array<Slot, 4096> slots{};
+  const std::uint32_t key = static_cast<std::uint32_t>(c);
+  Slot& slot = slots[((key * 2654435761u) >> 20) & 4095u];
+  if (!slot.used || slot.colour != c) slot = {c, true, ComputeOkLab(c)};
+  return slot.lab;
 }
 
 double DeltaE(const OkLab& x, const OkLab& y) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -273,23 +274,25 @@ double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
   // neighbours), the mean of the inner pixels in it.
   constexpr double kCell = 0.04;
   auto cellOf = [](const OkLab& c) {
-    return std::array<int, 3>{static_cast<int>(std::lround(c.l / kCell)), static_cast<int>(std::lround(c.a / kCell)),
-                              static_cast<int>(std::lround(c.b / kCell))};
+    auto axis = [](double v) { return static_cast<std::int64_t>(std::lround(v / kCell) + 64); };
+    return (axis(c.l) << 16) | (axis(c.a) << 8) | axis(c.b);
   };
-  std::map<std::array<int, 3>, int> cells;
+  std::vector<std::int64_t> keys;
   for (std::size_t i = 0; i < lab.size(); ++i)
-    if (inner[i]) ++cells[cellOf(lab[i])];
-  std::array<int, 3> densest{};
+    if (inner[i]) keys.push_back(cellOf(lab[i]));
+  std::sort(keys.begin(), keys.end());
+  auto countOf = [&](std::int64_t key) {
+    const auto range = std::equal_range(keys.begin(), keys.end(), key);
+    return static_cast<int>(range.second - range.first);
+  };
+  std::int64_t densest = keys.front();
   int densestCount = -1;
-  for (const auto& [cell, count] : cells) {
+  for (std::size_t i = 0; i < keys.size(); i += static_cast<std::size_t>(countOf(keys[i]))) {
     int around = 0;
     for (int dl = -1; dl <= 1; ++dl)
       for (int da = -1; da <= 1; ++da)
-        for (int db = -1; db <= 1; ++db) {
-          const auto it = cells.find({cell[0] + dl, cell[1] + da, cell[2] + db});
-          if (it != cells.end()) around += it->second;
-        }
-    if (around > densestCount) densestCount = around, densest = cell;
+        for (int db = -1; db <= 1; ++db) around += countOf(keys[i] + (dl << 16) + (da << 8) + db);
+    if (around > densestCount) densestCount = around, densest = keys[i];
   }
   OkLab face;
   int inCell = 0;
@@ -355,23 +358,37 @@ double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
   // neither ink nor ground. Where none lies within two pixels, the face's mean is the ground.
   const double groundBelow = most < kFaceSpread ? inkFrom : kFaceSpread;
   auto isGround = [&](int x, int y) { return inFace(x, y) && apart[static_cast<std::size_t>(y * w + x)] < groundBelow; };
-  double faceSum = 0;
-  int faceCount = 0;
+  // Running sums of the ground's luminance and count, for the ground within two pixels of
+  // each ink pixel.
+  const int w1 = w + 1;
+  std::vector<double> groundSum(static_cast<std::size_t>(w1) * (h + 1), 0);
+  std::vector<int> groundCount(groundSum.size(), 0);
+  std::vector<char> ink(lab.size(), 0);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (isGround(x, y)) faceSum += lum[static_cast<std::size_t>(y * w + x)], ++faceCount;
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * w + x), at = static_cast<std::size_t>((y + 1) * w1 + x + 1);
+      const bool ground = isGround(x, y);
+      ink[i] = isInk(x, y);
+      groundSum[at] = (ground ? lum[i] : 0) + groundSum[at - 1] + groundSum[at - static_cast<std::size_t>(w1)] -
+                      groundSum[at - static_cast<std::size_t>(w1) - 1];
+      groundCount[at] = (ground ? 1 : 0) + groundCount[at - 1] + groundCount[at - static_cast<std::size_t>(w1)] -
+                        groundCount[at - static_cast<std::size_t>(w1) - 1];
+    }
+  const int faceCount = groundCount.back();
   if (faceCount == 0) return 1.0;
-  const double faceLum = faceSum / faceCount;
+  const double faceLum = groundSum.back() / faceCount;
+  auto box = [w1](const auto& table, int x0, int y0, int x1, int y1) {  // x1, y1 excluded
+    auto at = [w1](int x, int y) { return static_cast<std::size_t>(y * w1 + x); };
+    return table[at(x1, y1)] - table[at(x0, y1)] - table[at(x1, y0)] + table[at(x0, y0)];
+  };
   std::vector<double> ratios;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (!isInk(x, y)) continue;
-      double sum = 0;
-      int count = 0;
-      for (int yy = std::max(0, y - 2); yy <= std::min(h - 1, y + 2); ++yy)
-        for (int xx = std::max(0, x - 2); xx <= std::min(w - 1, x + 2); ++xx)
-          if (isGround(xx, yy)) sum += lum[static_cast<std::size_t>(yy * w + xx)], ++count;
-      ratios.push_back(ContrastOfLuminances(lum[static_cast<std::size_t>(y * w + x)], count > 0 ? sum / count : faceLum));
+      if (!ink[static_cast<std::size_t>(y * w + x)]) continue;
+      const int x0 = std::max(0, x - 2), y0 = std::max(0, y - 2), x1 = std::min(w, x + 3), y1 = std::min(h, y + 3);
+      const int count = box(groundCount, x0, y0, x1, y1);
+      const double ground = count > 0 ? box(groundSum, x0, y0, x1, y1) / count : faceLum;
+      ratios.push_back(ContrastOfLuminances(lum[static_cast<std::size_t>(y * w + x)], ground));
     }
   }
   if (ratios.empty()) return 1.0;
@@ -604,7 +621,7 @@ void KnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Lin
   }
 }
 
-// The position knob at stops along the track, and the equalizer's slider knob on each of the
+// The position knob at stops eight pixels apart along the track (and at its end), and the equalizer's slider knob on each of the
 // 28 slider frames (two rows of 14, 15 columns and 65 rows apart) at the height players draw it
 // with that frame (the top for the last frame, the bottom for the first), one column in from
 // the bar's left. An equalizer sheet without slider sprites (the template's 129 rows from row
@@ -621,7 +638,7 @@ void TrackKnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vecto
     rows.push_back(std::move(row));
   } else {
     double lowest = 21;
-    constexpr int kStop = 4;
+    constexpr int kStop = 8;
     for (int sx = 0; sx <= track.w - thumb.w; sx = sx == track.w - thumb.w ? sx + 1 : std::min(sx + kStop, track.w - thumb.w)) {
       const double r = KnobOnTrack([&](int x, int y) { return pos->At(thumb.x + x, thumb.y + y); },
                                    [&](int x, int y) {

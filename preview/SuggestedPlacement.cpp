@@ -168,8 +168,7 @@ Detail DetailOf(const Picture& p, int x0, int y0) {
 bool PlacementScore::BetterThan(const PlacementScore& other) const {
   if (shortfalls != other.shortfalls) return shortfalls < other.shortfalls;
   if (std::abs(shortfall - other.shortfall) > 1e-9) return shortfall < other.shortfall;
-  if (paletteFlips != other.paletteFlips) return paletteFlips < other.paletteFlips;
-  if (std::abs(Ground() - other.Ground()) > 1e-9) return Ground() < other.Ground();
+  if (std::abs(Cost() - other.Cost()) > 1e-9) return Cost() < other.Cost();
   return y != other.y ? y < other.y : x < other.x;
 }
 

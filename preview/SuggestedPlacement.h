@@ -2,14 +2,16 @@
 // best in the chosen style. A placement is judged by building the skin in memory and reading
 // it with the linter (player/Lint.h), as the skin's users would see it, the same judge as
 // `tarvel-cli lint` and the preview's readability line: fewer rows below their floors is
-// better, then a smaller total shortfall. Among placements that read equally well:
-// - in the legible style, a steadier palette: fewer of the eight placements a step around it
-//   (kPaletteStep pixels) whose panel flips between light and dark or whose accent hue moves
-//   more than kAccentHueApart degrees, so that nudging the crop does not repaint the skin;
-// - then calmer ground where glyphs sit: the mean lightness change between neighbouring
-//   pixels under the title strip, the displays, the buttons and the playlist text
-//   (keyDetail), less a quarter of that change over the rest of the skin (restDetail), so a
-//   placement with flat ground under its keys and texture around them wins.
+// better, then a smaller total shortfall. Among placements that read equally well the lower
+// cost wins, the sum of:
+// - calm ground where glyphs sit: the mean lightness change (L*) between neighbouring pixels
+//   under the title strip, the displays, the buttons and the playlist text (keyDetail), less
+//   a quarter of that change over the rest of the skin (restDetail), so a placement with flat
+//   ground under its keys and texture around them wins;
+// - in the legible style, a steady palette: kFlipCost for each of the eight placements a step
+//   around it (kPaletteStep pixels) whose panel flips between light and dark or whose accent
+//   hue moves more than kAccentHueApart degrees, so that nudging the crop does not repaint
+//   the skin.
 //
 // Building and linting a skin takes milliseconds, far too long to try every offset of a large
 // photo, so the search runs coarse to fine: a grid of offsets is ranked by a cheap estimate
@@ -28,6 +30,8 @@ namespace tarvel {
 // Neighbouring placements this many pixels away are compared for the palette's steadiness.
 inline constexpr int kPaletteStep = 16;
 inline constexpr double kAccentHueApart = 30;
+// What one flipping neighbour costs, in L* of mean change under the keys.
+inline constexpr double kFlipCost = 5;
 
 struct PlacementScore {
   int x = 0, y = 0;
@@ -38,8 +42,9 @@ struct PlacementScore {
   double restDetail = 0;  // the same over the rest of the skin
   // keyDetail less a quarter of restDetail: lower is calmer ground for the glyphs.
   double Ground() const { return keyDetail - restDetail / 4; }
-  // Better first: fewer shortfalls, then less shortfall, then fewer palette flips, then a
-  // lower Ground().
+  // Ground() and kFlipCost for each palette flip.
+  double Cost() const { return Ground() + kFlipCost * paletteFlips; }
+  // Better first: fewer shortfalls, then less shortfall, then a lower Cost().
   bool BetterThan(const PlacementScore& other) const;
 };
 

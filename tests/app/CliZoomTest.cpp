@@ -180,8 +180,12 @@ TEST(SuggestedPlacement, PrefersCalmGroundUnderTheKeys) {
       const PlacementScore calm = JudgePlacement(request, 600, 100);
       const PlacementScore busy = JudgePlacement(request, 100, 100);
       EXPECT_LT(calm.keyDetail, busy.keyDetail);
+      auto describe = [](const PlacementScore& s) {
+        return std::to_string(s.shortfalls) + " rows, shortfall " + std::to_string(s.shortfall) + ", " +
+               std::to_string(s.paletteFlips) + " flips, ground " + std::to_string(s.Ground()) + ", cost " + std::to_string(s.Cost());
+      };
       if (calm.shortfalls == busy.shortfalls) {
-        EXPECT_TRUE(calm.BetterThan(busy));
+        EXPECT_TRUE(calm.BetterThan(busy)) << describe(calm) << " vs " << describe(busy);
         EXPECT_FALSE(busy.BetterThan(calm));
       }
       if (legible) {
@@ -192,9 +196,9 @@ TEST(SuggestedPlacement, PrefersCalmGroundUnderTheKeys) {
   }
 }
 
-// The placement's order: the linter's verdict first, then the palette's steadiness, then
-// calm ground; each step decides only when the ones before it tie.
-TEST(SuggestedPlacement, ScoresInOrderOfReadingThenSteadinessThenGround) {
+// The placement's order: the linter's verdict first, then the cost of busy ground under the
+// keys and of palette flips around; each step decides only when the ones before it tie.
+TEST(SuggestedPlacement, ScoresInOrderOfReadingThenGroundAndSteadiness) {
   auto score = [](int shortfalls, double shortfall, int flips, double keys, double rest) {
     PlacementScore s;
     s.shortfalls = shortfalls, s.shortfall = shortfall, s.paletteFlips = flips, s.keyDetail = keys, s.restDetail = rest;
@@ -206,7 +210,9 @@ TEST(SuggestedPlacement, ScoresInOrderOfReadingThenSteadinessThenGround) {
   } cases[] = {
       {"fewer rows below their floors", score(0, 0, 8, 50, 0), score(1, 0.01, 0, 0, 0)},
       {"less shortfall", score(2, 0.1, 8, 50, 0), score(2, 0.3, 0, 0, 0)},
-      {"steadier palette", score(0, 0, 0, 50, 0), score(0, 0, 1, 0, 0)},
+      {"steadier palette", score(0, 0, 0, 10, 0), score(0, 0, 1, 10, 0)},
+      {"much calmer keys outweigh one flip", score(0, 0, 1, 2, 0), score(0, 0, 0, 20, 0)},
+      {"two flips outweigh slightly calmer keys", score(0, 0, 0, 12, 0), score(0, 0, 2, 10, 0)},
       {"calmer under the keys", score(0, 0, 0, 2, 10), score(0, 0, 0, 9, 10)},
       {"same keys, more texture elsewhere", score(0, 0, 0, 2, 20), score(0, 0, 0, 2, 4)},
   };
