@@ -8,7 +8,9 @@
 // a Korean syllable followed by a final consonant letter as the syllable they spell. A
 // character neither font has is left out (no ink, no advance), a combining accent among them.
 // Unlike Qt's shaper, the table places no voiced-sound mark on a character it does not
-// compose with, and gives Korean leading-consonant and vowel letters their own widths.
+// compose with, and gives Korean leading-consonant and vowel letters their own widths. A
+// control character is the blank Qt drew for it alone (a tab 80 pixels wide, no tab stops);
+// Qt itself gave control characters a width in some texts and none in others.
 //
 // The text cell is kTextCellHeight rows high with the baseline kTextBaseline rows below its
 // top: Chinese glyphs fill rows 1 to 11, Latin capitals rows 3 to 10 and descenders reach
