@@ -16,6 +16,7 @@
 
 #include "core/DecoderNotes.h"
 #include "core/Language.h"
+#include "core/Translate.h"
 #include "uikit/BuiltInFiles.h"
 #include "uikit/InterfaceSkin.h"
 
@@ -28,7 +29,29 @@ QString& ProgramFolderOverride() {
   return folder;
 }
 
+// The tool's texts in the interface language of the moment: the English catalogue's text
+// while it is English, none (so the Chinese source shows) otherwise.
+class InterfaceTranslator : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
+    (void)n;
+    if (context == nullptr || sourceText == nullptr || (disambiguation != nullptr && *disambiguation != '\0')) return {};
+    if (CurrentInterfaceLanguage() != InterfaceLanguage::English) return {};
+    const char* english = EnglishText(context, sourceText);
+    return english != nullptr ? QString::fromUtf8(english) : QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
 }  // namespace
+
+void InstallInterfaceTranslator() {
+  static QTranslator* translator = nullptr;
+  if (translator != nullptr) return;
+  translator = new InterfaceTranslator(QCoreApplication::instance());
+  QCoreApplication::installTranslator(translator);
+}
 
 InterfaceLanguage ConfigureApplication(QApplication& app, const QString& languageOption) {
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
@@ -40,6 +63,7 @@ InterfaceLanguage ConfigureApplication(QApplication& app, const QString& languag
   // The language is read from the settings, so it is chosen once their address is set.
   const InterfaceLanguage language = ChooseInterfaceLanguage(languageOption);
   UseInterfaceLanguage(language);
+  InstallInterfaceTranslator();
   InstallQtTranslations(app, language);
   // The tool's logo fills the icon box of every skinned caption and the task bar entry.
   app.setWindowIcon(QIcon(QPixmap::fromImage(uikit::BuiltInImage("logo.bmp"))));

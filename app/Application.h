@@ -17,6 +17,11 @@ namespace tarvel {
 // own. Called once, right after the application object is made; returns the language.
 InterfaceLanguage ConfigureApplication(QApplication& app, const QString& languageOption = {});
 
+// Makes the tool's own texts (UiText and every QCoreApplication::translate of its contexts)
+// follow the interface language (UseInterfaceLanguage), from the English catalogue the
+// library carries: one translator for the life of the application, installed once.
+void InstallInterfaceTranslator();
+
 // Installs Qt's translations of its own dialogs and buttons (the file dialog, message box
 // buttons, context menus) for the interface language, replacing earlier ones: for Chinese
 // qtbase_zh_CN.qm from Qt's translations folder (Debian's qt6-translations-l10n); for English

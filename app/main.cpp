@@ -36,6 +36,7 @@ void ConfigureForPrinting(const QString& languageOption) {
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
   QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
   tarvel::UseInterfaceLanguage(tarvel::ChooseInterfaceLanguage(languageOption));
+  tarvel::InstallInterfaceTranslator();
 }
 
 }  // namespace

@@ -1,12 +1,7 @@
 #include "core/Language.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
-
+#include <atomic>
 #include <cstdlib>
-#include <memory>
-
-#include "core/Embedded.h"
 
 namespace tarvel {
 
@@ -34,7 +29,7 @@ bool IsSourceLocale(std::string_view locale) {
   return locale.empty() || locale == "C" || locale == "POSIX" || locale.substr(0, 2) == "C.";
 }
 
-InterfaceLanguage current = InterfaceLanguage::Chinese;
+std::atomic<InterfaceLanguage> current{InterfaceLanguage::Chinese};
 
 }  // namespace
 
@@ -61,25 +56,9 @@ InterfaceLanguage LanguageFromEnvironment() {
 std::optional<InterfaceLanguage> ParseLanguage(std::string_view code) { return KnownLanguage(code); }
 
 bool UseInterfaceLanguage(InterfaceLanguage language) {
-  // One translator for the program's own texts, made once and kept for the life of the process
-  // (the catalogue it reads is linked into the program).
-  static QTranslator* english = nullptr;
-  static bool installed = false;
-  if (installed) {
-    QCoreApplication::removeTranslator(english);
-    installed = false;
-  }
-  current = InterfaceLanguage::Chinese;
-  if (language == InterfaceLanguage::Chinese) return true;
-  if (!english) {
-    const EmbeddedFile* catalogue = FindEmbedded("translations/tarvel_en.qm");
-    auto translator = std::make_unique<QTranslator>();
-    if (catalogue == nullptr || !translator->load(catalogue->data, static_cast<int>(catalogue->size))) return false;
-    english = translator.release();
-  }
-  installed = QCoreApplication::installTranslator(english);
-  if (installed) current = InterfaceLanguage::English;
-  return installed;
+  // The English catalogue is part of the program (core/Translate.h): every language is ready.
+  current = language;
+  return true;
 }
 
 InterfaceLanguage CurrentInterfaceLanguage() { return current; }

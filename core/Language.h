@@ -30,8 +30,9 @@ InterfaceLanguage LanguageFromEnvironment();
 // "zh" or "en" (also with a region, "zh_CN", "en-GB"), as --lang and the settings give it.
 std::optional<InterfaceLanguage> ParseLanguage(std::string_view code);
 
-// Makes `language` the language of every translated text from now on (a QCoreApplication must
-// exist). Returns false when the English catalogue cannot be loaded; the texts stay Chinese.
+// Makes `language` the language of every text of Translate (core/Translate.h) from now on; the
+// desktop tool's widgets follow it through their translator (app/Application.h). The English
+// catalogue is built into the program, so this always succeeds and returns true.
 bool UseInterfaceLanguage(InterfaceLanguage language);
 
 // The language last given to UseInterfaceLanguage; Chinese before.

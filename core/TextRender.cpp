@@ -1,114 +1,209 @@
 #include "core/TextRender.h"
 
 #include <algorithm>
-
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QString>
-
-#include <map>
-#include <string>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
+
+#include "core/Embedded.h"
 
 namespace tarvel {
 
+// The glyph table (resources/text/glyphs.bin, drawn by tarvel-art glyphs), little-endian:
+//   "TVGLYPH1"
+//   u32 rangeCount, u32 glyphCount, u32 compositionCount
+//   rangeCount x {u32 first code point, u32 count}: the code points with a glyph, ascending;
+//     glyph i belongs to the i-th code point of the ranges taken in order
+//   compositionCount x {u32 base, u32 mark, u32 composed}, ascending by base and mark: a base
+//     followed by the combining mark is drawn as the composed character
+//   glyphCount x {u8 advance, i8 left, u8 top, u8 width, u8 height}: the pen moves by advance;
+//     the ink box's left column is left columns from the pen, its top row is top rows below
+//     the cell's top, and it is width x height pixels (0 x 0 for a glyph without ink)
+//   the ink boxes, glyph after glyph, each starting on a byte: width x height bits row by
+//     row, the first pixel in the high bit, 1 for ink
+// Ink outside the 13-row cell is not stored: it is never drawn.
 namespace {
 
-// Text needs a GUI application for its font database. A program that has none (the command
-// line, the core tests) gets one on the offscreen platform, which needs no display.
-void EnsureGuiApplication() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) return;
-  static int argc = 1;
-  static char arg0[] = "tarvel";
-  static char* argv[] = {arg0, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QGuiApplication* app = new QGuiApplication(argc, argv);
-  (void)app;
+struct Glyph {
+  int advance = 0, left = 0, top = 0, width = 0, height = 0;
+  const std::uint8_t* bits = nullptr;
+};
+
+std::uint32_t U32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-// Where the font configuration rejects bitmap fonts (some systems do), the 12-pixel strike
-// is registered from its file for this program alone.
-void EnsureBitmapFont() {
-  static const bool done = [] {
-    if (!QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Bitmap Song"))) {
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/X11/misc/wenquanyi_9pt.pcf"));
+class GlyphTable {
+ public:
+  GlyphTable() {
+    const EmbeddedFile* file = FindEmbedded("text/glyphs.bin");
+    if (file == nullptr || file->size < 20 || std::memcmp(file->data, "TVGLYPH1", 8) != 0)
+      throw std::logic_error("the embedded glyph table is missing or damaged");
+    const std::uint8_t* p = file->data;
+    const std::uint8_t* end = p + file->size;
+    const std::uint32_t rangeCount = U32(p + 8), glyphCount = U32(p + 12), compositionCount = U32(p + 16);
+    p += 20;
+    if (static_cast<std::size_t>(end - p) <
+        std::size_t{8} * rangeCount + std::size_t{12} * compositionCount + std::size_t{5} * glyphCount)
+      throw std::logic_error("the embedded glyph table is cut short");
+    std::uint32_t index = 0;
+    for (std::uint32_t r = 0; r < rangeCount; ++r, p += 8) {
+      ranges_.push_back({U32(p), U32(p + 4), index});
+      index += U32(p + 4);
     }
+    for (std::uint32_t k = 0; k < compositionCount; ++k, p += 12)
+      compositions_.push_back({U32(p), U32(p + 4), U32(p + 8)});
+    if (index != glyphCount) throw std::logic_error("the embedded glyph table's ranges do not add up");
+    boxes_ = p;
+    p += std::size_t{5} * glyphCount;
+    bits_.reserve(glyphCount);
+    for (std::uint32_t g = 0; g < glyphCount; ++g) {
+      bits_.push_back(p);
+      p += (boxes_[5 * g + 3] * boxes_[5 * g + 4] + 7) / 8;
+    }
+    if (p > end) throw std::logic_error("the embedded glyph table's ink is cut short");
+  }
+
+  // The character base followed by mark composes to, or 0.
+  char32_t Composed(char32_t base, char32_t mark) const {
+    auto it = std::lower_bound(compositions_.begin(), compositions_.end(), std::make_pair(base, mark),
+                               [](const Composition& c, std::pair<char32_t, char32_t> key) {
+                                 return std::make_pair(static_cast<char32_t>(c.base), static_cast<char32_t>(c.mark)) < key;
+                               });
+    return it != compositions_.end() && it->base == base && it->mark == mark ? it->composed : 0;
+  }
+
+  // The glyph of c; false when neither font has one.
+  bool Find(char32_t c, Glyph& glyph) const {
+    auto it = std::upper_bound(ranges_.begin(), ranges_.end(), c,
+                               [](char32_t v, const Range& r) { return v < r.first; });
+    if (it == ranges_.begin()) return false;
+    --it;
+    if (c - it->first >= it->count) return false;
+    const std::uint32_t g = it->index + (c - it->first);
+    const std::uint8_t* box = boxes_ + std::size_t{5} * g;
+    glyph = {box[0], static_cast<std::int8_t>(box[1]), box[2], box[3], box[4], bits_[g]};
     return true;
-  }();
-  (void)done;
+  }
+
+ private:
+  struct Range {
+    std::uint32_t first, count, index;
+  };
+  struct Composition {
+    std::uint32_t base, mark, composed;
+  };
+  std::vector<Range> ranges_;
+  std::vector<Composition> compositions_;
+  const std::uint8_t* boxes_ = nullptr;
+  std::vector<const std::uint8_t*> bits_;
+};
+
+const GlyphTable& Table() {
+  static const GlyphTable table;
+  return table;
 }
 
-// The bitmap font has a 12-pixel strike of its own, so nothing is scaled. Characters it
-// lacks come from WenQuanYi Zen Hei, also without smoothing.
-QFont PrintFont() {
-  EnsureBitmapFont();
-  QFont font(QStringLiteral("WenQuanYi Bitmap Song"));
-  font.setFamilies({QStringLiteral("WenQuanYi Bitmap Song"), QStringLiteral("WenQuanYi Zen Hei")});
-  font.setPixelSize(12);
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-  font.setHintingPreference(QFont::PreferFullHinting);
-  return font;
+// The Hangul syllable a syllable without a final consonant and a final consonant letter
+// spell; 0 for any other pair. (Qt leaves a leading consonant and a vowel letter apart.)
+char32_t HangulSyllable(char32_t first, char32_t second) {
+  constexpr char32_t kSyllables = 0xAC00, kTails = 0x11A7;
+  constexpr char32_t kLeadCount = 19, kVowelCount = 21, kTailCount = 28;
+  if (first >= kSyllables && first < kSyllables + kLeadCount * kVowelCount * kTailCount &&
+      (first - kSyllables) % kTailCount == 0 && second > kTails && second < kTails + kTailCount)
+    return first + (second - kTails);
+  return 0;
 }
 
 }  // namespace
 
-namespace {
-
-TextMask Render(std::string_view utf8, int maxWidth) {
-  const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  static const QFont font = PrintFont();
-  const QFontMetrics metrics(font);
-  // Two spare columns for glyphs whose ink reaches past their advance.
-  const int width = std::min(metrics.horizontalAdvance(text) + 2, maxWidth);
-  if (width <= 0) return {};
-  QImage image(width, kTextCellHeight, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(0, kTextBaseline, text);
+std::u32string DecodeUtf8(std::string_view utf8) {
+  std::u32string text;
+  text.reserve(utf8.size());
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t n = utf8.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char b = s[i];
+    if (b < 0x80) {
+      text.push_back(b);
+      ++i;
+      continue;
+    }
+    int more = 0;
+    char32_t c = 0, min = 0;
+    if (b >= 0xC2 && b <= 0xDF) more = 1, c = b & 0x1F, min = 0x80;
+    else if (b >= 0xE0 && b <= 0xEF) more = 2, c = b & 0x0F, min = 0x800;
+    else if (b >= 0xF0 && b <= 0xF4) more = 3, c = b & 0x07, min = 0x10000;
+    bool valid = more > 0 && i + more < n + 1;
+    for (int k = 1; valid && k <= more; ++k) {
+      if ((s[i + k] & 0xC0) != 0x80) valid = false;
+      else c = c << 6 | (s[i + k] & 0x3F);
+    }
+    if (valid && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
+    if (!valid) {
+      text.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    text.push_back(c);
+    i += static_cast<std::size_t>(more) + 1;
   }
+  return text;
+}
+
+TextMask RenderText(std::string_view utf8, int maxWidth) {
+  if (utf8.empty() || maxWidth <= 0) return {};
+  const GlyphTable& table = Table();
+  struct Placed {
+    int pen;
+    Glyph glyph;
+  };
+  std::u32string text = DecodeUtf8(utf8);
+  // A character and the marks that compose with it become the composed character, and a
+  // Korean syllable and a final consonant letter the syllable they spell, where the fonts
+  // have it.
+  std::size_t kept = 0;
+  Glyph glyph;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (kept > 0) {
+      char32_t composed = table.Composed(text[kept - 1], text[i]);
+      if (composed == 0) composed = HangulSyllable(text[kept - 1], text[i]);
+      if (composed != 0 && table.Find(composed, glyph)) {
+        text[kept - 1] = composed;
+        continue;
+      }
+    }
+    text[kept++] = text[i];
+  }
+  text.resize(kept);
+  std::vector<Placed> placed;
+  int pen = 0;
+  for (const char32_t c : text) {
+    if (!table.Find(c, glyph)) continue;
+    placed.push_back({pen, glyph});
+    pen += glyph.advance;
+  }
+  // Two spare columns for glyphs whose ink reaches past their advance.
+  const int width = std::min(pen + 2, maxWidth);
+  if (width <= 0) return {};
   TextMask mask;
   mask.width = width;
   mask.height = kTextCellHeight;
-  mask.on.resize(static_cast<std::size_t>(width) * kTextCellHeight);
-  for (int y = 0; y < kTextCellHeight; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      // Only fully set pixels count; a smoothed edge pixel (from a fallback font) is not ink.
-      mask.on[static_cast<std::size_t>(y) * width + x] = (line[x] & 0xFFFFFF) == 0xFFFFFF;
-    }
+  mask.on.assign(static_cast<std::size_t>(width) * kTextCellHeight, 0);
+  for (const Placed& p : placed) {
+    const Glyph& g = p.glyph;
+    int bit = 0;
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x, ++bit) {
+        if (!(g.bits[bit >> 3] >> (7 - (bit & 7)) & 1)) continue;
+        const int column = p.pen + g.left + x, row = g.top + y;
+        if (column >= 0 && column < width && row >= 0 && row < kTextCellHeight)
+          mask.on[static_cast<std::size_t>(row) * width + column] = 1;
+      }
   }
   return mask;
-}
-
-}  // namespace
-
-// A build prints the same name twice, and every build of a session prints it again; the few
-// most recent masks are kept so that the font is rasterised once per name.
-TextMask RenderText(std::string_view utf8, int maxWidth) {
-  if (utf8.empty() || maxWidth <= 0) return {};
-  EnsureGuiApplication();
-  static std::map<std::pair<std::string, int>, TextMask> cache;
-  auto key = std::make_pair(std::string(utf8), maxWidth);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  if (cache.size() >= 8) cache.clear();
-  TextMask mask = Render(utf8, maxWidth);
-  cache.emplace(std::move(key), mask);
-  return mask;
-}
-
-std::string TextFontFamily() {
-  EnsureGuiApplication();
-  return QFontInfo(PrintFont()).family().toStdString();
 }
 
 }  // namespace tarvel

@@ -1,7 +1,16 @@
-// Rasterising text for Canvas::DrawText: the one place the composition asks the platform to
-// draw glyphs. The font is WenQuanYi Bitmap Song at 12 pixels, a hand-made bitmap font that
-// covers Latin and Chinese; it is rendered without smoothing, so every pixel is either set or
-// not, and it needs no display.
+// Rasterising text for Canvas::DrawText. The font is WenQuanYi Bitmap Song at 12 pixels, a
+// hand-made bitmap font that covers Latin and Chinese, with WenQuanYi Zen Hei for the
+// characters it lacks, both without smoothing, so every pixel is either set or not. The
+// glyphs are not looked up on the machine: a table drawn once from the two fonts (tarvel-art
+// glyphs) is built into the program, so the same text gives the same pixels everywhere.
+// Glyphs stand side by side at their advances, as Qt set them with these fonts: nothing is
+// kerned. A kana followed by the voiced-sound mark (U+3099) is drawn as the voiced kana, and
+// a Korean syllable followed by a final consonant letter as the syllable they spell. A
+// character neither font has is left out (no ink, no advance), a combining accent among them.
+// Unlike Qt's shaper, the table places no voiced-sound mark on a character it does not
+// compose with, and gives Korean leading-consonant and vowel letters their own widths. A
+// control character is the blank Qt drew for it alone (a tab 80 pixels wide, no tab stops);
+// Qt itself gave control characters a width in some texts and none in others.
 //
 // The text cell is kTextCellHeight rows high with the baseline kTextBaseline rows below its
 // top: Chinese glyphs fill rows 1 to 11, Latin capitals rows 3 to 10 and descenders reach
@@ -30,7 +39,8 @@ struct TextMask {
 // wide (text beyond is cut).
 TextMask RenderText(std::string_view utf8, int maxWidth = 32767);
 
-// The family the text is actually rendered with (for checks of the installation).
-std::string TextFontFamily();
+// The code points of UTF-8 text; each byte that does not begin a valid sequence (a stray
+// continuation byte, an overlong form, a surrogate, a sequence cut short) becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
 
 }  // namespace tarvel

@@ -1,14 +1,29 @@
 #include "core/Translate.h"
 
-#include <QCoreApplication>
-#include <QString>
-
+#include <algorithm>
+#include <tuple>
 #include <vector>
+
+#include "core/Language.h"
 
 namespace tarvel {
 
+const char* EnglishText(std::string_view context, std::string_view source) {
+  const CatalogueEntry* begin = kEnglishCatalogue;
+  const CatalogueEntry* end = kEnglishCatalogue + kEnglishCatalogueSize;
+  const auto key = std::make_tuple(context, source);
+  const CatalogueEntry* it = std::lower_bound(begin, end, key, [](const CatalogueEntry& e, const auto& k) {
+    return std::make_tuple(std::string_view(e.context), std::string_view(e.source)) < k;
+  });
+  if (it == end || context != it->context || source != it->source) return nullptr;
+  return it->translation;
+}
+
 std::string Translate(const char* context, const char* source) {
-  return QCoreApplication::translate(context, source).toStdString();
+  if (CurrentInterfaceLanguage() == InterfaceLanguage::English) {
+    if (const char* english = EnglishText(context, source)) return english;
+  }
+  return source;
 }
 
 std::string Fill(const std::string& text, std::initializer_list<std::string_view> args) {

@@ -2,7 +2,9 @@
 //   tarvel-art templates RESOURCES_DIR   the skin templates and the sample picture
 //   tarvel-art logos RESOURCES_DIR       the tool's logo and the links strip's logos
 //   tarvel-art uiskin SKIN_DIR           the default interface skin (resources/Skins/Titanium)
-//   tarvel-art all RESOURCES_DIR         all three into one resources folder
+//   tarvel-art glyphs RESOURCES_DIR      the name's glyph table (text/glyphs.bin), drawn from the
+//                                        installed WenQuanYi fonts
+//   tarvel-art all RESOURCES_DIR         all four into one resources folder
 //   tarvel-art icons ICONS_DIR           the application icon as an icon theme tree
 //                                        (hicolor/<n>x<n>/apps/tarvel.png, hicolor/scalable/apps/tarvel.svg);
 //                                        drawn at build time, not committed
@@ -19,6 +21,7 @@
 #include "tools/appart/AppArt.h"
 #include "tools/art/Art.h"
 #include "tools/art/SamplePicture.h"
+#include "tools/glyphs/GlyphTable.h"
 #include "tools/uiskin/TitaniumSkin.h"
 
 namespace {
@@ -60,6 +63,12 @@ void WriteBytes(const fs::path& file, const void* data, std::size_t size) {
   Saved(file);
 }
 
+void DrawGlyphs(const fs::path& resources) {
+  if (!tarvel::glyphs::FontsInstalled()) throw std::runtime_error("the WenQuanYi fonts are not installed");
+  const std::vector<std::uint8_t> table = tarvel::glyphs::DrawGlyphTable();
+  WriteBytes(resources / "text" / "glyphs.bin", table.data(), table.size());
+}
+
 void DrawIcons(const fs::path& iconsDir) {
   const fs::path theme = iconsDir / "hicolor";
   for (int size : tarvel::art::kIconSizes) {
@@ -85,7 +94,7 @@ void DrawInterfaceSkin(const fs::path& skinDir) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: tarvel-art templates|logos|all RESOURCES_DIR\n"
+               "usage: tarvel-art templates|logos|glyphs|all RESOURCES_DIR\n"
                "       tarvel-art uiskin SKIN_DIR\n"
                "       tarvel-art icons ICONS_DIR\n");
   return 2;
@@ -104,12 +113,15 @@ int main(int argc, char** argv) {
       DrawLogos(dir);
     } else if (command == "uiskin") {
       DrawInterfaceSkin(dir);
+    } else if (command == "glyphs") {
+      DrawGlyphs(dir);
     } else if (command == "icons") {
       DrawIcons(dir);
     } else if (command == "all") {
       DrawTemplates(dir);
       DrawLogos(dir);
       DrawInterfaceSkin(dir / "Skins" / "Titanium");
+      DrawGlyphs(dir);
     } else {
       return Usage();
     }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <string>
+#include <vector>
+
 #include "core/Errors.h"
 #include "core/Language.h"
 #include "core/Translate.h"
@@ -59,6 +65,70 @@ TEST(InterfaceLanguage, SwitchesTheLibrarysTextsBothWays) {
   EXPECT_EQ(CurrentInterfaceLanguage(), InterfaceLanguage::Chinese);
   EXPECT_EQ(msg::LocateSkins(), chinese);
   EXPECT_EQ(chinese, "请先定位Winamp的皮肤目录！");
+}
+
+struct TsMessage {
+  std::string context, source, translation;
+  bool unfinished;
+};
+
+// The messages of the translators' file, read with Qt's XML reader (independently of the
+// build's generator).
+std::vector<TsMessage> ReadTranslatorsFile() {
+  QFile file(qEnvironmentVariable("TARVEL_SOURCE_DIR") + "/resources/translations/tarvel_en.ts");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  std::vector<TsMessage> messages;
+  std::string context;
+  TsMessage message;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == u"name") context = xml.readElementText().toStdString();
+    if (xml.name() == u"source") message = {context, xml.readElementText().toStdString(), {}, false};
+    if (xml.name() == u"translation") {
+      message.unfinished = xml.attributes().value("type") == u"unfinished";
+      message.translation = xml.readElementText().toStdString();
+      messages.push_back(message);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return messages;
+}
+
+// Every translated message of the translators' file is in the built-in catalogue with its
+// English text, so the command line says what the desktop tool says; in Chinese the source
+// shows.
+TEST(InterfaceLanguage, CatalogueHoldsEveryMessageOfTheTranslatorsFile) {
+  const std::vector<TsMessage> messages = ReadTranslatorsFile();
+  ASSERT_GT(messages.size(), 100u);
+  std::size_t translated = 0;
+  for (const TsMessage& m : messages) {
+    SCOPED_TRACE(m.context + ": " + m.source);
+    const char* english = EnglishText(m.context, m.source);
+    if (m.translation.empty()) {
+      EXPECT_EQ(english, nullptr);
+      continue;
+    }
+    ++translated;
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english, m.translation);
+    UseInterfaceLanguage(InterfaceLanguage::English);
+    EXPECT_EQ(Translate(m.context.c_str(), m.source.c_str()), m.translation);
+    UseInterfaceLanguage(InterfaceLanguage::Chinese);
+    EXPECT_EQ(Translate(m.context.c_str(), m.source.c_str()), m.source);
+  }
+  EXPECT_EQ(translated, kEnglishCatalogueSize);
+}
+
+// A text the catalogue does not have (a new one not yet translated, or a context it does not
+// know) is shown in its Chinese source.
+TEST(InterfaceLanguage, UntranslatedTextsStayChinese) {
+  ASSERT_TRUE(UseInterfaceLanguage(InterfaceLanguage::English));
+  EXPECT_EQ(Translate("Errors", "一段没有翻译的新文字"), "一段没有翻译的新文字");
+  EXPECT_EQ(Translate("NoSuchContext", "请先定位Winamp的皮肤目录！"), "请先定位Winamp的皮肤目录！");
+  EXPECT_EQ(Translate("Errors", "请先定位Winamp的皮肤目录！"), "Please choose the Winamp skins folder first.");
+  ASSERT_TRUE(UseInterfaceLanguage(InterfaceLanguage::Chinese));
 }
 
 TEST(InterfaceLanguage, FillPlacesEachArgumentOnce) {
