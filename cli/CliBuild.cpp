@@ -1,4 +1,4 @@
-#include "app/CliBuild.h"
+#include "cli/CliBuild.h"
 
 #include <charconv>
 #include <filesystem>
@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "app/CliArguments.h"
-#include "app/CliPreview.h"
+#include "cli/CliArguments.h"
+#include "cli/CliPreview.h"
 #include "app/SuggestedPlacement.h"
 #include "core/Errors.h"
 #include "core/OutputFile.h"

@@ -1,4 +1,4 @@
-#include "app/CliArguments.h"
+#include "cli/CliArguments.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

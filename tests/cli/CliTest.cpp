@@ -5,12 +5,12 @@
 
 #include <fstream>
 
-#include "app/Cli.h"
+#include "cli/Cli.h"
 #include "core/Language.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/CliPreview.h"
+#include "cli/CliPreview.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,7 +9,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "app/CliArguments.h"
+#include "cli/CliArguments.h"
 #include "core/OutputFile.h"
 #include "core/Translate.h"
 #include "player/PlayerRender.h"
