@@ -1,7 +1,5 @@
 #include "cli/Cli.h"
 
-#include <QtGlobal>
-
 #include <optional>
 
 #include "cli/CliBuild.h"

@@ -1,8 +1,6 @@
 #include "cli/CliArguments.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QStringList>
+#include <string_view>
 
 #include "core/Translate.h"
 
@@ -14,48 +12,67 @@ std::optional<std::string> CliArguments::Value(const std::string& name) const {
   return it->second;
 }
 
+namespace {
+
+const CliOption* FindOption(std::string_view name, std::initializer_list<CliOption> options) {
+  for (const CliOption& option : options) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+bool IsHelpName(std::string_view name) { return name == "h" || name == "help"; }
+
+}  // namespace
+
 CliArguments ParseCliArguments(const std::vector<std::string>& args, std::initializer_list<CliOption> options,
                                std::size_t maxPositional) {
-  QCommandLineParser parser;
-  // "-abc" is one long option, so that a single-dash typo is reported whole.
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-  parser.addOption(help);
-  for (const CliOption& option : options) {
-    const QString name = QString::fromUtf8(option.name);
-    parser.addOption(option.valueName ? QCommandLineOption(name, QString(), QString::fromUtf8(option.valueName))
-                                      : QCommandLineOption(name));
-  }
-  QStringList words{QStringLiteral("tarvel-cli")};
-  for (const std::string& arg : args) words << QString::fromStdString(arg);
-  if (!parser.parse(words)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-      const QString& name = unknown.first();
-      throw CliUsageError{Fill(Translate("Cli", "未知选项 %1"), {(name.size() == 1 ? "-" : "--") + name.toStdString()})};
-    }
-    // The other errors are a missing value ("Missing value after '--x'.") and a value given to
-    // a switch ("Unexpected value after '--x'."); say which option.
-    const QString text = parser.errorText();
-    const qsizetype open = text.indexOf(u'\''), close = text.lastIndexOf(u'\'');
-    const std::string option = open >= 0 && close > open ? text.mid(open + 1, close - open - 1).toStdString() : "";
-    if (text.startsWith(QStringLiteral("Missing value"))) throw CliUsageError{Fill(Translate("Cli", "%1 后缺少值"), {option})};
-    if (text.startsWith(QStringLiteral("Unexpected value"))) throw CliUsageError{Fill(Translate("Cli", "%1 不带值"), {option})};
-    throw CliUsageError{text.toStdString()};
-  }
   CliArguments result;
-  result.help = parser.isSet(help);
-  for (const CliOption& option : options) {
-    const QString name = QString::fromUtf8(option.name);
-    if (!parser.isSet(name)) continue;
-    if (option.valueName) {
-      result.values[option.name] = parser.values(name).constLast().toStdString();
-    } else {
-      result.switches.insert(option.name);
+  std::optional<std::string> unknown;     // the first unknown option, as it is reported
+  std::optional<std::string> valueError;  // the first missing or unexpected value
+  bool onlyPositional = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (onlyPositional || word.size() < 2 || word[0] != '-') {
+      result.positional.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      onlyPositional = true;
+      continue;
+    }
+    // "--name" and "-name" both name the option "name"; "=" starts an attached value.
+    const std::size_t dashes = word[1] == '-' ? 2 : 1;
+    const std::size_t equals = word.find('=', dashes);
+    const std::string_view given = std::string_view(word).substr(0, equals);  // "--name" as typed
+    const std::string name(given.substr(dashes));
+    const std::optional<std::string> attached =
+        equals == std::string::npos ? std::nullopt : std::optional<std::string>(word.substr(equals + 1));
+    const CliOption* option = FindOption(name, options);
+    if (option == nullptr && !IsHelpName(name)) {
+      // A one-letter name is a short option, anything longer a long one.
+      if (!unknown) unknown = (name.size() == 1 ? "-" : "--") + name;
+      continue;
+    }
+    if (option == nullptr || option->valueName == nullptr) {
+      if (attached) {
+        if (!valueError) valueError = Fill(Translate("Cli", "%1 不带值"), {given});
+        continue;
+      }
+      if (option == nullptr) result.help = true;
+      else result.switches.insert(option->name);
+      continue;
+    }
+    if (attached) {
+      result.values[option->name] = *attached;
+    } else if (i + 1 < args.size()) {
+      result.values[option->name] = args[++i];
+    } else if (!valueError) {
+      valueError = Fill(Translate("Cli", "%1 后缺少值"), {given});
     }
   }
-  for (const QString& word : parser.positionalArguments()) result.positional.push_back(word.toStdString());
+  if (unknown) throw CliUsageError{Fill(Translate("Cli", "未知选项 %1"), {*unknown})};
+  if (valueError) throw CliUsageError{*valueError};
   if (result.positional.size() > maxPositional && !result.help) {
     throw CliUsageError{Fill(Translate("Cli", "多余的参数 %1"), {result.positional[maxPositional]})};
   }

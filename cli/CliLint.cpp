@@ -1,7 +1,5 @@
 #include "cli/CliLint.h"
 
-#include <QtGlobal>
-
 #include <filesystem>
 
 #include "cli/CliArguments.h"
