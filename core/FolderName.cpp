@@ -4,8 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
-#include <QString>
+#include <utf8proc.h>
 
 #include "core/Text.h"
 #include "core/Translate.h"
@@ -38,15 +40,6 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
   return n;
 }
 
-bool ValidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = Utf8Length(s, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
 // Windows reserves the device names whatever follows them after a dot, and ignores spaces
 // before that dot: "con.txt" and "NUL .skin" name devices too.
 bool IsReservedName(std::string_view name) {
@@ -65,12 +58,21 @@ bool IsReservedName(std::string_view name) {
 
 }  // namespace
 
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t n = Utf8Length(text, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 FolderNameRule CheckFolderName(std::string_view name) {
   if (name == "." || name == "..") return FolderNameRule::PathComponent;
   if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return FolderNameRule::PathComponent;
   const bool drivePrefix = name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
   if (drivePrefix) return FolderNameRule::PathComponent;
-  if (!ValidUtf8(name)) return FolderNameRule::InvalidUtf8;
+  if (!IsValidUtf8(name)) return FolderNameRule::InvalidUtf8;
   for (const char c : name) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F) return FolderNameRule::ControlCharacter;
@@ -120,10 +122,39 @@ std::string PrintableName(std::string_view name) {
   return out;
 }
 
+namespace {
+
+// The simple case folding of one character (CaseFolding.txt's C and S entries): one character
+// for one, as Windows compares names. Where the full folding is longer ("ß" to "ss"), the simple
+// one is the lower case ("ẞ" to "ß"); capital I with dot above has none and stays.
+utf8proc_int32_t SimpleFold(utf8proc_int32_t c) {
+  if (c == 0x0130) return c;
+  utf8proc_int32_t folded[4];
+  int boundary = 0;
+  if (utf8proc_decompose_char(c, folded, 4, UTF8PROC_CASEFOLD, &boundary) == 1) return folded[0];
+  return utf8proc_tolower(c);
+}
+
+}  // namespace
+
 std::string FoldedName(std::string_view name) {
-  if (!ValidUtf8(name)) return AsciiLower(std::string(name));
-  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  return text.normalized(QString::NormalizationForm_C).toCaseFolded().toStdString();
+  if (!IsValidUtf8(name)) return AsciiLower(std::string(name));
+  utf8proc_uint8_t* composed = nullptr;
+  const utf8proc_ssize_t size =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(name.data()), static_cast<utf8proc_ssize_t>(name.size()),
+                   &composed, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(composed, &std::free);
+  if (size < 0) return AsciiLower(std::string(name));  // out of memory; valid UTF-8 maps otherwise
+  std::string folded;
+  folded.reserve(static_cast<std::size_t>(size));
+  for (utf8proc_ssize_t i = 0; i < size;) {
+    utf8proc_int32_t c = 0;
+    i += utf8proc_iterate(composed + i, size - i, &c);
+    utf8proc_uint8_t bytes[4];
+    const utf8proc_ssize_t n = utf8proc_encode_char(SimpleFold(c), bytes);
+    folded.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
+  }
+  return folded;
 }
 
 }  // namespace tarvel

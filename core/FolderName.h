@@ -21,6 +21,9 @@ enum class FolderNameRule {
 
 inline constexpr std::size_t kMaxFolderNameBytes = 255;
 
+// Whether text is well-formed UTF-8 (no overlong forms, surrogates or values beyond U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
 // The first rule the (already trimmed, non-empty) name breaks, or Valid.
 FolderNameRule CheckFolderName(std::string_view name);
 
@@ -30,7 +33,8 @@ std::string FolderNameRuleText(FolderNameRule rule);
 // The name as the case-blind file systems where skins are mostly used compare names: Windows
 // folds case letter by letter, and macOS also holds a composed accent ("é") and a decomposed
 // one ("e" and U+0301) as one name. Two names with the same folded form are one folder there.
-// Bytes that are not UTF-8 are kept as they are.
+// Each character is folded on its own ("ß" stays, "ẞ" becomes "ß"). A name with bytes that
+// are not UTF-8 is kept as it is but for ASCII letters, which are lowered.
 std::string FoldedName(std::string_view name);
 
 // The name as it can be printed on one line: control characters and bytes that are not UTF-8

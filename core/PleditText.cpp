@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
+#include "core/IniText.h"
 #include "core/Text.h"
 
 namespace tarvel {
@@ -38,24 +38,18 @@ std::optional<Color> ParseHexColor(std::string_view value) {
   return ColorOf(channels[0], channels[1], channels[2]);
 }
 
-// The keys of the [Text] section, lower case, with their values; a key given twice keeps
-// its last value.
+// The keys of the [Text] section, lower case, with their values. The file's rule for repeats:
+// a [Text] section given again goes on with the same keys, and a key given twice keeps its
+// last value.
 std::map<std::string, std::string> TextSectionKeys(const std::string& text) {
   std::map<std::string, std::string> keys;
-  std::istringstream in(text);
-  std::string line;
   bool inText = false;
-  while (std::getline(in, line)) {
-    const std::string trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() == ';') continue;
-    if (trimmed.front() == '[') {
-      const std::size_t close = trimmed.find(']');
-      inText = close != std::string::npos && AsciiLower(Trim(trimmed.substr(1, close - 1))) == "text";
-      continue;
+  for (const IniToken& token : TokenizeIni(text)) {
+    if (token.kind == IniToken::Kind::Section) {
+      inText = AsciiLower(std::string(token.name)) == "text";
+    } else if (inText && token.hasValue) {
+      keys[AsciiLower(std::string(token.name))] = std::string(token.value);
     }
-    const std::size_t eq = trimmed.find('=');
-    if (!inText || eq == std::string::npos) continue;
-    keys[AsciiLower(Trim(trimmed.substr(0, eq)))] = Trim(trimmed.substr(eq + 1));
   }
   return keys;
 }

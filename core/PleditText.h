@@ -31,9 +31,9 @@ inline constexpr const char* kPlaylistFont = "Arial";
 // the first one), colours as # and six upper-case hex digits.
 std::string PleditText(const PlaylistColors& colors);
 
-// Reading the file as players do. Only the [Text] section counts; section and key names are
-// matched without regard to case; blanks around keys, `=` and values are dropped; lines
-// starting with ';' are comments. A colour is six hex digits, the # before them optional;
+// Reading the file as players do, its lines split by TokenizeIni. Only the [Text] section
+// counts, and a [Text] given twice continues it; section and key names are matched without
+// regard to case; a key given twice keeps its last value. A colour is six hex digits, the # before them optional;
 // longer values ("#RRGGBBxx", which Winamp accepts) count by their first six digits, as
 // Webamp reads them.
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/IniText.h"
 #include "core/Text.h"
 
 namespace tarvel {
@@ -58,23 +59,17 @@ std::vector<RegionPolygon> Polygons(const std::map<std::string, std::string>& ke
 }  // namespace
 
 SkinRegion ParseRegionText(std::string_view text) {
+  // The file's rule for repeats: a section given again starts over, and a key given twice
+  // keeps its last value.
   std::map<std::string, std::map<std::string, std::string>> sections;
   std::map<std::string, std::string>* section = nullptr;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string line = Trim(text.substr(start, end - start));
-    start = end + 1;
-    if (line.empty() || line.front() == ';') continue;
-    const auto equals = line.find('=');
-    if (equals != std::string_view::npos && section != nullptr) {
-      const std::string_view rest = std::string_view(line).substr(equals + 1);
+  for (const IniToken& token : TokenizeIni(text)) {
+    if (token.kind == IniToken::Kind::Section) {
+      section = &sections[AsciiLower(std::string(token.name))];
+      section->clear();
+    } else if (token.hasValue && section != nullptr) {
       // Anything after a second '=' is dropped.
-      (*section)[AsciiLower(Trim(std::string_view(line).substr(0, equals)))] = Trim(rest.substr(0, rest.find('=')));
-    } else if (line.front() == '[' && line.back() == ']' && line.size() > 2) {
-      section = &sections[AsciiLower(Trim(std::string_view(line).substr(1, line.size() - 2)))];
-      section->clear();  // a section given again starts over
+      (*section)[AsciiLower(std::string(token.name))] = Trim(token.value.substr(0, token.value.find('=')));
     }
   }
   SkinRegion region;

@@ -1,22 +1,19 @@
 #include "uikit/IniFile.h"
 
+#include <string>
+#include <string_view>
+
+#include "core/IniText.h"
 #include "core/SafeFile.h"
 
 namespace tarvel::uikit {
 
 namespace {
 
-QStringView Trimmed(QStringView s) {
-  qsizetype b = 0;
-  qsizetype e = s.size();
-  while (b < e && (s[b] == u' ' || s[b] == u'\t')) ++b;
-  while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t')) --e;
-  return s.mid(b, e - b);
-}
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QStringView Unquoted(QStringView s) {
-  if (s.size() >= 2 && (s.front() == u'"' || s.front() == u'\'') && s.back() == s.front())
-    return s.mid(1, s.size() - 2);
+std::string_view Unquoted(std::string_view s) {
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) return s.substr(1, s.size() - 2);
   return s;
 }
 
@@ -25,40 +22,29 @@ QStringView Unquoted(QStringView s) {
 IniFile IniFile::Load(const QString& path) {
   try {
     const std::vector<unsigned char> bytes = ReadRegularFile(path.toStdString(), kMaxFileBytes);
-    return Parse(QString::fromUtf8(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    return ParseUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   } catch (const FileReadError&) {
     return IniFile();
   }
 }
 
-IniFile IniFile::Parse(QStringView text) {
+IniFile IniFile::Parse(QStringView text) { return ParseUtf8(text.toUtf8().toStdString()); }
+
+IniFile IniFile::ParseUtf8(std::string_view text) {
   IniFile ini;
-  if (text.startsWith(QChar(0xFEFF))) text = text.mid(1);
   Section* current = nullptr;
-  qsizetype start = 0;
-  while (start <= text.size()) {
-    qsizetype end = text.indexOf(u'\n', start);
-    if (end < 0) end = text.size();
-    QStringView line = text.mid(start, end - start);
-    start = end + 1;
-    if (line.endsWith(u'\r')) line.chop(1);
-    line = Trimmed(line);
-    if (line.isEmpty() || line.front() == u';') continue;
-    if (line.front() == u'[') {
-      qsizetype close = line.indexOf(u']');
-      QStringView name = close < 0 ? line.mid(1) : line.mid(1, close - 1);
-      ini.sections_.push_back(Section{Trimmed(name).toString(), {}, {}});
+  for (const IniToken& token : TokenizeIni(text)) {
+    if (token.kind == IniToken::Kind::Section) {
+      ini.sections_.push_back(Section{FromUtf8(token.name), {}, {}});
       current = &ini.sections_.back();
       continue;
     }
     if (current == nullptr) continue;  // lines before the first section belong to none
-    const qsizetype eq = line.indexOf(u'=');
-    const QStringView key = Trimmed(eq < 0 ? line : line.left(eq));
-    const QStringView value = eq < 0 ? QStringView() : Unquoted(Trimmed(line.mid(eq + 1)));
-    const QString folded = key.toString().toCaseFolded();
+    const QString key = FromUtf8(token.name);
+    const QString folded = key.toCaseFolded();
     if (!current->firstOfKey.contains(folded))
       current->firstOfKey.insert(folded, static_cast<qsizetype>(current->entries.size()));
-    current->entries.push_back(Entry{key.toString(), value.toString()});
+    current->entries.push_back(Entry{key, FromUtf8(Unquoted(token.value))});
   }
   return ini;
 }

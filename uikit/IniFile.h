@@ -1,7 +1,7 @@
-// Reading Windows-style INI files the way the interface skin files are read: section names in
-// square brackets, then lines of key = value; section and key names compared without regard
-// to case; the first section and the first key of a name win; leading and trailing blanks of a
-// value and one pair of enclosing quotes are removed; lines starting with ';' are comments.
+// Reading Windows-style INI files the way the interface skin files are read: lines split by
+// TokenizeIni (core/IniText.h); section and key names compared without regard to case; the
+// interface skin's rule for repeats is that the first section and the first key of a name win;
+// one pair of enclosing quotes is removed from a value.
 //
 // The skin's readers work on a fixed-size read buffer: the value is written at its start, cut
 // to the capacity less one, followed by a terminating zero character, and the rest of the
@@ -12,7 +12,10 @@
 #include <QString>
 #include <QStringView>
 
+#include "core/IniText.h"
+
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tarvel::uikit {
@@ -22,9 +25,10 @@ class IniFile {
   IniFile() = default;
   // A missing or unreadable file gives an empty INI file. Text is read as UTF-8.
   // A file that is not a regular file of at most kMaxFileBytes reads as empty.
-  static constexpr std::size_t kMaxFileBytes = 1u << 20;
+  static constexpr std::size_t kMaxFileBytes = kMaxIniFileBytes;
   static IniFile Load(const QString& path);
   static IniFile Parse(QStringView text);
+  static IniFile ParseUtf8(std::string_view text);
 
   // The value of the key, or nothing when the section or the key is missing.
   std::optional<QString> Value(QStringView section, QStringView key) const;

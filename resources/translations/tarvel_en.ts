@@ -336,6 +336,10 @@ a readable skin.
         <source>--zoom %1 超出了这张图片的范围 %2..100（%2 即 fill，图片刚好填满皮肤）</source>
         <translation>--zoom %1 is outside %2..100 for this picture (%2 is fill, where the picture just fills the skin)</translation>
     </message>
+    <message>
+        <source>%1 的值不是有效的 UTF-8 文本：%2</source>
+        <translation>the value of %1 is not valid UTF-8 text: %2</translation>
+    </message>
 </context>
 <context>
     <name>Controls</name>

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel::test {
 namespace {

@@ -22,7 +22,7 @@
 #include "core/PictureFile.h"
 #include "core/PictureHeaders.h"
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel {
 namespace {

@@ -124,5 +124,32 @@ TEST(PleditRead, UnreadableKeysKeepThePlayersColours) {
   }
 }
 
+// pledit.txt's rule for repeats: a [Text] given again continues it, a key given twice keeps
+// its last value; names match without regard to case, and the file may start with a byte
+// order mark or end its lines with CR LF.
+TEST(PleditRead, RepeatedSectionsAndKeys) {
+  const struct {
+    const char* what;
+    const char* text;
+    Color normal, normalBG;
+  } cases[] = {
+      {"last key wins", "[Text]\nNormal=#110000\nnormal=#220000\n", ColorOf(0x22, 0, 0), kBlack},
+      {"second [Text] continues", "[Text]\nNormal=#110000\n[Other]\nNormalBG=#000033\n[TEXT]\nNormalBG=#000044\n",
+       ColorOf(0x11, 0, 0), ColorOf(0, 0, 0x44)},
+      {"a malformed last value keeps the fallback", "[Text]\nNormal=#110000\nNormal=red\n",
+       kDefaultPlaylistColors.normal, kBlack},
+      {"byte order mark and CR LF", "\xEF\xBB\xBF[Text]\r\nNormal = #110000 \r\nNormalBG=#000044\r\n",
+       ColorOf(0x11, 0, 0), ColorOf(0, 0, 0x44)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlaylistColors read = ParsePleditText(c.text, kDefaultPlaylistColors);
+    EXPECT_EQ(read.normal, c.normal);
+    EXPECT_EQ(read.normalBG, c.normalBG);
+  }
+  EXPECT_EQ(ParsePleditFont("[Text]\nFont=Arial\n[Text]\nFont=Tahoma\n", "Default"), "Tahoma");
+  EXPECT_EQ(ParsePleditFont("[Text]\nFont=Arial\nFont=\n", "Default"), "Default");
+}
+
 }  // namespace
 }  // namespace tarvel

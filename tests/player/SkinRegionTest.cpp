@@ -44,5 +44,24 @@ TEST(SkinRegion, APixelShowsWhenItsCentreIsInside) {
   EXPECT_TRUE(InsideRegion({}, 500, 500));  // no outline: the whole window shows
 }
 
+// region.txt's rule for repeats: a section given again starts over, and a key given twice
+// keeps its last value.
+TEST(SkinRegion, RepeatedSectionsStartOverAndLastKeysWin) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::size_t polygons;  // of the main window
+  } cases[] = {
+      {"last key wins", "[Normal]\nNumPoints=3\nPointList=0,0 9,0 0,9\nNumPoints=3,3\nPointList=0,0 9,0 0,9 1,1 5,1 1,5\n", 2},
+      {"a section given again starts over", "[Normal]\nNumPoints=3\nPointList=0,0 9,0 0,9\n[normal]\nNumPoints=3\n", 0},
+      {"other sections between", "[Normal]\nNumPoints=3\n[Equalizer]\nNumPoints=4\n[Normal]\nPointList=0,0 9,0 0,9\n", 0},
+      {"byte order mark and lone CR", "\xEF\xBB\xBF[Normal]\rNumPoints=3\rPointList=0,0 9,0 0,9\r", 1},
+      {"keys before any section", "NumPoints=3\nPointList=0,0 9,0 0,9\n[Normal]\n", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseRegionText(c.text).normal.size(), c.polygons) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tarvel

@@ -1,4 +1,4 @@
-#include "app/CliBuild.h"
+#include "cli/CliBuild.h"
 
 #include <charconv>
 #include <filesystem>
@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
-#include "app/CliArguments.h"
-#include "app/CliPreview.h"
+#include "cli/CliArguments.h"
+#include "cli/CliPreview.h"
 #include "preview/SuggestedPlacement.h"
 #include "core/Errors.h"
+#include "core/FolderName.h"
 #include "core/OutputFile.h"
 #include "core/PictureFile.h"
 #include "core/SkinRequest.h"
@@ -82,6 +84,14 @@ Options Parse(const std::vector<std::string>& args) {
   o.picture = parsed.Value("picture");
   o.name = parsed.Value("name").value_or("");
   o.folder = parsed.Value("folder");
+  // The name is drawn and the folder made from it as text; bytes that are not UTF-8 would be
+  // guessed at, so they are refused here. Paths, on the other hand, are used as given.
+  for (const auto& [option, value] : {std::pair<const char*, std::optional<std::string>>{"--name", o.name},
+                                      {"--folder", o.folder}}) {
+    if (value && !IsValidUtf8(*value)) {
+      throw UsageError{Fill(Translate("Cli", "%1 的值不是有效的 UTF-8 文本：%2"), {option, PrintableName(*value)})};
+    }
+  }
   if (const auto value = parsed.Value("zoom")) {
     if (*value == "fill") {
       o.zoom.fill = true;

@@ -1,6 +1,6 @@
-// The command line of one tarvel-cli subcommand, parsed by QCommandLineParser: long options
-// ("--name VALUE" or "--name=VALUE"), switches, and positional arguments. Unknown options,
-// missing values and surplus arguments are reported as such.
+// The command line of one tarvel-cli subcommand: long options ("--name VALUE" or
+// "--name=VALUE"), switches, and positional arguments. Words are bytes and pass through as
+// they are given. Unknown options, missing values and surplus arguments are reported as such.
 #pragma once
 
 #include <initializer_list>
@@ -31,9 +31,14 @@ struct CliArguments {
   std::optional<std::string> Value(const std::string& name) const;
 };
 
-// Parses args (the words after the subcommand). Throws CliUsageError for an unknown option, an
+// Parses args (the words after the subcommand). An option is "--name" or, so that a
+// single-dash typo is reported whole, "-name"; a value option takes the next word whatever it
+// is, or what follows "=". "--" makes every later word positional, and "-" alone is
+// positional. Options may follow positional words.
+//
+// Throws CliUsageError for an unknown option (the first one, before any other mistake), an
 // option without its value, a value given to a switch, or more than maxPositional positional
-// arguments.
+// arguments (unless help was asked for).
 CliArguments ParseCliArguments(const std::vector<std::string>& args, std::initializer_list<CliOption> options,
                                std::size_t maxPositional);
 

@@ -14,7 +14,7 @@
 #include "player/Lint.h"
 #include "skin/ComposeSkin.h"
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel {
 namespace {

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/Cli.h"
+#include "cli/Cli.h"
 #include "core/DecoderNotes.h"
 #include "core/Language.h"
 

@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
-#include "app/Cli.h"
+#include "cli/Cli.h"
 #include "core/Language.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel {
 namespace {
@@ -279,6 +280,69 @@ TEST_F(CliFixture, HostileTargetsAndPicturesAreRefused) {
   std::string text;
   in >> text;
   EXPECT_EQ(text, "keep");
+}
+
+}  // namespace
+}  // namespace tarvel
+
+namespace tarvel {
+namespace {
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Words of the command line are bytes. A path with a byte that is not UTF-8 names exactly that
+// file: never the file whose name has U+FFFD in its place.
+TEST_F(CliFixture, PathsThatAreNotUtf8AreUsedExactlyAsGiven) {
+  const std::filesystem::path replaced = dir.Path() / "o\xEF\xBF\xBD.wsz";  // "o" U+FFFD ".wsz"
+  std::ofstream(replaced, std::ios::binary) << "unrelated";
+  const std::filesystem::path archive = dir.Path() / "o\xff.wsz";
+  const std::filesystem::path preview = dir.Path() / "v\xff.png";
+  const std::filesystem::path odd = dir.Path() / "p\xff\xfe.bmp";
+  std::filesystem::copy_file(picture, odd);
+
+  const CliRun r = Cli({"build", "--skins-dir", Skins(), "--name", "Bytes", "--picture", odd.string(), "--wsz",
+                     archive.string(), "--preview", preview.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(FileText(replaced), "unrelated");
+  EXPECT_EQ(FileText(archive).substr(0, 4), "PK\x03\x04");
+  EXPECT_EQ(FileText(preview).substr(0, 8), "\x89PNG\r\n\x1a\n");
+  ASSERT_EQ(Cli({"build", "--skins-dir", Skins(), "--name", "Bytes", "--folder", "Plain", "--picture", picture.string()})
+                .status,
+            0);
+  EXPECT_TRUE(FileText(dir.Path() / "skins" / "Bytes" / "main.bmp") == FileText(dir.Path() / "skins" / "Plain" / "main.bmp"))
+      << "the picture read is the one named";
+
+  const CliRun again = Cli({"preview", archive.string(), "--out", (dir.Path() / "w\xff.png").string()});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(FileText(dir.Path() / "w\xff.png") == FileText(preview));
+  EXPECT_EQ(FileText(replaced), "unrelated");
+}
+
+// A skin name or folder that is not UTF-8 is refused before anything is made, with the
+// offending byte shown.
+TEST_F(CliFixture, NamesThatAreNotUtf8AreRefused) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string message;
+  } cases[] = {
+      {{"--name", "N\xff"}, "tarvel-cli: --name 的值不是有效的 UTF-8 文本：N\\xFF"},
+      {{"--name", "N", "--folder", "F\xff"}, "tarvel-cli: --folder 的值不是有效的 UTF-8 文本：F\\xFF"},
+      {{"--name=\xc3(", "--folder", "F"}, "tarvel-cli: --name 的值不是有效的 UTF-8 文本：\\xC3("},
+      // An overlong "/" is not UTF-8 either.
+      {{"--folder", "a\xc0\xaf" "b", "--name", "N"}, "tarvel-cli: --folder 的值不是有效的 UTF-8 文本：a\\xC0\\xAFb"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"build", "--skins-dir", Skins()};
+    args.insert(args.end(), c.words.begin(), c.words.end());
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.message);
+    EXPECT_TRUE(r.out.empty());
+  }
+  EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
 }
 
 }  // namespace

@@ -1,16 +1,12 @@
-#include "app/CliPreview.h"
+#include "cli/CliPreview.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QString>
-
-#include <bit>
 #include <span>
 #include <stdexcept>
 
-#include "app/CliArguments.h"
+#include "cli/Cli.h"
+#include "cli/CliArguments.h"
 #include "core/OutputFile.h"
+#include "core/PngWrite.h"
 #include "core/Translate.h"
 #include "player/PlayerRender.h"
 #include "player/PlayerSkin.h"
@@ -85,19 +81,9 @@ PreviewOptions ParsePreview(const std::vector<std::string>& args) {
 
 // Encodes the picture as PNG and puts it in place by rename (see ReplaceFile).
 void SavePng(const Picture& picture, const std::filesystem::path& file) {
-  // A colour value is red + 256 green + 65536 blue in 32 bits: on a little-endian machine its
-  // bytes are red, green, blue and an unused one, which Qt reads as RGBX8888.
-  static_assert(std::endian::native == std::endian::little);
-  const QImage image(reinterpret_cast<const uchar*>(picture.Pixels().data()), picture.Width(), picture.Height(),
-                     picture.Width() * 4, QImage::Format_RGBX8888);
-  QByteArray png;
-  QBuffer buffer(&png);
-  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-    throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}));
-  }
   try {
-    ReplaceFile(file, std::span(reinterpret_cast<const unsigned char*>(png.constData()),
-                                static_cast<std::size_t>(png.size())));
+    const std::vector<unsigned char> png = EncodePng(picture);
+    ReplaceFile(file, std::span(png.data(), png.size()));
   } catch (const std::exception& e) {
     throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}) + ": " + e.what());
   }

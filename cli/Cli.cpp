@@ -1,12 +1,10 @@
-#include "app/Cli.h"
-
-#include <QtGlobal>
+#include "cli/Cli.h"
 
 #include <optional>
 
-#include "app/CliBuild.h"
-#include "app/CliLint.h"
-#include "app/CliPreview.h"
+#include "cli/CliBuild.h"
+#include "cli/CliLint.h"
+#include "cli/CliPreview.h"
 #include "core/Language.h"
 #include "core/Translate.h"
 

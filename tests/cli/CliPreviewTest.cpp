@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QString>
 
-#include "app/Cli.h"
+#include "cli/Cli.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Cli.h"
+#include "cli/Cli.h"
 
 namespace tarvel::test {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 
-#include "app/Cli.h"
+#include "cli/Cli.h"
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/PictureFile.h"
 #include "tests/TestSupport.h"
-#include "tests/app/CliRun.h"
+#include "tests/cli/CliRun.h"
 
 namespace tarvel {
 namespace {

@@ -1,11 +1,9 @@
-#include "app/CliLint.h"
-
-#include <QtGlobal>
+#include "cli/CliLint.h"
 
 #include <filesystem>
 
-#include "app/CliArguments.h"
-#include "app/CliBuild.h"
+#include "cli/CliArguments.h"
+#include "cli/CliBuild.h"
 #include "core/Translate.h"
 #include "player/Lint.h"
 #include "player/PlayerSkin.h"
