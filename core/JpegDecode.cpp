@@ -2,10 +2,10 @@
 // baseline and progressive, grey, colour and CMYK. Damaged data, which libjpeg would only warn
 // about and fill with grey, is an error here, so a picture is never half loaded. At a zoom the
 // picture is decoded at the fewest eighths of its size that still cover the zoomed size
-// (libjpeg-turbo reduces each 8 x 8 block in its inverse transform). When only a part of an
-// upright picture is needed at 1:1, the rows above it are skipped (entropy decoding only), the
-// columns beside it are not transformed (jpeg_crop_scanline) and the rows below it are never
-// decoded.
+// (libjpeg-turbo reduces each 8 x 8 block in its inverse transform). When only a part of the
+// picture is needed at 1:1, the rows above it (as stored) are skipped (entropy decoding only),
+// the columns beside it are not transformed (jpeg_crop_scanline) and the rows below it are
+// never decoded; the part is turned upright like a whole picture.
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <cstddef>
@@ -13,11 +13,13 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <csetjmp>
 #include <string>
 #include <vector>
 
 #include "core/Errors.h"
+#include "core/Orientation.h"
 #include "core/PictureDecode.h"
 #include "core/PictureHeaders.h"
 #include "core/Translate.h"
@@ -265,6 +267,52 @@ std::optional<Cut> CutFor(const std::optional<PictureRect>& needed, int width, i
   return cut;
 }
 
+// A point of the upright picture in the stored one, and back, for an Exif orientation (see
+// core/Orientation.h); width and height are the stored picture's.
+struct Point {
+  int x, y;
+};
+Point StoredPoint(Point p, int orientation, int width, int height) {
+  switch (orientation) {
+    case 2: return {width - 1 - p.x, p.y};
+    case 3: return {width - 1 - p.x, height - 1 - p.y};
+    case 4: return {p.x, height - 1 - p.y};
+    case 5: return {p.y, p.x};
+    case 6: return {p.y, height - 1 - p.x};
+    case 7: return {width - 1 - p.y, height - 1 - p.x};
+    case 8: return {width - 1 - p.y, p.x};
+    default: return p;
+  }
+}
+Point UprightPoint(Point p, int orientation, int width, int height) {
+  switch (orientation) {
+    case 2: return {width - 1 - p.x, p.y};
+    case 3: return {width - 1 - p.x, height - 1 - p.y};
+    case 4: return {p.x, height - 1 - p.y};
+    case 5: return {p.y, p.x};
+    case 6: return {height - 1 - p.y, p.x};
+    case 7: return {height - 1 - p.y, width - 1 - p.x};
+    case 8: return {p.y, width - 1 - p.x};
+    default: return p;
+  }
+}
+// The rectangle whose corners map to a and b.
+PictureRect Spanning(Point a, Point b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x) + 1, std::abs(a.y - b.y) + 1};
+}
+
+// The upright rectangle needed, as a rectangle of the stored picture (clipped to it).
+std::optional<PictureRect> StoredNeeded(const std::optional<PictureRect>& needed, int orientation, int width, int height) {
+  if (!needed) return std::nullopt;
+  const bool turned = orientation >= 5 && orientation <= 8;
+  const int uprightWidth = turned ? height : width, uprightHeight = turned ? width : height;
+  const int x0 = std::clamp(needed->x, 0, uprightWidth), y0 = std::clamp(needed->y, 0, uprightHeight);
+  const int x1 = std::clamp(needed->x + needed->width, 0, uprightWidth);
+  const int y1 = std::clamp(needed->y + needed->height, 0, uprightHeight);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Spanning(StoredPoint({x0, y0}, orientation, width, height), StoredPoint({x1 - 1, y1 - 1}, orientation, width, height));
+}
+
 // Reads the rows of the cut: skips to its first decoded row, decodes only its columns, and
 // copies the kept part into pixels.
 void ReadCutRows(j_decompress_ptr cinfo, const Cut& cut, Color* pixels, bool cmyk, std::vector<unsigned char>& row) {
@@ -322,11 +370,11 @@ DecodedPicture DecodeJpeg(const DecodeInput& in) {
                    {std::to_string(fileSize), std::to_string(cinfo->image_width),
                     std::to_string(cinfo->image_height)})));
   }
-  // Only an upright picture at 1:1 is cut: the cut is in upright pixels.
+  // Only a picture at 1:1 is cut; the cut is made in stored pixels and turned upright after.
+  const int storedWidth = static_cast<int>(cinfo->image_width), storedHeight = static_cast<int>(cinfo->image_height);
   const std::optional<Cut> cut =
-      eighths == 8 && orientation == 1
-          ? CutFor(in.needed, static_cast<int>(cinfo->image_width), static_cast<int>(cinfo->image_height))
-          : std::nullopt;
+      eighths == 8 ? CutFor(StoredNeeded(in.needed, orientation, storedWidth, storedHeight), storedWidth, storedHeight)
+                   : std::nullopt;
   if (!cut && !cinfo->progressive_mode && !cinfo->arith_code && area > kCheckFirstAbovePixels && fileSize * 8 < area) {
     Decoder check;
     if (!CodedDataIsWhole(check, setSource, cmyk)) {
@@ -362,9 +410,14 @@ DecodedPicture DecodeJpeg(const DecodeInput& in) {
     if (!Guarded(d, [&] { ReadCutRows(cinfo, *cut, pixels.data(), cmyk, row); })) fail();
     // The rows below the cut are never decoded.
     jpeg_abort_decompress(cinfo);
-    out.picture = std::make_shared<const Picture>(cut->keep.width, cut->keep.height, std::move(pixels));
-    out.originX = cut->keep.x;
-    out.originY = cut->keep.y;
+    out.picture = Oriented(std::make_shared<const Picture>(cut->keep.width, cut->keep.height, std::move(pixels)), orientation);
+    const PictureRect& k = cut->keep;
+    const PictureRect upright =
+        Spanning(UprightPoint({k.x, k.y}, orientation, storedWidth, storedHeight),
+                 UprightPoint({k.x + k.width - 1, k.y + k.height - 1}, orientation, storedWidth, storedHeight));
+    out.originX = upright.x;
+    out.originY = upright.y;
+    if (orientation >= 5 && orientation <= 8) out.wholeSize = {storedHeight, storedWidth};
     return out;
   }
   const int width = static_cast<int>(cinfo->output_width);

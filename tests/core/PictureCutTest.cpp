@@ -28,6 +28,7 @@ struct Coding {
   int components;        // 1 grey, 3 colour
   int lumaH, lumaV;      // the luma's sampling factors: 2,2 is 4:2:0, 2,1 is 4:2:2, 1,1 is 4:4:4
   bool progressive;
+  int orientation = 1;  // the Exif orientation written before the frame
 };
 
 // A JPEG of width x height: noise over a gradient and a checkerboard, shifted by a random
@@ -70,6 +71,12 @@ Bytes EncodeJpeg(int width, int height, const Coding& c, std::uint32_t seed) {
   Bytes bytes(out, out + size);
   std::free(out);
   jpeg_destroy_compress(&cinfo);
+  if (c.orientation != 1) {
+    // An APP1 Exif segment whose one entry is the orientation, right after start-of-image.
+    const Bytes app1 = {0xFF, 0xE1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3, 0,
+                        1, 0, 0, 0, static_cast<unsigned char>(c.orientation), 0, 0, 0, 0, 0, 0, 0};
+    bytes.insert(bytes.begin() + 2, app1.begin(), app1.end());
+  }
   return bytes;
 }
 
@@ -94,13 +101,21 @@ TEST(PictureCut, ACutHoldsTheWholePicturesPixelsAndBuildsTheSameSkin) {
   const Coding codings[] = {
       {"4:2:0", 3, 2, 2, false}, {"4:2:2", 3, 2, 1, false}, {"4:4:4", 3, 1, 1, false},
       {"grey", 1, 1, 1, false},  {"4:2:0 progressive", 3, 2, 2, true},
+      // Stored turned or mirrored: the cut is made in the stored picture and turned upright.
+      {"4:2:0 mirrored (2)", 3, 2, 2, false, 2}, {"4:2:0 half turn (3)", 3, 2, 2, false, 3},
+      {"4:2:2 transposed (5)", 3, 2, 1, false, 5}, {"4:2:0 quarter turn (6)", 3, 2, 2, false, 6},
+      {"4:2:0 quarter turn back (8)", 3, 2, 2, false, 8},
   };
   const int maxX = kWidth - kFrameWidth, maxY = kHeight - kFrameHeight;
   std::mt19937 random(20261213);
   for (const Coding& coding : codings) {
     SCOPED_TRACE(coding.name);
-    const Bytes file = EncodeJpeg(kWidth, kHeight, coding, static_cast<std::uint32_t>(random()));
+    // Stored so that the upright picture is kWidth x kHeight.
+    const bool turned = coding.orientation >= 5;
+    const Bytes file = EncodeJpeg(turned ? kHeight : kWidth, turned ? kWidth : kHeight, coding,
+                                  static_cast<std::uint32_t>(random()));
     const PicturePtr whole = DecodePicture(file, "whole.jpg");
+    ASSERT_EQ(whole->Width(), kWidth);
     // The corners, the middle and offsets at random (not on block edges).
     std::vector<std::pair<int, int>> offsets = {{0, 0}, {maxX, maxY}, {0, maxY}, {maxX / 2, maxY / 2}};
     for (int i = 0; i < 3; ++i) offsets.emplace_back(static_cast<int>(random() % (maxX + 1)), static_cast<int>(random() % (maxY + 1)));
