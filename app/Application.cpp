@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-#include "core/DecoderNotes.h"
 #include "core/Language.h"
 #include "core/Translate.h"
 #include "uikit/BuiltInFiles.h"
@@ -56,9 +55,6 @@ void InstallInterfaceTranslator() {
 InterfaceLanguage ConfigureApplication(QApplication& app, const QString& languageOption) {
   QCoreApplication::setOrganizationName(QStringLiteral("Tarvel"));
   QCoreApplication::setApplicationName(QStringLiteral("Tarvel"));
-  // What picture libraries warn while decoding becomes the reason of our own message when the
-  // picture cannot be read, and is not written to the terminal.
-  RouteDecoderNotes();
   QApplication::setFont(InterfaceFont());
   // The language is read from the settings, so it is chosen once their address is set.
   const InterfaceLanguage language = ChooseInterfaceLanguage(languageOption);

@@ -1,6 +1,8 @@
-// Loading a 24-megapixel JPEG (6000 x 4000), and the sample BMP; refusing header bombs (a few
+// Loading a 24-megapixel JPEG (6000 x 4000) whole, at a zoom and as the cut a 1:1 build reads,
+// beside djpeg decoding it whole and whole tarvel-cli builds; refusing header bombs (a few
 // bytes of PNG, GIF, WebP or TIFF whose header claims 60000 x 60000 pixels, or 12000 x 12000
-// that the file cannot hold), with their peak memory.
+// that the file cannot hold) and the small files of tests/core/PictureHostileFiles.h, with
+// their time and peak memory.
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -18,6 +20,7 @@
 #include "core/PictureFile.h"
 #include "core/Canvas.h"
 #include "core/SkinRequest.h"
+#include "tests/core/PictureHostileFiles.h"
 
 namespace {
 
@@ -83,6 +86,18 @@ void BM_LoadJpeg24MpZoomed(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJpeg24MpZoomed)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same file at 1:1 with the crop offset in the middle: only the frame's part (and a
+// margin) is decoded, as tarvel-cli build --offset does.
+void BM_LoadJpeg24MpCut(benchmark::State& state) {
+  const auto file = MakeJpeg();
+  const tarvel::PictureRect needed{(6000 - 277) / 2 - 8, (4000 - 346) / 2 - 8, 277 + 16, 346 + 16};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        tarvel::LoadZoomedPicture(file, {false, 100}, tarvel::kMaxPictureFileBytes, needed).picture->At(0, 0));
+  }
+}
+BENCHMARK(BM_LoadJpeg24MpCut)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // libjpeg-turbo's own decoder on the same file, for the ratio.
 void BM_Djpeg24Mp(benchmark::State& state) {
   const auto file = MakeJpeg();
@@ -111,6 +126,24 @@ void BM_CliBuild24MpFill(benchmark::State& state) {
   std::filesystem::remove_all(skins);
 }
 BENCHMARK(BM_CliBuild24MpFill)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The whole tarvel-cli process building at 1:1 with the offset in the middle of the photo.
+void BM_CliBuild24MpCut(benchmark::State& state) {
+  const auto file = MakeJpeg();
+  const auto skins = std::filesystem::temp_directory_path() / "tarvel-bench-skins";
+  const std::string command = std::string("'") + TARVEL_CLI_PROGRAM + "' build --picture '" + file.string() +
+                              "' --name bench --skins-dir '" + skins.string() + "' --offset " +
+                              std::to_string((6000 - 277) / 2) + "," + std::to_string((4000 - 346) / 2) + " >/dev/null";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(skins);
+    std::filesystem::create_directories(skins);
+    state.ResumeTiming();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("tarvel-cli build failed");
+  }
+  std::filesystem::remove_all(skins);
+}
+BENCHMARK(BM_CliBuild24MpCut)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void AppendBe32(std::string& b, std::uint32_t v) {
   for (int shift : {24, 16, 8, 0}) b += static_cast<char>((v >> shift) & 255);
@@ -184,6 +217,37 @@ void BM_RefuseHeaderBomb(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_RefuseHeaderBomb)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+const std::vector<tarvel::test::HostileFile>& HostileFiles() {
+  static const std::vector<tarvel::test::HostileFile> files = tarvel::test::HostilePictureFiles();
+  return files;
+}
+
+// Each small hostile file: refused, or read, within 2 s and 300 MB.
+void BM_HostileFile(benchmark::State& state) {
+  const tarvel::test::HostileFile& hostile = HostileFiles()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(hostile.name);
+  const auto file = std::filesystem::temp_directory_path() / (std::string("tarvel-bench-") + hostile.name);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(hostile.bytes.data()), static_cast<std::streamsize>(hostile.bytes.size()));
+  ResetPeakMemory();
+  // The files themselves are held by the benchmark: the decoder's cost is the rise above this.
+  const double before = PeakMemoryMb();
+  bool refused = false;
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(tarvel::LoadPicture(file));
+    } catch (const tarvel::PictureError&) {
+      refused = true;
+    }
+  }
+  state.counters["rise_MB"] = PeakMemoryMb() - before;
+  state.counters["file_KB"] = static_cast<double>(hostile.bytes.size()) / 1024.0;
+  state.counters["refused"] = refused ? 1 : 0;
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_HostileFile)->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

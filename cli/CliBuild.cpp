@@ -144,12 +144,15 @@ class CliObserver : public BuildObserver {
 // Decodes the picture on a thread of its own while this thread loads the templates and draws
 // the name, the build's two other slow starts; decoding a photo is most of a build's time.
 // Without a thread to spare, the picture is decoded here.
-ZoomedPicture LoadWhilePreparing(const std::filesystem::path& file, const ZoomChoice& zoom, const std::string& name) {
+ZoomedPicture LoadWhilePreparing(const std::filesystem::path& file, const ZoomChoice& zoom, const std::string& name,
+                                 const std::optional<PictureRect>& needed) {
   std::future<ZoomedPicture> decoding;
   try {
-    decoding = std::async(std::launch::async, [&file, &zoom] { return LoadZoomedPicture(file, zoom); });
+    decoding = std::async(std::launch::async, [&file, &zoom, &needed] {
+      return LoadZoomedPicture(file, zoom, kMaxPictureFileBytes, needed);
+    });
   } catch (const std::system_error&) {
-    return LoadZoomedPicture(file, zoom);
+    return LoadZoomedPicture(file, zoom, kMaxPictureFileBytes, needed);
   }
   PrepareBuild(name);
   return decoding.get();
@@ -160,10 +163,21 @@ ZoomedPicture LoadWhilePreparing(const std::filesystem::path& file, const ZoomCh
 std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
   SkinRequest request;
   const std::string pictureName = o.picture.value_or("sample.bmp");
+  // With the offset given, a build reads only the frame's part of the picture (a copy reaches
+  // two rows below it); at 1:1 only that part, and a few pixels round it, need be decoded.
+  constexpr int kCutMargin = 8;
+  std::optional<PictureRect> needed;
+  if (!o.offsetAuto) {
+    needed = PictureRect{o.h - kCutMargin, o.v - kCutMargin, kFrameWidth + 2 * kCutMargin, kFrameHeight + 2 * kCutMargin};
+  }
+  int originX = 0, originY = 0;
+  PictureSize wholeSize;
   try {
     ZoomedPicture zoomed;
     if (o.picture) {
-      zoomed = LoadWhilePreparing(std::filesystem::path(*o.picture), o.zoom, o.name);
+      zoomed = LoadWhilePreparing(std::filesystem::path(*o.picture), o.zoom, o.name, needed);
+      originX = zoomed.originX;
+      originY = zoomed.originY;
     } else {
       const PicturePtr sample = SamplePicture();
       const int lowest = LowestZoomPercent(sample->Width(), sample->Height());
@@ -174,6 +188,9 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
     }
     request.picture = zoomed.picture;
     request.zoom = zoomed.zoom;
+    // The zoomed picture's whole size, also when only a cut of it was decoded.
+    wholeSize = zoomed.zoom == 1 && o.picture ? zoomed.loadedSize
+                                               : PictureSize{zoomed.picture->Width(), zoomed.picture->Height()};
   } catch (const ZoomOutOfRange& e) {
     err << "tarvel-cli: "
         << Fill(Translate("Cli", "--zoom %1 超出了这张图片的范围 %2..100（%2 即 fill，图片刚好填满皮肤）"),
@@ -187,7 +204,7 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
     err << msg::CannotReadPicture(pictureName, e.what()) << '\n';
     return std::nullopt;
   }
-  const CropRange range = CropRangeOf(request.picture->Width(), request.picture->Height());
+  const CropRange range = CropRangeOf(wholeSize.width, wholeSize.height);
   if (!range.fits16Bits) {
     err << msg::CannotReadPicture(pictureName, Translate("Cli", "图片尺寸超出可裁剪的范围")) << '\n';
     return std::nullopt;
@@ -199,8 +216,8 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
         << '\n';
     return std::nullopt;
   }
-  request.cropX = o.h;
-  request.cropY = o.v;
+  request.cropX = o.h - originX;
+  request.cropY = o.v - originY;
   request.shuffleStyle = o.shufrep == 2 ? ShuffleStyle::Two : ShuffleStyle::One;
   request.positionBarStyle = o.posbar3d ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
   request.equalizerSliders = o.eqSliders ? EqualizerSliders::Shown : EqualizerSliders::Hidden;

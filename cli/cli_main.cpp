@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "cli/Cli.h"
-#include "core/DecoderNotes.h"
 #include "core/Language.h"
 
 namespace {
@@ -55,7 +54,6 @@ int main(int argc, char** argv) {
   // message of this program is written by the program itself, with the reason a picture
   // cannot be read where there is one.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  tarvel::RouteDecoderNotes();
   QGuiApplication app(argc, argv);
   // Messages and help in the locale's language (English or Chinese); --lang overrides it.
   tarvel::UseInterfaceLanguage(tarvel::LanguageFromEnvironment());

@@ -1,31 +1,20 @@
 #include "core/BmpRle.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tarvel {
 
 namespace {
 
-// Buffered reading from the device, a piece at a time.
+// Reading the stream a byte at a time.
 class ByteReader {
  public:
-  explicit ByteReader(QIODevice& device) : device_(device) {}
+  explicit ByteReader(std::span<const unsigned char> stream) : stream_(stream) {}
   // The next byte, or -1 at the end of the stream.
-  int Next() {
-    if (at_ == size_) {
-      const qint64 got = device_.read(reinterpret_cast<char*>(buffer_.data()), buffer_.size());
-      if (got <= 0) return -1;
-      size_ = static_cast<std::size_t>(got);
-      at_ = 0;
-    }
-    return buffer_[at_++];
-  }
+  int Next() { return at_ < stream_.size() ? stream_[at_++] : -1; }
 
  private:
-  QIODevice& device_;
-  std::array<unsigned char, 16384> buffer_{};
-  std::size_t size_ = 0;
+  std::span<const unsigned char> stream_;
   std::size_t at_ = 0;
 };
 
@@ -38,8 +27,8 @@ struct WalkResult {
 // Runs the stream, calling paint(x, y, index) for every pixel inside the picture. Rows count
 // from the first row stored.
 template <typename Paint>
-WalkResult Walk(QIODevice& device, const RleShape& shape, Paint paint) {
-  ByteReader in(device);
+WalkResult Walk(std::span<const unsigned char> stream, const RleShape& shape, Paint paint) {
+  ByteReader in(stream);
   const long long width = shape.width, height = shape.height;
   long long x = 0, y = 0;
   WalkResult result;
@@ -99,16 +88,16 @@ WalkResult Walk(QIODevice& device, const RleShape& shape, Paint paint) {
 
 }  // namespace
 
-bool RleStreamPaintsPicture(QIODevice& device, const RleShape& shape) {
-  const WalkResult r = Walk(device, shape, [](long long, long long, int) {});
+bool RleStreamPaintsPicture(std::span<const unsigned char> stream, const RleShape& shape) {
+  const WalkResult r = Walk(stream, shape, [](long long, long long, int) {});
   const long long pixels = static_cast<long long>(shape.width) * shape.height;
   return !r.cut && r.reachedLastRow && r.painted * 2 >= pixels;
 }
 
-PicturePtr DecodeRle(QIODevice& device, const RleShape& shape, const std::vector<Color>& palette) {
+PicturePtr DecodeRle(std::span<const unsigned char> stream, const RleShape& shape, const std::vector<Color>& palette) {
   const std::size_t width = static_cast<std::size_t>(shape.width);
   Pixels pixels(width * static_cast<std::size_t>(shape.height), Color{0});
-  Walk(device, shape, [&](long long x, long long row, int index) {
+  Walk(stream, shape, [&](long long x, long long row, int index) {
     const long long y = shape.topDown ? row : shape.height - 1 - row;
     pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)] =
         static_cast<std::size_t>(index) < palette.size() ? palette[static_cast<std::size_t>(index)] : Color{0};

@@ -1,4 +1,4 @@
-// Run-length encoded BMP pixel streams (RLE8 and RLE4), read in pieces from a device.
+// Run-length encoded BMP pixel streams (RLE8 and RLE4), read from the file's bytes.
 //
 // A stream is a sequence of two-byte codes: a run (count, value), or an escape (0, x): end of
 // line (x = 0), end of bitmap (1), a delta that moves right and down (2, then two bytes), or
@@ -8,9 +8,8 @@
 // Skipped pixels are black.
 #pragma once
 
-#include <QIODevice>
-
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/Picture.h"
@@ -24,13 +23,12 @@ struct RleShape {
   bool topDown = false;
 };
 
-// Walks the stream from the device's current position to its end without decoding it; true
-// when it paints enough of the picture and reaches its last row. Reads in pieces of a few
-// kilobytes, so a large file is never held whole.
-bool RleStreamPaintsPicture(QIODevice& device, const RleShape& shape);
+// Walks the stream without decoding it; true when it paints enough of the picture and
+// reaches its last row.
+bool RleStreamPaintsPicture(std::span<const unsigned char> stream, const RleShape& shape);
 
-// Decodes the stream from the device's current position with the palette (colour indexes
-// beyond it are black). Call RleStreamPaintsPicture first: this allocates the picture.
-PicturePtr DecodeRle(QIODevice& device, const RleShape& shape, const std::vector<Color>& palette);
+// Decodes the stream with the palette (colour indexes beyond it are black). Call
+// RleStreamPaintsPicture first: this allocates the picture.
+PicturePtr DecodeRle(std::span<const unsigned char> stream, const RleShape& shape, const std::vector<Color>& palette);
 
 }  // namespace tarvel

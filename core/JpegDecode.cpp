@@ -1,19 +1,27 @@
-#include "core/JpegDecode.h"
+// JPEG decoding straight into a picture's buffer with libjpeg-turbo, from the file in memory:
+// baseline and progressive, grey, colour and CMYK. Damaged data, which libjpeg would only warn
+// about and fill with grey, is an error here, so a picture is never half loaded. At a zoom the
+// picture is decoded at the fewest eighths of its size that still cover the zoomed size
+// (libjpeg-turbo reduces each 8 x 8 block in its inverse transform). When only a part of the
+// picture is needed at 1:1, the rows above it (as stored) are skipped (entropy decoding only),
+// the columns beside it are not transformed (jpeg_crop_scanline) and the rows below it are
+// never decoded; the part is turned upright like a whole picture.
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <cstddef>
 #include <cstdio>
 #include <jpeglib.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <csetjmp>
 #include <string>
 #include <vector>
 
 #include "core/Errors.h"
-#include "core/PictureFile.h"
+#include "core/Orientation.h"
+#include "core/PictureDecode.h"
+#include "core/PictureHeaders.h"
 #include "core/Translate.h"
 
 namespace tarvel {
@@ -211,15 +219,148 @@ bool CodedDataIsWhole(Decoder& d, SetSource& setSource, bool cmyk) {
   });
 }
 
-template <typename SetSource>
-PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& name,
-                  void (*checkSize)(long long, long long, const std::string&), const JpegScaleChooser& scale) {
+// The bytes of the segments before the first scan that hold no picture data: application
+// segments (Exif, ICC profiles, thumbnails) and comments. A file can be padded with them to
+// pass a check of its size.
+long long MetadataBytes(std::span<const unsigned char> file) {
+  long long metadata = 0;
+  std::size_t at = 2;
+  while (at + 4 <= file.size()) {
+    const unsigned char* m = &file[at];
+    if (m[0] != 0xFF) break;
+    if (m[1] == 0xFF) {
+      ++at;
+      continue;
+    }
+    if (m[1] == 0xDA || m[1] == 0xD9) break;
+    const std::size_t length = (m[2] << 8) | m[3];
+    if ((m[1] >= 0xE0 && m[1] <= 0xEF) || m[1] == 0xFE) metadata += static_cast<long long>(2 + length);
+    at += 2 + length;
+  }
+  return metadata;
+}
+
+// The part of a width x height picture a cut decodes: the needed rectangle within the picture,
+// and around it one block row and column of the largest sampling (16 pixels) where the picture
+// has them, so that the smoothing of subsampled colour at the edges of the decoded part never
+// reaches the pixels kept.
+struct Cut {
+  PictureRect keep;    // the pixels returned
+  PictureRect decode;  // the pixels decoded
+};
+constexpr int kCutContext = 16;
+
+std::optional<Cut> CutFor(const std::optional<PictureRect>& needed, int width, int height) {
+  if (!needed) return std::nullopt;
+  const int x0 = std::clamp(needed->x, 0, width), y0 = std::clamp(needed->y, 0, height);
+  const int x1 = std::clamp(needed->x + needed->width, 0, width), y1 = std::clamp(needed->y + needed->height, 0, height);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  Cut cut;
+  cut.keep = {x0, y0, x1 - x0, y1 - y0};
+  const int dx0 = std::max(0, x0 - kCutContext), dy0 = std::max(0, y0 - kCutContext);
+  const int dx1 = std::min(width, x1 + kCutContext), dy1 = std::min(height, y1 + kCutContext);
+  cut.decode = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+  // Not worth it when the cut is most of the picture.
+  if (static_cast<long long>(cut.decode.width) * cut.decode.height * 2 > static_cast<long long>(width) * height) {
+    return std::nullopt;
+  }
+  return cut;
+}
+
+// A point of the upright picture in the stored one, and back, for an Exif orientation (see
+// core/Orientation.h); width and height are the stored picture's.
+struct Point {
+  int x, y;
+};
+Point StoredPoint(Point p, int orientation, int width, int height) {
+  switch (orientation) {
+    case 2: return {width - 1 - p.x, p.y};
+    case 3: return {width - 1 - p.x, height - 1 - p.y};
+    case 4: return {p.x, height - 1 - p.y};
+    case 5: return {p.y, p.x};
+    case 6: return {p.y, height - 1 - p.x};
+    case 7: return {width - 1 - p.y, height - 1 - p.x};
+    case 8: return {width - 1 - p.y, p.x};
+    default: return p;
+  }
+}
+Point UprightPoint(Point p, int orientation, int width, int height) {
+  switch (orientation) {
+    case 2: return {width - 1 - p.x, p.y};
+    case 3: return {width - 1 - p.x, height - 1 - p.y};
+    case 4: return {p.x, height - 1 - p.y};
+    case 5: return {p.y, p.x};
+    case 6: return {height - 1 - p.y, p.x};
+    case 7: return {height - 1 - p.y, width - 1 - p.x};
+    case 8: return {p.y, width - 1 - p.x};
+    default: return p;
+  }
+}
+// The rectangle whose corners map to a and b.
+PictureRect Spanning(Point a, Point b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x) + 1, std::abs(a.y - b.y) + 1};
+}
+
+// The upright rectangle needed, as a rectangle of the stored picture (clipped to it).
+std::optional<PictureRect> StoredNeeded(const std::optional<PictureRect>& needed, int orientation, int width, int height) {
+  if (!needed) return std::nullopt;
+  const bool turned = orientation >= 5 && orientation <= 8;
+  const int uprightWidth = turned ? height : width, uprightHeight = turned ? width : height;
+  const int x0 = std::clamp(needed->x, 0, uprightWidth), y0 = std::clamp(needed->y, 0, uprightHeight);
+  const int x1 = std::clamp(needed->x + needed->width, 0, uprightWidth);
+  const int y1 = std::clamp(needed->y + needed->height, 0, uprightHeight);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Spanning(StoredPoint({x0, y0}, orientation, width, height), StoredPoint({x1 - 1, y1 - 1}, orientation, width, height));
+}
+
+// Reads the rows of the cut: skips to its first decoded row, decodes only its columns, and
+// copies the kept part into pixels.
+void ReadCutRows(j_decompress_ptr cinfo, const Cut& cut, Color* pixels, bool cmyk, std::vector<unsigned char>& row) {
+  JDIMENSION xoffset = static_cast<JDIMENSION>(cut.decode.x);
+  JDIMENSION width = static_cast<JDIMENSION>(cut.decode.width);
+  jpeg_crop_scanline(cinfo, &xoffset, &width);  // widened to whole blocks
+  row.resize(static_cast<std::size_t>(cinfo->output_width) * 4);
+  if (cut.decode.y > 0) jpeg_skip_scanlines(cinfo, static_cast<JDIMENSION>(cut.decode.y));
+  const std::size_t skipLeft = static_cast<std::size_t>(cut.keep.x) - xoffset;
+  const int lastRow = cut.keep.y + cut.keep.height;
+  while (static_cast<int>(cinfo->output_scanline) < lastRow) {
+    const int y = static_cast<int>(cinfo->output_scanline);
+    JSAMPROW rows[] = {row.data()};
+    jpeg_read_scanlines(cinfo, rows, 1);
+    if (y < cut.keep.y) continue;
+    Color* out = pixels + static_cast<std::size_t>(y - cut.keep.y) * cut.keep.width;
+    const unsigned char* in = row.data() + skipLeft * 4;
+    for (int x = 0; x < cut.keep.width; ++x) {
+      out[x] = cmyk ? FromInvertedCmyk(in + 4 * x) : ColorOf(in[4 * x], in[4 * x + 1], in[4 * x + 2]);
+    }
+  }
+}
+
+}  // namespace
+
+DecodedPicture DecodeJpeg(const DecodeInput& in) {
+  const std::span<const unsigned char> bytes = in.bytes;
+  auto setSource = [bytes](j_decompress_ptr cinfo) {
+    jpeg_mem_src(cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  };
+  const std::string& name = in.name;
   Decoder d;
   auto fail = [&] { throw PictureError(msg::CannotReadPicture(name, Reason(d))); };
   j_decompress_ptr cinfo = &d.cinfo;
   if (!ReadHeader(d, setSource)) fail();
-  checkSize(cinfo->image_width, cinfo->image_height, name);
-  const int eighths = scale ? std::clamp(scale(cinfo->image_width, cinfo->image_height), 1, 8) : 8;
+  // What the picture data itself may take: a file padded with comments or application data
+  // is held to its coded bytes.
+  const long long fileSize = static_cast<long long>(bytes.size()) - MetadataBytes(bytes);
+  CheckPictureArea(cinfo->image_width, cinfo->image_height, fileSize, in);
+  // A phone photo is stored as the sensor saw it; its Exif orientation says how to show it.
+  const int orientation = JpegOrientation(bytes);
+  const std::optional<PictureSize> target = PlanZoom(in, cinfo->image_width, cinfo->image_height, orientation);
+  int eighths = 8;
+  if (target) {
+    const bool turned = orientation >= 5 && orientation <= 8;
+    eighths = EighthsCovering(cinfo->image_width, cinfo->image_height,
+                              turned ? PictureSize{target->height, target->width} : *target);
+  }
   const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   const long long area = static_cast<long long>(cinfo->image_width) * cinfo->image_height;
   if ((cinfo->progressive_mode || cinfo->arith_code) && area > kFloorAbovePixels &&
@@ -229,7 +370,12 @@ PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& na
                    {std::to_string(fileSize), std::to_string(cinfo->image_width),
                     std::to_string(cinfo->image_height)})));
   }
-  if (!cinfo->progressive_mode && !cinfo->arith_code && area > kCheckFirstAbovePixels && fileSize * 8 < area) {
+  // Only a picture at 1:1 is cut; the cut is made in stored pixels and turned upright after.
+  const int storedWidth = static_cast<int>(cinfo->image_width), storedHeight = static_cast<int>(cinfo->image_height);
+  const std::optional<Cut> cut =
+      eighths == 8 ? CutFor(StoredNeeded(in.needed, orientation, storedWidth, storedHeight), storedWidth, storedHeight)
+                   : std::nullopt;
+  if (!cut && !cinfo->progressive_mode && !cinfo->arith_code && area > kCheckFirstAbovePixels && fileSize * 8 < area) {
     Decoder check;
     if (!CodedDataIsWhole(check, setSource, cmyk)) {
       throw PictureError(msg::CannotReadPicture(name, Reason(check)));
@@ -241,6 +387,7 @@ PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& na
     if (!ReadHeader(d, setSource)) fail();
   }
   SetOutput(cinfo, cmyk, eighths);
+  if (cut) cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
   if (!Guarded(d, [&] { jpeg_start_decompress(cinfo); })) fail();
   // A progressive file has read all its scans by now. Each coefficient must have been sent
   // to full precision: a file that stops between scans would otherwise decode to a blurred
@@ -255,6 +402,24 @@ PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& na
       }
     }
   }
+  DecodedPicture out;
+  out.wholeSize = {static_cast<int>(cinfo->image_width), static_cast<int>(cinfo->image_height)};
+  if (cut) {
+    Pixels pixels(static_cast<std::size_t>(cut->keep.width) * cut->keep.height);
+    std::vector<unsigned char> row;
+    if (!Guarded(d, [&] { ReadCutRows(cinfo, *cut, pixels.data(), cmyk, row); })) fail();
+    // The rows below the cut are never decoded.
+    jpeg_abort_decompress(cinfo);
+    out.picture = Oriented(std::make_shared<const Picture>(cut->keep.width, cut->keep.height, std::move(pixels)), orientation);
+    const PictureRect& k = cut->keep;
+    const PictureRect upright =
+        Spanning(UprightPoint({k.x, k.y}, orientation, storedWidth, storedHeight),
+                 UprightPoint({k.x + k.width - 1, k.y + k.height - 1}, orientation, storedWidth, storedHeight));
+    out.originX = upright.x;
+    out.originY = upright.y;
+    if (orientation >= 5 && orientation <= 8) out.wholeSize = {storedHeight, storedWidth};
+    return out;
+  }
   const int width = static_cast<int>(cinfo->output_width);
   const int height = static_cast<int>(cinfo->output_height);
   Pixels pixels(static_cast<std::size_t>(width) * height);
@@ -266,31 +431,12 @@ PicturePtr Decode(SetSource setSource, long long fileSize, const std::string& na
     rowsRead = Guarded(d, [&] { ReadRows(cinfo, pixels.data(), cmyk, cmykRow.data()); });
   }
   if (!rowsRead || !Guarded(d, [&] { jpeg_finish_decompress(cinfo); })) fail();
-  return std::make_shared<const Picture>(width, height, std::move(pixels));
-}
-
-}  // namespace
-
-PicturePtr DecodeJpegFile(std::FILE* file, const std::string& name,
-                          void (*checkSize)(long long, long long, const std::string&), const JpegScaleChooser& scale) {
-  struct stat info {};
-  const long long size = ::fstat(::fileno(file), &info) == 0 ? static_cast<long long>(info.st_size) : 0;
-  // Each reading of the file starts at its beginning.
-  return Decode(
-      [file](j_decompress_ptr cinfo) {
-        std::rewind(file);
-        jpeg_stdio_src(cinfo, file);
-      },
-      size, name, checkSize, scale);
-}
-
-PicturePtr DecodeJpegBytes(std::span<const unsigned char> bytes, const std::string& name,
-                           void (*checkSize)(long long, long long, const std::string&)) {
-  return Decode(
-      [bytes](j_decompress_ptr cinfo) {
-        jpeg_mem_src(cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
-      },
-      static_cast<long long>(bytes.size()), name, checkSize, JpegScaleChooser{});
+  const PicturePtr stored = std::make_shared<const Picture>(width, height, std::move(pixels));
+  const PictureSize whole = orientation >= 5 && orientation <= 8 ? PictureSize{out.wholeSize.height, out.wholeSize.width}
+                                                                  : out.wholeSize;
+  out = Upright(stored, orientation);
+  out.wholeSize = whole;
+  return out;
 }
 
 }  // namespace tarvel

@@ -1,47 +1,55 @@
-// Reading pictures from files and writing canvases as BMP files.
+// Reading pictures from files or bytes, and writing canvases as BMP files.
 //
-// LoadPicture decodes BMP (1, 4, 8, 16, 24 and 32 bits per pixel, bottom-up or top-down,
-// bit fields, run-length encoded) and JPEG (baseline or progressive, grey or colour) to
-// exact RGB, with no scaling and no colour management. PNG, GIF, WebP and TIFF go through
-// Qt's image readers (core/QtPictureReader). The format is told by the file's first bytes,
-// never by its name. Header fields are checked against the picture limits and the file
-// before any pixel memory is allocated, for every format. A JPEG's Exif orientation (and that
-// of the other formats that carry one) is applied right after decoding: the picture comes
-// out upright, as photo viewers show it.
+// A picture file is read once, whole, into memory (a regular file of at most the size its
+// reader allows), and decoded from there: the format is told by the first bytes, never by the
+// name, and each format goes through its own library (core/PictureDecode.h: libjpeg-turbo,
+// libpng, giflib, libwebp, libtiff; BMP is read here). Every decoder holds the picture, and
+// every frame or layer it would decode, to the limits of core/PictureLimits.h before it
+// allocates pixel memory. Transparent pixels are composited over white. The Exif orientation
+// (a JPEG's, and that of the other formats that carry one) is applied right after decoding: the
+// picture comes out upright, as photo viewers show it.
 //
 // SavePicture writes a 24-bit BMP: a 14-byte file header, a 40-byte info header, rows stored
 // bottom-up and padded to a multiple of 4 bytes.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/Picture.h"
+#include "core/PictureLimits.h"
 #include "core/PictureScale.h"
 
 namespace tarvel {
-
-// The largest picture accepted: the scroll bars cannot reach beyond it.
-constexpr int kMaxPictureWidth = 277 + 32767;
-constexpr int kMaxPictureHeight = 346 + 32767;
-constexpr long long kMaxPicturePixels = 200'000'000;
-
-// The largest picture file read: a 32-bit BMP of the largest accepted picture, and more.
-constexpr std::size_t kMaxPictureFileBytes = std::size_t{1} << 30;
 
 // Throws PictureError naming the file when it cannot be read or decoded. The file is opened
 // once and read only when it is a regular file of at most maxFileBytes: a FIFO, a device or a
 // larger file is refused at once.
 PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileBytes = kMaxPictureFileBytes);
 
+// A rectangle of the upright picture at 1:1.
+struct PictureRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // A picture loaded at a zoom, and the size and zoom it was loaded at.
 struct ZoomedPicture {
   PicturePtr picture;
   PictureSize loadedSize;  // the upright picture's size at 1:1
   double zoom = 1;
+  // Where picture's top left pixel lies in the whole zoomed picture: not 0 when only a cut
+  // of it was decoded (see LoadZoomedPicture).
+  int originX = 0;
+  int originY = 0;
 };
 // A zoom below the lowest a picture allows (the percentage at which it fills the frame).
 class ZoomOutOfRange : public std::runtime_error {
@@ -51,16 +59,29 @@ class ZoomOutOfRange : public std::runtime_error {
 };
 // LoadPicture at a zoom. The zoom is checked against the picture's size as soon as its header
 // is read (ZoomOutOfRange). A JPEG is decoded at the fewest eighths of its size that still
-// cover the zoomed size, then averaged down to it (ScalePicture); at 100 % this is exactly
-// LoadPicture.
+// cover the zoomed size, a WebP through libwebp's scaling likewise, then averaged down to it
+// (ScalePicture); at 100 % this is exactly LoadPicture. When needed is given and the zoom is
+// 100 %, only that rectangle of the picture (clipped to it) may be decoded: the result is then
+// a cut that covers it, whose pixels are those of the whole picture, and its origin says where
+// it lies.
 ZoomedPicture LoadZoomedPicture(const std::filesystem::path& file, const ZoomChoice& zoom,
-                                std::size_t maxFileBytes = kMaxPictureFileBytes);
+                                std::size_t maxFileBytes = kMaxPictureFileBytes,
+                                const std::optional<PictureRect>& needed = std::nullopt);
+// The same for a file's bytes in memory; name is used in messages.
+ZoomedPicture DecodeZoomedPicture(std::span<const unsigned char> bytes, const std::string& name, const ZoomChoice& zoom,
+                                  const std::optional<PictureRect>& needed = std::nullopt);
 // The same for bytes in memory (an embedded resource); name is used in messages.
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name);
 // The same with a lower pixel limit for this call (files of a downloaded skin are small
 // sheets): a header claiming more than maxPixels is refused before anything is decoded,
 // whatever the format.
 PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name, long long maxPixels);
+// The same, keeping transparency: an upright picture with an alpha channel keeps its colours
+// as stored and its pixels' opacity (0..255, row by row) goes to opacity, instead of being
+// composited over white; opacity is left empty for an opaque or turned picture. For sheets a
+// player lays over what lies beneath.
+PicturePtr DecodePicture(std::span<const unsigned char> bytes, const std::string& name, const PictureLimits& limits,
+                         std::vector<std::uint8_t>& opacity);
 
 // The 24-bit BMP file image of a picture.
 std::vector<unsigned char> EncodeBmp(const Picture& picture);

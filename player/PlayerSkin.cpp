@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/PictureFile.h"
-#include "core/QtPictureReader.h"
 #include "core/SkinSheets.h"
 #include "core/Translate.h"
 #include "core/Templates.h"
@@ -43,8 +42,7 @@ class SheetDecoder {
     const std::vector<unsigned char>* bytes = FindSheetFile(files_, bmpName, &name);
     if (!bytes) return nullptr;
     try {
-      const ScopedOpacityKept kept(opacity);
-      PicturePtr picture = DecodePicture(*bytes, name, std::min(kMaxSheetPixels, left_));
+      PicturePtr picture = DecodePicture(*bytes, name, PictureLimits{std::min(kMaxSheetPixels, left_)}, opacity);
       left_ -= static_cast<long long>(picture->Width()) * picture->Height();
       return picture;
     } catch (const std::exception&) {

@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QtDebug>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/Errors.h"
-#include "core/ImageReadLimit.h"
 #include "core/PictureFile.h"
 #include "core/SafeFile.h"
 #include "uikit/BuiltInFiles.h"
@@ -33,7 +33,7 @@ constexpr int kReadCapacity = 255;
 // a few kilobytes, and each picture is decoded within 64 MB.
 constexpr std::size_t kMaxIniBytes = 1u << 20;
 constexpr std::size_t kMaxImageBytes = 8u << 20;
-constexpr int kImageAllocationLimitMb = 64;
+constexpr long long kMaxImagePixels = (64 << 20) / 4;
 
 enum class Field { Text, Colour, Int16 };
 
@@ -77,37 +77,28 @@ QImage DecodePicture(const FileSource& source, const QString& where, const QStri
              qUtf8Printable(file.reason));
     return {};
   }
-  // BMP files go through the project's own decoder, which refuses a file that does not hold
-  // the rows its header claims (Qt's would return the rows it found, half a picture).
-  if (name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
-    try {
-      const PicturePtr picture = tarvel::DecodePicture(
-          {reinterpret_cast<const unsigned char*>(file.bytes->constData()), static_cast<std::size_t>(file.bytes->size())},
-          name.toStdString());
-      QImage image(picture->Width(), picture->Height(), QImage::Format_RGB32);
-      for (int y = 0; y < picture->Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture->Width(); ++x) {
-          const Color c = picture->At(x, y);
-          line[x] = qRgb(Red(c), Green(c), Blue(c));
-        }
+  // Every picture goes through the project's own decoders, which refuse a file that does not
+  // hold the rows its header claims (Qt's would return the rows it found, half a picture). The
+  // GIF buttons keep their transparent pixels.
+  try {
+    std::vector<std::uint8_t> opacity;
+    const PicturePtr picture = tarvel::DecodePicture(
+        {reinterpret_cast<const unsigned char*>(file.bytes->constData()), static_cast<std::size_t>(file.bytes->size())},
+        name.toStdString(), PictureLimits{kMaxImagePixels}, opacity);
+    QImage image(picture->Width(), picture->Height(), opacity.empty() ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    for (int y = 0; y < picture->Height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < picture->Width(); ++x) {
+        const Color c = picture->At(x, y);
+        const int alpha = opacity.empty() ? 255 : opacity[static_cast<std::size_t>(y) * picture->Width() + x];
+        line[x] = qRgba(Red(c), Green(c), Blue(c), alpha);
       }
-      return image;
-    } catch (const PictureError& e) {
-      qWarning("Interface skin %s: cannot decode %s: %s", qUtf8Printable(where), qUtf8Printable(name), e.what());
-      return {};
     }
+    return image;
+  } catch (const PictureError& e) {
+    qWarning("Interface skin %s: cannot decode %s: %s", qUtf8Printable(where), qUtf8Printable(name), e.what());
+    return {};
   }
-  QBuffer buffer;
-  buffer.setData(*file.bytes);
-  const ScopedImageReadLimit limit(kImageAllocationLimitMb);
-  QImageReader reader(&buffer);
-  reader.setAutoTransform(false);
-  QImage image = reader.read();
-  if (image.isNull())
-    qWarning("Interface skin %s: cannot decode %s: %s", qUtf8Printable(where), qUtf8Printable(name),
-             qUtf8Printable(reader.errorString()));
-  return image;
 }
 
 InterfaceSkin LoadFrom(const FileSource& source, const QString& folder, const QString& where) {

@@ -957,36 +957,12 @@ Keys: Ctrl+O loads a picture, Ctrl+B or Ctrl+Enter builds the skin, Ctrl+E expor
         <translation>not a supported picture format (BMP, JPEG, PNG, WebP, GIF, TIFF)</translation>
     </message>
     <message>
-        <source>文件已损坏（%1）</source>
-        <translation>the file is damaged (%1)</translation>
-    </message>
-    <message>
         <source>文件不存在</source>
         <translation>the file does not exist</translation>
     </message>
     <message>
         <source>无法打开文件（%1）</source>
         <translation>cannot open the file (%1)</translation>
-    </message>
-    <message>
-        <source>无法打开文件</source>
-        <translation>cannot open the file</translation>
-    </message>
-    <message>
-        <source>PNG文件头已损坏</source>
-        <translation>damaged PNG header</translation>
-    </message>
-    <message>
-        <source>不支持的PNG颜色类型或位深度</source>
-        <translation>unsupported PNG colour type or bit depth</translation>
-    </message>
-    <message>
-        <source>文件已截断或已损坏（PNG数据块超出文件末尾）</source>
-        <translation>the file is truncated or damaged (a PNG chunk runs past the end of the file)</translation>
-    </message>
-    <message>
-        <source>GIF文件头已损坏</source>
-        <translation>damaged GIF header</translation>
     </message>
     <message>
         <source>文件已损坏（GIF的第一帧不到画面的一半）</source>
@@ -997,28 +973,8 @@ Keys: Ctrl+O loads a picture, Ctrl+B or Ctrl+Enter builds the skin, Ctrl+E expor
         <translation>the file is truncated or damaged (the GIF has no complete first frame)</translation>
     </message>
     <message>
-        <source>WebP文件头已损坏</source>
-        <translation>damaged WebP header</translation>
-    </message>
-    <message>
-        <source>不支持的WebP编码</source>
-        <translation>unsupported WebP coding</translation>
-    </message>
-    <message>
-        <source>TIFF文件头已损坏</source>
-        <translation>damaged TIFF header</translation>
-    </message>
-    <message>
-        <source>不支持的图片格式</source>
-        <translation>unsupported picture format</translation>
-    </message>
-    <message>
         <source>文件已截断或已损坏（%1 字节容不下文件头声明的 %2 x %3 像素）</source>
         <translation>the file is truncated or damaged (%1 bytes cannot hold the %2 x %3 pixels its header declares)</translation>
-    </message>
-    <message>
-        <source>无法读取文件</source>
-        <translation>cannot read the file</translation>
     </message>
     <message>
         <source>文件已损坏（渐进式JPEG的扫描超过 %1 次）</source>
@@ -1027,18 +983,6 @@ Keys: Ctrl+O loads a picture, Ctrl+B or Ctrl+Enter builds the skin, Ctrl+E expor
     <message>
         <source>文件已损坏（渐进式JPEG的扫描次数与图片尺寸不相称）</source>
         <translation>the file is damaged (the progressive JPEG has far more scans than a picture of its size needs)</translation>
-    </message>
-    <message>
-        <source>文件已损坏（GIF的LZW最小码长无效）</source>
-        <translation>the file is damaged (the GIF&apos;s LZW minimum code size is invalid)</translation>
-    </message>
-    <message>
-        <source>文件已截断或已损坏（GIF的第一帧只有 %1 个像素的数据，应有 %2 个）</source>
-        <translation>the file is truncated or damaged (the GIF&apos;s first frame has data for only %1 pixels of %2)</translation>
-    </message>
-    <message>
-        <source>无损WebP的图像数据只有 %1 字节，不可能是 %2 x %3 像素的真实图片</source>
-        <translation>the lossless WebP image data is only %1 bytes: it cannot be a real picture of %2 x %3 pixels</translation>
     </message>
 </context>
 <context>

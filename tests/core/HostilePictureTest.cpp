@@ -16,12 +16,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "core/PixelBuffer.h"
 #include "tests/TestSupport.h"
+#include "tests/core/PictureHostileFiles.h"
 
 namespace tarvel {
 namespace {
@@ -329,6 +332,57 @@ TEST(HostilePicture, OnlyRegularFilesAreReadAsPictures) {
     } catch (const PictureError& e) {
       EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
     }
+  }
+}
+
+// Each small file that stands for a huge canvas (or a reader's long walk) is refused before
+// its pixels are allocated, or read whole; bench/load_picture measures the time and memory of
+// each.
+TEST(HostilePicture, SmallFilesStandingForHugeCanvasesAreRefusedOrRead) {
+  const char* kCannotHold = "容不下文件头声明的";
+  const std::map<std::string, std::string> refusedFor = {
+      {"animated-canvas.webp", kCannotHold},  // the canvas
+      {"animated-frame.webp", kCannotHold},   // the second frame, not only the first
+      {"fax.tif", kCannotHold},
+      {"one-bit.png", kCannotHold},
+      {"long-strings.gif", kCannotHold},
+      {"padded-progressive.jpg", kCannotHold},  // its comments do not count as picture data
+  };
+  for (const test::HostileFile& file : test::HostilePictureFiles()) {
+    SCOPED_TRACE(file.name);
+    const auto refused = refusedFor.find(file.name);
+    try {
+      const PicturePtr p = DecodePicture(file.bytes, file.name);
+      EXPECT_EQ(refused, refusedFor.end()) << "read as " << p->Width() << " x " << p->Height();
+      EXPECT_EQ(p->At(p->Width() - 1, p->Height() - 1), ColorOf(255, 255, 255));
+    } catch (const PictureError& e) {
+      ASSERT_NE(refused, refusedFor.end()) << e.what();
+      EXPECT_NE(std::string(e.what()).find(file.name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(refused->second), std::string::npos) << e.what();
+    }
+  }
+}
+
+// A file is read once, so one that shrinks while it is read is a cut file to the decoder: a
+// 16-bit BMP (once read twice, header then pixels) cut anywhere is refused, never read past
+// its end.
+TEST(HostilePicture, A16BitBmpCutAnywhereIsRefused) {
+  constexpr int kWidth = 37, kHeight = 23;
+  Bytes bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 66, 0, 0, 0, 40, 0, 0, 0};
+  const std::uint32_t rowBytes = (kWidth * 2 + 3) & ~3u;
+  for (std::uint32_t v : {std::uint32_t{kWidth}, std::uint32_t{kHeight}}) {
+    for (int i = 0; i < 4; ++i) bmp.push_back(static_cast<unsigned char>((v >> (8 * i)) & 255));
+  }
+  bmp.insert(bmp.end(), {1, 0, 16, 0, 3, 0, 0, 0});  // 16 bits, bit fields
+  bmp.resize(54, 0);
+  for (std::uint32_t mask : {0xF800u, 0x07E0u, 0x001Fu}) {
+    for (int i = 0; i < 4; ++i) bmp.push_back(static_cast<unsigned char>((mask >> (8 * i)) & 255));
+  }
+  for (std::uint32_t i = 0; i < rowBytes * kHeight; ++i) bmp.push_back(static_cast<unsigned char>(i * 37));
+  ASSERT_EQ(DecodePicture(bmp, "whole.bmp")->Width(), kWidth);
+  for (std::size_t length = 1; length < bmp.size(); length += 7) {
+    SCOPED_TRACE(length);
+    EXPECT_THROW(DecodePicture({bmp.data(), length}, "cut.bmp"), PictureError);
   }
 }
 

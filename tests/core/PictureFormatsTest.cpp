@@ -467,12 +467,20 @@ std::vector<Bomb> HeaderBombs() {
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   AppendBe32(png, 60000);
   AppendBe32(png, 60000);
-  Append(png, {8, 2, 0, 0, 0, 0, 0, 0, 0});
-  bombs.push_back({"bomb.png", png, kTooLarge});
-  // Within the picture limits but far beyond what 60 bytes of deflate can hold.
+  Append(png, {8, 2, 0, 0, 0});
+  AppendBe32(png, Crc32(png.data() + 12, 17));
+  // libpng's own limit on the width and height, set to ours, refuses it.
+  bombs.push_back({"bomb.png", png, "exceeds user limit"});
+  // Within the picture limits but far beyond what 60 bytes of deflate can hold: the header and
+  // the start of the image data.
   Bytes pngSmall = png;
   for (int i = 0; i < 4; ++i) pngSmall[16 + i] = pngSmall[20 + i] = static_cast<unsigned char>((i == 2 ? 0x2E : i == 3 ? 0xE0 : 0));
-  pngSmall.resize(64, 0);
+  pngSmall.resize(29);
+  AppendBe32(pngSmall, Crc32(pngSmall.data() + 12, 17));
+  const std::size_t idat = pngSmall.size();
+  AppendBe32(pngSmall, 8);
+  Append(pngSmall, {'I', 'D', 'A', 'T', 0x78, 0x9C, 0, 0, 0, 0, 0, 0});
+  AppendBe32(pngSmall, Crc32(pngSmall.data() + idat + 4, 12));
   bombs.push_back({"bomb-12000.png", pngSmall, kCannotHold});
   // A whole small PNG with one more chunk before its end whose length claims 1.9 GB (found by
   // the fuzz driver: the PNG library cleared that much memory before finding the file short).
@@ -481,17 +489,17 @@ std::vector<Bomb> HeaderBombs() {
   Bytes longChunk = Write(small, "png");
   const Bytes claim = {0x74, 0x45, 0x58, 0x74, 'd', 'a', 'T', 'e'};
   longChunk.insert(longChunk.end() - 12, claim.begin(), claim.end());
-  bombs.push_back({"chunk-beyond-end.png", longChunk, "PNG数据块超出文件末尾"});
+  bombs.push_back({"chunk-beyond-end.png", longChunk, "文件已截断或已损坏"});
   Bytes gif = {'G', 'I', 'F', '8', '9', 'a'};
   AppendLe16(gif, 60000);
   AppendLe16(gif, 60000);
   Append(gif, {0, 0, 0, 0x2C, 0, 0, 0, 0, 0x60, 0xEA, 0x60, 0xEA, 0, 2, 2, 0x4C, 0x01, 0, 0x3B});
   bombs.push_back({"bomb.gif", gif, kTooLarge});
-  // A 12000 x 12000 screen, a comment long enough for the file to pass the size check, and a
-  // first frame of 2 x 2 pixels: the reader would fill the rest of 144 megapixels.
+  // A 3000 x 3000 screen (small enough for any file to claim) and a first frame of 2 x 2
+  // pixels: the reader would fill the rest of 9 megapixels.
   Bytes smallFrame = {'G', 'I', 'F', '8', '9', 'a'};
-  AppendLe16(smallFrame, 12000);
-  AppendLe16(smallFrame, 12000);
+  AppendLe16(smallFrame, 3000);
+  AppendLe16(smallFrame, 3000);
   Append(smallFrame, {0, 0, 0, 0x21, 0xFE});
   for (int block = 0; block < 60; ++block) {
     smallFrame.push_back(255);
@@ -502,20 +510,24 @@ std::vector<Bomb> HeaderBombs() {
   Bytes webp = {'R', 'I', 'F', 'F', 30, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8', 'X', 10, 0, 0, 0, 0, 0, 0, 0};
   Append(webp, {0x5F, 0xEA, 0, 0x5F, 0xEA, 0});  // 60000 - 1 in 24 bits, twice
   Append(webp, {'V', 'P', '8', 'L', 0, 0, 0, 0});
-  bombs.push_back({"bomb.webp", webp, kTooLarge});
+  // libwebp's demuxer refuses a canvas whose chunk sizes do not add up before any size is read.
+  bombs.push_back({"bomb.webp", webp, "文件已截断或已损坏"});
   Bytes tiff = {'I', 'I', 42, 0};
   AppendLe32(tiff, 8);
-  AppendLe16(tiff, 3);
+  // Width, height, no compression, one strip at offset 8 of 16 bytes.
+  AppendLe16(tiff, 5);
   for (unsigned tag : {256u, 257u}) {
     AppendLe16(tiff, tag);
     AppendLe16(tiff, 4);
     AppendLe32(tiff, 1);
     AppendLe32(tiff, 60000);
   }
-  AppendLe16(tiff, 259);
-  AppendLe16(tiff, 3);
-  AppendLe32(tiff, 1);
-  AppendLe32(tiff, 1);
+  for (const auto& [tag, value] : {std::pair{259u, 1u}, {273u, 8u}, {279u, 16u}}) {
+    AppendLe16(tiff, tag);
+    AppendLe16(tiff, 4);
+    AppendLe32(tiff, 1);
+    AppendLe32(tiff, value);
+  }
   AppendLe32(tiff, 0);
   bombs.push_back({"bomb.tif", tiff, kTooLarge});
   // Uncompressed TIFF within the limits: the strips cannot fit in the file.
@@ -659,8 +671,9 @@ TEST(PictureFormats, GifLzwDataMustCodeTheWholeFirstFrame) {
         DecodePicture(cut, "cut.gif");
         ADD_FAILURE() << coded << " pixels coded, accepted";
       } catch (const PictureError& e) {
-        EXPECT_NE(std::string(e.what()).find("GIF的第一帧只有 " + std::to_string(coded) + " 个像素的数据"),
-                  std::string::npos) << e.what();
+        // giflib's own words for data that ends too soon.
+        EXPECT_NE(std::string(e.what()).find("cut.gif"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("文件已截断或已损坏"), std::string::npos) << e.what();
       }
     }
   }
@@ -720,7 +733,7 @@ TEST(PictureFormats, LosslessWebpTooSmallForItsSizeIsRefused) {
     DecodePicture(bomb, "bomb.webp");
     ADD_FAILURE() << "accepted";
   } catch (const PictureError& e) {
-    EXPECT_NE(std::string(e.what()).find("不可能是 16383 x 12207 像素的真实图片"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("容不下文件头声明的 16383 x 12207 像素"), std::string::npos) << e.what();
   }
   // libwebp's own coding of a flat picture of 9 megapixels keeps above the bound and loads.
   QImage flat(3000, 3000, QImage::Format_RGB32);
@@ -729,27 +742,14 @@ TEST(PictureFormats, LosslessWebpTooSmallForItsSizeIsRefused) {
   EXPECT_EQ(p->At(2999, 2999), ColorOf(40, 90, 160));
 }
 
-TEST(PictureFormats, HeadersAreReadFromTheFirstBytesOnly) {
-  // The sizes and orientation of the fixtures, from the header parser alone.
-  const Fixture fixtures[] = {Fixtures()[0], Fixtures()[6], Fixtures()[8], Fixtures()[9], Fixtures()[10]};
-  for (const Fixture& f : fixtures) {
-    SCOPED_TRACE(f.name);
-    const Bytes bytes = f.make();
-    PictureHeader header;
-    std::string reason;
-    ASSERT_TRUE(ReadPictureHeader(f.format, MemoryReader(bytes), bytes.size(), header, reason)) << reason;
-    const bool swaps = header.orientation >= 5;
-    EXPECT_EQ(swaps ? header.height : header.width, kWidth);
-    EXPECT_EQ(swaps ? header.width : header.height, kHeight);
-    EXPECT_LE(header.minFileBytes, static_cast<long long>(bytes.size()));
-  }
+TEST(PictureFormats, JpegOrientationIsReadFromItsExifSegment) {
   // A JPEG's orientation, and none where the Exif data is cut or absent.
   const Bytes jpeg = JpegWithOrientation(Upright(), 6);
-  EXPECT_EQ(JpegOrientation(MemoryReader(jpeg), jpeg.size()), 6);
+  EXPECT_EQ(JpegOrientation(jpeg), 6);
   const Bytes plain = Write(Upright(), "jpeg");
-  EXPECT_EQ(JpegOrientation(MemoryReader(plain), plain.size()), 1);
+  EXPECT_EQ(JpegOrientation(plain), 1);
   const Bytes cut(jpeg.begin(), jpeg.begin() + 20);
-  EXPECT_EQ(JpegOrientation(MemoryReader(cut), cut.size()), 1);
+  EXPECT_EQ(JpegOrientation(cut), 1);
 }
 
 }  // namespace

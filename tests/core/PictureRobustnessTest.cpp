@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
-#include "core/DecoderNotes.h"
 #include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "tests/TestSupport.h"
@@ -104,14 +104,12 @@ std::vector<unsigned char> WarnedPng(bool goodImageData) {
   return {png.begin(), png.end()};
 }
 
-// What a picture library says while decoding never reaches the log: a picture that decodes
-// drops it, and one that fails carries it in its reason.
-TEST(PictureRobustness, LibraryWarningsBecomeTheReasonAndNeverTheLog) {
-  static QStringList logged;
-  const QtMessageHandler before =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { logged << m; });
-  RouteDecoderNotes();
-
+// What a picture library says while decoding never reaches the terminal: a picture that
+// decodes drops its warnings, and one that fails carries the library's reason in its message.
+// Nothing takes the standard error stream away while a decoder runs, so a sanitizer's report
+// from inside a library stays visible.
+TEST(PictureRobustness, LibraryWarningsAreNotPrintedAndErrorsBecomeTheReason) {
+  testing::internal::CaptureStderr();
   const std::vector<unsigned char> warned = WarnedPng(true);
   const PicturePtr picture = DecodePicture({warned.data(), warned.size()}, "warned.png");
   EXPECT_EQ(picture->Width(), 8);
@@ -124,13 +122,10 @@ TEST(PictureRobustness, LibraryWarningsBecomeTheReasonAndNeverTheLog) {
   } catch (const PictureError& e) {
     reason = e.what();
   }
+  std::fputs("after the decodes\n", stderr);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "after the decodes\n");
   EXPECT_NE(reason.find("broken.png"), std::string::npos) << reason;
   EXPECT_NE(reason.find("CRC"), std::string::npos) << reason;
-
-  // Outside a decode, messages go on to the handler that was there before.
-  qWarning("not a decoder's");
-  qInstallMessageHandler(before);
-  EXPECT_EQ(logged, QStringList{QStringLiteral("not a decoder's")});
 }
 
 }  // namespace

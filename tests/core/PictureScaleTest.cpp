@@ -113,8 +113,10 @@ TEST(PictureScale, PartlyCoveredPixelsCountByTheirShare) {
   EXPECT_EQ(ScalePicture(picture, 6, 2)->Width(), 3);
 }
 
-// A photo-like JPEG of flat blocks, stored turned for Exif orientation 6 when turned is set.
-std::vector<unsigned char> BlockJpeg(int width, int height, bool turned, const std::function<QRgb(int, int)>& colour) {
+// A photo-like picture of flat blocks in the format (JPEG, or lossy WebP), a JPEG stored
+// turned for Exif orientation 6 when turned is set.
+std::vector<unsigned char> BlockJpeg(int width, int height, bool turned, const std::function<QRgb(int, int)>& colour,
+                                     const char* format = "jpeg") {
   QImage upright(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) upright.setPixel(x, y, colour(x, y));
@@ -122,7 +124,7 @@ std::vector<unsigned char> BlockJpeg(int width, int height, bool turned, const s
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "jpeg");
+  QImageWriter writer(&buffer, format);
   writer.setQuality(95);
   EXPECT_TRUE(writer.write(stored));
   std::vector<unsigned char> jpeg(data.begin(), data.end());
@@ -134,7 +136,7 @@ std::vector<unsigned char> BlockJpeg(int width, int height, bool turned, const s
   return jpeg;
 }
 
-TEST(PictureScale, JpegLoadsAtAZoomThroughReducedDecoding) {
+TEST(PictureScale, JpegAndWebpLoadAtAZoomThroughReducedDecoding) {
   auto colour = [](int x, int y) { return qRgb(30 + (x / 100) * 25, 220 - (y / 100) * 12, ((x / 100) * 41 + (y / 100) * 67) % 200 + 20); };
   test::TempDir dir;
   const struct {
@@ -142,14 +144,18 @@ TEST(PictureScale, JpegLoadsAtAZoomThroughReducedDecoding) {
     int width, height;
     bool turned;
     ZoomChoice zoom;
+    const char* format = "jpeg";
   } cases[] = {
       {"landscape fill", 1600, 1200, false, {true, 100}},
       {"landscape 40 %", 1600, 1200, false, {false, 40}},
       {"portrait turned by Exif, fill", 800, 1600, true, {true, 100}},
+      // libwebp's own scaling decodes at the fewest eighths that cover the zoomed size.
+      {"WebP fill", 1600, 1200, false, {true, 100}, "webp"},
+      {"WebP 40 %", 1600, 1200, false, {false, 40}, "webp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto bytes = BlockJpeg(c.width, c.height, c.turned, colour);
+    const auto bytes = BlockJpeg(c.width, c.height, c.turned, colour, c.format);
     const auto file = dir.Path() / (std::string(c.name) + ".jpg");
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const ZoomedPicture zoomed = LoadZoomedPicture(file, c.zoom);
