@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,7 @@ std::vector<unsigned char> ReadFileBytes(const fs::path& file) {
   }
 }
 
-std::vector<ArchiveEntry> ReadEntries(zip_t* archive, const ArchiveEntryFilter& wanted) {
+std::vector<ArchiveEntry> ReadEntries(zip_t* archive, const ArchiveEntryFilter& wanted, const ArchiveEntryCap& cap) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   if (count < 0 || count > kMaxEntries) throw ArchiveError("too many archive entries");
   std::vector<ArchiveEntry> entries;
@@ -70,7 +71,8 @@ std::vector<ArchiveEntry> ReadEntries(zip_t* archive, const ArchiveEntryFilter& 
     zip_stat_init(&st);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0) Fail(zip_get_error(archive));
     if ((st.valid & ZIP_STAT_NAME) && wanted && !wanted(st.name)) continue;
-    if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes ||
+    const zip_uint64_t entryCap = cap ? std::min<zip_uint64_t>(kMaxEntryBytes, cap(st.name)) : kMaxEntryBytes;
+    if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > entryCap ||
         (total += st.size) > kMaxSkinTotalBytes) {
       throw ArchiveError("an archive entry without a name or size, or too large");
     }
@@ -172,6 +174,11 @@ void WriteSkinArchive(const fs::path& folder, std::span<const std::string> names
 std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes) { return ReadSkinArchive(bytes, {}); }
 
 std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted) {
+  return ReadSkinArchive(bytes, wanted, {});
+}
+
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted,
+                                          const ArchiveEntryCap& cap) {
   zip_error_t error;
   zip_error_init(&error);
   std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
@@ -183,14 +190,37 @@ std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, 
     Fail(&error);
   }
   ZipPtr owner(archive);
-  return ReadEntries(archive, wanted);
+  return ReadEntries(archive, wanted, cap);
 }
 
 std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) { return ReadSkinArchive(file, {}); }
 
 std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file, const ArchiveEntryFilter& wanted) {
-  const std::vector<unsigned char> bytes = ReadFileBytes(file);
-  return ReadSkinArchive(std::span<const unsigned char>(bytes), wanted);
+  return ReadSkinArchive(file, wanted, {});
+}
+
+std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file, const ArchiveEntryFilter& wanted, const ArchiveEntryCap& cap) {
+  // libzip reads the central directory and then only the entries unpacked, through its own
+  // descriptor of the file opened and checked here.
+  std::unique_ptr<RegularFile> opened;
+  try {
+    opened = std::make_unique<RegularFile>(file, kMaxArchiveBytes);
+  } catch (const FileReadError& e) {
+    throw ArchiveError("cannot read " + file.string() + ": " + e.what());
+  }
+  const int fd = fcntl(opened->Descriptor(), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) throw ArchiveError(std::strerror(errno));
+  int zipError = 0;
+  zip_t* archive = zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+  if (archive == nullptr) {
+    close(fd);
+    zip_error_t error;
+    zip_error_init_with_code(&error, zipError);
+    std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
+    Fail(&error);
+  }
+  ZipPtr owner(archive);
+  return ReadEntries(archive, wanted, cap);
 }
 
 }  // namespace tarvel
