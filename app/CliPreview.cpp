@@ -84,7 +84,7 @@ PreviewOptions ParsePreview(const std::vector<std::string>& args) {
 }
 
 // Encodes the picture as PNG and puts it in place by rename (see ReplaceFile).
-void SavePng(const Picture& picture, const std::filesystem::path& file) {
+void SavePng(const Picture& picture, const std::filesystem::path& file, const OutputGuard& guard) {
   // A colour value is red + 256 green + 65536 blue in 32 bits: on a little-endian machine its
   // bytes are red, green, blue and an unused one, which Qt reads as RGBX8888.
   static_assert(std::endian::native == std::endian::little);
@@ -97,7 +97,8 @@ void SavePng(const Picture& picture, const std::filesystem::path& file) {
   }
   try {
     ReplaceFile(file, std::span(reinterpret_cast<const unsigned char*>(png.constData()),
-                                static_cast<std::size_t>(png.size())));
+                                static_cast<std::size_t>(png.size())),
+                guard);
   } catch (const std::exception& e) {
     throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}) + ": " + e.what());
   }
@@ -109,7 +110,8 @@ void WritePlayerPreview(const std::filesystem::path& folderOrArchive, const std:
                         bool shade) {
   PlayerState state;
   state.shade = shade;
-  SavePng(*RenderPlayer(LoadPlayerSkin(folderOrArchive), state, scale), file);
+  // Never into the skin drawn, which for a build is the skin it has just made.
+  SavePng(*RenderPlayer(LoadPlayerSkin(folderOrArchive), state, scale), file, OutputGuard{{folderOrArchive}, {}, {}});
 }
 
 int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -143,7 +145,7 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
   state.shade = o.shade;
   state.focused = o.focus;
   try {
-    SavePng(*RenderPlayer(skin, state, o.scale), o.out);
+    SavePng(*RenderPlayer(skin, state, o.scale), o.out, OutputGuard{{o.skin}, {}, {}});
   } catch (const std::exception& e) {
     err << "tarvel-cli: " << e.what() << '\n';
     return 1;
