@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <system_error>
 
 #include "core/Errors.h"
@@ -25,7 +24,6 @@ namespace {
 constexpr zip_uint64_t kMaxEntryBytes = kMaxSkinFileBytes;
 constexpr std::size_t kMaxArchiveBytes = 64u << 20;
 constexpr zip_int64_t kMaxEntries = 4096;
-constexpr int kTempNameAttempts = 16;
 
 struct ZipDiscard {
   void operator()(zip_t* z) const { zip_discard(z); }
@@ -144,31 +142,28 @@ void WriteSkinArchive(const fs::path& folder, std::span<const std::string> names
   const std::vector<unsigned char> bytes = EncodeSkinArchive(entries);
 
   const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  std::random_device random;
-  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    const fs::path temp = dir / ("." + file.filename().string() + "." + suffix + ".part");
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) throw ArchiveError(std::strerror(errno));
-    std::size_t done = 0;
-    int err = 0;
-    while (done < bytes.size() && err == 0) {
-      const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-      if (n > 0) done += static_cast<std::size_t>(n);
-      else if (n < 0 && errno != EINTR) err = errno;
-      else if (n == 0) err = ENOSPC;
-    }
-    if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && rename(temp.c_str(), file.c_str()) != 0) err = errno;
-    if (err != 0) {
-      unlink(temp.c_str());
-      throw ArchiveError(std::strerror(err));
-    }
-    return;
+  const std::string name = file.filename().string();
+  if (name.empty() || name == "." || name == "..") throw ArchiveError("not a file name");
+  const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) throw ArchiveError(std::strerror(errno));
+  // A locked ".NAME.tarvel-XXXXXXXXXX.part" beside the file, as every output's temporary file
+  // is (core/SafeFile.h): what a killed run left there is removed first.
+  RemoveStalePartsAt(dirFd);
+  std::string part;
+  const int fd = CreateLockedPart(dirFd, name, part);
+  if (fd < 0) {
+    const int err = errno;
+    close(dirFd);
+    throw ArchiveError(err == EEXIST ? "no free temporary name beside " + file.string() : std::strerror(err));
   }
-  throw ArchiveError("no free temporary name beside " + file.string());
+  int err = WriteAllBytes(fd, bytes) ? 0 : (errno == 0 ? ENOSPC : errno);
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (err == 0 && renameat(dirFd, part.c_str(), dirFd, name.c_str()) != 0) err = errno;
+  if (err != 0) unlinkat(dirFd, part.c_str(), 0);
+  close(fd);  // the lock goes with it, after the rename
+  if (err == 0) fsync(dirFd);
+  close(dirFd);
+  if (err != 0) throw ArchiveError(std::strerror(err));
 }
 
 std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes) { return ReadSkinArchive(bytes, {}); }
