@@ -22,21 +22,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The cases are written in pieces, so that making them does not raise the peak measured.
 void WriteFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // A 32-bit BMP of noise, width x height.
-std::string NoiseBmp(int width, int height) {
+void WriteNoiseBmp(const fs::path& file, int width, int height) {
   const std::uint32_t data = static_cast<std::uint32_t>(width) * height * 4;
-  std::string bmp(54 + data, '\0');
-  auto put = [&bmp](std::size_t at, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) bmp[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+  std::string header(54, '\0');
+  auto put = [&header](std::size_t at, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) header[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
   };
-  bmp[0] = 'B', bmp[1] = 'M';
+  header[0] = 'B', header[1] = 'M';
   put(2, 54 + data, 4), put(10, 54, 4), put(14, 40, 4), put(18, static_cast<std::uint32_t>(width), 4);
   put(22, static_cast<std::uint32_t>(height), 4), put(26, 1, 2), put(28, 32, 2), put(34, data, 4);
+  std::ofstream out(file, std::ios::binary);
+  out << header;
   std::mt19937 random(7);
-  for (std::size_t i = 54; i < bmp.size(); ++i) bmp[i] = static_cast<char>(random());
-  return bmp;
+  std::string row(static_cast<std::size_t>(width) * 4, '\0');
+  for (int y = 0; y < height; ++y) {
+    for (char& c : row) c = static_cast<char>(random());
+    out << row;
+  }
 }
 
 fs::path MakeCase(int which) {
@@ -45,7 +51,7 @@ fs::path MakeCase(int which) {
   fs::create_directories(dir);
   switch (which) {
     case 0:
-      for (const char* name : {"main.bmp", "eqmain.bmp", "pledit.bmp"}) WriteFile(dir / name, NoiseBmp(2000, 2000));
+      for (const char* name : {"main.bmp", "eqmain.bmp", "pledit.bmp"}) WriteNoiseBmp(dir / name, 2000, 2000);
       break;
     case 1:
       for (const char* name : {"main.bmp", "eqmain.bmp", "pledit.bmp", "text.bmp", "volume.bmp"}) {
@@ -53,12 +59,17 @@ fs::path MakeCase(int which) {
         fs::resize_file(dir / name, std::uintmax_t{60} << 20);
       }
       break;
-    case 2:
-      WriteFile(dir / "main.bmp", NoiseBmp(275, 116));
-      WriteFile(dir / "pledit.txt", "[Text]\r\nNormal=#00FF00\r\nFont=" + std::string(std::size_t{60} << 20, 'A') + "\r\n");
+    case 2: {
+      WriteNoiseBmp(dir / "main.bmp", 275, 116);
+      std::ofstream text(dir / "pledit.txt", std::ios::binary);
+      text << "[Text]\r\nNormal=#00FF00\r\nFont=";
+      const std::string mebibyte(std::size_t{1} << 20, 'A');
+      for (int i = 0; i < 60; ++i) text << mebibyte;
+      text << "\r\n";
       break;
+    }
     default: {
-      WriteFile(dir / "main.bmp", NoiseBmp(275, 116));
+      WriteNoiseBmp(dir / "main.bmp", 275, 116);
       std::string list;
       for (int i = 0; i < 4000; ++i) list += "0,0,270,0,270,110,0,110,";
       WriteFile(dir / "region.txt", "[Normal]\nNumPoints=16000\nPointList=" + list + "\n");
