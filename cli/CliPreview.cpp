@@ -80,10 +80,10 @@ PreviewOptions ParsePreview(const std::vector<std::string>& args) {
 }
 
 // Encodes the picture as PNG and puts it in place by rename (see ReplaceFile).
-void SavePng(const Picture& picture, const std::filesystem::path& file) {
+void SavePng(const Picture& picture, const std::filesystem::path& file, const OutputGuard& guard) {
   try {
     const std::vector<unsigned char> png = EncodePng(picture);
-    ReplaceFile(file, std::span(png.data(), png.size()));
+    ReplaceFile(file, std::span(png.data(), png.size()), guard);
   } catch (const std::exception& e) {
     throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}) + ": " + e.what());
   }
@@ -95,7 +95,8 @@ void WritePlayerPreview(const std::filesystem::path& folderOrArchive, const std:
                         bool shade) {
   PlayerState state;
   state.shade = shade;
-  SavePng(*RenderPlayer(LoadPlayerSkin(folderOrArchive), state, scale), file);
+  // Never into the skin drawn, which for a build is the skin it has just made.
+  SavePng(*RenderPlayer(LoadPlayerSkin(folderOrArchive), state, scale), file, OutputGuard{{folderOrArchive}, {}, {}});
 }
 
 int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -129,7 +130,7 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
   state.shade = o.shade;
   state.focused = o.focus;
   try {
-    SavePng(*RenderPlayer(skin, state, o.scale), o.out);
+    SavePng(*RenderPlayer(skin, state, o.scale), o.out, OutputGuard{{o.skin}, {}, {}});
   } catch (const std::exception& e) {
     err << "tarvel-cli: " << e.what() << '\n';
     return 1;

@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -18,14 +22,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The absolute form of a path with every link of the part that exists resolved, so that two
-// spellings of one place compare equal; the path as given when that fails.
+// The absolute form of a path with every link in it resolved, a dangling one too (a link to a
+// skin folder not yet made points where that skin will be), so that two spellings of one
+// place compare equal. What does not exist is taken as it is written.
 fs::path Resolved(const fs::path& path) {
   std::error_code ec;
   fs::path absolute = fs::absolute(path, ec);
   if (ec) absolute = path;
-  fs::path resolved = fs::weakly_canonical(absolute, ec);
-  return ec ? absolute.lexically_normal() : resolved;
+  const fs::path relativePart = absolute.relative_path();
+  std::vector<fs::path> left(relativePart.begin(), relativePart.end());
+  std::reverse(left.begin(), left.end());  // the next component last
+  fs::path out = absolute.root_path();
+  int links = 0;
+  while (!left.empty()) {
+    const fs::path part = left.back();
+    left.pop_back();
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      out = out.parent_path();
+      continue;
+    }
+    const fs::path next = out / part;
+    // At most 40 links, as the system follows.
+    if (links < 40 && fs::is_symlink(fs::symlink_status(next, ec))) {
+      const fs::path target = fs::read_symlink(next, ec);
+      if (!ec) {
+        ++links;
+        if (target.is_absolute()) out = target.root_path();
+        const fs::path relative = target.is_absolute() ? target.relative_path() : target;
+        std::vector<fs::path> parts(relative.begin(), relative.end());
+        left.insert(left.end(), parts.rbegin(), parts.rend());
+        continue;
+      }
+    }
+    out = next;
+  }
+  return out.lexically_normal();
 }
 
 bool Inside(const fs::path& path, const fs::path& folder) {
@@ -39,17 +71,77 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return Resolved(a) == Resolved(b);
 }
 
+std::string NotARegularFileReason(mode_t mode) {
+  if (S_ISLNK(mode)) return Translate("OutputFile", "是一个符号链接，不会经由它写入");
+  if (S_ISDIR(mode)) return Translate("OutputFile", "是一个文件夹，不是文件");
+  if (!S_ISREG(mode)) return Translate("OutputFile", "不是普通文件（管道、设备或套接字）");
+  return {};
+}
+
 // The reason an existing entry is not a file we replace, or empty when it is one (or absent).
 std::string NotARegularFile(const fs::path& file) {
   struct stat st {};
   if (::lstat(file.c_str(), &st) != 0) return {};
-  if (S_ISLNK(st.st_mode)) return Translate("OutputFile", "是一个符号链接，不会经由它写入");
-  if (S_ISDIR(st.st_mode)) return Translate("OutputFile", "是一个文件夹，不是文件");
-  if (!S_ISREG(st.st_mode)) return Translate("OutputFile", "不是普通文件（管道、设备或套接字）");
-  return {};
+  return NotARegularFileReason(st.st_mode);
 }
 
 [[noreturn]] void ThrowSystem(int err) { throw std::runtime_error(std::strerror(err)); }
+
+struct FileId {
+  dev_t dev;
+  ino_t ino;
+  bool operator==(const FileId&) const = default;
+};
+
+std::optional<FileId> IdOf(const fs::path& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return FileId{st.st_dev, st.st_ino};
+}
+
+// Checks the output's place as it is now, through the handle of the folder it is written in:
+// the entry there is a regular file or absent and none of the files the run reads or writes,
+// and neither that folder nor any folder above it is the skin folder or a folder the run
+// reads. Whatever links the path went through, this is where the bytes will land.
+void CheckPlace(int dirFd, const std::string& base, const OutputGuard& guard) {
+  struct stat st {};
+  if (::fstatat(dirFd, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (std::string reason = NotARegularFileReason(st.st_mode); !reason.empty()) throw OutputRefused(reason);
+    const FileId id{st.st_dev, st.st_ino};
+    for (const fs::path& input : guard.inputs) {
+      if (IdOf(input) == id) throw OutputRefused(Translate("OutputFile", "是这次读取的文件，不会被替换"));
+    }
+    for (const fs::path& other : guard.outputs) {
+      if (IdOf(other) == id) throw OutputRefused(Translate("OutputFile", "这次运行的另一个输出文件也是它"));
+    }
+  }
+  std::vector<std::pair<FileId, std::string>> forbidden;
+  if (const auto skin = IdOf(guard.skinFolder)) {
+    forbidden.emplace_back(*skin, Translate("OutputFile", "在正在生成的皮肤文件夹里面"));
+  }
+  for (const fs::path& input : guard.inputs) {
+    if (const auto folder = IdOf(input)) forbidden.emplace_back(*folder, Translate("OutputFile", "在这次读取的皮肤里面"));
+  }
+  if (forbidden.empty()) return;
+  int folder = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+  for (int depth = 0; folder >= 0 && depth < 4096; ++depth) {
+    struct stat here {};
+    if (::fstat(folder, &here) != 0) break;
+    for (const auto& [id, reason] : forbidden) {
+      if (id == FileId{here.st_dev, here.st_ino}) {
+        ::close(folder);
+        throw OutputRefused(reason);
+      }
+    }
+    const int parent = ::openat(folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat up {};
+    const bool top = parent < 0 || ::fstat(parent, &up) != 0 || (up.st_dev == here.st_dev && up.st_ino == here.st_ino);
+    ::close(folder);
+    folder = parent;
+    if (top) break;
+  }
+  if (folder >= 0) ::close(folder);
+}
 
 }  // namespace
 
@@ -71,58 +163,43 @@ void CheckOutputFile(const fs::path& file, const OutputGuard& guard) {
   }
 }
 
-void ReplaceFile(const fs::path& file, std::span<const unsigned char> bytes) {
+void ReplaceFile(const fs::path& file, std::span<const unsigned char> bytes, const OutputGuard& guard) {
   if (const std::string reason = NotARegularFile(file); !reason.empty()) throw OutputRefused(reason);
   fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   const std::string base = file.filename().string();
   if (base.empty() || base == "." || base == "..") throw OutputRefused(Translate("OutputFile", "不是文件名"));
-  // The temporary name starts with a dot and ends in .part, as the archive's does, so that
-  // a player listing the folder skips it.
-  fs::path part;
+  // Everything from here goes through one handle of the folder, so the place checked is the
+  // place written, whatever happens to the path meanwhile.
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) ThrowSystem(errno);
+  std::string part;
   int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    part = folder / ("." + base.substr(0, 200) + "." + RandomSuffix() + ".part");
-    fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) ThrowSystem(errno);
-  }
-  if (fd < 0) ThrowSystem(EEXIST);
-  auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(part.c_str());
-    ThrowSystem(err);
-  };
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
+  auto cleanUp = [&] {
+    if (fd >= 0) {
+      ::unlinkat(dirFd, part.c_str(), 0);
+      ::close(fd);
     }
-    done += static_cast<std::size_t>(n);
+    ::close(dirFd);
+  };
+  try {
+    CheckPlace(dirFd, base, guard);
+    // What a killed run left beside its output is removed first (see CreateLockedPart).
+    RemoveStalePartsAt(dirFd);
+    fd = CreateLockedPart(dirFd, base, part);
+    if (fd < 0) ThrowSystem(errno);
+    if (!WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) ThrowSystem(errno == 0 ? ENOSPC : errno);
+    // Checked again just before the rename: the skin folder may exist now, and a link or FIFO
+    // put in place meanwhile is not replaced either.
+    CheckPlace(dirFd, base, guard);
+    if (::renameat(dirFd, part.c_str(), dirFd, base.c_str()) != 0) ThrowSystem(errno);
+  } catch (...) {
+    cleanUp();
+    throw;
   }
-  if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(part.c_str());
-    ThrowSystem(err);
-  }
-  // Checked again just before the rename: a link or FIFO put in place meanwhile is not
-  // replaced either (rename would replace the entry, not write through it, but the user
-  // asked for neither).
-  if (const std::string reason = NotARegularFile(file); !reason.empty()) {
-    ::unlink(part.c_str());
-    throw OutputRefused(reason);
-  }
-  if (::rename(part.c_str(), file.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(part.c_str());
-    ThrowSystem(err);
-  }
-  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  ::close(fd);  // the lock goes with it, after the rename
+  ::fsync(dirFd);
+  ::close(dirFd);
 }
 
 }  // namespace tarvel

@@ -4,6 +4,8 @@
 // written, never through a link, never over a file the run reads or another file it writes,
 // never into the skin it is making. The file is written beside its place under a temporary
 // name, flushed, and renamed into place, so a failure or a crash leaves the old file whole.
+// The temporary name is ".NAME.tarvel-XXXXXXXXXX.part", locked while it is written, so the
+// next run writing into that folder removes what a killed one left (core/SafeFile.h).
 #pragma once
 
 #include <filesystem>
@@ -33,9 +35,13 @@ struct OutputGuard {
 void CheckOutputFile(const std::filesystem::path& file, const OutputGuard& guard);
 
 // Writes bytes to a new file beside `file`, flushes it and renames it over `file`; the
-// temporary file is removed when anything fails. Throws OutputRefused when `file` is not a
-// regular file or new name at the moment of writing, std::runtime_error with the system's
-// reason when it cannot be written.
-void ReplaceFile(const std::filesystem::path& file, std::span<const unsigned char> bytes);
+// temporary file is removed when anything fails. The place is checked against guard when
+// the folder is opened and again just before the rename, through that folder's handle and
+// by device and inode, so no link (made before or meanwhile) leads the file into the skin
+// folder or a folder the run reads. Throws OutputRefused when `file` is not a regular file or
+// new name at the moment of writing or lies in such a folder, std::runtime_error with the
+// system's reason when it cannot be written.
+void ReplaceFile(const std::filesystem::path& file, std::span<const unsigned char> bytes,
+                 const OutputGuard& guard = {});
 
 }  // namespace tarvel

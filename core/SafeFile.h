@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +45,32 @@ class RegularFile {
 
 // Ten random lower-case letters and digits, for the names of temporary files and folders.
 std::string RandomSuffix();
+
+// ---- Temporary files beside an output ---------------------------------------------------
+// A file is written under ".NAME.tarvel-XXXXXXXXXX.part" beside its place NAME and renamed
+// into place. Its writer holds an exclusive flock on it from just after creating it until it
+// is renamed or removed; the kernel drops the lock when the process dies, however it dies. So
+// a part that can be locked was left by a dead run, and the next run writing into that folder
+// removes it; a locked one belongs to a live run, maybe a stopped one, and is never removed.
+
+// A new part name for the file target (a name without folders).
+std::string PartFileName(const std::string& target);
+// Whether name has the form of a part name.
+bool IsPartFileName(const std::string& name);
+
+// Creates a new part for target in the folder dirFd (never following or replacing an entry),
+// locks it and checks that it is still in place. beforeCreate, when given, learns each name
+// before the entry is made. Returns the open descriptor and sets name, or -1 with errno set.
+int CreateLockedPart(int dirFd, const std::string& target, std::string& name,
+                     const std::function<void(const std::string&)>& beforeCreate = {});
+
+// Removes the parts in the folder dirFd that no live run holds (regular files of this user).
+// Where the file system has no flock, a part untouched for five minutes is taken as left.
+// Returns how many were removed.
+int RemoveStalePartsAt(int dirFd);
+
+// Writes all of bytes to fd; false with errno set (0 for a full disk) when it cannot.
+bool WriteAllBytes(int fd, std::span<const unsigned char> bytes);
 
 // The whole of a regular file of at most maxBytes; throws FileReadError.
 std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);

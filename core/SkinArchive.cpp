@@ -4,11 +4,11 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <system_error>
 
 #include "core/Errors.h"
@@ -24,7 +24,6 @@ namespace {
 constexpr zip_uint64_t kMaxEntryBytes = kMaxSkinFileBytes;
 constexpr std::size_t kMaxArchiveBytes = 64u << 20;
 constexpr zip_int64_t kMaxEntries = 4096;
-constexpr int kTempNameAttempts = 16;
 
 struct ZipDiscard {
   void operator()(zip_t* z) const { zip_discard(z); }
@@ -60,7 +59,7 @@ std::vector<unsigned char> ReadFileBytes(const fs::path& file) {
   }
 }
 
-std::vector<ArchiveEntry> ReadEntries(zip_t* archive, const ArchiveEntryFilter& wanted) {
+std::vector<ArchiveEntry> ReadEntries(zip_t* archive, const ArchiveEntryFilter& wanted, const ArchiveEntryCap& cap) {
   const zip_int64_t count = zip_get_num_entries(archive, 0);
   if (count < 0 || count > kMaxEntries) throw ArchiveError("too many archive entries");
   std::vector<ArchiveEntry> entries;
@@ -70,7 +69,8 @@ std::vector<ArchiveEntry> ReadEntries(zip_t* archive, const ArchiveEntryFilter& 
     zip_stat_init(&st);
     if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st) != 0) Fail(zip_get_error(archive));
     if ((st.valid & ZIP_STAT_NAME) && wanted && !wanted(st.name)) continue;
-    if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes ||
+    const zip_uint64_t entryCap = cap ? std::min<zip_uint64_t>(kMaxEntryBytes, cap(st.name)) : kMaxEntryBytes;
+    if (!(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE) || st.size > entryCap ||
         (total += st.size) > kMaxSkinTotalBytes) {
       throw ArchiveError("an archive entry without a name or size, or too large");
     }
@@ -142,36 +142,38 @@ void WriteSkinArchive(const fs::path& folder, std::span<const std::string> names
   const std::vector<unsigned char> bytes = EncodeSkinArchive(entries);
 
   const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-  std::random_device random;
-  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    const fs::path temp = dir / ("." + file.filename().string() + "." + suffix + ".part");
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) throw ArchiveError(std::strerror(errno));
-    std::size_t done = 0;
-    int err = 0;
-    while (done < bytes.size() && err == 0) {
-      const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-      if (n > 0) done += static_cast<std::size_t>(n);
-      else if (n < 0 && errno != EINTR) err = errno;
-      else if (n == 0) err = ENOSPC;
-    }
-    if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && rename(temp.c_str(), file.c_str()) != 0) err = errno;
-    if (err != 0) {
-      unlink(temp.c_str());
-      throw ArchiveError(std::strerror(err));
-    }
-    return;
+  const std::string name = file.filename().string();
+  if (name.empty() || name == "." || name == "..") throw ArchiveError("not a file name");
+  const int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) throw ArchiveError(std::strerror(errno));
+  // A locked ".NAME.tarvel-XXXXXXXXXX.part" beside the file, as every output's temporary file
+  // is (core/SafeFile.h): what a killed run left there is removed first.
+  RemoveStalePartsAt(dirFd);
+  std::string part;
+  const int fd = CreateLockedPart(dirFd, name, part);
+  if (fd < 0) {
+    const int err = errno;
+    close(dirFd);
+    throw ArchiveError(err == EEXIST ? "no free temporary name beside " + file.string() : std::strerror(err));
   }
-  throw ArchiveError("no free temporary name beside " + file.string());
+  int err = WriteAllBytes(fd, bytes) ? 0 : (errno == 0 ? ENOSPC : errno);
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (err == 0 && renameat(dirFd, part.c_str(), dirFd, name.c_str()) != 0) err = errno;
+  if (err != 0) unlinkat(dirFd, part.c_str(), 0);
+  close(fd);  // the lock goes with it, after the rename
+  if (err == 0) fsync(dirFd);
+  close(dirFd);
+  if (err != 0) throw ArchiveError(std::strerror(err));
 }
 
 std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes) { return ReadSkinArchive(bytes, {}); }
 
 std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted) {
+  return ReadSkinArchive(bytes, wanted, {});
+}
+
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted,
+                                          const ArchiveEntryCap& cap) {
   zip_error_t error;
   zip_error_init(&error);
   std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
@@ -183,14 +185,37 @@ std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, 
     Fail(&error);
   }
   ZipPtr owner(archive);
-  return ReadEntries(archive, wanted);
+  return ReadEntries(archive, wanted, cap);
 }
 
 std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file) { return ReadSkinArchive(file, {}); }
 
 std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file, const ArchiveEntryFilter& wanted) {
-  const std::vector<unsigned char> bytes = ReadFileBytes(file);
-  return ReadSkinArchive(std::span<const unsigned char>(bytes), wanted);
+  return ReadSkinArchive(file, wanted, {});
+}
+
+std::vector<ArchiveEntry> ReadSkinArchive(const fs::path& file, const ArchiveEntryFilter& wanted, const ArchiveEntryCap& cap) {
+  // libzip reads the central directory and then only the entries unpacked, through its own
+  // descriptor of the file opened and checked here.
+  std::unique_ptr<RegularFile> opened;
+  try {
+    opened = std::make_unique<RegularFile>(file, kMaxArchiveBytes);
+  } catch (const FileReadError& e) {
+    throw ArchiveError("cannot read " + file.string() + ": " + e.what());
+  }
+  const int fd = fcntl(opened->Descriptor(), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) throw ArchiveError(std::strerror(errno));
+  int zipError = 0;
+  zip_t* archive = zip_fdopen(fd, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+  if (archive == nullptr) {
+    close(fd);
+    zip_error_t error;
+    zip_error_init_with_code(&error, zipError);
+    std::unique_ptr<zip_error_t, void (*)(zip_error_t*)> owned(&error, &zip_error_fini);
+    Fail(&error);
+  }
+  ZipPtr owner(archive);
+  return ReadEntries(archive, wanted, cap);
 }
 
 }  // namespace tarvel

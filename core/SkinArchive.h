@@ -13,9 +13,12 @@
 namespace tarvel {
 
 // Caps on what is read from a skin, archive or folder: each file, and all files together.
-// Skin files are a few hundred kilobytes.
-inline constexpr std::size_t kMaxSkinFileBytes = std::size_t{64} << 20;
-inline constexpr std::size_t kMaxSkinTotalBytes = std::size_t{256} << 20;
+// Skin files are a few hundred kilobytes; the largest sheet a player decodes (4 megapixels,
+// player/SkinFiles.h) is a BMP of 16,000,054 bytes at 32 bits a pixel. Sizes are known
+// before anything is read (a folder's from the file system, an archive's from its headers),
+// so a skin over a cap is refused without reading it.
+inline constexpr std::size_t kMaxSkinFileBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxSkinTotalBytes = std::size_t{48} << 20;
 
 struct ArchiveEntry {
   std::string name;
@@ -45,8 +48,18 @@ using ArchiveEntryFilter = std::function<bool(const std::string& name)>;
 std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted);
 std::vector<ArchiveEntry> ReadSkinArchive(const std::filesystem::path& file, const ArchiveEntryFilter& wanted);
 
+// The most bytes a wanted entry may declare, from its name; at most kMaxSkinFileBytes counts.
+using ArchiveEntryCap = std::function<std::size_t(const std::string& name)>;
+
+// As above, each wanted entry also within its own cap, checked from its header before it is
+// unpacked. The file is read as it is unpacked, never whole into memory.
+std::vector<ArchiveEntry> ReadSkinArchive(std::span<const unsigned char> bytes, const ArchiveEntryFilter& wanted,
+                                          const ArchiveEntryCap& cap);
+std::vector<ArchiveEntry> ReadSkinArchive(const std::filesystem::path& file, const ArchiveEntryFilter& wanted,
+                                          const ArchiveEntryCap& cap);
+
 // Every entry of a zip archive in archive order, after a consistency check of the archive.
-// Only a regular file of at most 64 MiB is read, and entries of at most 64 MiB each.
+// Only a regular file of at most 64 MiB is read, and entries within kMaxSkinFileBytes each.
 // Throws BuildError(ArchiveFailed) when the archive cannot be opened or read.
 std::vector<ArchiveEntry> ReadSkinArchive(const std::filesystem::path& file);
 

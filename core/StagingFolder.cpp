@@ -15,9 +15,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <system_error>
 #include <thread>
@@ -59,6 +61,12 @@ struct Slot {
   std::atomic<int> partKnown{0};
   dev_t partDev = 0;
   ino_t partIno = 0;
+  // The marker moved beside the folder while it is published.
+  std::atomic<int> markerAside{0};
+  char markerAsideName[kNameBytes] = {};
+  // An archive this build replaces, moved aside under a part name until the new one is in place.
+  std::atomic<int> hasOldArchive{0};
+  char oldArchiveName[kNameBytes] = {};
 };
 
 std::array<Slot, kSlots> slots;
@@ -86,7 +94,14 @@ void CleanSlot(Slot& s) {
     if (s.partKnown.load() != 0 && IsEntry(s.partDirFd, s.archiveName, s.partDev, s.partIno)) return;
     unlinkat(s.partDirFd, s.partName, 0);
   }
-  if (s.dirFd < 0) return;
+  if (s.hasOldArchive.load() != 0) renameat(s.partDirFd, s.oldArchiveName, s.partDirFd, s.archiveName);
+  if (s.markerAside.load() != 0) unlinkat(s.skinsFd, s.markerAsideName, 0);
+  if (s.dirFd < 0) {
+    // The folder may exist already without its handle known: it is removed by its name, and
+    // only while empty (the marker comes after the handle).
+    if (s.stagingName[0] != '\0') unlinkat(s.skinsFd, s.stagingName, AT_REMOVEDIR);
+    return;
+  }
   for (const char* name : {s.stagingName, s.finalName}) {
     if (!IsEntry(s.skinsFd, name, s.dev, s.ino)) continue;
     const int count = s.fileCount.load();
@@ -147,6 +162,9 @@ int TakeSlot() {
       s.fileCount = 0;
       s.hasPart = 0;
       s.partKnown = 0;
+      s.markerAside = 0;
+      s.hasOldArchive = 0;
+      s.markerAsideName[0] = s.oldArchiveName[0] = '\0';
       s.committed = 0;
       return i;
     }
@@ -225,31 +243,6 @@ Lock TryLock(int fd) {
   return Lock::Taken;
 }
 
-bool OlderThan(const struct stat& st, std::chrono::seconds age) {
-  const auto changed = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
-  return std::chrono::system_clock::now() - changed >= age;
-}
-
-// ".NAME.tarvel-XXXXXXXXXX.part": the temporary name of an archive being written.
-constexpr const char* kPartInfix = ".tarvel-";
-constexpr const char* kPartSuffix = ".part";
-constexpr std::size_t kSuffixLength = 10;
-
-std::string PartName(const std::string& archiveName, const std::string& suffix) {
-  return "." + archiveName.substr(0, 200) + kPartInfix + suffix + kPartSuffix;
-}
-
-bool IsPartName(const std::string& name) {
-  const std::size_t tail = std::strlen(kPartInfix) + kSuffixLength + std::strlen(kPartSuffix);
-  if (name.size() < 2 + tail || name[0] != '.') return false;
-  const std::string end = name.substr(name.size() - tail);
-  if (end.compare(0, std::strlen(kPartInfix), kPartInfix) != 0 || !end.ends_with(kPartSuffix)) return false;
-  for (std::size_t i = std::strlen(kPartInfix); i < std::strlen(kPartInfix) + kSuffixLength; ++i) {
-    if (!((end[i] >= 'a' && end[i] <= 'z') || (end[i] >= '0' && end[i] <= '9'))) return false;
-  }
-  return true;
-}
 
 int RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
 #ifdef SYS_renameat2
@@ -264,6 +257,95 @@ int RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
   unlinkat(toDir, to, AT_REMOVEDIR);
   errno = err;
   return -1;
+}
+
+// ---- The marker -------------------------------------------------------------------------------
+// A staging folder holds the marker ".tarvel-build" while it is filled; while it is published
+// the marker waits beside it as "<folder name>.marker", so the published skin never holds it.
+// Its text proves it ours and names its folder: a fixed first line, the folder's name, the
+// folder's device and inode, and the process and boot that made it. A sweep removes a folder
+// only when its marker says so of that very folder (a copy elsewhere, or a file of that name
+// made by someone else, does not) and its build is dead.
+
+constexpr const char* kMarkerMagic = "Tarvel staging folder 1";
+constexpr const char* kMarkerAsideSuffix = ".marker";
+
+const std::string& BootId() {
+  static const std::string id = [] {
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string line;
+    std::getline(in, line);
+    return line;
+  }();
+  return id;
+}
+
+std::string MarkerText(const std::string& folderName, const struct stat& folder) {
+  return std::string(kMarkerMagic) + "\nfolder=" + folderName + "\nid=" + std::to_string(folder.st_dev) + ":" +
+         std::to_string(folder.st_ino) + "\npid=" + std::to_string(getpid()) + "\nboot=" + BootId() + "\n";
+}
+
+struct MarkerFacts {
+  std::string folder;
+  std::string id;
+  long pid = 0;
+  std::string boot;
+};
+
+// What a marker says, or nothing when it is not one of ours (or is empty).
+std::optional<MarkerFacts> ReadMarker(int fd) {
+  char buffer[1024];
+  const ssize_t n = pread(fd, buffer, sizeof buffer, 0);
+  if (n <= 0 || n == static_cast<ssize_t>(sizeof buffer)) return std::nullopt;
+  const std::string text(buffer, static_cast<std::size_t>(n));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start != text.size() || lines.size() != 5 || lines[0] != kMarkerMagic) return std::nullopt;
+  const char* keys[] = {"folder=", "id=", "pid=", "boot="};
+  for (int i = 0; i < 4; ++i) {
+    if (lines[static_cast<std::size_t>(i) + 1].rfind(keys[i], 0) != 0) return std::nullopt;
+    lines[static_cast<std::size_t>(i) + 1].erase(0, std::strlen(keys[i]));
+  }
+  MarkerFacts facts{lines[1], lines[2], 0, lines[4]};
+  facts.pid = std::strtol(lines[3].c_str(), nullptr, 10);
+  return facts;
+}
+
+std::string IdText(const struct stat& st) { return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino); }
+
+// Whether the build that wrote a marker is dead: its lock can be taken; where the file system
+// has no flock, its process is gone or the machine has started again since.
+bool MarkerDead(int fd, const MarkerFacts& facts) {
+  const Lock lock = TryLock(fd);
+  if (lock != Lock::Unsupported) return lock == Lock::Taken;
+  if (facts.boot != BootId()) return true;
+  return facts.pid <= 0 || (kill(static_cast<pid_t>(facts.pid), 0) != 0 && errno == ESRCH);
+}
+
+// Whether a folder holds nothing, or nothing but an empty marker.
+bool EmptyButForAnEmptyMarker(int dirFd) {
+  const int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return false;
+  DIR* dir = fdopendir(listFd);
+  if (dir == nullptr) {
+    close(listFd);
+    return false;
+  }
+  bool empty = true;
+  while (const dirent* e = readdir(dir)) {
+    const std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
+    struct stat st {};
+    if (n != kStagingMarker || fstatat(dirFd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_size != 0) {
+      empty = false;
+    }
+  }
+  closedir(dir);
+  return empty;
 }
 
 // Removes the files of one of our folders, then the folder. Never descends into a subfolder
@@ -293,6 +375,31 @@ void RemoveOurFolder(int parentFd, const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// A marker moved beside its folder by a build killed while publishing: the folder, if it is
+// still the one the marker names and was not published, goes with it.
+bool RemoveAsideMarker(int skinsFd, const std::string& name) {
+  const std::string folderName = name.substr(0, name.size() - std::strlen(kMarkerAsideSuffix));
+  const int fd = openat(skinsFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const std::optional<MarkerFacts> facts = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ReadMarker(fd) : std::nullopt;
+  bool removed = false;
+  if (facts && facts->folder == folderName && MarkerDead(fd, *facts) && IsEntry(skinsFd, name.c_str(), st.st_dev, st.st_ino)) {
+    struct stat folder {};
+    if (fstatat(skinsFd, folderName.c_str(), &folder, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(folder.st_mode) &&
+        IdText(folder) == facts->id) {
+      RemoveOurFolder(skinsFd, folderName);
+    }
+    removed = unlinkat(skinsFd, name.c_str(), 0) == 0;
+  }
+  close(fd);
+  return removed;
+}
+
+}  // namespace
+
 int RemoveStaleStagingFolders(const fs::path& skins) {
   const int skinsFd = open(skins.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (skinsFd < 0) return 0;
@@ -306,16 +413,20 @@ int RemoveStaleStagingFolders(const fs::path& skins) {
   }
   for (const std::string& name : candidates) {
     struct stat st {};
-    if (fstatat(skinsFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
-        st.st_uid != geteuid()) {
+    if (fstatat(skinsFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != geteuid()) continue;
+    if (S_ISREG(st.st_mode) && name.ends_with(kMarkerAsideSuffix)) {
+      if (RemoveAsideMarker(skinsFd, name)) ++removed;
       continue;
     }
+    if (!S_ISDIR(st.st_mode)) continue;
     const int fd = openat(skinsFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
+    struct stat opened {};
+    fstat(fd, &opened);
     const int marker = openat(fd, kStagingMarker, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     const int markerErr = errno;
-    close(fd);
     if (marker < 0) {
+      close(fd);
       // No marker: a build killed between making the folder and its marker left it empty.
       // Only an empty folder is removed; a live build that lost its folder this way makes
       // another one.
@@ -323,10 +434,18 @@ int RemoveStaleStagingFolders(const fs::path& skins) {
       continue;
     }
     struct stat m {};
-    const Lock lock = fstat(marker, &m) == 0 && S_ISREG(m.st_mode) ? TryLock(marker) : Lock::Held;
-    // Without locks (some network file systems) a folder untouched for kStaleAge is taken as
-    // left by a killed build.
-    if (lock == Lock::Taken || (lock == Lock::Unsupported && OlderThan(st, kStaleAge))) {
+    bool ours = false;
+    if (fstat(marker, &m) == 0 && S_ISREG(m.st_mode)) {
+      if (const std::optional<MarkerFacts> facts = ReadMarker(marker)) {
+        // The marker names this very folder, not a copy of it or another folder.
+        ours = facts->folder == name && facts->id == IdText(opened) && MarkerDead(marker, *facts);
+      } else if (m.st_size == 0) {
+        // A build killed between making its marker and writing it left nothing else.
+        ours = TryLock(marker) == Lock::Taken && EmptyButForAnEmptyMarker(fd);
+      }
+    }
+    close(fd);
+    if (ours && IsEntry(skinsFd, name.c_str(), opened.st_dev, opened.st_ino)) {
       RemoveOurFolder(skinsFd, name);
       struct stat gone {};
       if (fstatat(skinsFd, name.c_str(), &gone, AT_SYMLINK_NOFOLLOW) != 0) ++removed;
@@ -340,33 +459,7 @@ int RemoveStaleStagingFolders(const fs::path& skins) {
 int RemoveStaleArchiveParts(const fs::path& folder) {
   const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd < 0) return 0;
-  std::vector<std::string> candidates;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (const dirent* e = readdir(dir)) {
-      if (IsPartName(e->d_name)) candidates.emplace_back(e->d_name);
-    }
-    closedir(dir);
-  }
-  int removed = 0;
-  for (const std::string& name : candidates) {
-    struct stat st {};
-    if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
-      continue;
-    }
-    const int fd = openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat opened {};
-    const Lock lock = fstat(fd, &opened) == 0 && opened.st_ino == st.st_ino && opened.st_dev == st.st_dev
-                          ? TryLock(fd)
-                          : Lock::Held;
-    // Unlinked only while locked and still under that name: a build renames its part only
-    // while holding the lock.
-    if ((lock == Lock::Taken || (lock == Lock::Unsupported && OlderThan(st, kStaleAge))) &&
-        IsEntry(dirFd, name.c_str(), opened.st_dev, opened.st_ino) && unlinkat(dirFd, name.c_str(), 0) == 0) {
-      ++removed;
-    }
-    close(fd);
-  }
+  const int removed = RemoveStalePartsAt(dirFd);
   close(dirFd);
   return removed;
 }
@@ -394,6 +487,7 @@ StagingFolder::StagingFolder(const fs::path& skins, const std::string& finalName
     const std::string name = kStagingPrefix + RandomSuffix();
     if (slot_ >= 0) CopyName(slots[slot_].stagingName, name);
     if (mkdirat(skinsFd_, name.c_str(), 0700) != 0) {
+      if (slot_ >= 0) slots[slot_].stagingName[0] = '\0';  // not ours: a signal leaves it
       if (errno == EEXIST) continue;
       const int err = errno;
       Discard();
@@ -446,8 +540,14 @@ StagingFolder::StagingFolder(const fs::path& skins, const std::string& finalName
     cannotWrite(EEXIST);
   }
   stagingPath_ = skins / stagingName_;
-  static constexpr unsigned char kText[] = "a skin being built by Tarvel\n";
-  WriteAll(markerFd_, std::span(kText, sizeof kText - 1));
+  struct stat dirSt {};
+  fstat(dirFd_, &dirSt);
+  const std::string text = MarkerText(stagingName_, dirSt);
+  if (!WriteAll(markerFd_, std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()))) {
+    const int err = errno == 0 ? ENOSPC : errno;
+    Discard();
+    cannotWrite(err);
+  }
   // The marker's entry reaches the disk before any skin file's, so a folder found after a
   // power loss with files in it also has its marker.
   if (const int err = Sync(dirFd_); err != 0) {
@@ -466,6 +566,7 @@ StagingFolder::~StagingFolder() {
     if (fd >= 0) close(fd);
   }
   if (partFd_ >= 0) close(partFd_);
+  if (oldArchiveFd_ >= 0) close(oldArchiveFd_);
   if (markerFd_ >= 0) close(markerFd_);
   if (dirFd_ >= 0) close(dirFd_);
   if (archiveDirFd_ >= 0) close(archiveDirFd_);
@@ -510,37 +611,23 @@ void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs:
          : S_ISDIR(st.st_mode) ? "a folder is in the way, not replaced"
                                : "something that is not a regular file is in the way, not replaced");
   }
-  RemoveStaleArchiveParts(dir);
+  RemoveStalePartsAt(archiveDirFd_);
   if (slot_ >= 0) {
     slots[slot_].partDirFd = archiveDirFd_;
     CopyName(slots[slot_].archiveName, archiveName_);
   }
-  // Made, then locked, then checked to be still in place, as the staging folder is.
-  int fd = -1;
-  for (int attempt = 0; attempt < 32 && fd < 0; ++attempt) {
-    partName_ = PartName(archiveName_, RandomSuffix());
+  // Each name is known to the signal handler before the entry is made.
+  const int fd = CreateLockedPart(archiveDirFd_, archiveName_, partName_, [this](const std::string& name) {
     if (slot_ >= 0) {
-      CopyName(slots[slot_].partName, partName_);
+      CopyName(slots[slot_].partName, name);
       slots[slot_].hasPart = 1;
     }
-    fd = openat(archiveDirFd_, partName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
-      partName_.clear();
-      if (slot_ >= 0) slots[slot_].hasPart = 0;
-      fail(std::strerror(errno));
-    }
-    if (fd < 0) continue;
-    struct stat part {};
-    fstat(fd, &part);
-    if (TryLock(fd) == Lock::Held || !IsEntry(archiveDirFd_, partName_.c_str(), part.st_dev, part.st_ino)) {
-      close(fd);
-      fd = -1;
-    }
-  }
+  });
   if (fd < 0) {
+    const int err = errno;
     partName_.clear();
     if (slot_ >= 0) slots[slot_].hasPart = 0;
-    fail("no free temporary name");
+    fail(err == EEXIST ? "no free temporary name" : std::strerror(err));
   }
   partFd_ = fd;
   struct stat part {};
@@ -579,19 +666,78 @@ void StagingFolder::Publish() {
     fchmod(dirFd_, 0700);
     throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
   }
+  // The marker waits beside the folder while it is published, so the skin never holds it and
+  // a build killed meanwhile still leaves its folder known as ours.
+  markerAside_ = stagingName_ + kMarkerAsideSuffix;
+  if (slot_ >= 0) {
+    CopyName(slots[slot_].markerAsideName, markerAside_);
+    slots[slot_].markerAside = 1;
+  }
+  if (renameat(dirFd_, kStagingMarker, skinsFd_, markerAside_.c_str()) != 0) {
+    const int err = errno;
+    markerAside_.clear();
+    if (slot_ >= 0) slots[slot_].markerAside = 0;
+    throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
+  }
+  MoveOldArchiveAside();
   if (RenameNoReplace(skinsFd_, stagingName_.c_str(), skinsFd_, finalName_.c_str()) != 0) {
     const int err = errno;
     fchmod(dirFd_, 0700);
+    RestoreOldArchive();
     if (err == EEXIST || err == ENOTEMPTY) throw BuildError(BuildFailure::FolderExists, finalName_);
     throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
   }
   published_ = true;
-  // The marker goes at once, and both the marker's removal and the new name reach the disk;
-  // a failure here removes the folder again, as any failure does.
-  unlinkat(dirFd_, kStagingMarker, 0);
+  // The marker goes at once, and both its removal and the new name reach the disk; a failure
+  // here removes the folder again, as any failure does.
+  RemoveMarkerAside();
   for (const int fd : {dirFd_, skinsFd_}) {
     if (const int err = Sync(fd); err != 0) throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
   }
+}
+
+void StagingFolder::RemoveMarkerAside() {
+  if (markerAside_.empty()) return;
+  unlinkat(skinsFd_, markerAside_.c_str(), 0);
+  markerAside_.clear();
+  if (slot_ >= 0) slots[slot_].markerAside = 0;
+}
+
+// An archive that the staged one replaces is moved aside under a part name of ours, held
+// locked, before the folder is published: a build killed after publishing never leaves the
+// old archive beside the new skin (the next build removes the part), and a build that fails
+// to publish puts it back.
+void StagingFolder::MoveOldArchiveAside() {
+  if (partName_.empty()) return;
+  struct stat st {};
+  if (fstatat(archiveDirFd_, archiveName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return;
+  const int fd = openat(archiveDirFd_, archiveName_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  if (TryLock(fd) == Lock::Held) {
+    close(fd);
+    return;
+  }
+  const std::string aside = PartFileName(archiveName_);
+  if (slot_ >= 0) {
+    CopyName(slots[slot_].oldArchiveName, aside);
+    slots[slot_].hasOldArchive = 1;
+  }
+  if (RenameNoReplace(archiveDirFd_, archiveName_.c_str(), archiveDirFd_, aside.c_str()) != 0) {
+    if (slot_ >= 0) slots[slot_].hasOldArchive = 0;
+    close(fd);
+    return;
+  }
+  oldArchiveFd_ = fd;
+  oldArchiveAside_ = aside;
+}
+
+void StagingFolder::RestoreOldArchive() {
+  if (oldArchiveAside_.empty()) return;
+  RenameNoReplace(archiveDirFd_, oldArchiveAside_.c_str(), archiveDirFd_, archiveName_.c_str());
+  if (slot_ >= 0) slots[slot_].hasOldArchive = 0;
+  oldArchiveAside_.clear();
+  close(oldArchiveFd_);
+  oldArchiveFd_ = -1;
 }
 
 void StagingFolder::Commit() {
@@ -601,6 +747,11 @@ void StagingFolder::Commit() {
       throw BuildError(BuildFailure::ArchiveFailed, archivePath_.string(), std::strerror(errno));
     }
     partName_.clear();
+    if (!oldArchiveAside_.empty()) {
+      unlinkat(archiveDirFd_, oldArchiveAside_.c_str(), 0);
+      oldArchiveAside_.clear();
+      if (slot_ >= 0) slots[slot_].hasOldArchive = 0;
+    }
     syncErr = Sync(archiveDirFd_);
   }
   committed_ = true;
@@ -617,6 +768,8 @@ void StagingFolder::Discard() {
     partName_.clear();
   }
   if (slot_ >= 0) slots[slot_].hasPart = 0;
+  RestoreOldArchive();
+  RemoveMarkerAside();
   if (dirFd_ < 0) return;
   const std::string& name = published_ ? finalName_ : stagingName_;
   struct stat ours {};

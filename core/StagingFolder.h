@@ -10,12 +10,21 @@
 // folder around its own), so a skin found after a power loss is whole.
 //
 // While a staging folder lives, SIGINT, SIGTERM and SIGHUP remove it (and a staged archive
-// part) before the signal takes its usual course. The build holds an flock on the marker and
-// on the archive part for its whole life; what a killed process left (SIGKILL, power loss) is
-// unlocked, and the next build removes it: staging folders with an unlocked marker, empty
-// staging folders (a kill before the marker was made) and unlocked ".NAME.tarvel-XXXXXXXXXX.part"
-// files beside its archive. A locked one belongs to a live build, maybe a stopped one, and
-// is never removed, however old.
+// part) before the signal takes its usual course; the handler knows the folder's name before
+// the folder is made. The build holds an flock on the marker and on the archive part for its
+// whole life; what a killed process left (SIGKILL, power loss) is unlocked, and the next build
+// removes it: staging folders whose marker proves them ours (its text names the folder, its
+// device and inode, and the process that made it) and is unlocked, empty staging folders (a
+// kill before the marker was written) and unlocked ".NAME.tarvel-XXXXXXXXXX.part" files beside
+// its archive (core/SafeFile.h). A locked one belongs to a live build, maybe a stopped one,
+// and is never removed, however old. A folder holding a file named like the marker that is not
+// one of ours is left alone.
+//
+// The marker never reaches the published skin: it waits beside the folder, as
+// "<folder name>.marker", while the folder is renamed, and is removed right after. An archive
+// the build replaces waits aside, locked, under a part name from then until the new archive is
+// in place, so a build killed after publishing never leaves an older archive beside the new
+// skin.
 #pragma once
 
 #include <chrono>
@@ -28,9 +37,6 @@ namespace tarvel {
 
 inline constexpr const char* kStagingPrefix = ".tarvel-build-";
 inline constexpr const char* kStagingMarker = ".tarvel-build";
-// Only where the file system has no flock: how long a staging folder or part stays untouched
-// before it is taken as left by a killed build.
-inline constexpr std::chrono::minutes kStaleAge{5};
 
 class StagingFolder {
  public:
@@ -65,12 +71,17 @@ class StagingFolder {
   const std::filesystem::path& StagingPath() const { return stagingPath_; }
 
  private:
+  void MoveOldArchiveAside();
+  void RestoreOldArchive();
+  void RemoveMarkerAside();
+
   int slot_ = -1;
   int skinsFd_ = -1;
   int dirFd_ = -1;
   int markerFd_ = -1;  // open, and locked, for the build's life
   int archiveDirFd_ = -1;
   int partFd_ = -1;  // open, and locked, until the part is renamed or removed
+  int oldArchiveFd_ = -1;  // the replaced archive, locked while it waits aside
   std::vector<int> unsyncedFds_;  // files written, synced and closed by Publish
   std::filesystem::path skins_;
   std::string finalName_;
@@ -80,12 +91,16 @@ class StagingFolder {
   std::string partName_;
   std::string archiveName_;
   std::filesystem::path archivePath_;
+  std::string markerAside_;
+  std::string oldArchiveAside_;
   bool published_ = false;
   bool committed_ = false;
 };
 
 // Removes what killed builds left in skins: folders owned by this user, named with
-// kStagingPrefix, that hold an unlocked marker or are empty. Returns how many were removed.
+// kStagingPrefix, that hold an unlocked marker of theirs (where the file system has no flock:
+// whose process is gone) or are empty, and markers left beside a folder being published.
+// Returns how many were removed.
 int RemoveStaleStagingFolders(const std::filesystem::path& skins);
 
 // Removes unlocked archive parts of ours (".NAME.tarvel-XXXXXXXXXX.part", regular files owned

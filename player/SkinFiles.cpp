@@ -66,24 +66,44 @@ class SkinFileCollector {
 
 SkinFileMap ReadFolder(const fs::path& path) {
   std::error_code ec;
-  // Regular files only, links left out; in byte order of their names.
-  std::vector<std::pair<std::string, fs::path>> entries;
+  // Regular files players read, links left out; in byte order of their names. Each is sized
+  // before any is read, so a folder over its budget is refused without reading it.
+  struct Entry {
+    std::string name, lower;
+    fs::path file;
+  };
+  std::vector<Entry> entries;
+  std::size_t total = 0;
   for (const auto& entry : fs::directory_iterator(path, ec)) {
     std::error_code entryEc;
     const fs::file_status status = entry.symlink_status(entryEc);
     if (entryEc || !fs::is_regular_file(status)) continue;
-    entries.emplace_back(entry.path().filename().string(), entry.path());
+    Entry e{entry.path().filename().string(), {}, entry.path()};
+    e.lower = AsciiLower(e.name);
+    if (!IsSkinFileName(e.lower)) continue;
+    const std::uintmax_t size = entry.file_size(entryEc);
+    if (entryEc) {
+      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"), {e.file.string(), entryEc.message()}));
+    }
+    if (size > MaxSkinFileBytes(e.lower)) {
+      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"),
+                               {e.file.string(), "file too large (more than " + Mebibytes(MaxSkinFileBytes(e.lower)) + " MiB)"}));
+    }
+    total += static_cast<std::size_t>(size);
+    if (total > kMaxSkinTotalBytes) {
+      throw SkinReadError(Fill(Translate("SkinFiles", "%1：皮肤文件合计超过 %2 MiB"), {path.string(), Mebibytes(kMaxSkinTotalBytes)}));
+    }
+    entries.push_back(std::move(e));
   }
   if (ec) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取文件夹 %1：%2"), {path.string(), ec.message()}));
-  std::sort(entries.begin(), entries.end());
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
   SkinFileCollector collector(path.string());
-  for (const auto& [name, file] : entries) {
-    const std::string lower = AsciiLower(name);
-    if (!IsSkinFileName(lower)) continue;
+  for (const Entry& e : entries) {
     try {
-      collector.Add(lower, ReadRegularFile(file, kMaxSkinFileBytes));
-    } catch (const FileReadError& e) {
-      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"), {file.string(), e.what()}));
+      // Sized again as it is opened: a file that grew since is held to the same cap.
+      collector.Add(e.lower, ReadRegularFile(e.file, MaxSkinFileBytes(e.lower)));
+    } catch (const FileReadError& error) {
+      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"), {e.file.string(), error.what()}));
     }
   }
   return std::move(collector).Files();
@@ -99,6 +119,7 @@ std::string EntryFileName(const std::string& entryName) {
 // Whether players read an archive entry: decided from its name before it is unpacked, so that
 // other entries, however large, cost nothing.
 bool IsSkinEntry(const std::string& entryName) { return IsSkinFileName(EntryFileName(entryName)); }
+std::size_t SkinEntryCap(const std::string& entryName) { return MaxSkinFileBytes(EntryFileName(entryName)); }
 
 SkinFileMap CollectArchive(std::vector<ArchiveEntry> entries, const std::string& where) {
   SkinFileCollector collector(where);
@@ -108,7 +129,7 @@ SkinFileMap CollectArchive(std::vector<ArchiveEntry> entries, const std::string&
 
 SkinFileMap ReadArchive(const fs::path& path) {
   try {
-    return CollectArchive(ReadSkinArchive(path, IsSkinEntry), path.string());
+    return CollectArchive(ReadSkinArchive(path, IsSkinEntry, SkinEntryCap), path.string());
   } catch (const BuildError& e) {
     throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));
   }
@@ -129,6 +150,11 @@ bool IsSkinFileName(const std::string& lowerName) {
   return false;
 }
 
+std::size_t MaxSkinFileBytes(const std::string& lowerName) {
+  const bool text = std::find(std::begin(kTextFiles), std::end(kTextFiles), lowerName) != std::end(kTextFiles);
+  return text ? kMaxSkinTextBytes : kMaxSkinFileBytes;
+}
+
 SkinFileMap ReadSkinFiles(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return ReadFolder(path);
@@ -139,7 +165,7 @@ SkinFileMap ReadSkinFiles(const fs::path& path) {
 
 SkinFileMap ReadSkinArchiveFiles(std::span<const unsigned char> archive, const std::string& name) {
   try {
-    return CollectArchive(ReadSkinArchive(archive, IsSkinEntry), name);
+    return CollectArchive(ReadSkinArchive(archive, IsSkinEntry, SkinEntryCap), name);
   } catch (const BuildError& e) {
     throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {name, e.Reason()}));
   }

@@ -6,8 +6,10 @@
 // - only the files players read are kept (the sheets as .bmp or .png, nums_ex, pledit.txt,
 //   region.txt, viscolor.txt); in a folder nothing else is opened, and sub-folders are not
 //   entered; in an archive nothing else is unpacked, whatever size it declares;
-// - each file may hold at most kMaxSkinFileBytes and all of them together kMaxSkinTotalBytes,
-//   the caps of archives (core/SkinArchive.h); more makes the skin unreadable;
+// - each file may hold at most kMaxSkinFileBytes (a text file kMaxSkinTextBytes) and all of
+//   them together kMaxSkinTotalBytes (core/SkinArchive.h); more makes the skin unreadable.
+//   Every file is sized before any is read: a folder's from the file system, an archive's
+//   entries from their headers, so a skin over its budget costs nothing to refuse;
 // - a link in a folder is not followed: it is left out, as if absent;
 // - of entries whose names differ only in case (or in their folder inside an archive), the
 //   last is kept: an archive's in archive order, as Webamp takes the last match (as if the
@@ -46,11 +48,16 @@ using SkinFileMap = std::map<std::string, std::vector<unsigned char>>;
 inline constexpr long long kMaxSheetPixels = 4'000'000;
 // All the sheets of one skin together.
 inline constexpr long long kMaxSkinPixels = 12'000'000;
+// A text file (pledit.txt, region.txt, viscolor.txt) is a few hundred bytes.
+inline constexpr std::size_t kMaxSkinTextBytes = std::size_t{1} << 20;
 // The longest line of a text file that is read; the rest of a longer line is dropped.
 inline constexpr std::size_t kMaxTextLineBytes = 64 * 1024;
 
 // Whether players read a file of this lower-case name (see above).
 bool IsSkinFileName(const std::string& lowerName);
+
+// The most bytes a skin file of this lower-case name may hold.
+std::size_t MaxSkinFileBytes(const std::string& lowerName);
 
 // Reads a skin folder or a .wsz archive. Throws SkinReadError when the path cannot be read or
 // is over its budget.

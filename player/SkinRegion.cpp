@@ -1,7 +1,8 @@
 #include "player/SkinRegion.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,17 @@ namespace tarvel {
 
 namespace {
 
+// One number: decimal, optionally signed, with a fraction or exponent; read the same in every
+// locale. Infinite, "nan" and out-of-range values are not numbers.
+std::optional<double> Number(std::string_view token) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+  if (token.empty() || token.front() == '+') return std::nullopt;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 // The numbers of a list separated by commas or blanks; nullopt when one is not a number.
 std::optional<std::vector<double>> Numbers(std::string_view text) {
   std::vector<double> out;
@@ -22,11 +34,9 @@ std::optional<std::vector<double>> Numbers(std::string_view text) {
     if (i == text.size()) break;
     std::size_t end = i;
     while (end < text.size() && text[end] != ',' && text[end] != ' ' && text[end] != '\t') ++end;
-    const std::string token(text.substr(i, end - i));
-    char* stop = nullptr;
-    const double value = std::strtod(token.c_str(), &stop);
-    if (stop != token.c_str() + token.size()) return std::nullopt;
-    out.push_back(value);
+    const std::optional<double> value = Number(text.substr(i, end - i));
+    if (!value) return std::nullopt;
+    out.push_back(*value);
     i = end;
   }
   return out;
@@ -41,14 +51,21 @@ std::vector<RegionPolygon> Polygons(const std::map<std::string, std::string>& ke
   if (!n || !xy) return {};
   std::vector<RegionPolygon> polygons;
   std::size_t next = 0;  // the next point
+  std::size_t taken = 0;  // points in polygons so far
   const std::size_t pointCount = xy->size() / 2;
   for (double count : *n) {
+    if (next >= pointCount) break;
     // A polygon of fewer than three points is skipped with its points; one that asks for more
-    // points than are left takes those that are.
-    const std::size_t c = count < 0 ? 0 : static_cast<std::size_t>(std::min(count, 1e9));
-    if (c >= 3 && next < pointCount) {
+    // points than are left takes those that are. Counts are finite here; a fraction counts by
+    // its whole part.
+    const std::size_t c = count < 3 ? (count < 0 ? 0 : static_cast<std::size_t>(count))
+                                    : static_cast<std::size_t>(std::min<double>(count, pointCount - next));
+    if (c >= 3) {
+      taken += c;
+      if (taken > kMaxRegionPoints) return {};
       RegionPolygon polygon;
-      for (std::size_t p = next; p < next + c && p < pointCount; ++p) polygon.push_back({(*xy)[2 * p], (*xy)[2 * p + 1]});
+      polygon.reserve(c);
+      for (std::size_t p = next; p < next + c; ++p) polygon.push_back({(*xy)[2 * p], (*xy)[2 * p + 1]});
       polygons.push_back(std::move(polygon));
     }
     next += c;

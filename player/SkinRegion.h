@@ -5,13 +5,24 @@
 // pixels of the window. Read as Webamp reads it: section and key names without regard to
 // case, blanks around them dropped, numbers separated by commas or blanks, a polygon of fewer
 // than three points skipped; a section without both keys leaves its window whole.
+//
+// A downloaded skin's outline is bounded: every number must be a finite decimal number (a
+// "nan", "inf" or overflowing one makes the list unreadable, as a word does), and a window's
+// polygons may hold at most kMaxRegionPoints points together; a window asking for more keeps
+// no outline and shows whole. Each pixel drawn tests every point of its window's outline, so
+// this bounds the cost of drawing a window to its pixels times kMaxRegionPoints.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace tarvel {
+
+// Outlines of real skins have a few dozen points; a window of 275 x 116 pixels is traced
+// pixel by pixel in fewer than 1024.
+inline constexpr std::size_t kMaxRegionPoints = 1024;
 
 using RegionPolygon = std::vector<std::array<double, 2>>;
 

@@ -2,6 +2,11 @@
 // never replaces a skin, removed on failure and on SIGINT, SIGTERM and SIGHUP, and removed
 // by the next build when a killed build left it behind, but never while its build lives.
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -140,41 +149,78 @@ void MakeOld(const fs::path& p) {
   utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+// Runs a build in a child process that SIGKILL ends after it has written one file; returns
+// the name of the staging folder it left.
+std::string LeaveKilledBuild(const fs::path& skins) {
+  const pid_t child = fork();
+  if (child == 0) {
+    StagingFolder staging(skins, "Killed");
+    staging.Write("main.bmp", kBytes);
+    raise(SIGKILL);
+    _exit(99);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  for (const std::string& name : test::FileNames(skins)) {
+    if (name.rfind(kStagingPrefix, 0) == 0 && fs::exists(skins / name / "main.bmp") && ReadText(skins / name / "main.bmp") == "skin") {
+      return name;
+    }
+  }
+  ADD_FAILURE() << "the killed build left no staging folder";
+  return {};
+}
+
+// Only what a killed build of ours left goes: a folder whose marker it wrote for that very
+// folder, an empty folder, or one holding only an empty marker (killed before writing it). A
+// file named like the marker that a build of ours did not write, a marker copied into another
+// folder, or a marker still locked by its build keeps its folder.
 TEST(StagingFolder, WhatKilledBuildsLeftIsRemovedAndNothingElse) {
   test::TempDir skins;
-  enum Kind { Marked, MarkedAndLocked, Unmarked, Empty };
+  // A live build's folder beside them (made first: each build sweeps as it starts).
+  StagingFolder live(skins.Path(), "Live");
+  live.Write("main.bmp", kBytes);
+  const std::string killed = LeaveKilledBuild(skins.Path());
+  ASSERT_FALSE(killed.empty());
+  const std::string markerText = ReadText(skins.Path() / killed / kStagingMarker);
+  enum Kind { Forged, ForgedAndLocked, Copied, Unmarked, Empty, EmptyMarker };
   struct Case {
     const char* name;
     Kind kind;
     bool old;
     bool removed;
   } cases[] = {
-      {".tarvel-build-old", Marked, true, true},
-      {".tarvel-build-fresh", Marked, false, true},  // unlocked: its build is dead, however young
+      {".tarvel-build-forgedold", Forged, true, false},  // not written by a build of ours
+      {".tarvel-build-forgedfresh", Forged, false, false},
+      {".tarvel-build-copied", Copied, false, false},  // names another folder
       {".tarvel-build-emptyfresh", Empty, false, true},  // killed between making it and its marker
       {".tarvel-build-emptyold", Empty, true, true},
-      {".tarvel-build-lockedold", MarkedAndLocked, true, false},  // a live build, maybe stopped
-      {".tarvel-build-lockedfresh", MarkedAndLocked, false, false},
+      {".tarvel-build-emptymarker", EmptyMarker, false, true},  // killed before writing the marker
+      {".tarvel-build-lockedold", ForgedAndLocked, true, false},
       {".tarvel-build-nomarker", Unmarked, true, false},  // not known to be ours
-      {"Skin", Marked, true, false},
+      {"Skin", Forged, true, false},
   };
   std::vector<std::unique_ptr<HeldLock>> locks;
   std::vector<std::string> kept = {".tarvel-build-file", ".tarvel-build-link"};
   for (const Case& c : cases) {
     const fs::path d = skins.Path() / c.name;
     fs::create_directory(d);
-    if (c.kind != Empty) std::ofstream(d / "main.bmp") << "x";
-    if (c.kind == Marked || c.kind == MarkedAndLocked) std::ofstream(d / kStagingMarker) << "x";
-    if (c.kind == MarkedAndLocked) locks.push_back(std::make_unique<HeldLock>(d / kStagingMarker));
+    if (c.kind != Empty && c.kind != EmptyMarker) std::ofstream(d / "main.bmp") << "x";
+    if (c.kind == Forged || c.kind == ForgedAndLocked) std::ofstream(d / kStagingMarker) << "x";
+    if (c.kind == Copied) std::ofstream(d / kStagingMarker) << markerText;
+    if (c.kind == EmptyMarker) std::ofstream(d / kStagingMarker).flush();
+    if (c.kind == ForgedAndLocked) locks.push_back(std::make_unique<HeldLock>(d / kStagingMarker));
     if (c.old) MakeOld(d);
     if (!c.removed) kept.push_back(c.name);
   }
   std::ofstream(skins.Path() / ".tarvel-build-file") << "x";
   fs::create_directory_symlink(skins.Path() / "Skin", skins.Path() / ".tarvel-build-link");
+  kept.push_back(live.StagingPath().filename().string());
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(RemoveStaleStagingFolders(skins.Path()), 4);
   EXPECT_EQ(test::FileNames(skins.Path()), kept);
   EXPECT_TRUE(fs::exists(skins.Path() / "Skin" / "main.bmp"));
+  EXPECT_TRUE(fs::exists(skins.Path() / ".tarvel-build-forgedfresh" / "main.bmp"));
   EXPECT_TRUE(fs::exists(skins.Path() / ".tarvel-build-lockedold" / "main.bmp"));
 }
 
@@ -396,6 +442,123 @@ TEST(StagingFolder, AnArchiveTargetThatIsNotARegularFileIsRefused) {
   EXPECT_EQ(ReadText(outside), "keep");
   EXPECT_TRUE(fs::is_symlink(root.Path() / "link.wsz"));
   EXPECT_TRUE(fs::is_directory(root.Path() / "folder.wsz"));
+}
+
+// A seccomp filter for a child process: the first call of one of the system calls nrs (whose
+// third argument has all the bits of argMask, when given) gets action instead of running.
+// Lets a test stop a build between two exact steps.
+bool FilterSystemCalls(std::initializer_list<int> nrs, std::uint32_t argMask, std::uint32_t action) {
+#if defined(__x86_64__)
+  std::vector<sock_filter> program = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+  };
+  const auto count = static_cast<unsigned char>(nrs.size());
+  unsigned char left = count;
+  for (int nr : nrs) {
+    --left;
+    // Matched: jump over the remaining comparisons and the "allow" to the argument check.
+    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(nr), static_cast<unsigned char>(left + 1), 0));
+  }
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])));
+  program.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, argMask));
+  program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, argMask, 0, 1));
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, action));
+  program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog fprog{static_cast<unsigned short>(program.size()), program.data()};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &fprog) == 0;
+#else
+  (void)nrs, (void)argMask, (void)action;
+  return false;
+#endif
+}
+
+int signalAtTrap = 0;
+void SendSignalAtTrap(int) { raise(signalAtTrap); }
+
+// A signal that arrives right after the staging folder is made, before the build has opened
+// it, still removes it: the handler knows its name from the start.
+TEST(StagingFolder, ASignalRightAfterTheFolderIsMadeRemovesIt) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "the system call filter is written for x86-64";
+#endif
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    test::TempDir skins;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signalAtTrap = sig;
+      struct sigaction act {};
+      act.sa_handler = &SendSignalAtTrap;
+      sigaction(SIGSYS, &act, nullptr);
+      // The build opens its new folder, right after making it, with O_DIRECTORY | O_NOFOLLOW;
+      // that call sends the signal instead.
+      if (!FilterSystemCalls({__NR_openat, __NR_open}, O_DIRECTORY | O_NOFOLLOW, SECCOMP_RET_TRAP)) _exit(97);
+      StagingFolder staging(skins.Path(), "Skin");
+      _exit(99);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+    EXPECT_EQ(test::FileNames(skins.Path()), std::vector<std::string>{});
+  }
+}
+
+// SIGKILL right after the folder is renamed to its name, before anything else: the published
+// skin holds only its files (never the marker), the archive it replaces is not left beside
+// it, and the next build's sweep removes what is left aside.
+TEST(StagingFolder, SigkillRightAfterPublishingLeavesTheSkinWholeAndNoOlderArchive) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "the system call filter is written for x86-64";
+#endif
+  test::TempDir skins, archives;
+  std::ofstream(archives.Path() / "skin.wsz") << "the archive of an older skin";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    StagingFolder staging(skins.Path(), "Skin");
+    staging.Write("main.bmp", kBytes);
+    staging.StageArchive(kBytes, archives.Path() / "skin.wsz");
+    // Publishing removes nothing before the folder has its name; the first removal after it
+    // ends the process.
+    if (!FilterSystemCalls({__NR_unlinkat, __NR_unlink, __NR_rmdir}, 0, SECCOMP_RET_KILL_PROCESS)) _exit(97);
+    staging.Publish();
+    _exit(99);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  ASSERT_TRUE(fs::is_directory(skins.Path() / "Skin")) << "the build was killed before it published";
+  EXPECT_EQ(test::FileNames(skins.Path() / "Skin"), std::vector<std::string>{"main.bmp"});
+  if (fs::exists(archives.Path() / "skin.wsz")) {
+    EXPECT_EQ(ReadText(archives.Path() / "skin.wsz"), "skin");
+  }
+  RemoveStaleStagingFolders(skins.Path());
+  RemoveStaleArchiveParts(archives.Path());
+  EXPECT_EQ(test::FileNames(skins.Path()), std::vector<std::string>{"Skin"});
+  EXPECT_EQ(test::FileNames(skins.Path() / "Skin"), std::vector<std::string>{"main.bmp"});
+  for (const std::string& name : test::FileNames(archives.Path())) EXPECT_EQ(name, "skin.wsz");
+}
+
+// A build that fails to publish (the name is taken meanwhile) puts back the archive it was to
+// replace, and leaves nothing aside.
+TEST(StagingFolder, AFailedPublishKeepsTheOlderArchive) {
+  test::TempDir skins, archives;
+  std::ofstream(archives.Path() / "skin.wsz") << "old";
+  {
+    StagingFolder staging(skins.Path(), "Skin");
+    staging.Write("main.bmp", kBytes);
+    staging.StageArchive(kBytes, archives.Path() / "skin.wsz");
+    fs::create_directory(skins.Path() / "Skin");
+    EXPECT_THROW(staging.Publish(), BuildError);
+  }
+  EXPECT_EQ(test::FileNames(archives.Path()), std::vector<std::string>{"skin.wsz"});
+  EXPECT_EQ(ReadText(archives.Path() / "skin.wsz"), "old");
+  EXPECT_EQ(test::FileNames(skins.Path()), std::vector<std::string>{"Skin"});
 }
 
 TEST(FolderName, WindowsRulesAreNamed) {

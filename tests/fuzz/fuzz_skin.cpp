@@ -4,7 +4,8 @@
 // so that the sheet decoders, pledit.txt and region.txt are reached without a valid archive.
 // Whatever the files hold, the skin must be refused with SkinReadError or read within its
 // budget (no sheet over kMaxSheetPixels, all of them within kMaxSkinPixels, no text line
-// over kMaxTextLineBytes), and linting and drawing it must not crash. Built and run by
+// over kMaxTextLineBytes, no window outline over kMaxRegionPoints), and linting and drawing
+// it must not crash. Built and run by
 // scripts/fuzz.
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "player/PlayerRender.h"
 #include "player/PlayerSkin.h"
 #include "player/SkinFiles.h"
+#include "player/SkinRegion.h"
 #include "tests/fuzz/FuzzApplication.h"
 
 namespace {
@@ -44,6 +46,15 @@ tarvel::SkinFileMap Files(std::span<const unsigned char> input) {
 
 }  // namespace
 
+// Under libFuzzer: the application and the stand-in sheets a skin without sheets is drawn
+// with are made once before the first input is timed, so the first input is not charged with
+// them.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tarvel::fuzz::EnsureApplication();
+  tarvel::RenderPlayer(tarvel::ReadPlayerSkin({}), tarvel::PlayerState{});
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tarvel::fuzz::EnsureApplication();
   const std::span<const unsigned char> input(data, size);
@@ -64,6 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (skin.digitsWithMinus) pixels += static_cast<long long>(skin.digitsWithMinus->Width()) * skin.digitsWithMinus->Height();
   if (pixels > tarvel::kMaxSkinPixels) __builtin_trap();
   if (skin.playlistFont.size() > tarvel::kMaxTextLineBytes) __builtin_trap();
+  for (const auto* outline : {&skin.region.normal, &skin.region.windowShade, &skin.region.equalizer, &skin.region.equalizerShade}) {
+    std::size_t points = 0;
+    for (const tarvel::RegionPolygon& polygon : *outline) points += polygon.size();
+    if (points > tarvel::kMaxRegionPoints) __builtin_trap();
+  }
 
   const tarvel::LintReport report = tarvel::LintSkin(skin);
   if (report.rows.empty() || tarvel::LintTable(report).empty()) __builtin_trap();

@@ -209,6 +209,51 @@ TEST(SkinBudget, FolderFilesAreCappedAndLinksNotFollowed) {
   EXPECT_EQ(ReadSkinFiles(skin).at("eqmain.bmp").size(), 1000u);
 }
 
+// Bytes this process has read from files so far.
+std::uint64_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
+  }
+  return 0;
+}
+
+// A folder over its budget, by one file or by all together, is refused from the sizes of its
+// files, before any is read: a downloaded skin of huge files costs nothing to refuse.
+TEST(SkinBudget, AFolderOverItsBudgetIsRefusedBeforeAnythingIsRead) {
+  constexpr std::uintmax_t kMiB = 1 << 20;
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::uintmax_t>> files;
+    bool refused;
+  } cases[] = {
+      {"five sheets of 60 MiB", {{"main.bmp", 60 * kMiB}, {"eqmain.bmp", 60 * kMiB}, {"pledit.bmp", 60 * kMiB},
+                                 {"text.bmp", 60 * kMiB}, {"volume.bmp", 60 * kMiB}}, true},
+      {"a pledit.txt of 60 MiB", {{"main.bmp", 1000}, {"pledit.txt", 60 * kMiB}}, true},
+      {"a region.txt just over its cap", {{"main.bmp", 1000}, {"region.txt", kMaxSkinTextBytes + 1}}, true},
+      {"sheets over the total together", {{"main.bmp", kMaxSkinFileBytes}, {"eqmain.bmp", kMaxSkinFileBytes},
+                                          {"text.bmp", kMaxSkinFileBytes}, {"volume.bmp", kMaxSkinFileBytes}}, true},
+      {"within every cap", {{"main.bmp", 1000}, {"pledit.txt", kMaxSkinTextBytes}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDir dir;
+    for (const auto& [name, size] : c.files) {
+      std::ofstream(dir.Path() / name).put('x');
+      fs::resize_file(dir.Path() / name, size);  // sparse: takes no disk space
+    }
+    const std::uint64_t before = BytesRead();
+    if (c.refused) {
+      EXPECT_THROW(ReadSkinFiles(dir.Path()), SkinReadError);
+      EXPECT_LT(BytesRead() - before, std::uint64_t{1} << 20) << "the skin was read before it was refused";
+    } else {
+      EXPECT_EQ(ReadSkinFiles(dir.Path()).size(), c.files.size());
+    }
+  }
+}
+
 // Sets the size an archive entry declares, in its local and its central header, as a zip
 // whose entry holds that many well-compressed bytes would: what a reader trusts before it
 // unpacks the entry.

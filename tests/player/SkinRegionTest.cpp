@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "player/SkinRegion.h"
 
 namespace tarvel {
@@ -28,6 +30,50 @@ TEST(SkinRegion, ReadsThePolygonsOfEachWindow) {
   ASSERT_EQ(region.windowShade.size(), 1u);
   EXPECT_EQ(region.windowShade[0].size(), 4u);
   EXPECT_TRUE(region.equalizerShade.empty());  // not a number
+}
+
+// A square of n points, as a [Normal] section: the points walk along its edge.
+std::string SquareOf(std::size_t n, const std::string& counts) {
+  std::string list;
+  for (std::size_t i = 0; i < n; ++i) list += std::string(i % 4 == 1 || i % 4 == 2 ? "100," : "0,") + (i % 4 >= 2 ? "100," : "0,");
+  return "[Normal]\nNumPoints=" + counts + "\nPointList=" + list + "\n";
+}
+
+// Numbers that are not finite decimal numbers make the list unreadable (the window shows
+// whole), whatever field they stand in; an outline over kMaxRegionPoints is not read, so
+// drawing a window never tests more than that many points per pixel.
+TEST(SkinRegion, HostileNumbersAndHugeOutlinesLeaveTheWindowWhole) {
+  const std::string square = "PointList=0,0,10,0,10,10,0,10\n";
+  const struct {
+    std::string text;
+    std::size_t points;  // in the [Normal] outline, 0 when none is read
+  } cases[] = {
+      {"[Normal]\nNumPoints=4\n" + square, 4},
+      {"[Normal]\nNumPoints=+4\n" + square, 4},
+      {"[Normal]\nNumPoints=4.9\n" + square, 4},
+      {"[Normal]\nNumPoints=1e300\n" + square, 4},  // takes the points there are
+      {"[Normal]\nNumPoints=nan\n" + square, 0},
+      {"[Normal]\nNumPoints=-nan\n" + square, 0},
+      {"[Normal]\nNumPoints=inf\n" + square, 0},
+      {"[Normal]\nNumPoints=-infinity\n" + square, 0},
+      {"[Normal]\nNumPoints=1e400\n" + square, 0},  // overflows a double
+      {"[Normal]\nNumPoints=4\nPointList=0,0,nan,0,10,10,0,10\n", 0},
+      {"[Normal]\nNumPoints=4\nPointList=0,0,1e999,0,10,10,0,10\n", 0},
+      {"[Normal]\nNumPoints=4\nPointList=0,0,0x10,0,10,10,0,10\n", 0},
+      {"[Normal]\nNumPoints=4\nPointList=0,0,++1,0,10,10,0,10\n", 0},
+      {SquareOf(kMaxRegionPoints, std::to_string(kMaxRegionPoints)), kMaxRegionPoints},
+      {SquareOf(kMaxRegionPoints + 1, std::to_string(kMaxRegionPoints + 1)), 0},
+      {SquareOf(16000, "16000"), 0},
+      {SquareOf(16000, "nan"), 0},
+      {SquareOf(16000, "3,3,3,3"), 12},  // the polygons asked for, the rest of the list unused
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    const SkinRegion region = ParseRegionText(c.text);
+    std::size_t points = 0;
+    for (const RegionPolygon& polygon : region.normal) points += polygon.size();
+    EXPECT_EQ(points, c.points);
+  }
 }
 
 TEST(SkinRegion, APixelShowsWhenItsCentreIsInside) {
