@@ -1106,8 +1106,13 @@ void MainWindow::Preview() {
   RefreshPlayerPreview();
 }
 
-void MainWindow::RefreshPlayerPreview() {
-  if (playerPreview_ != nullptr && playerPreview_->isVisible()) playerPreview_->ShowRequest(Request());
+void MainWindow::RefreshPlayerPreview(bool whileDragging) {
+  if (playerPreview_ == nullptr || !playerPreview_->isVisible()) return;
+  if (whileDragging) {
+    playerPreview_->ShowRequestSoon(Request());
+  } else {
+    playerPreview_->ShowRequest(Request());
+  }
 }
 
 void MainWindow::BuildSkin() {
@@ -1316,11 +1321,12 @@ void MainWindow::ScrollChanged() {
   // While the picture or a thumb is dragged, moves queue up faster than a preview is drawn:
   // the picture follows each at once, the previews draw the latest once the queue is taken.
   if (navigator_->Dragging() || horizontalScroll_->isSliderDown() || verticalScroll_->isSliderDown()) {
+    qCDebug(lcPreview, "move at %lld", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
     if (!refreshPending_) {
       refreshPending_ = true;
       QTimer::singleShot(0, this, [this] {
         refreshPending_ = false;
-        RefreshPreviews();
+        RefreshPreviews(true);
       });
     }
     return;
@@ -1332,7 +1338,11 @@ void MainWindow::SuggestPlacement() {
   const SkinRequest request = Request();
   if (!request.picture || !FillsFrame(request.picture->Width(), request.picture->Height())) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const PlacementScore next = suggestions_.Next(request);
+  PlacementScore next;
+  {
+    const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
+    next = suggestions_.Next(request);
+  }
   QGuiApplication::restoreOverrideCursor();
   {
     const QSignalBlocker blockH(horizontalScroll_), blockV(verticalScroll_);
@@ -1350,7 +1360,7 @@ void MainWindow::ForgetSuggestions() {
   if (playerPreview_ != nullptr) playerPreview_->ShowSuggestionStep(0, 0);
 }
 
-void MainWindow::RefreshPreviews() {
+void MainWindow::RefreshPreviews(bool whileDragging) {
   // How long each refresh takes, for measuring a drag (QT_LOGGING_RULES="tarvel.preview.debug=true").
   QElapsedTimer timer;
   timer.start();
@@ -1365,7 +1375,7 @@ void MainWindow::RefreshPreviews() {
     }
     mainPreview_->update();
   }
-  RefreshPlayerPreview();
+  RefreshPlayerPreview(whileDragging);
   qCDebug(lcPreview, "refresh %.2f ms, done at %lld", timer.nsecsElapsed() / 1e6,
           static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
 }

@@ -224,7 +224,8 @@ class MainWindow : public QWidget {
   // starts zoomed, otherwise the frame's centre kept where it was.
   void ShowZoomedPicture(double oldFactor, bool newPicture);
   // Redraws what follows the crop: the main-background preview once drawn, the live preview.
-  void RefreshPreviews();
+  // whileDragging: the player preview composes away from the window's thread.
+  void RefreshPreviews(bool whileDragging = false);
   // Moves the crop to the suggested placement, or to the next suggestion on a further press.
   void SuggestPlacement();
   // The picture, its zoom or a style changed, or the crop left the suggestion shown: the
@@ -248,7 +249,7 @@ class MainWindow : public QWidget {
   // Says that the user guide, wanted in place of an address that is not set, is missing.
   void GuideMissing();
   // Redraws the live player preview, when it is open, from the request the controls describe.
-  void RefreshPlayerPreview();
+  void RefreshPlayerPreview(bool whileDragging = false);
   // With no skins folder remembered or forgotten, the one player's skins folder found on the
   // machine, when there is exactly one, is chosen, and the skins-folder line says so.
   void ChooseTheOnlyPlayerFolder();

@@ -1,10 +1,14 @@
 #include "app/PlayerPreviewWindow.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,6 +29,8 @@
 #include "uikit/SkinnedPanel.h"
 
 namespace tarvel {
+
+Q_LOGGING_CATEGORY(lcPreviewWorker, "tarvel.preview", QtInfoMsg)
 
 namespace {
 
@@ -138,6 +144,8 @@ PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::
     connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, fix, &uikit::SkinnedButton::Refresh);
   }
   ShowSuggestionStep(0, 0);
+  worker_ = new QThreadPool(this);
+  worker_->setMaxThreadCount(1);
   verdictTimer_ = new QTimer(this);
   verdictTimer_->setSingleShot(true);
   verdictTimer_->setInterval(kVerdictDelayMs);
@@ -161,25 +169,132 @@ void PlayerPreviewWindow::SetOverviewShown(bool shown) {
   Relayout();
 }
 
-void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
+std::mutex& PlayerRenderingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+namespace {
+
+// What the preview composes for a request: the skin with its font and playlist colours, as a
+// complete skin has, written nowhere.
+SkinRequest PreviewRequest(const SkinRequest& request) {
   SkinRequest preview = request;
-  // The preview shows the skin with its font and playlist colours, as a complete skin has.
   preview.completeSkin = true;
   preview.archivePath.clear();
-  image_ = QImage();
-  judged_.reset();
+  return preview;
+}
+
+// Thrown from a composition's step report when a newer request has come.
+struct Superseded {};
+
+}  // namespace
+
+PlayerPreviewWindow::~PlayerPreviewWindow() {
+  // A composition still running stops at its next sheet; it reports to this window.
+  ++drag_->latest;
+  {
+    const std::lock_guard<std::mutex> lock(drag_->mutex);
+    drag_->waiting.reset();
+  }
+  worker_->waitForDone();
+}
+
+bool PlayerPreviewWindow::CanCompose(const SkinRequest& request) {
   legibleButton->setEnabled(!request.legible);
-  overview->SetPicture(preview.picture, preview.cropX, preview.cropY);
+  overview->SetPicture(request.picture, request.cropX, request.cropY);
   const CropRange range =
-      preview.picture ? CropRangeOf(preview.picture->Width(), preview.picture->Height()) : CropRange{};
-  if (!preview.picture || !FillsFrame(preview.picture->Width(), preview.picture->Height()) || preview.cropX < 0 ||
-      preview.cropY < 0 || preview.cropX > range.maxX || preview.cropY > range.maxY) {
+      request.picture ? CropRangeOf(request.picture->Width(), request.picture->Height()) : CropRange{};
+  if (!request.picture || !FillsFrame(request.picture->Width(), request.picture->Height()) || request.cropX < 0 ||
+      request.cropY < 0 || request.cropX > range.maxX || request.cropY > range.maxY) {
+    image_ = QImage();
+    judged_.reset();
     playerView->setPixmap({});
     playerView->setText(UiText("PlayerPreviewWindow", "图片太小，无法预览"));
     verdict->clear();
-    return;
+    return false;
   }
+  return true;
+}
+
+void PlayerPreviewWindow::ShowRequestSoon(const SkinRequest& request) {
+  const unsigned number = ++drag_->latest;
+  if (!CanCompose(request)) return;
+  const std::lock_guard<std::mutex> lock(drag_->mutex);
+  // The one being composed stops at its next sheet; the worker then takes this one.
+  drag_->waiting = {PreviewRequest(request), number};
+  if (!drag_->running) {
+    drag_->running = true;
+    ComposeAway();
+  }
+}
+
+void PlayerPreviewWindow::ComposeAway() {
+  worker_->start([this, drag = drag_] {
+    for (;;) {
+      std::pair<SkinRequest, unsigned> job;
+      {
+        const std::lock_guard<std::mutex> lock(drag->mutex);
+        if (!drag->waiting) {
+          drag->running = false;
+          return;
+        }
+        job = std::move(*drag->waiting);
+        drag->waiting.reset();
+      }
+      const unsigned number = job.second;
+      QElapsedTimer timer;
+      timer.start();
+      QImage image;
+      std::optional<PlayerSkin> player;
+      try {
+        const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
+        const ComposedSkin skin = ComposeSkin(job.first, StandardTemplates(), [&](BuildStep) {
+          if (drag->latest != number) throw Superseded{};
+        });
+        player = PlayerSkinOf(skin);
+        image = ToQImage(*RenderPlayer(*player, SampleState()));
+      } catch (...) {
+        // Superseded, or failed: the next request, or the synchronous path, says why.
+        continue;
+      }
+      const double ms = timer.nsecsElapsed() / 1e6;
+      // The window waits for this task before it goes, so it is there to take the result.
+      QMetaObject::invokeMethod(
+          this,
+          [this, number, image, player, ms] {
+            if (!TakeComposed(number, image, player)) return;
+            // For measuring a drag (QT_LOGGING_RULES="tarvel.preview.debug=true").
+            qCDebug(lcPreviewWorker, "composed %.2f ms, shown at %lld", ms,
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+          },
+          Qt::QueuedConnection);
+    }
+  });
+}
+
+bool PlayerPreviewWindow::TakeComposed(unsigned number, const QImage& image, const std::optional<PlayerSkin>& player) {
+  if (number != drag_->latest) return false;
+  image_ = image;
+  judged_ = player;
+  verdictTimer_->start();
+  ShowImage();
+  return true;
+}
+
+void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
+  // Whatever the worker is composing is stale now.
+  ++drag_->latest;
+  {
+    const std::lock_guard<std::mutex> lock(drag_->mutex);
+    drag_->waiting.reset();
+  }
+  const SkinRequest preview = PreviewRequest(request);
+  image_ = QImage();
+  judged_.reset();
+  if (!CanCompose(preview)) return;
   try {
+    const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
     const ComposedSkin skin = ComposeSkin(preview, StandardTemplates(), [](BuildStep) {});
     const PlayerSkin player = PlayerSkinOf(skin);
     image_ = ToQImage(*RenderPlayer(player, SampleState()));
@@ -196,6 +311,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
 
 void PlayerPreviewWindow::ShowVerdict() {
   if (!judged_) return;
+  const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
   verdict->setText(ReadabilityVerdict(LintSkin(*judged_)));
   judged_.reset();
 }

@@ -8,12 +8,17 @@
 #include <QRect>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "core/SkinRequest.h"
 #include "player/PlayerSkin.h"
 
 class QLabel;
+class QThreadPool;
 class QTimer;
 
 namespace tarvel {
@@ -51,15 +56,25 @@ QSize PreviewWindowSize(const QSize& shownPlayer, bool withOverview = true);
 // Whether a preview that wide fits beside a main window that wide on a screen that wide.
 bool FitsBeside(int mainWidth, int previewWidth, int screenWidth, int gap = 8);
 
+// Held by whoever composes, renders or judges a player skin while a preview may be composing
+// on its worker thread: the playlist text's font rasteriser is one per process.
+std::mutex& PlayerRenderingMutex();
+
 class PlayerPreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
   explicit PlayerPreviewWindow(QWidget* parent = nullptr);
+  ~PlayerPreviewWindow() override;
 
   // Composes the request's skin in memory and shows the player's windows with it. A request
   // whose picture does not fill the frame, or a composition that fails, shows the reason.
   void ShowRequest(const SkinRequest& request);
+  // The same while the picture is dragged: composed on a worker thread and shown when ready.
+  // A newer request supersedes one still being composed, which stops at its next sheet, so
+  // no work is spent on pictures that would never be shown and the last one follows the last
+  // move by one composition.
+  void ShowRequestSoon(const SkinRequest& request);
   // 1 or 2: every pixel once or doubled; the window takes the size of its picture. 2 only
   // where it fits the screen; the button offers it only there.
   void SetScale(int scale);
@@ -100,6 +115,22 @@ class PlayerPreviewWindow : public QWidget {
   void ShowVerdict();
   std::optional<PlayerSkin> judged_;
   QTimer* verdictTimer_;
+
+  // Whether a request can be composed at all; otherwise the reason is shown and false given.
+  bool CanCompose(const SkinRequest& request);
+  // The worker composes one request at a time, each numbered; a number below the latest is
+  // stale. It takes the newest waiting request itself when it is done with one.
+  struct Drag {
+    std::atomic<unsigned> latest{0};
+    std::mutex mutex;  // guards the two below
+    std::optional<std::pair<SkinRequest, unsigned>> waiting;
+    bool running = false;
+  };
+  void ComposeAway();
+  // Shows a composed picture unless a newer request has come; true when shown.
+  bool TakeComposed(unsigned number, const QImage& image, const std::optional<PlayerSkin>& player);
+  std::shared_ptr<Drag> drag_ = std::make_shared<Drag>();
+  QThreadPool* worker_;
 
   int scale_ = 1;
   bool overviewShown_ = true;

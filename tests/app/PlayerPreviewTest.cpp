@@ -89,7 +89,38 @@ class PlayerPreviewTest : public QObject {
   void suggestionCounterStartsAgainAfterAChange_data();
   void suggestionCounterStartsAgainAfterAChange();
   void zoomKeysWheelAndEscWorkInThePreview();
+  void whileDraggingTheLastRequestWins();
 };
+
+// While the picture is dragged, requests come faster than skins are composed: the preview
+// ends showing exactly the last one, as composed on the window's own thread, and a stale one
+// is never shown after it.
+void PlayerPreviewTest::whileDraggingTheLastRequestWins() {
+  Seams seams;
+  PlayerPreviewWindow preview;
+  preview.show();
+  SkinRequest request = RequestFor(PatternPicture(), 3, 4);
+  request.legible = true;
+  for (int x = 3; x < 40; x += 3) {
+    request.cropX = x;
+    preview.ShowRequestSoon(request);
+  }
+  QTRY_VERIFY(!preview.PlayerImage().isNull());
+  // Whatever else was composed has been dropped or replaced: let it arrive, then compare.
+  QTest::qWait(200);
+  const QImage last = preview.PlayerImage();
+  PlayerPreviewWindow reference;
+  reference.ShowRequest(request);
+  QCOMPARE(last, reference.PlayerImage());
+  // A synchronous request after dragging wins over anything still composing.
+  request.cropX = 1;
+  preview.ShowRequestSoon(request);
+  request.cropX = 2;
+  preview.ShowRequest(request);
+  const QImage synchronous = preview.PlayerImage();
+  QTest::qWait(200);
+  QCOMPARE(preview.PlayerImage(), synchronous);
+}
 
 // With the preview active, Ctrl+minus, Ctrl+0 and Ctrl with the wheel over its pictures zoom
 // the picture as in the main window; Esc closes the preview, from either window.
