@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -179,6 +180,21 @@ long long PixelsInFile(const QString& file) {
   return size.isValid() ? static_cast<long long>(size.width()) * size.height() : 0;
 }
 
+// For measuring a drag: logs every mouse move the program receives with the window system's
+// time stamp of the move and the wall-clock time it was taken, so that a measurement can tell
+// how long moves waited before the program took them.
+class MoveLogger : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) {
+      qCDebug(lcPreview, "mouse %llu taken at %lld", static_cast<unsigned long long>(static_cast<QMouseEvent*>(event)->timestamp()),
+              static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    }
+    return false;
+  }
+};
+
 bool IsPasteKey(QEvent* event) {
   return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
          static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
@@ -251,6 +267,7 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle(QStringLiteral("Tarvel"));
   setWindowFlag(Qt::FramelessWindowHint);  // the skinned frame draws the frame
   resize(788, 568);
+  if (lcPreview().isDebugEnabled()) qApp->installEventFilter(new MoveLogger(this));
   CreateControls();
   StartUp();
 }
