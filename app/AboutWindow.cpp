@@ -1,9 +1,12 @@
 #include "app/AboutWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include "app/Application.h"
 #include "app/Controls.h"
 #include "app/UiText.h"
 #include "uikit/SkinnedButton.h"
@@ -11,7 +14,18 @@
 
 namespace tarvel {
 
-QString AboutText() { return UiText("AboutWindow", kAboutText).arg(QStringLiteral(TARVEL_VERSION)); }
+QString DocumentPlace(const QString& installedName, const QString& sourcePath) {
+  const QString installed =
+      QDir::cleanPath(ProgramFolder() + QStringLiteral("/../share/doc/tarvel/") + installedName);
+  if (QFileInfo(installed).isFile()) return installed;
+  return UiText("AboutWindow", "源代码中的 %1").arg(sourcePath);
+}
+
+QString AboutText() {
+  return UiText("AboutWindow", kAboutText)
+      .arg(QStringLiteral(TARVEL_VERSION), DocumentPlace(QStringLiteral("COPYING"), QStringLiteral("COPYING")),
+           DocumentPlace(QStringLiteral("copyright"), QStringLiteral("docs/copyright")));
+}
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "aboutWindow", UiText("AboutWindow", "关于Tarvel"), 339, 302);

@@ -37,7 +37,7 @@ SaveFileDialogFn& CurrentSaveDialog() {
 
 void SetQuestionDialog(QuestionFn dialog) { CurrentQuestion() = std::move(dialog); }
 
-int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers) {
+int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers, int safeAnswer) {
   if (CurrentQuestion()) return CurrentQuestion()(parent, text, answers);
   QMessageBox box(QMessageBox::Question, QStringLiteral("Tarvel"), text, QMessageBox::NoButton, parent);
   QList<QAbstractButton*> buttons;
@@ -47,7 +47,13 @@ int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers
   }
   if (!buttons.isEmpty()) {
     box.setEscapeButton(buttons.last());
-    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+    const qsizetype safe = safeAnswer >= 0 && safeAnswer < buttons.size() ? safeAnswer : buttons.size() - 1;
+    // The default button, and the focus with it: Enter on a focused button presses that one.
+    auto* enter = qobject_cast<QPushButton*>(buttons[safe]);
+    box.setDefaultButton(enter);
+    for (QAbstractButton* button : buttons) {
+      if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(push == enter);
+    }
   }
   box.exec();
   const qsizetype chosen = buttons.indexOf(box.clickedButton());

@@ -38,10 +38,12 @@ void SetOpenFileDialog(OpenFileDialogFn dialog);  // empty: the platform's dialo
 QString GetOpenFileName(QWidget* parent, const QString& filter, const QString& folder = QString());
 
 // Asks a question with a button for each answer, the last one the cancelling answer (Esc);
-// returns the index of the answer chosen.
+// returns the index of the answer chosen. Enter chooses safeAnswer, the one that loses nothing
+// (never a destructive answer, which takes a click or its own Alt key); the cancelling answer
+// when it is out of range.
 using QuestionFn = std::function<int(QWidget* parent, const QString& text, const QStringList& answers)>;
 void SetQuestionDialog(QuestionFn dialog);  // empty: the message box again
-int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers);
+int AskQuestion(QWidget* parent, const QString& text, const QStringList& answers, int safeAnswer);
 
 // Asks where to save a file, starting at the suggested path; the empty text when cancelled.
 using SaveFileDialogFn = std::function<QString(QWidget* parent, const QString& filter, const QString& suggested)>;

@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/UiText.h"
 #include "core/Language.h"
+#include "uikit/IniFile.h"
 
 namespace tarvel {
 
@@ -29,12 +30,14 @@ QString LinkSetting(const QString& key) {
   const QString full = QStringLiteral("link/") + key;
   const QSettings user;
   if (user.contains(full)) return user.value(full).toString();
-  const QSettings shipped(DataFile(QStringLiteral("link/links.ini")), QSettings::IniFormat);
+  // The shipped file is read as written: a tooltip keeps its ';' and ',' (only a line that
+  // starts with ';' is a comment there), which Qt's INI format would take as a comment and a list.
+  const uikit::IniFile shipped = uikit::IniFile::Load(DataFile(QStringLiteral("link/links.ini")));
   // The shipped tooltips have an English version under the key with "_en".
-  if (CurrentInterfaceLanguage() == InterfaceLanguage::English && shipped.contains(full + QStringLiteral("_en"))) {
-    return shipped.value(full + QStringLiteral("_en")).toString();
+  if (CurrentInterfaceLanguage() == InterfaceLanguage::English) {
+    if (const auto english = shipped.Value(u"link", key + QStringLiteral("_en"))) return *english;
   }
-  return shipped.value(full).toString();
+  return shipped.Value(u"link", key).value_or(QString());
 }
 
 QString MakerHomePage() { return Setting(QStringLiteral("maker/homepage")).trimmed(); }

@@ -5,17 +5,20 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,12 +164,51 @@ QString LocalPathIn(const QMimeData* data) {
   return {};
 }
 
+// The wait pointer while it lives.
+class BusyPointer {
+ public:
+  BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// The pixels of a picture file as its header gives them (read without decoding), 0 when the
+// header cannot be read here.
+long long PixelsInFile(const QString& file) {
+  const QSize size = QImageReader(file).size();
+  return size.isValid() ? static_cast<long long>(size.width()) * size.height() : 0;
+}
+
+// For measuring a drag: logs every mouse move the program receives with the window system's
+// time stamp of the move and the wall-clock time it was taken, so that a measurement can tell
+// how long moves waited before the program took them.
+class MoveLogger : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) {
+      qCDebug(lcPreview, "mouse %llu taken at %lld", static_cast<unsigned long long>(static_cast<QMouseEvent*>(event)->timestamp()),
+              static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    }
+    return false;
+  }
+};
+
 bool IsPasteKey(QEvent* event) {
   return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
          static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
 }
 
 }  // namespace
+
+bool ReadingLooksSlow(long long pixels, long long fileBytes) {
+  // Reading and zooming a picture takes about 70 to 120 ns a pixel on a busy two-core machine,
+  // so a megapixel is about 100 ms; a file whose size the header does not give is judged by
+  // its bytes (a compressed photo holds several pixels a byte).
+  constexpr long long kSlowPixels = 1'000'000, kSlowBytes = 512 * 1024;
+  return pixels > 0 ? pixels >= kSlowPixels : fileBytes >= kSlowBytes;
+}
 
 SkinsPlayer PlayerOfFolder(const QString& folder) {
   // The players keep their skins in folders named after them (~/.local/share/audacious/Skins,
@@ -225,6 +267,7 @@ MainWindow::MainWindow(QWidget* parent)
   setWindowTitle(QStringLiteral("Tarvel"));
   setWindowFlag(Qt::FramelessWindowHint);  // the skinned frame draws the frame
   resize(788, 568);
+  if (lcPreview().isDebugEnabled()) qApp->installEventFilter(new MoveLogger(this));
   CreateControls();
   StartUp();
 }
@@ -359,6 +402,7 @@ void MainWindow::CreateNameBoxes() {
 void MainWindow::ShowFolderNameHint() {
   const QString name = skinNameEdit_->text().trimmed();
   folderNameHint_->setVisible(folderFollowsName_ && FolderNameFor(name) != name);
+  if (builtFolder_.isEmpty()) ShowPlayerHint();
 }
 
 void MainWindow::AcceptDropsAndPastes() {
@@ -436,6 +480,7 @@ void MainWindow::CreateStyleGroups() {
       connect(option, &QRadioButton::toggled, this, [this](bool on) {
         if (!on) return;
         if (!restoringStyles_) RememberStyles();
+        ForgetSuggestions();
         RefreshPlayerPreview();
       });
       QLabel* label = MakeLabel(group, c.labelName, UiText("MainWindow", c.text), {48, top, 73, 17});
@@ -490,7 +535,10 @@ void MainWindow::CreateBuildResult() {
   exportButton_->setToolTip(WrappedTip(UiText("MainWindow", "把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人（Ctrl+E）")));
   connect(exportButton_, &QPushButton::clicked, this, &MainWindow::ExportArchive);
   playerHint_ = MakeLabel(this, "playerHint", QString(), {18, 538, 751, 17});
-  for (QWidget* w : std::initializer_list<QWidget*>{resultLabel_, openFolderButton_, exportButton_, playerHint_}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{openFolderButton_, exportButton_}) w->hide();
+  // The result line is the window's status line: until there is something to report, it says
+  // what to do first.
+  ShowStatus(UiText("MainWindow", "先调入图片（Ctrl+O，或把图片拖到窗口上），放好位置，输入名称，再按 Ctrl+B 生成皮肤。"));
 }
 
 void MainWindow::CreateRecentPictures() {
@@ -533,6 +581,16 @@ void MainWindow::ShowFolderNameLabel() {
   folderNameLabel_->setText(text);
 }
 
+void MainWindow::ShowPlayerHint() {
+  // The skin built last, or the one the folder box names (before any build: how it will be
+  // found once built).
+  QString skin = builtFolder_.isEmpty() ? folderNameEdit_->text().trimmed() : QFileInfo(builtFolder_).fileName();
+  if (skin.isEmpty()) skin = UiText("MainWindow", "新皮肤");
+  const QString hint = PlayerHint(skin);
+  playerHint_->setText(playerHint_->fontMetrics().elidedText(hint, Qt::ElideRight, playerHint_->width()));
+  playerHint_->setToolTip(WrappedTip(hint));
+}
+
 QString MainWindow::PlayerHint(const QString& skin) const {
   switch (PlayerOfFolder(FromNative(skins_.folder))) {
     case SkinsPlayer::Audacious:
@@ -571,6 +629,11 @@ void MainWindow::ExportArchive() {
 
 void MainWindow::ShowResult(const QString& text) {
   resultLabel_->setText(resultLabel_->fontMetrics().elidedText(text, Qt::ElideMiddle, resultLabel_->width()));
+}
+
+void MainWindow::ShowStatus(const QString& text) {
+  ShowResult(text);
+  resultLabel_->setToolTip(text);
 }
 
 void MainWindow::CreateLinks() {
@@ -634,7 +697,12 @@ void MainWindow::CopyPreview() {
   QImage image;
   if (playerPreview_ != nullptr && playerPreview_->isVisible()) image = playerPreview_->PlayerImage();
   if (image.isNull() && mainBackground_.GetPicture()) image = ToQImage(*mainBackground_.GetPicture());
-  if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+  if (image.isNull()) {
+    ShowStatus(UiText("MainWindow", "还没有可复制的预览图：先点“预览”。"));
+    return;
+  }
+  QGuiApplication::clipboard()->setImage(image);
+  ShowStatus(UiText("MainWindow", "已把预览图（%1 × %2 像素）复制到剪贴板。").arg(image.width()).arg(image.height()));
 }
 
 void MainWindow::CreateQuickHelp() {
@@ -666,6 +734,8 @@ void MainWindow::StartUp() {
     // A remembered folder that has gone is not replaced by another: none is chosen.
     forgottenSkinsFolder_ = FromNative(ForgetMissingSkinsFolder(skins_));
   });
+  // The first time, when exactly one player's skins folder is there, it is the one to use.
+  Step("player's skins folder", [&] { ChooseTheOnlyPlayerFolder(); });
   ShowSkinsFolder();
   // The styles chosen last time (the first time: style 1, the flat bar, sliders shown).
   restoringStyles_ = true;
@@ -690,11 +760,24 @@ void MainWindow::FitToContents() {
   setFixedSize(788, anyLink ? 660 : 568);
 }
 
+void MainWindow::ChooseTheOnlyPlayerFolder() {
+  if (!skins_.folder.empty() || !forgottenSkinsFolder_.isEmpty()) return;
+  std::vector<DetectedPlayerFolder> found;
+  for (const DetectedPlayerFolder& detected : DetectPlayerFolders()) {
+    if (detected.exists) found.push_back(detected);
+  }
+  if (found.size() != 1) return;
+  SetSkinsFolder(FromNative(found.front().folder.string()));
+  chosenPlayer_ = QString::fromStdString(found.front().player);
+  ShowSkinsFolder();
+}
+
 void MainWindow::SetSkinsFolder(const QString& folder) {
   const QString cleaned = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
   skins_.folder = ToNative(cleaned);
   skins_.drive = cleaned.isEmpty() ? std::string() : ToNative(VolumeRootOf(cleaned));
   forgottenSkinsFolder_.clear();
+  chosenPlayer_.clear();
   // The players that need complete skins tick the box themselves.
   if (!cleaned.isEmpty() && IsPlayerSkinFolder(std::filesystem::path(ToNative(cleaned)), CurrentPlayerFolderPlaces())) {
     completeSkinCheck_->setChecked(true);
@@ -705,13 +788,20 @@ void MainWindow::SetSkinsFolder(const QString& folder) {
 
 void MainWindow::ShowSkinsFolder() {
   ShowFolderNameLabel();
+  ShowPlayerHint();
   const QString folder = FromNative(skins_.folder);
   QString text;
   QString tip;
   if (!folder.isEmpty()) {
     text = folder;
     tip = folder;
-    if (!QFileInfo(folder).isDir()) text += UiText("MainWindow", "（不存在）");
+    if (!QFileInfo(folder).isDir()) {
+      text += UiText("MainWindow", "（不存在）");
+    } else if (!chosenPlayer_.isEmpty()) {
+      // Chosen at start-up, not by the user: say why this one.
+      text = UiText("MainWindow", "%1（只找到 %2 的皮肤目录，已选定它）").arg(folder, chosenPlayer_);
+      tip = text;
+    }
   } else if (!forgottenSkinsFolder_.isEmpty()) {
     text = UiText("MainWindow", "未选择（上次的目录 %1 已不存在）").arg(forgottenSkinsFolder_);
     tip = text;
@@ -766,9 +856,18 @@ bool MainWindow::LoadPictureFile(const QString& file) {
   // user is likely to pick another one beside it.
   QSettings().setValue(QLatin1String(kLastPictureFolderKey), QFileInfo(file).absolutePath());
   const std::string name = ToNative(file);
-  const bool used = DecodeAndUse([name] { return LoadPicture(std::filesystem::path(name)); }, name);
-  if (used) RememberRecentPicture(QFileInfo(file).absoluteFilePath());
-  return used;
+  const bool used = DecodeAndUse([name] { return LoadPicture(std::filesystem::path(name)); }, name,
+                                 ReadingLooksSlow(PixelsInFile(file), QFileInfo(file).size()));
+  if (!used) return false;
+  RememberRecentPicture(QFileInfo(file).absoluteFilePath());
+  // The skin is named after its picture until the user names it: an empty name, or the one the
+  // previous picture gave, takes this picture's file name.
+  const QString current = skinNameEdit_->text();
+  if (current.trimmed().isEmpty() || current == nameFromPicture_) {
+    nameFromPicture_ = QFileInfo(file).completeBaseName();
+    skinNameEdit_->setText(nameFromPicture_);
+  }
+  return true;
 }
 
 QStringList RecentPictures() {
@@ -802,7 +901,27 @@ void MainWindow::FillRecentMenu() {
   recentButton_->setEnabled(!recent.isEmpty());
 }
 
-bool MainWindow::DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name) {
+bool MainWindow::DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name, bool slow) {
+  // A picture that will take a while shows so at once: the status line and the busy pointer,
+  // until it is in place (the reading window with its Cancel button follows if it takes long).
+  const QString shownName = QFileInfo(QString::fromStdString(name)).fileName();
+  std::optional<BusyPointer> busy;
+  if (slow) {
+    ShowStatus(UiText("MainWindow", "正在读取图片 %1…").arg(shownName));
+    resultLabel_->repaint();
+    busy.emplace();
+  }
+  const bool used = DecodeAndUseNow(decode, name);
+  busy.reset();
+  if (used) {
+    ShowStatus(UiText("MainWindow", "已调入图片 %1（%2 × %3 像素）").arg(shownName).arg(zoom_->Source()->Width()).arg(zoom_->Source()->Height()));
+  } else if (slow) {
+    ShowStatus(UiText("MainWindow", "没有调入图片 %1。").arg(shownName));
+  }
+  return used;
+}
+
+bool MainWindow::DecodeAndUseNow(const std::function<PicturePtr()>& decode, const std::string& name) {
   PicturePtr picture;
   try {
     picture = ReadPictureAway(this, decode, QFileInfo(QString::fromStdString(name)).fileName());
@@ -836,7 +955,7 @@ bool MainWindow::LoadImageData(const QImage& image, const std::string& name) {
         return DecodePicture(
             {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}, name);
       },
-      name);
+      name, ReadingLooksSlow(static_cast<long long>(image.width()) * image.height(), bytes.size()));
 }
 
 bool MainWindow::UsePicture(const PicturePtr& picture, const std::string& name) {
@@ -960,6 +1079,7 @@ void MainWindow::DrawMainPreview() {
 
 void MainWindow::LegibleStyleChanged(bool on) {
   QSettings().setValue(QString::fromLatin1(kLegibleStyleKey), on);
+  ForgetSuggestions();
   if (previewShown_) DrawMainPreview();
   RefreshPlayerPreview();
 }
@@ -972,8 +1092,13 @@ void MainWindow::Preview() {
     // frame yet; it will get one like the main window's.
     const QRect main = frameGeometry();
     const QSize decorations = main.size() - size();
-    const QSize previewFrame = playerPreview_->size() + decorations;
     const QRect area = screen() != nullptr ? screen()->availableGeometry() : main;
+    // Too narrow for both side by side: the compact preview, whose player stands beside the
+    // picture frame that its overview would repeat.
+    if (!FitsBeside(main.width(), playerPreview_->width() + decorations.width(), area.width())) {
+      playerPreview_->SetOverviewShown(false);
+    }
+    const QSize previewFrame = playerPreview_->size() + decorations;
     // The picture panel with its scroll bars, in the frame's coordinates.
     const QRect pictureArea = picturePanel_->geometry().translated(geometry().topLeft() - main.topLeft());
     const PreviewPlacement place = PlacePlayerPreview(main, previewFrame, area, pictureArea);
@@ -987,14 +1112,24 @@ void MainWindow::Preview() {
     // The two fixes beside the preview's readability verdict.
     connect(playerPreview_, &PlayerPreviewWindow::legibleStyleAsked, this, [this] { legibleStyle_->setChecked(true); });
     connect(playerPreview_, &PlayerPreviewWindow::suggestionAsked, this, &MainWindow::SuggestPlacement);
+    // The zoom keys and Ctrl with the wheel work in the preview as in the main window.
+    for (QWidget* watched : {static_cast<QWidget*>(playerPreview_), static_cast<QWidget*>(playerPreview_->overview),
+                             static_cast<QWidget*>(playerPreview_->playerView)}) {
+      zoom_->Watch(watched);
+    }
   }
   playerPreview_->show();
   playerPreview_->raise();
   RefreshPlayerPreview();
 }
 
-void MainWindow::RefreshPlayerPreview() {
-  if (playerPreview_ != nullptr && playerPreview_->isVisible()) playerPreview_->ShowRequest(Request());
+void MainWindow::RefreshPlayerPreview(bool whileDragging) {
+  if (playerPreview_ == nullptr || !playerPreview_->isVisible()) return;
+  if (whileDragging) {
+    playerPreview_->ShowRequestSoon(Request());
+  } else {
+    playerPreview_->ShowRequest(Request());
+  }
 }
 
 void MainWindow::BuildSkin() {
@@ -1050,13 +1185,13 @@ void MainWindow::BuildSkin() {
     const QString text = UiText("MainWindow", "已保存到 %1").arg(builtFolder_);
     ShowResult(text);
     resultLabel_->setToolTip(text);
-    const QString hint = PlayerHint(QFileInfo(builtFolder_).fileName());
-    playerHint_->setText(playerHint_->fontMetrics().elidedText(hint, Qt::ElideRight, playerHint_->width()));
-    playerHint_->setToolTip(WrappedTip(hint));
+    ShowPlayerHint();
     for (QWidget* w : panel) w->show();
   } else {
     builtFolder_.clear();
-    for (QWidget* w : panel) w->hide();
+    ShowPlayerHint();
+    for (QWidget* w : {openFolderButton_, exportButton_}) w->hide();
+    ShowStatus(UiText("MainWindow", "皮肤没有生成。"));
     // Without a skins folder the build cannot go anywhere: let the user choose one.
     if (outcome.failure == BuildFailure::NoSkinsFolder) ShowLocator();
   }
@@ -1066,9 +1201,10 @@ bool MainWindow::TakeFolderName(QString& replacing) {
   const QString skins = FromNative(skins_.folder);
   const QString name = folderNameEdit_->text().trimmed();
   if (skins.isEmpty() || name.isEmpty() || !FolderNameTaken(skins, name)) return true;
+  // Enter keeps both: replacing deletes a skin, so it takes a click on its button or Alt+R.
   const int choice = AskQuestion(
       this, UiText("MainWindow", "皮肤目录中已经有“%1”。要替换它，还是保留两者（新皮肤放进“%2”）？").arg(name, NextFreeFolderName(skins, name)),
-      {UiText("MainWindow", "替换"), UiText("MainWindow", "保留两者"), UiText("MainWindow", "取消")});
+      {UiText("MainWindow", "替换(&R)"), UiText("MainWindow", "保留两者"), UiText("MainWindow", "取消")}, 1);
   if (choice == 1) {
     // The next free "name (2)", shown in the folder box; the skin name is left as it is.
     folderNameEdit_->setText(NextFreeFolderName(skins, name));
@@ -1076,7 +1212,7 @@ bool MainWindow::TakeFolderName(QString& replacing) {
   }
   if (choice != 0) return false;
   if (AskQuestion(this, UiText("MainWindow", "替换后，原来的“%1”中的文件都会被删除。确定要替换吗？").arg(name),
-                  {UiText("MainWindow", "替换"), UiText("MainWindow", "取消")}) != 0) {
+                  {UiText("MainWindow", "替换(&R)"), UiText("MainWindow", "取消")}, 1) != 0) {
     return false;
   }
   // The entry as the folder spells it (a name taken in another case is replaced too).
@@ -1160,6 +1296,8 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::ShowZoomedPicture(double oldFactor, bool newPicture) {
   const QPoint before(horizontalScroll_->value(), verticalScroll_->value());
+  // Suggestions were made for the previous picture or zoom.
+  ForgetSuggestions();
   picture_.SetPicture(zoom_->Zoomed());
   const CropRange range = CropRangeOf(picture_.Width(), picture_.Height());
   QPoint offset;
@@ -1195,14 +1333,17 @@ void MainWindow::LayOutPicture(QPoint offset) {
 
 void MainWindow::ScrollChanged() {
   pictureView_->move(-horizontalScroll_->value(), -verticalScroll_->value());
+  // A crop moved away from the suggestion shown starts the suggestions afresh.
+  if (suggestedAt_ && *suggestedAt_ != QPoint(horizontalScroll_->value(), verticalScroll_->value())) ForgetSuggestions();
   // While the picture or a thumb is dragged, moves queue up faster than a preview is drawn:
   // the picture follows each at once, the previews draw the latest once the queue is taken.
   if (navigator_->Dragging() || horizontalScroll_->isSliderDown() || verticalScroll_->isSliderDown()) {
+    qCDebug(lcPreview, "move at %lld", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
     if (!refreshPending_) {
       refreshPending_ = true;
       QTimer::singleShot(0, this, [this] {
         refreshPending_ = false;
-        RefreshPreviews();
+        RefreshPreviews(true);
       });
     }
     return;
@@ -1214,18 +1355,29 @@ void MainWindow::SuggestPlacement() {
   const SkinRequest request = Request();
   if (!request.picture || !FillsFrame(request.picture->Width(), request.picture->Height())) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const PlacementScore next = suggestions_.Next(request);
+  PlacementScore next;
+  {
+    const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
+    next = suggestions_.Next(request);
+  }
   QGuiApplication::restoreOverrideCursor();
   {
     const QSignalBlocker blockH(horizontalScroll_), blockV(verticalScroll_);
     horizontalScroll_->setValue(next.x);
     verticalScroll_->setValue(next.y);
   }
+  suggestedAt_ = QPoint(next.x, next.y);
   ScrollChanged();
   if (playerPreview_ != nullptr) playerPreview_->ShowSuggestionStep(suggestions_.Shown(), suggestions_.Count());
 }
 
-void MainWindow::RefreshPreviews() {
+void MainWindow::ForgetSuggestions() {
+  suggestions_ = SuggestionSteps();
+  suggestedAt_.reset();
+  if (playerPreview_ != nullptr) playerPreview_->ShowSuggestionStep(0, 0);
+}
+
+void MainWindow::RefreshPreviews(bool whileDragging) {
   // How long each refresh takes, for measuring a drag (QT_LOGGING_RULES="tarvel.preview.debug=true").
   QElapsedTimer timer;
   timer.start();
@@ -1240,8 +1392,9 @@ void MainWindow::RefreshPreviews() {
     }
     mainPreview_->update();
   }
-  RefreshPlayerPreview();
-  qCDebug(lcPreview, "refresh %.2f ms", timer.nsecsElapsed() / 1e6);
+  RefreshPlayerPreview(whileDragging);
+  qCDebug(lcPreview, "refresh %.2f ms, done at %lld", timer.nsecsElapsed() / 1e6,
+          static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -1311,6 +1464,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc that no control took: the player preview goes (the quick help handles its own Esc).
+  if (event->key() == Qt::Key_Escape && playerPreview_ != nullptr && playerPreview_->isVisible()) {
+    playerPreview_->close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "app/SkinsFolder.h"
 #include "preview/SuggestedPlacement.h"
@@ -82,6 +83,10 @@ QStringList RecentPictures();
 enum class SkinsPlayer { Audacious, Qmmp, Winamp, Other };
 SkinsPlayer PlayerOfFolder(const QString& folder);
 
+// Whether reading a picture of that many pixels (0: not known) from that many bytes will take
+// more than about 100 ms, so that the window shows at once that it is busy.
+bool ReadingLooksSlow(long long pixels, long long fileBytes);
+
 // The folder the first open dialog starts in: the user's Pictures folder, or the home folder.
 QString DefaultPictureFolder();
 
@@ -130,6 +135,8 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc in the main window closes the player preview.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // A picture file, image data or a folder dropped anywhere on the window.
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -195,9 +202,13 @@ class MainWindow : public QWidget {
   void ShowFolderNameLabel();
   // The line that says how to switch to the skin in the player of the skins folder.
   QString PlayerHint(const QString& skin) const;
+  // Shows it, for the skin built last or, before a build, the skin the folder box names.
+  void ShowPlayerHint();
   // "导出 .wsz…": the last skin built as one archive, where the user says.
   void ExportArchive();
   void ShowResult(const QString& text);
+  // The status line (the result line, shown at all times): what came of the last command.
+  void ShowStatus(const QString& text);
   void CreateLinks();
   void CreateMenu();
   void CreateQuickHelp();
@@ -213,13 +224,19 @@ class MainWindow : public QWidget {
   // starts zoomed, otherwise the frame's centre kept where it was.
   void ShowZoomedPicture(double oldFactor, bool newPicture);
   // Redraws what follows the crop: the main-background preview once drawn, the live preview.
-  void RefreshPreviews();
+  // whileDragging: the player preview composes away from the window's thread.
+  void RefreshPreviews(bool whileDragging = false);
   // Moves the crop to the suggested placement, or to the next suggestion on a further press.
   void SuggestPlacement();
+  // The picture, its zoom or a style changed, or the crop left the suggestion shown: the
+  // next press suggests afresh and the button says so.
+  void ForgetSuggestions();
   // Takes a decoded picture when it fills the frame: laid out afresh, the previews redrawn
   // from it. Otherwise reports it as too small, by name, and keeps the previous one.
   // Runs a decoder, reports a picture it cannot read, and uses the picture it gives.
-  bool DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name);
+  // slow: the picture is expected to take long enough to show the busy signs at once.
+  bool DecodeAndUse(const std::function<PicturePtr()>& decode, const std::string& name, bool slow);
+  bool DecodeAndUseNow(const std::function<PicturePtr()>& decode, const std::string& name);
   bool UsePicture(const PicturePtr& picture, const std::string& name);
   // Loads image data (pasted or dropped) through the same checks as a file.
   bool LoadImageData(const QImage& image, const std::string& name);
@@ -232,7 +249,10 @@ class MainWindow : public QWidget {
   // Says that the user guide, wanted in place of an address that is not set, is missing.
   void GuideMissing();
   // Redraws the live player preview, when it is open, from the request the controls describe.
-  void RefreshPlayerPreview();
+  void RefreshPlayerPreview(bool whileDragging = false);
+  // With no skins folder remembered or forgotten, the one player's skins folder found on the
+  // machine, when there is exactly one, is chosen, and the skins-folder line says so.
+  void ChooseTheOnlyPlayerFolder();
   // The skins-folder line says which folder is chosen, or that none is.
   void ShowSkinsFolder();
   // The window's size: the strip of links below the rest when it is shown; never smaller.
@@ -327,6 +347,11 @@ class MainWindow : public QWidget {
   bool folderFollowsName_ = true;
   // A remembered skins folder that had gone at start-up, named in the skins-folder line.
   QString forgottenSkinsFolder_;
+  // The player whose skins folder was chosen at start-up as the only one found.
+  QString chosenPlayer_;
+  // The skin name the last picture gave (its file name); replaced by the next picture's while
+  // the box still holds it.
+  QString nameFromPicture_;
   QString builtFolder_;  // the folder of the last skin built
   Canvas viewportCanvas_;  // the positioning frame behind the picture
   Canvas picture_;         // the loaded picture
@@ -339,6 +364,7 @@ class MainWindow : public QWidget {
   PictureZoom* zoom_ = nullptr;
   bool refreshPending_ = false;  // a drag's moves are drawn once the queued ones are taken
   SuggestionSteps suggestions_;
+  std::optional<QPoint> suggestedAt_;  // the crop of the suggestion shown
 };
 
 }  // namespace tarvel

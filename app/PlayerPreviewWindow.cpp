@@ -1,8 +1,14 @@
 #include "app/PlayerPreviewWindow.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +29,8 @@
 #include "uikit/SkinnedPanel.h"
 
 namespace tarvel {
+
+Q_LOGGING_CATEGORY(lcPreviewWorker, "tarvel.preview", QtInfoMsg)
 
 namespace {
 
@@ -54,21 +62,18 @@ PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, con
     const int leftX = main.left() - gap - preview.width();
     if (leftX >= area.left()) {
       place.preview.setX(leftX);
-    } else if (main.width() + gap + preview.width() <= area.width()) {
+    } else if (FitsBeside(main.width(), preview.width(), area.width(), gap)) {
       const int mainX = std::max(area.left(), areaRight - preview.width() - gap - main.width());
       place.mainWindow.setX(std::min(main.left(), mainX));
       place.preview.setX(place.mainWindow.x() + main.width() + gap);
     } else {
-      // Too narrow for both: the main window goes to the right edge and the preview to the
-      // left one, over the picture frame, which it can stand in for (its overview moves the
-      // cut too); the names, options and menu on the main window's right stay free. The
-      // preview's bottom meets the picture frame's, so the rows below it stay free as well;
-      // near the screen's top the main window moves down as far as that needs and allows.
-      const int pictureBottom = pictureArea.top() + pictureArea.height();
-      const int mainY = std::max(main.top(), area.top() + preview.height() - pictureBottom);
-      place.mainWindow = {std::max(area.left(), areaRight - main.width()),
-                          std::max(area.top(), std::min(mainY, areaBottom - main.height()))};
-      place.preview = {area.left(), onScreenY(place.mainWindow.y() + pictureBottom - preview.height())};
+      // Too narrow for both: the main window goes to the left edge, the preview to the right
+      // one, over the main window's right-hand column (the menu), never over its picture
+      // frame and scroll bars, which the user works in while watching the preview. Both
+      // windows stay on the screen; the main window comes to the front when clicked.
+      place.mainWindow = {area.left(), std::max(area.top(), std::min(main.top(), areaBottom - main.height()))};
+      const int pictureRight = place.mainWindow.x() + pictureArea.left() + pictureArea.width() + gap;
+      place.preview = {std::max(pictureRight, areaRight - preview.width()), onScreenY(place.mainWindow.y())};
       return place;
     }
   }
@@ -76,27 +81,40 @@ PreviewPlacement PlacePlayerPreview(const QRect& main, const QSize& preview, con
   return place;
 }
 
-QSize PreviewWindowSize(const QSize& player) {
-  const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
-  return {playerX + player.width() + 2 * kBorder + kMargin,
+namespace {
+
+// Where the player's panel starts: right of the overview, or at the margin without it.
+int PlayerX(bool withOverview) { return withOverview ? kMargin + kOverviewWidth + 2 * kBorder + kGap : kMargin; }
+
+// The row of the verdict's two fixes and the scale button needs this much width.
+constexpr int kButtonRowWidth = kMargin + 2 * kFixWidth + kGap + kGap + kButtonWidth + kMargin;
+
+}  // namespace
+
+QSize PreviewWindowSize(const QSize& player, bool withOverview) {
+  return {std::max(kButtonRowWidth, PlayerX(withOverview) + player.width() + 2 * kBorder + kMargin),
           kTop + player.height() + 2 * kBorder + kGap + kVerdictHeight + kGap + kButtonHeight + kMargin};
 }
 
-QSize ShownPlayerSize(int scale, const QSize& area) {
-  const QSize scaled(kPlayerWidth * scale, kPlayerHeight * scale);
-  if (area.isEmpty()) return scaled;
-  const QSize around = PreviewWindowSize({0, 0});
-  const QSize room(area.width() - around.width(), area.height() - around.height());
-  if (room.width() >= scaled.width() && room.height() >= scaled.height()) return scaled;
-  // Never below 1x: a screen too small even for that keeps the window at 1x, its top-left
-  // corner on the screen.
-  const QSize fitted = scaled.scaled(room, Qt::KeepAspectRatio);
-  return fitted.width() < kPlayerWidth ? QSize(kPlayerWidth, kPlayerHeight) : fitted;
+bool FitsBeside(int mainWidth, int previewWidth, int screenWidth, int gap) {
+  return mainWidth + gap + previewWidth <= screenWidth;
 }
 
-// A tool window of the main window: it stays above it, so that it remains in view while the
-// picture is dragged in the main window on a screen too narrow for both side by side.
-PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+bool ScaleFits(int scale, const QSize& area) {
+  if (area.isEmpty()) return true;
+  const QSize window = PreviewWindowSize(QSize(kPlayerWidth, kPlayerHeight) * scale);
+  return window.width() <= area.width() && window.height() <= area.height();
+}
+
+QSize ShownPlayerSize(int scale, const QSize& area) {
+  // Whole multiples only: a fraction would smooth the pixels the preview is there to show.
+  const int shown = scale == 2 && ScaleFits(2, area) ? 2 : 1;
+  return QSize(kPlayerWidth, kPlayerHeight) * shown;
+}
+
+// A window of its own beside the main window, not one kept above it: where the screen is too
+// narrow for both side by side, a click on the main window brings that to the front.
+PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetUpWindow(this, "playerPreviewWindow", UiText("PlayerPreviewWindow", "播放器预览"), 0, 0);
   frame = MakeFrame(this, windowTitle(), false);
   overviewPanel = MakePanel(this, "overviewPanel", {kMargin, kTop, 0, 0});
@@ -126,33 +144,157 @@ PlayerPreviewWindow::PlayerPreviewWindow(QWidget* parent) : QWidget(parent, Qt::
     connect(frame, &uikit::SkinnedFrame::SurfaceMouseMoved, fix, &uikit::SkinnedButton::Refresh);
   }
   ShowSuggestionStep(0, 0);
+  worker_ = new QThreadPool(this);
+  worker_->setMaxThreadCount(1);
   verdictTimer_ = new QTimer(this);
   verdictTimer_->setSingleShot(true);
   verdictTimer_->setInterval(kVerdictDelayMs);
   connect(verdictTimer_, &QTimer::timeout, this, &PlayerPreviewWindow::ShowVerdict);
+  // Esc closes the preview wherever the focus is in it.
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  close->setObjectName(QStringLiteral("closePreviewShortcut"));
+  connect(close, &QShortcut::activated, this, &QWidget::close);
   Relayout();
   ApplyInstalledSkin(this);
+  // The window system keeps a window with a transient parent above that parent; this one is
+  // a peer of the main window instead.
+  create();
+  if (windowHandle() != nullptr) windowHandle()->setTransientParent(nullptr);
 }
 
-void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
+void PlayerPreviewWindow::SetOverviewShown(bool shown) {
+  overviewShown_ = shown;
+  overviewPanel->setVisible(shown);
+  overview->setVisible(shown);
+  Relayout();
+}
+
+std::mutex& PlayerRenderingMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+namespace {
+
+// What the preview composes for a request: the skin with its font and playlist colours, as a
+// complete skin has, written nowhere.
+SkinRequest PreviewRequest(const SkinRequest& request) {
   SkinRequest preview = request;
-  // The preview shows the skin with its font and playlist colours, as a complete skin has.
   preview.completeSkin = true;
   preview.archivePath.clear();
-  image_ = QImage();
-  judged_.reset();
+  return preview;
+}
+
+// Thrown from a composition's step report when a newer request has come.
+struct Superseded {};
+
+}  // namespace
+
+PlayerPreviewWindow::~PlayerPreviewWindow() {
+  // A composition still running stops at its next sheet; it reports to this window.
+  ++drag_->latest;
+  {
+    const std::lock_guard<std::mutex> lock(drag_->mutex);
+    drag_->waiting.reset();
+  }
+  worker_->waitForDone();
+}
+
+bool PlayerPreviewWindow::CanCompose(const SkinRequest& request) {
   legibleButton->setEnabled(!request.legible);
-  overview->SetPicture(preview.picture, preview.cropX, preview.cropY);
+  overview->SetPicture(request.picture, request.cropX, request.cropY);
   const CropRange range =
-      preview.picture ? CropRangeOf(preview.picture->Width(), preview.picture->Height()) : CropRange{};
-  if (!preview.picture || !FillsFrame(preview.picture->Width(), preview.picture->Height()) || preview.cropX < 0 ||
-      preview.cropY < 0 || preview.cropX > range.maxX || preview.cropY > range.maxY) {
+      request.picture ? CropRangeOf(request.picture->Width(), request.picture->Height()) : CropRange{};
+  if (!request.picture || !FillsFrame(request.picture->Width(), request.picture->Height()) || request.cropX < 0 ||
+      request.cropY < 0 || request.cropX > range.maxX || request.cropY > range.maxY) {
+    image_ = QImage();
+    judged_.reset();
     playerView->setPixmap({});
     playerView->setText(UiText("PlayerPreviewWindow", "图片太小，无法预览"));
     verdict->clear();
-    return;
+    return false;
   }
+  return true;
+}
+
+void PlayerPreviewWindow::ShowRequestSoon(const SkinRequest& request) {
+  const unsigned number = ++drag_->latest;
+  if (!CanCompose(request)) return;
+  const std::lock_guard<std::mutex> lock(drag_->mutex);
+  // The one being composed stops at its next sheet; the worker then takes this one.
+  drag_->waiting = {PreviewRequest(request), number};
+  if (!drag_->running) {
+    drag_->running = true;
+    ComposeAway();
+  }
+}
+
+void PlayerPreviewWindow::ComposeAway() {
+  worker_->start([this, drag = drag_] {
+    for (;;) {
+      std::pair<SkinRequest, unsigned> job;
+      {
+        const std::lock_guard<std::mutex> lock(drag->mutex);
+        if (!drag->waiting) {
+          drag->running = false;
+          return;
+        }
+        job = std::move(*drag->waiting);
+        drag->waiting.reset();
+      }
+      const unsigned number = job.second;
+      QElapsedTimer timer;
+      timer.start();
+      QImage image;
+      std::optional<PlayerSkin> player;
+      try {
+        const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
+        const ComposedSkin skin = ComposeSkin(job.first, StandardTemplates(), [&](BuildStep) {
+          if (drag->latest != number) throw Superseded{};
+        });
+        player = PlayerSkinOf(skin);
+        image = ToQImage(*RenderPlayer(*player, SampleState()));
+      } catch (...) {
+        // Superseded, or failed: the next request, or the synchronous path, says why.
+        continue;
+      }
+      const double ms = timer.nsecsElapsed() / 1e6;
+      // The window waits for this task before it goes, so it is there to take the result.
+      QMetaObject::invokeMethod(
+          this,
+          [this, number, image, player, ms] {
+            if (!TakeComposed(number, image, player)) return;
+            // For measuring a drag (QT_LOGGING_RULES="tarvel.preview.debug=true").
+            qCDebug(lcPreviewWorker, "composed %.2f ms, shown at %lld", ms,
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+          },
+          Qt::QueuedConnection);
+    }
+  });
+}
+
+bool PlayerPreviewWindow::TakeComposed(unsigned number, const QImage& image, const std::optional<PlayerSkin>& player) {
+  if (number != drag_->latest) return false;
+  image_ = image;
+  judged_ = player;
+  verdictTimer_->start();
+  ShowImage();
+  return true;
+}
+
+void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
+  // Whatever the worker is composing is stale now.
+  ++drag_->latest;
+  {
+    const std::lock_guard<std::mutex> lock(drag_->mutex);
+    drag_->waiting.reset();
+  }
+  const SkinRequest preview = PreviewRequest(request);
+  image_ = QImage();
+  judged_.reset();
+  if (!CanCompose(preview)) return;
   try {
+    const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
     const ComposedSkin skin = ComposeSkin(preview, StandardTemplates(), [](BuildStep) {});
     const PlayerSkin player = PlayerSkinOf(skin);
     image_ = ToQImage(*RenderPlayer(player, SampleState()));
@@ -169,6 +311,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
 
 void PlayerPreviewWindow::ShowVerdict() {
   if (!judged_) return;
+  const std::lock_guard<std::mutex> lock(PlayerRenderingMutex());
   verdict->setText(ReadabilityVerdict(LintSkin(*judged_)));
   judged_.reset();
 }
@@ -180,7 +323,8 @@ void PlayerPreviewWindow::ShowSuggestionStep(int shown, int count) {
 }
 
 void PlayerPreviewWindow::SetScale(int scale) {
-  scale_ = scale == 2 ? 2 : 1;
+  const QSize area = screen() != nullptr ? screen()->availableGeometry().size() : QSize();
+  scale_ = scale == 2 && ScaleFits(2, area) ? 2 : 1;
   Relayout();
   ShowImage();
   KeepOnScreen();
@@ -197,23 +341,20 @@ void PlayerPreviewWindow::KeepOnScreen() {
 
 void PlayerPreviewWindow::ShowImage() {
   if (image_.isNull()) return;
+  // Every pixel shown once or exactly doubled: square and sharp.
   const QSize shown = playerView->size();
-  // Whole multiples keep the pixels square and sharp; a preview fitted to a small screen is
-  // smoothed instead.
-  const bool whole = shown == image_.size() * scale_;
-  playerView->setPixmap(QPixmap::fromImage(
-      shown == image_.size() ? image_
-                             : image_.scaled(shown, Qt::KeepAspectRatio,
-                                             whole ? Qt::FastTransformation : Qt::SmoothTransformation)));
+  playerView->setPixmap(QPixmap::fromImage(shown == image_.size() ? image_ : image_.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 void PlayerPreviewWindow::Relayout() {
-  const QSize shown = ShownPlayerSize(scale_, screen() != nullptr ? screen()->availableGeometry().size() : QSize());
+  const QSize area = screen() != nullptr ? screen()->availableGeometry().size() : QSize();
+  const QSize shown = ShownPlayerSize(scale_, area);
   const int w = shown.width(), h = shown.height();
   const int panelW = w + 2 * kBorder, panelH = h + 2 * kBorder;
-  const int playerX = kMargin + kOverviewWidth + 2 * kBorder + kGap;
-  // The same size the player's share of the screen was worked out from.
-  const QSize size = PreviewWindowSize(shown);
+  // The same size the player's share of the screen was worked out from; the compact window,
+  // as wide as its row of buttons, centres the player.
+  const QSize size = PreviewWindowSize(shown, overviewShown_);
+  const int playerX = overviewShown_ ? PlayerX(true) : (size.width() - panelW) / 2;
   const int width = size.width();
   setFixedSize(size);
   frame->setGeometry(rect());
@@ -227,6 +368,11 @@ void PlayerPreviewWindow::Relayout() {
   suggestButton->setGeometry(kMargin + kFixWidth + kGap, buttonsY, kFixWidth, kButtonHeight);
   scaleButton->setGeometry(width - kMargin - kButtonWidth, buttonsY, kButtonWidth, kButtonHeight);
   scaleButton->SetCaption(scale_ == 1 ? UiText("PlayerPreviewWindow", "放大 2x") : UiText("PlayerPreviewWindow", "原大 1x"));
+  // Where 2x does not fit the screen, 1x is what is offered: the button cannot double.
+  const bool twoFits = ScaleFits(2, area);
+  scaleButton->setEnabled(scale_ == 2 || twoFits);
+  scaleButton->setToolTip(twoFits || scale_ == 2 ? QString()
+                                                 : UiText("PlayerPreviewWindow", "屏幕放不下放大一倍的预览，只能原大显示"));
 }
 
 }  // namespace tarvel

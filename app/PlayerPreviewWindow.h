@@ -8,12 +8,17 @@
 #include <QRect>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "core/SkinRequest.h"
 #include "player/PlayerSkin.h"
 
 class QLabel;
+class QThreadPool;
 class QTimer;
 
 namespace tarvel {
@@ -28,11 +33,11 @@ class SkinnedPanel;
 
 // Where the preview opens (frames' top-left corners, decorations included): beside the main
 // window, on its right or else on its left. Where neither side has room but the screen is wide
-// enough for both, the main window moves aside to make room. On a screen narrower than both,
-// the main window moves to the screen's right edge and the preview lies over its picture frame
-// (pictureArea, in the main frame's coordinates), flush with the screen's left edge, so that
-// the names, options and menu on the main window's right stay in view (the main window moves
-// down where the preview would otherwise reach below the picture frame).
+// enough for both, the main window moves aside to make room. On a screen narrower than both
+// (the caller then opens the compact preview, without its overview), the main window moves to
+// the screen's left edge and the preview to its right edge, over the main window's menu
+// column: the picture frame (pictureArea, in the main frame's coordinates) and the names stay
+// in view, and a click on the main window brings it to the front.
 struct PreviewPlacement {
   QPoint preview;
   QPoint mainWindow;  // unchanged unless the main window makes room
@@ -40,24 +45,43 @@ struct PreviewPlacement {
 PreviewPlacement PlacePlayerPreview(const QRect& mainFrame, const QSize& previewFrame, const QRect& screenArea,
                                     const QRect& pictureArea, int gap = 8);
 
-// The player's size on show at scale 1 or 2: every pixel scale times where the window then
-// fits the screen area, else scaled down, proportions kept, until the whole window (its
-// 1x/2x button included) fits. An empty area leaves the size as scaled.
+// Whether the preview window at that scale fits the screen area whole (an empty area: yes).
+bool ScaleFits(int scale, const QSize& screenArea);
+// The player's size on show: every pixel scale times where the window then fits the screen
+// area, else at 1x (never a blurred fraction in between). Below 1x it never goes.
 QSize ShownPlayerSize(int scale, const QSize& screenArea);
-// The preview window's size around a player shown at that size.
-QSize PreviewWindowSize(const QSize& shownPlayer);
+// The preview window's size around a player shown at that size, with the overview of the
+// whole picture on its left or (compact) without it.
+QSize PreviewWindowSize(const QSize& shownPlayer, bool withOverview = true);
+// Whether a preview that wide fits beside a main window that wide on a screen that wide.
+bool FitsBeside(int mainWidth, int previewWidth, int screenWidth, int gap = 8);
+
+// Held by whoever composes, renders or judges a player skin while a preview may be composing
+// on its worker thread: the playlist text's font rasteriser is one per process.
+std::mutex& PlayerRenderingMutex();
 
 class PlayerPreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
   explicit PlayerPreviewWindow(QWidget* parent = nullptr);
+  ~PlayerPreviewWindow() override;
 
   // Composes the request's skin in memory and shows the player's windows with it. A request
   // whose picture does not fill the frame, or a composition that fails, shows the reason.
   void ShowRequest(const SkinRequest& request);
-  // 1 or 2: every pixel once or doubled; the window takes the size of its picture.
+  // The same while the picture is dragged: composed on a worker thread and shown when ready.
+  // A newer request supersedes one still being composed, which stops at its next sheet, so
+  // no work is spent on pictures that would never be shown and the last one follows the last
+  // move by one composition.
+  void ShowRequestSoon(const SkinRequest& request);
+  // 1 or 2: every pixel once or doubled; the window takes the size of its picture. 2 only
+  // where it fits the screen; the button offers it only there.
   void SetScale(int scale);
+  // With the overview of the whole picture, or compact without it (where the main window's
+  // picture frame stays in view beside it).
+  void SetOverviewShown(bool shown);
+  bool OverviewShown() const { return overviewShown_; }
   int Scale() const { return scale_; }
   // The picture on show (before scaling); null when none could be drawn.
   const QImage& PlayerImage() const { return image_; }
@@ -92,7 +116,24 @@ class PlayerPreviewWindow : public QWidget {
   std::optional<PlayerSkin> judged_;
   QTimer* verdictTimer_;
 
+  // Whether a request can be composed at all; otherwise the reason is shown and false given.
+  bool CanCompose(const SkinRequest& request);
+  // The worker composes one request at a time, each numbered; a number below the latest is
+  // stale. It takes the newest waiting request itself when it is done with one.
+  struct Drag {
+    std::atomic<unsigned> latest{0};
+    std::mutex mutex;  // guards the two below
+    std::optional<std::pair<SkinRequest, unsigned>> waiting;
+    bool running = false;
+  };
+  void ComposeAway();
+  // Shows a composed picture unless a newer request has come; true when shown.
+  bool TakeComposed(unsigned number, const QImage& image, const std::optional<PlayerSkin>& player);
+  std::shared_ptr<Drag> drag_ = std::make_shared<Drag>();
+  QThreadPool* worker_;
+
   int scale_ = 1;
+  bool overviewShown_ = true;
   QImage image_;
 };
 

@@ -6,8 +6,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Application.h"
 #include "app/MainWindow.h"
@@ -85,10 +87,22 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   tarvel::ConfigureApplication(app, parser.value(language));
-  tarvel::MainWindow window;
-  tarvel::CentreOnScreen(&window);
-  window.show();
-  const QStringList pictures = parser.positionalArguments();
-  if (!pictures.isEmpty() && !pictures.first().isEmpty()) window.LoadPictureFile(pictures.first());
-  return app.exec();
+  int status = 0;
+  {
+    tarvel::MainWindow window;
+    tarvel::CentreOnScreen(&window);
+    window.show();
+    const QStringList pictures = parser.positionalArguments();
+    if (!pictures.isEmpty() && !pictures.first().isEmpty()) window.LoadPictureFile(pictures.first());
+    status = app.exec();
+  }
+  // The main window has saved what there is to save when it closed. A picture whose reading
+  // was cancelled may still be decoding on the thread pool, which the application waits for
+  // when it is destroyed (a large photo: a second or more after the window has gone). Nothing
+  // of it is wanted any more, so the process ends without waiting for it.
+  if (QThreadPool::globalInstance()->activeThreadCount() > 0) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
 }

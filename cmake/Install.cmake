@@ -36,7 +36,8 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${tarvel_compressed})
 install(FILES ${CMAKE_BINARY_DIR}/docs/tarvel.1.gz ${CMAKE_BINARY_DIR}/docs/tarvel-cli.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/copyright
+# COPYING beside the notices: the About window names both where they are installed.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/docs/copyright ${PROJECT_SOURCE_DIR}/COPYING
               ${CMAKE_BINARY_DIR}/docs/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvel)  # Debian's place: the package's name
 

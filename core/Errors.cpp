@@ -54,7 +54,7 @@ std::string FailureMessage(BuildFailure failure, const std::string& subject, con
 namespace msg {
 
 std::string TooSmall() { return Translate("Errors", "您调入的图片太小，图片尺寸必须大于277*346像素！"); }
-std::string LocateSkins() { return Translate("Errors", "请先定位Winamp的皮肤目录！"); }
+std::string LocateSkins() { return Translate("Errors", "请先定位播放器的皮肤目录！"); }
 std::string EnterName() { return Translate("Errors", "请输入皮肤名称！"); }
 std::string Saved() { return Translate("Errors", "保存皮肤成功！"); }
 std::string ErrorTitle() { return Translate("Errors", "错误"); }

@@ -12,12 +12,16 @@
         <translation>About Qt</translation>
     </message>
     <message>
+        <source>源代码中的 %1</source>
+        <translation>%1 in the source code</translation>
+    </message>
+    <message>
         <source>Tarvel
 
 版本：%1
 功能：Winamp皮肤制作
 
-许可证：Tarvel 是自由软件，按 GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本（GPL-3.0-or-later）发布，您可以复制、修改和再发布它。它不提供任何担保。许可证全文见源代码中的 COPYING 文件，或 https://www.gnu.org/licenses/gpl-3.0.html。
+许可证：Tarvel 是自由软件，按 GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本（GPL-3.0-or-later）发布，您可以复制、修改和再发布它。它不提供任何担保。许可证全文见 %2，或 https://www.gnu.org/licenses/gpl-3.0.html。
 
 致谢：
 - Qt（LGPL-3.0），Tarvel 的窗口、图片解码和设置都靠它。
@@ -26,13 +30,13 @@
 - 文泉驿字体，中文和西文的界面文字。
 - Winamp、Webamp、Audacious 和 qmmp，经典皮肤格式和它们的皮肤显示方式。
 
-所有第三方声明的全文见 /usr/share/doc/tarvel/copyright（源代码中的 docs/copyright）。</source>
+所有第三方声明的全文见 %3。</source>
         <translation>Tarvel
 
 Version: %1
 Makes Winamp skins
 
-Licence: Tarvel is free software, released under the GNU General Public License version 3 or (at your option) any later version (GPL-3.0-or-later); you may copy, modify and redistribute it. It comes with no warranty. The full licence is in the COPYING file of the source code, or at https://www.gnu.org/licenses/gpl-3.0.html.
+Licence: Tarvel is free software, released under the GNU General Public License version 3 or (at your option) any later version (GPL-3.0-or-later); you may copy, modify and redistribute it. It comes with no warranty. The full licence is in %2, or at https://www.gnu.org/licenses/gpl-3.0.html.
 
 Credits:
 - Qt (LGPL-3.0), on which Tarvel&apos;s windows, picture decoding and settings rest.
@@ -41,7 +45,7 @@ Credits:
 - The WenQuanYi fonts, for the Chinese and Latin interface text.
 - Winamp, Webamp, Audacious and qmmp, for the classic skin format and how they show skins.
 
-The full text of every third-party notice is in /usr/share/doc/tarvel/copyright (docs/copyright in the source code).</translation>
+The full text of every third-party notice is in %3.</translation>
     </message>
 </context>
 <context>
@@ -355,8 +359,8 @@ a readable skin.
         <translation>The picture you loaded is too small: it must be wider than 277 and taller than 346 pixels.</translation>
     </message>
     <message>
-        <source>请先定位Winamp的皮肤目录！</source>
-        <translation>Please choose the Winamp skins folder first.</translation>
+        <source>请先定位播放器的皮肤目录！</source>
+        <translation>Please choose the player&apos;s skins folder first.</translation>
     </message>
     <message>
         <source>请输入皮肤名称！</source>
@@ -730,7 +734,7 @@ Makes a classic Winamp skin from one picture.
     </message>
     <message>
         <source>文件夹名称中 Windows 不允许的字符已替换</source>
-        <translation>Characters Windows refuses were replaced in the folder name</translation>
+        <translation>Characters Windows refuses were replaced</translation>
     </message>
     <message>
         <source>导出 .wsz…</source>
@@ -795,10 +799,6 @@ Makes a classic Winamp skin from one picture.
     <message>
         <source>皮肤目录中已经有“%1”。要替换它，还是保留两者（新皮肤放进“%2”）？</source>
         <translation>The skins folder already holds &quot;%1&quot;. Replace it, or keep both (the new skin going into &quot;%2&quot;)?</translation>
-    </message>
-    <message>
-        <source>替换</source>
-        <translation>Replace</translation>
     </message>
     <message>
         <source>保留两者</source>
@@ -873,6 +873,46 @@ Makes a classic Winamp skin from one picture.
 
 Keys: Ctrl+O loads a picture, Ctrl+B or Ctrl+Enter builds the skin, Ctrl+E exports a .wsz, Ctrl+C copies the preview picture, F1 shows or hides the quick help, Ctrl+Q quits.
 </translation>
+    </message>
+    <message>
+        <source>先调入图片（Ctrl+O，或把图片拖到窗口上），放好位置，输入名称，再按 Ctrl+B 生成皮肤。</source>
+        <translation>Load a picture (Ctrl+O, or drop one on the window), place it, name the skin, then press Ctrl+B to build it.</translation>
+    </message>
+    <message>
+        <source>新皮肤</source>
+        <translation>the new skin</translation>
+    </message>
+    <message>
+        <source>还没有可复制的预览图：先点“预览”。</source>
+        <translation>Nothing to copy yet: click &quot;Preview&quot; first.</translation>
+    </message>
+    <message>
+        <source>已把预览图（%1 × %2 像素）复制到剪贴板。</source>
+        <translation>Copied the preview (%1 × %2 pixels) to the clipboard.</translation>
+    </message>
+    <message>
+        <source>%1（只找到 %2 的皮肤目录，已选定它）</source>
+        <translation>%1 (the only player skins folder found, %2&apos;s, so it is chosen)</translation>
+    </message>
+    <message>
+        <source>正在读取图片 %1…</source>
+        <translation>Reading the picture %1…</translation>
+    </message>
+    <message>
+        <source>已调入图片 %1（%2 × %3 像素）</source>
+        <translation>Loaded the picture %1 (%2 × %3 pixels)</translation>
+    </message>
+    <message>
+        <source>没有调入图片 %1。</source>
+        <translation>The picture %1 was not loaded.</translation>
+    </message>
+    <message>
+        <source>皮肤没有生成。</source>
+        <translation>The skin was not built.</translation>
+    </message>
+    <message>
+        <source>替换(&amp;R)</source>
+        <translation>&amp;Replace</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1100,10 @@ Keys: Ctrl+O loads a picture, Ctrl+B or Ctrl+Enter builds the skin, Ctrl+E expor
     <message>
         <source>把皮肤放到最清晰的位置；再按一次看下一个建议</source>
         <translation>Move the skin to where it reads best; press again for the next suggestion</translation>
+    </message>
+    <message>
+        <source>屏幕放不下放大一倍的预览，只能原大显示</source>
+        <translation>The screen cannot hold the preview at 2x; it is shown at 1x</translation>
     </message>
 </context>
 <context>

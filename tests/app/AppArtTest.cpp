@@ -44,6 +44,22 @@ class AppArtTest : public QObject {
                qPrintable(QStringLiteral("%1 differs from its drawing: run tarvel-art logos resources").arg(d.file)));
     }
   }
+
+  // Every tile's text keeps clear of its border in both languages: no white letter pixel in
+  // the three columns inside the border on either side.
+  void logoTextsStayInsideTheirTiles() {
+    for (int n = 1; n <= art::kPartnerLogos; ++n) {
+      for (bool english : {false, true}) {
+        const PicturePtr logo = art::DrawPartnerLogo(n, english);
+        for (int y = 0; y < logo->Height(); ++y) {
+          for (int x : {1, 2, 3, logo->Width() - 4, logo->Width() - 3, logo->Width() - 2}) {
+            QVERIFY2(logo->At(x, y) != ColorOf(255, 255, 255),
+                     qPrintable(QStringLiteral("logo %1%2: text at %3,%4").arg(n).arg(english ? " (English)" : "").arg(x).arg(y)));
+          }
+        }
+      }
+    }
+  }
 };
 
 QObject* NewAppArtTest() { return new AppArtTest; }

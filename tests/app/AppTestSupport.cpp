@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/LinkBox.h"
 #include "app/Links.h"
+#include "app/PictureZoom.h"
 #include "tests/app/AppTests.h"
 
 namespace tarvel::test {
@@ -46,7 +47,8 @@ void RemoveUserSkinsDoc() {
 
 }  // namespace
 
-Seams::Seams() {
+Seams::Seams() : previousHome_(qgetenv("HOME")) {
+  qputenv("HOME", QByteArray::fromStdString(home_.Path().string()));
   SetProgramFolder(QString::fromStdString(program_.Path().string()));
   SetMessagePresenter(&presenter);
   SetOpenFileDialog([this](QWidget*, const QString& filter, const QString& folder) {
@@ -76,6 +78,8 @@ Seams::~Seams() {
   SetOpenFileDialog({});
   SetMessagePresenter(nullptr);
   SetProgramFolder(QString());
+  qputenv("HOME", previousHome_);
+  PictureZoom::ForgetSessionChoice();
   // Windows closed by a test are deleted later; let that happen while the test's objects live.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

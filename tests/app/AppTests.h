@@ -2,6 +2,7 @@
 // dialogs, the message boxes and the desktop's link handler.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -66,7 +67,8 @@ class RecordingPresenter : public MessagePresenter {
 };
 
 // Replaces the dialogs, the message boxes and the link handler for one test, and points the
-// program folder at a fresh temporary folder. Everything is put back by the destructor.
+// program folder and the home folder (where the players' skins folders are looked for) at fresh
+// temporary folders. Everything is put back by the destructor.
 class Seams {
  public:
   Seams();
@@ -76,6 +78,7 @@ class Seams {
 
   std::filesystem::path ProgramDir() const { return program_.Path(); }
   QString ProgramFolder() const;
+  std::filesystem::path Home() const { return home_.Path(); }
 
   RecordingPresenter presenter;
   QString nextOpenFile;        // what the open dialog answers
@@ -89,6 +92,8 @@ class Seams {
 
  private:
   TempDir program_;
+  TempDir home_;
+  QByteArray previousHome_;
 };
 
 }  // namespace tarvel::test

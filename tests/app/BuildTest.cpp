@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +88,8 @@ class BuildTest : public QObject {
   void takenNameIsReplacedOrKeptBoth_data();
   void takenNameIsReplacedOrKeptBoth();
   void keepBothTakesTheNextFreeNumber();
+  void enterInTheRealQuestionsNeverReplaces_data();
+  void enterInTheRealQuestionsNeverReplaces();
 };
 
 void BuildTest::successfulBuildWritesItsFilesAndClosesTheProgressAtOnce() {
@@ -157,7 +161,7 @@ void BuildTest::failuresShowTheirMessages_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("folder");  // typed into the folder box; empty: it follows the name
   QTest::addColumn<QString>("message");
-  QTest::newRow("skins folder never located") << 0 << "a" << "" << "请先定位Winamp的皮肤目录！";
+  QTest::newRow("skins folder never located") << 0 << "a" << "" << "请先定位播放器的皮肤目录！";
   // %1: the removed folder, named in the message.
   QTest::newRow("skins folder removed") << 1 << "a" << "" << "皮肤目录 \"%1\" 已不存在，皮肤没有生成。请重新定位皮肤目录。";
   QTest::newRow("empty name") << 2 << "" << "" << "请输入皮肤名称！";
@@ -298,11 +302,12 @@ void BuildTest::completeSkinForPlayerFoldersOrOnRequest() {
   TempDir plain;
   // The tests run with a temporary home folder; Audacious reads skins below it.
   const fs::path audacious = fs::path(qgetenv("HOME").toStdString()) / ".local/share/audacious/Skins";
-  fs::create_directories(audacious);
   const fs::path skins = playerFolder ? audacious : plain.Path();
   if (setting.isValid()) QSettings().setValue("build/complete", setting);
   MainWindow window;
   QCOMPARE(Find<QCheckBox>(window, "completeSkinCheck")->isChecked(), !setting.isValid() || setting.toBool());
+  // Made after the window opened, so that it is not chosen at start-up as the only one found.
+  fs::create_directories(audacious);
   window.SetSkinsFolder(QString::fromStdString(skins.string()));
   QCOMPARE(Find<QCheckBox>(window, "completeSkinCheck")->isChecked(), complete);
   Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("full"));
@@ -391,6 +396,66 @@ void BuildTest::keepBothTakesTheNextFreeNumber() {
   QVERIFY(fs::exists(skins.Path() / "sea (4)" / "main.bmp"));
 }
 
+// The questions as the user meets them, in real message boxes answered from the keyboard or
+// by a click: Enter never deletes the skin that is there.
+void BuildTest::enterInTheRealQuestionsNeverReplaces_data() {
+  QTest::addColumn<QStringList>("presses");  // per question shown: "Return", "Escape" or a button's text to click
+  QTest::addColumn<int>("questionsShown");
+  QTest::addColumn<QString>("newFolder");  // empty: no new skin
+  QTest::addColumn<bool>("oldKept");
+  QTest::newRow("Enter, Enter keeps both") << QStringList{"Return", "Return"} << 1 << "Lake (2)" << true;
+  QTest::newRow("Replace clicked, then Enter cancels") << QStringList{"替换(&R)", "Return"} << 2 << "" << true;
+  QTest::newRow("Alt+R, then Enter cancels") << QStringList{"Alt+R", "Return"} << 2 << "" << true;
+  QTest::newRow("Replace clicked twice replaces") << QStringList{"替换(&R)", "替换(&R)"} << 2 << "Lake" << false;
+  QTest::newRow("Esc cancels") << QStringList{"Escape"} << 1 << "" << true;
+}
+
+void BuildTest::enterInTheRealQuestionsNeverReplaces() {
+  QFETCH(QStringList, presses);
+  QFETCH(int, questionsShown);
+  QFETCH(QString, newFolder);
+  QFETCH(bool, oldKept);
+  Seams seams;
+  SetQuestionDialog({});  // the real message boxes
+  TempDir skins;
+  const fs::path old = skins.Path() / "Lake";
+  fs::create_directories(old);
+  std::ofstream(old / "old.txt") << "the old skin";
+  MainWindow window;
+  window.show();
+  window.SetSkinsFolder(QString::fromStdString(skins.Path().string()));
+  Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("Lake"));
+  // Each question box, once shown, gets the next press.
+  int shown = 0;
+  QTimer answer;
+  connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || box->property("answered").toBool() || shown >= presses.size()) return;
+    box->setProperty("answered", true);
+    const QString press = presses[shown++];
+    if (press == QLatin1String("Return")) {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+    } else if (press == QLatin1String("Escape")) {
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else if (press == QLatin1String("Alt+R")) {
+      QTest::keyClick(box, Qt::Key_R, Qt::AltModifier);
+    } else {
+      for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == press) QTest::mouseClick(button, Qt::LeftButton);
+      }
+    }
+  });
+  answer.start(20);
+  window.RunMenuItem(3);
+  answer.stop();
+  QCOMPARE(shown, questionsShown);
+  QCOMPARE(fs::exists(old / "old.txt"), oldKept);
+  std::set<std::string> expected = {"Lake"};
+  if (!newFolder.isEmpty()) expected.insert(newFolder.toStdString());
+  QCOMPARE(FilesIn(skins.Path()), expected);
+  if (!newFolder.isEmpty()) QVERIFY(fs::exists(skins.Path() / newFolder.toStdString() / "main.bmp"));
+}
+
 void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
   Seams seams;
   // The remembered folder has gone since the last run.
@@ -408,7 +473,8 @@ void BuildTest::withoutASkinsFolderTheBuildAsksForOne() {
   QVERIFY(!fs::exists(seams.ProgramDir() / "nowhere"));
   QVERIFY(!fs::exists(gone));
   QVERIFY(VisibleWindow(QStringLiteral("locatorWindow")) != nullptr);
-  QVERIFY(Find<QLabel>(window, "resultLabel")->isHidden());
+  QVERIFY(Find<QPushButton>(window, "openFolderButton")->isHidden());
+  QCOMPARE(Find<QLabel>(window, "resultLabel")->text(), QStringLiteral("皮肤没有生成。"));
   QCOMPARE(window.Skins().folder, std::string());
   // A folder chosen in this run and deleted since: the message names it.
   TempDir parent;

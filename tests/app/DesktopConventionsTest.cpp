@@ -20,6 +20,7 @@
 #include <set>
 
 #include "app/MainWindow.h"
+#include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"
@@ -50,6 +51,9 @@ class DesktopConventionsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void theOnlyPlayerFolderFoundIsChosen_data();
+  void theOnlyPlayerFolderFoundIsChosen();
+  void skinNameStartsFromThePictureFileName();
   void keysRunTheirCommands();
   void menuItemsNameTheirKeys();
   void copyTakesThePreviewOutsideTheNameBoxes();
@@ -239,9 +243,11 @@ void DesktopConventionsTest::afterABuildThePanelSaysWhatToDo() {
   window.SetSkinsFolder(QString::fromStdString(skins.string()));
   const QString label = Find<QLabel>(window, "folderNameLabel")->text();
   QCOMPARE(label.contains(player), player != QStringLiteral("Webamp"));
-  for (const char* name : {"resultLabel", "openFolderButton", "exportButton", "playerHint"}) {
-    QVERIFY2(Find<QWidget>(window, name)->isHidden(), name);
-  }
+  // Before a build: the status line says what to do first, the hint line how the skin will be
+  // worn; the two things to do with a built skin wait for one.
+  for (const char* name : {"openFolderButton", "exportButton"}) QVERIFY2(Find<QWidget>(window, name)->isHidden(), name);
+  QVERIFY(Find<QLabel>(window, "resultLabel")->text().contains(QStringLiteral("Ctrl+B")));
+  QVERIFY2(Find<QLabel>(window, "playerHint")->text().contains(player), qPrintable(Find<QLabel>(window, "playerHint")->text()));
   Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("晚霞"));
   window.RunMenuItem(3);
   for (const char* name : {"resultLabel", "openFolderButton", "exportButton", "playerHint"}) {
@@ -287,6 +293,61 @@ void DesktopConventionsTest::exportWritesTheSkinAsOneArchive() {
   QCOMPARE(seams.saveSuggestions.size(), 3);
   QCOMPARE(std::distance(fs::directory_iterator(out.Path()), fs::directory_iterator()), 1);
   QVERIFY(seams.presenter.shown.empty());
+}
+
+// A first run where exactly one player's skins folder is there chooses it and says so; with
+// two, or none, nothing is chosen for the user.
+void DesktopConventionsTest::theOnlyPlayerFolderFoundIsChosen_data() {
+  QTest::addColumn<QStringList>("folders");  // below the home folder
+  QTest::addColumn<QString>("chosen");       // below the home folder; empty: none
+  QTest::newRow("Audacious only") << QStringList{".local/share/audacious/Skins"} << ".local/share/audacious/Skins";
+  QTest::newRow("qmmp only") << QStringList{".qmmp/skins"} << ".qmmp/skins";
+  QTest::newRow("Audacious and qmmp") << QStringList{".local/share/audacious/Skins", ".qmmp/skins"} << "";
+  QTest::newRow("none") << QStringList{} << "";
+}
+
+void DesktopConventionsTest::theOnlyPlayerFolderFoundIsChosen() {
+  QFETCH(QStringList, folders);
+  QFETCH(QString, chosen);
+  Seams seams;
+  for (const QString& folder : folders) fs::create_directories(seams.Home() / folder.toStdString());
+  MainWindow window;
+  const QString expected = chosen.isEmpty() ? QString() : QString::fromStdString((seams.Home() / chosen.toStdString()).string());
+  QCOMPARE(QString::fromStdString(window.Skins().folder), expected);
+  const QString line = Find<QLabel>(window, "skinsFolderPath")->toolTip();
+  if (!chosen.isEmpty()) {
+    QVERIFY2(line.contains(expected) && line.contains(QStringLiteral("已选定")), qPrintable(line));
+    // Once the user chooses, the line names the folder only.
+    TempDir other;
+    window.SetSkinsFolder(QString::fromStdString(other.Path().string()));
+    QVERIFY(!Find<QLabel>(window, "skinsFolderPath")->toolTip().contains(QStringLiteral("已选定")));
+  } else {
+    QVERIFY2(line.contains(QStringLiteral("未选择")), qPrintable(line));
+  }
+}
+
+// A loaded picture names the skin after its file until the user types a name.
+void DesktopConventionsTest::skinNameStartsFromThePictureFileName() {
+  Seams seams;
+  MainWindow window;
+  auto* name = Find<QLineEdit>(window, "skinNameEdit");
+  QCOMPARE(name->text(), QString());
+  const auto load = [&](const char* file) {
+    const fs::path path = seams.ProgramDir() / file;
+    SavePicture(*PatternPicture(), path);
+    QVERIFY(window.LoadPictureFile(QString::fromStdString(path.string())));
+  };
+  load("Lake Evening.bmp");
+  QCOMPARE(name->text(), QStringLiteral("Lake Evening"));
+  QCOMPARE(Find<QLineEdit>(window, "folderNameEdit")->text(), QStringLiteral("Lake Evening"));
+  load("海边.v2.bmp");
+  QCOMPARE(name->text(), QStringLiteral("海边.v2"));
+  QTest::keyClicks(name, QStringLiteral(" mine"));
+  load("Other.bmp");
+  QCOMPARE(name->text(), QStringLiteral("海边.v2 mine"));
+  name->clear();
+  load("Other.bmp");
+  QCOMPARE(name->text(), QStringLiteral("Other"));
 }
 
 QObject* NewDesktopConventionsTest() { return new DesktopConventionsTest; }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -154,11 +155,31 @@ void CheckTexts(const QWidget* window, QStringList& faults, int& texts) {
   }
 }
 
+// Tool tips that run off a 1024-pixel screen: a plain tip is one line per line of its text
+// (Qt wraps only rich-text tips, at a reading width).
+void CheckToolTips(const QWidget* window, QStringList& faults, int& texts) {
+  constexpr int kScreenWidth = 1024, kTipFrame = 8;
+  const QFontMetrics metrics(QApplication::font("QTipLabel"));
+  QList<const QWidget*> widgets{window};
+  for (const QWidget* w : window->findChildren<QWidget*>()) widgets << w;
+  for (const QWidget* w : widgets) {
+    const QString tip = w->toolTip();
+    if (w->window() != window || tip.isEmpty() || Qt::mightBeRichText(tip)) continue;
+    ++texts;
+    for (const QString& line : tip.split(QLatin1Char('\n'))) {
+      if (metrics.horizontalAdvance(line) + kTipFrame > kScreenWidth) {
+        faults << QStringLiteral("the tool tip of %1 runs off the screen: \"%2\"").arg(Name(w), line);
+      }
+    }
+  }
+}
+
 // The faults of a window's layout; `texts` counts the texts checked.
 QStringList LayoutFaults(const QWidget* window, int& texts) {
   QStringList faults;
   CheckPlacement(window, faults);
   CheckTexts(window, faults, texts);
+  CheckToolTips(window, faults, texts);
   for (QString& fault : faults) fault.prepend(Name(window) + QStringLiteral(": "));
   return faults;
 }
@@ -181,12 +202,15 @@ class LayoutTest : public QObject {
     QVERIFY(UseInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Chinese));
     // Every link configured, with its logo, so that the links strip is shown; and a build's
     // result line.
+    // The shipped links and their tooltips, in the language under test.
     std::filesystem::create_directories(seams.ProgramDir() / "link");
+    std::filesystem::copy_file(std::filesystem::path(TARVEL_SOURCE_DIR) / "resources" / "link" / "links.ini",
+                               seams.ProgramDir() / "link" / "links.ini");
     QSettings settings;
     for (int n = 1; n <= 6; ++n) {
       SavePicture(*MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }),
                   seams.ProgramDir() / "link" / ("logo" + std::to_string(n) + ".bmp"));
-      settings.setValue(QStringLiteral("link/link%1").arg(n), QStringLiteral("https://example.org/"));
+      if (n == 6) settings.setValue(QStringLiteral("link/link%1").arg(n), QStringLiteral("https://example.org/"));
     }
     settings.sync();
     MainWindow window;
@@ -194,6 +218,9 @@ class LayoutTest : public QObject {
     QVERIFY(!Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden());
     Find<QLabel>(window, "resultLabel")->show();
     Find<QPushButton>(window, "openFolderButton")->show();
+    // A name with characters Windows refuses: the hint below the folder box says so.
+    Find<QLineEdit>(window, "skinNameEdit")->setText(QStringLiteral("Lake: Evening?"));
+    QVERIFY(Find<QLabel>(window, "folderNameHint")->isVisible());
     int texts = 0;
     QStringList faults = LayoutFaults(&window, texts);
     window.RunMenuItem(4);  // the quick help, over the preview and the name boxes

@@ -131,10 +131,12 @@ void LinksTest::englishInterfaceOpensTheEnglishGuideAndTiles() {
   std::ofstream(program / "guide" / "index.en.html") << "<html></html>";
   WriteLogo(program, 1);
   SavePicture(*MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }), program / "link" / "logo1.en.bmp");
-  std::ofstream(program / "link" / "links.ini") << "[link]\nlink1=https://a.example/\ntiptext1=中文\ntiptext1_en=English\n";
+  // A tooltip keeps its ';' and ',' (the English Webamp tile has both); a line starting with ';' is a comment.
+  std::ofstream(program / "link" / "links.ini")
+      << "; the links\n[link]\nlink1=https://a.example/\ntiptext1=中文\ntiptext1_en=English; in a browser, free\n;tiptext2=no\n";
   QVERIFY(UseInterfaceLanguage(InterfaceLanguage::English));
   MainWindow english;
-  QCOMPARE(Link(english, 1)->toolTip(), QStringLiteral("English\nhttps://a.example/"));
+  QCOMPARE(Link(english, 1)->toolTip(), QStringLiteral("English; in a browser, free\nhttps://a.example/"));
   QCOMPARE(Link(english, 1)->GetPicture().pixel(50, 30), qRgb(1, 2, 3));
   QTest::mouseClick(Link(english, 0), Qt::LeftButton);
   QVERIFY(UseInterfaceLanguage(InterfaceLanguage::Chinese));

@@ -94,6 +94,7 @@ class MainWindowTest : public QObject {
   void menuItemPreviewHidesQuickHelpAndDraws();
   void menuItemQuickHelp();
   void menuItemAbout();
+  void aboutNamesTheDocumentsOfItsOwnPrefix();
   void menuItemsHomePageAndMail();
   void unknownMenuIndexDoesNothing();
   void cancelledOpenKeepsPictureAndPosition();
@@ -516,6 +517,23 @@ void MainWindowTest::menuItemQuickHelp() {
   }
 }
 
+// Installed under a home prefix, About names that prefix's documentation folder, not the
+// system-wide one.
+void MainWindowTest::aboutNamesTheDocumentsOfItsOwnPrefix() {
+  Seams seams;
+  TempDir home;
+  const std::filesystem::path prefix = home.Path() / ".local";
+  std::filesystem::create_directories(prefix / "bin");
+  std::filesystem::create_directories(prefix / "share" / "doc" / "tarvel");
+  for (const char* name : {"COPYING", "copyright"}) std::ofstream(prefix / "share" / "doc" / "tarvel" / name) << "text";
+  SetProgramFolder(QString::fromStdString((prefix / "bin").string()));
+  const QString text = AboutText();
+  const QString docs = QString::fromStdString((prefix / "share" / "doc" / "tarvel").string());
+  QVERIFY2(text.contains(docs + QStringLiteral("/COPYING，")), qPrintable(text));
+  QVERIFY2(text.contains(docs + QStringLiteral("/copyright。")), qPrintable(text));
+  QVERIFY(!text.contains(QStringLiteral("/usr/share/doc")));
+}
+
 void MainWindowTest::menuItemAbout() {
   Seams seams;
   MainWindow window;
@@ -533,6 +551,9 @@ void MainWindowTest::menuItemAbout() {
     QVERIFY2(text.contains(QString::fromUtf8(named)), named);
   }
   QVERIFY(about->aboutText->isReadOnly());
+  // Not installed (the program folder holds no share/doc/tarvel beside it): the source's files.
+  QVERIFY(text.contains(QStringLiteral("源代码中的 COPYING")));
+  QVERIFY(text.contains(QStringLiteral("源代码中的 docs/copyright")));
   QCOMPARE(about->aboutQtButton->Caption(), QStringLiteral("关于 Qt"));
   QCOMPARE(about->closeButton->Caption(), QStringLiteral("关闭"));
   // Both buttons inside the window, side by side.

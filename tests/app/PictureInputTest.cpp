@@ -224,7 +224,8 @@ void PictureInputTest::ctrlVPastesImageDataOrACopiedFile() {
   QCOMPARE(window.PictureCanvas().Width(), 320);
   QCOMPARE(window.PictureCanvas().GetPicture()->At(0, 0), kWhite);
   QCOMPARE(window.PictureCanvas().GetPicture()->At(1, 1), ColorOf(200, 10, 10));
-  // A copied file, with the focus in a name box: the picture loads, the box stays empty.
+  // A copied file, with the focus in a name box: the picture loads, and the box takes the
+  // file's name (as any loaded picture names the skin), not its path.
   const QString file = WritePng(seams.ProgramDir(), "copied.png", 330, 410);
   auto* copied = FileData(file);
   copied->setText(file);
@@ -232,7 +233,8 @@ void PictureInputTest::ctrlVPastesImageDataOrACopiedFile() {
   Find<QLineEdit>(window, "skinNameEdit")->setFocus();
   QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(window.PictureCanvas().Width(), 330);
-  QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QString());
+  QCOMPARE(Find<QLineEdit>(window, "skinNameEdit")->text(), QStringLiteral("copied"));
+  Find<QLineEdit>(window, "skinNameEdit")->clear();
   // Text on the clipboard is pasted into the name box as text.
   clipboard->setText(QStringLiteral("夏天"));
   QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_V, Qt::ControlModifier);

@@ -1,6 +1,8 @@
 // The live player preview beside the main window, and placing the picture with the mouse and
 // the keyboard.
 #include <QApplication>
+#include <QCheckBox>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,6 +21,8 @@
 #include "app/MainWindow.h"
 #include "app/PictureNavigator.h"
 #include "app/PictureOverview.h"
+#include "app/PictureZoom.h"
+#include "core/PictureFile.h"
 #include "app/PlayerPreviewWindow.h"
 #include "player/PlayerRender.h"
 #include "tests/app/AppTests.h"
@@ -82,20 +86,133 @@ class PlayerPreviewTest : public QObject {
   void previewIsPlacedBesideTheMainWindow();
   void previewFitsSmallScreens_data();
   void previewFitsSmallScreens();
+  void suggestionCounterStartsAgainAfterAChange_data();
+  void suggestionCounterStartsAgainAfterAChange();
+  void zoomKeysWheelAndEscWorkInThePreview();
+  void whileDraggingTheLastRequestWins();
 };
 
-// Beside the main window where a side has room; on 1600 x 1000 the centred main window moves
-// aside so that both fit; on 1024 x 768 the preview covers the picture frame on the main
-// window's left, never the names, options or menu on its right, and stays on the screen.
+// While the picture is dragged, requests come faster than skins are composed: the preview
+// ends showing exactly the last one, as composed on the window's own thread, and a stale one
+// is never shown after it.
+void PlayerPreviewTest::whileDraggingTheLastRequestWins() {
+  Seams seams;
+  PlayerPreviewWindow preview;
+  preview.show();
+  SkinRequest request = RequestFor(PatternPicture(), 3, 4);
+  request.legible = true;
+  for (int x = 3; x < 40; x += 3) {
+    request.cropX = x;
+    preview.ShowRequestSoon(request);
+  }
+  QTRY_VERIFY(!preview.PlayerImage().isNull());
+  // Whatever else was composed has been dropped or replaced: let it arrive, then compare.
+  QTest::qWait(200);
+  const QImage last = preview.PlayerImage();
+  PlayerPreviewWindow reference;
+  reference.ShowRequest(request);
+  QCOMPARE(last, reference.PlayerImage());
+  // A synchronous request after dragging wins over anything still composing.
+  request.cropX = 1;
+  preview.ShowRequestSoon(request);
+  request.cropX = 2;
+  preview.ShowRequest(request);
+  const QImage synchronous = preview.PlayerImage();
+  QTest::qWait(200);
+  QCOMPARE(preview.PlayerImage(), synchronous);
+}
+
+// With the preview active, Ctrl+minus, Ctrl+0 and Ctrl with the wheel over its pictures zoom
+// the picture as in the main window; Esc closes the preview, from either window.
+void PlayerPreviewTest::zoomKeysWheelAndEscWorkInThePreview() {
+  Seams seams;
+  PictureZoom::ForgetSessionChoice();
+  MainWindow window;
+  window.show();
+  window.RunMenuItem(2);
+  auto* preview = window.findChild<PlayerPreviewWindow*>();
+  QVERIFY(preview != nullptr && preview->isVisible());
+  preview->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(preview));
+  auto* zoom = window.findChild<PictureZoom*>();
+  QCOMPARE(zoom->Factor(), 1.0);
+  QTest::keyClick(preview->suggestButton, Qt::Key_Minus, Qt::ControlModifier);
+  QVERIFY(zoom->Factor() < 1.0);
+  QTest::keyClick(preview, Qt::Key_0, Qt::ControlModifier);
+  QCOMPARE(zoom->Factor(), 1.0);
+  for (QWidget* over : {static_cast<QWidget*>(preview->overview), static_cast<QWidget*>(preview->playerView)}) {
+    Wheel(over, -1, Qt::ControlModifier);
+    QVERIFY2(zoom->Factor() < 1.0, over->objectName().toLatin1());
+    Wheel(over, 1, Qt::ControlModifier);
+    QCOMPARE(zoom->Factor(), 1.0);
+  }
+  QTest::keyClick(preview->suggestButton, Qt::Key_Escape);
+  QVERIFY(!preview->isVisible());
+  // Opened again, Esc in the main window closes it too.
+  window.RunMenuItem(2);
+  QVERIFY(preview->isVisible());
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_Escape);
+  QVERIFY(!preview->isVisible());
+  PictureZoom::ForgetSessionChoice();
+}
+
+// "建议位置 n/3" counts the suggestions of one picture, zoom, style and crop: after any change
+// the button offers a fresh suggestion and its next press gives the best one again.
+void PlayerPreviewTest::suggestionCounterStartsAgainAfterAChange_data() {
+  QTest::addColumn<QString>("change");
+  for (const char* change : {"another picture", "zoom", "legible style", "shuffle/repeat style", "position bar style",
+                             "equalizer sliders", "crop moved"}) {
+    QTest::newRow(change) << QString::fromLatin1(change);
+  }
+}
+
+void PlayerPreviewTest::suggestionCounterStartsAgainAfterAChange() {
+  QFETCH(QString, change);
+  Seams seams;
+  MainWindow window;
+  window.show();
+  window.RunMenuItem(2);
+  auto* preview = window.findChild<PlayerPreviewWindow*>();
+  QVERIFY(preview != nullptr);
+  const QString fresh = preview->suggestButton->Caption();
+  ClickButton(preview->suggestButton);
+  ClickButton(preview->suggestButton);
+  QVERIFY2(preview->suggestButton->Caption().contains(QStringLiteral("2/")), qPrintable(preview->suggestButton->Caption()));
+  const QMap<QString, std::function<void()>> changes = {
+      {"another picture", [&] {
+         const std::filesystem::path file = seams.ProgramDir() / "other.bmp";
+         SavePicture(*PatternPicture(), file);
+         QVERIFY(window.LoadPictureFile(QString::fromStdString(file.string())));
+       }},
+      {"zoom", [&] { window.findChild<PictureZoom*>()->ChoosePercent(90); }},
+      {"legible style", [&] { Find<QCheckBox>(window, "legibleStyle")->setChecked(true); }},
+      {"shuffle/repeat style", [&] { Find<QRadioButton>(window, "shuffleStyle2")->setChecked(true); }},
+      {"position bar style", [&] { Find<QRadioButton>(window, "sunkenPositionBar")->setChecked(true); }},
+      {"equalizer sliders", [&] { Find<QRadioButton>(window, "hideEqualizerSliders")->setChecked(true); }},
+      {"crop moved", [&] {
+         auto* bar = Find<QScrollBar>(window, "horizontalScroll");
+         bar->setValue(bar->value() == 0 ? 1 : bar->value() - 1);
+       }},
+  };
+  changes[change]();
+  QCOMPARE(preview->suggestButton->Caption(), fresh);
+  ClickButton(preview->suggestButton);
+  QVERIFY2(preview->suggestButton->Caption().contains(QStringLiteral("1/")), qPrintable(preview->suggestButton->Caption()));
+}
+
+// Every pixel shown once or exactly doubled: 2x where it fits the screen, else 1x, never a
+// smoothed fraction between them.
 void PlayerPreviewTest::previewFitsSmallScreens_data() {
   QTest::addColumn<QSize>("screen");
   QTest::addColumn<int>("scale");
-  QTest::addColumn<bool>("exact");  // every pixel exactly scale times
-  QTest::newRow("1024 x 768, 1x") << QSize(1024, 768) << 1 << true;
-  QTest::newRow("1024 x 768, 2x") << QSize(1024, 768) << 2 << false;
-  QTest::newRow("1280 x 800, 1x") << QSize(1280, 800) << 1 << true;
-  QTest::newRow("1280 x 800, 2x") << QSize(1280, 800) << 2 << false;
-  QTest::newRow("1920 x 1080, 2x") << QSize(1920, 1080) << 2 << true;
+  QTest::addColumn<int>("shown");  // the scale shown
+  QTest::newRow("1024 x 768, 1x") << QSize(1024, 768) << 1 << 1;
+  QTest::newRow("1024 x 768, 2x") << QSize(1024, 768) << 2 << 1;
+  QTest::newRow("1280 x 800, 1x") << QSize(1280, 800) << 1 << 1;
+  QTest::newRow("1280 x 800, 2x") << QSize(1280, 800) << 2 << 1;
+  QTest::newRow("1920 x 1080, 2x") << QSize(1920, 1080) << 2 << 2;
 }
 
 // The preview, its 1x/2x button included, always lies inside the screen beside (or over the
@@ -103,13 +220,12 @@ void PlayerPreviewTest::previewFitsSmallScreens_data() {
 void PlayerPreviewTest::previewFitsSmallScreens() {
   QFETCH(QSize, screen);
   QFETCH(int, scale);
-  QFETCH(bool, exact);
+  QFETCH(int, shown);
   const QSize player = ShownPlayerSize(scale, screen);
-  const QSize window = PreviewWindowSize(player);
-  QCOMPARE(player == QSize(275, 348) * scale, exact);
-  QVERIFY(player.width() >= 275 && player.height() >= 348);
-  // Proportions kept (to a pixel of rounding).
-  QVERIFY(std::abs(player.width() * 348 - player.height() * 275) <= 348);
+  QCOMPARE(player, QSize(275, 348) * shown);
+  if (scale == 2) QCOMPARE(ScaleFits(2, screen), shown == 2);
+  const bool beside = FitsBeside(788, PreviewWindowSize(player).width(), screen.width());
+  const QSize window = PreviewWindowSize(player, beside);
   QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
   const QRect area(QPoint(0, 0), screen);
   const QRect picture(10, 56, 315, 385);
@@ -123,8 +239,8 @@ void PlayerPreviewTest::previewFitsSmallScreens() {
 
 void PlayerPreviewTest::previewIsPlacedBesideTheMainWindow() {
   const QSize preview(521, 487);
-  // The main window's picture panel, menu and name boxes, in its frame's coordinates.
-  const QRect picture(10, 56, 315, 385), menu(632, 56, 145, 265), names(328, 200, 297, 121);
+  // The main window's picture panel and name boxes, in its frame's coordinates.
+  const QRect picture(10, 56, 315, 385), names(328, 200, 297, 121);
   const auto overlap = [&](const PreviewPlacement& p, const QRect& main) {
     return QRect(p.mainWindow, main.size()).intersects(QRect(p.preview, preview));
   };
@@ -149,19 +265,18 @@ void PlayerPreviewTest::previewIsPlacedBesideTheMainWindow() {
     QCOMPARE(p.preview.y(), 190);
   }
   for (const QRect& main : {QRect(114, 94, 796, 579), QRect(119, 62, 786, 643), QRect(0, 0, 786, 643)}) {
-    // 1024 x 768, with the main window where it opens and where the user left it: the main
-    // window goes right, the preview over its picture frame, both on the screen
+    // 1024 x 768, with the main window where it opens and where the user left it: the compact
+    // preview (no overview) goes to the right edge, over the menu column only; the picture
+    // frame and the names stay in view, both windows on the screen.
     const QRect area(0, 0, 1024, 768);
-    const PreviewPlacement p = PlacePlayerPreview(main, preview, area, picture);
-    const QRect shown(p.preview, preview), mainShown(p.mainWindow, main.size());
+    const QSize compact = PreviewWindowSize(QSize(275, 348), false);
+    QVERIFY(!FitsBeside(main.width(), PreviewWindowSize(QSize(275, 348)).width(), area.width()));
+    const PreviewPlacement p = PlacePlayerPreview(main, compact, area, picture);
+    const QRect shown(p.preview, compact), mainShown(p.mainWindow, main.size());
     QVERIFY(area.contains(shown));
     QVERIFY(area.contains(mainShown));
-    QVERIFY(!shown.intersects(menu.translated(p.mainWindow)));
+    QVERIFY(!shown.intersects(picture.translated(p.mainWindow)));
     QVERIFY(!shown.intersects(names.translated(p.mainWindow)));
-    // Of the main window only the picture frame and the margins left of and above it lie under
-    // the preview.
-    const QRect pictureCorner(p.mainWindow, QSize(picture.right() + 1, picture.bottom() + 1));
-    QVERIFY(pictureCorner.contains(shown.intersected(mainShown)));
   }
   {  // a screen lower than the preview: its top stays on the screen
     const QRect main(0, 300, 796, 579), area(0, 0, 1920, 400);
@@ -242,21 +357,29 @@ void PlayerPreviewTest::previewScalesAndRefusesSmallPictures() {
   preview.ShowRequest(request);
   const QImage one = preview.PlayerImage();
   QCOMPARE(preview.playerView->size(), QSize(275, 348));
-  ClickButton(preview.scaleButton);
-  QCOMPARE(preview.Scale(), 2);
-  // Every pixel doubled where the screen has room; on a smaller screen as large as fits.
+  // Every pixel exactly doubled where the screen has room for 2x; elsewhere 1x is all that is
+  // offered: the button cannot double and says why.
   const QSize area = preview.screen()->availableGeometry().size();
-  const QSize two = ShownPlayerSize(2, area);
-  QCOMPARE(preview.playerView->size(), two);
-  QCOMPARE(preview.playerView->pixmap().size(), two);
-  if (two == QSize(550, 696)) {
-    QCOMPARE(preview.playerView->pixmap().toImage().pixel(2 * 100 + 1, 2 * 200 + 1), one.pixel(100, 200));
+  if (ScaleFits(2, area)) {
+    ClickButton(preview.scaleButton);
+    QCOMPARE(preview.Scale(), 2);
+    QCOMPARE(preview.playerView->size(), QSize(550, 696));
+    QCOMPARE(preview.playerView->pixmap().size(), QSize(550, 696));
+    const QImage two = preview.playerView->pixmap().toImage();
+    for (const QPoint& at : {QPoint(100, 200), QPoint(0, 0), QPoint(274, 347)}) {
+      for (int dy : {0, 1}) {
+        for (int dx : {0, 1}) QCOMPARE(two.pixel(2 * at.x() + dx, 2 * at.y() + dy), one.pixel(at));
+      }
+    }
+    QVERIFY(preview.width() <= area.width() && preview.height() <= area.height());
+    QVERIFY(preview.rect().contains(preview.scaleButton->geometry()));
+    ClickButton(preview.scaleButton);
   } else {
-    QVERIFY(two.width() > 275 && two.height() > 348);
+    QVERIFY(!preview.scaleButton->isEnabled());
+    QVERIFY(!preview.scaleButton->toolTip().isEmpty());
+    preview.SetScale(2);
+    QCOMPARE(preview.playerView->size(), QSize(275, 348));
   }
-  QVERIFY(preview.width() <= area.width() && preview.height() <= area.height());
-  QVERIFY(preview.rect().contains(preview.scaleButton->geometry()));
-  ClickButton(preview.scaleButton);
   QCOMPARE(preview.Scale(), 1);
 
   request.picture = PatternPicture(277, 346);  // no larger than the frame

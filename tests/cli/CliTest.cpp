@@ -119,7 +119,7 @@ TEST_F(CliFixture, FailuresExitWithTheirStatusAndMessage) {
        1, "File name too long"},
       {{"build", "--skins-dir", Skins()}, 75, "请输入皮肤名称！"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--folder", "   "}, 75, "请输入皮肤名称！"},
-      {{"build", "--skins-dir", Skins() + "/missing", "--name", "X"}, 76, "请先定位Winamp的皮肤目录！"},
+      {{"build", "--skins-dir", Skins() + "/missing", "--name", "X"}, 76, "请先定位播放器的皮肤目录！"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "narrow.bmp").string()},
        3, "您调入的图片太小，图片尺寸必须大于277*346像素！"},
       {{"build", "--skins-dir", Skins(), "--name", "X", "--picture", (dir.Path() / "broken.jpg").string()},

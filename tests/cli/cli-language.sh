@@ -22,8 +22,8 @@ run() {
   fi
 }
 program="$cli"
-english="Please choose the Winamp skins folder first."
-chinese="请先定位Winamp的皮肤目录！"
+english="Please choose the player's skins folder first."
+chinese="请先定位播放器的皮肤目录！"
 run 76 "$english" LANG=en_US.UTF-8 -- build --skins-dir /missing
 run 76 "$chinese" LANG=C.UTF-8 -- build --skins-dir /missing
 run 76 "$chinese" -- build --skins-dir /missing

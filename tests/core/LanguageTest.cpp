@@ -58,13 +58,13 @@ TEST(InterfaceLanguage, SwitchesTheLibrarysTextsBothWays) {
   const std::string chinese = msg::LocateSkins();
   ASSERT_TRUE(UseInterfaceLanguage(InterfaceLanguage::English));
   EXPECT_EQ(CurrentInterfaceLanguage(), InterfaceLanguage::English);
-  EXPECT_EQ(msg::LocateSkins(), "Please choose the Winamp skins folder first.");
+  EXPECT_EQ(msg::LocateSkins(), "Please choose the player's skins folder first.");
   // Arguments keep their place in the translated sentence.
   EXPECT_EQ(msg::CannotReadPicture("a.jpg", "x"), "Cannot read the picture file \"a.jpg\": x");
   ASSERT_TRUE(UseInterfaceLanguage(InterfaceLanguage::Chinese));
   EXPECT_EQ(CurrentInterfaceLanguage(), InterfaceLanguage::Chinese);
   EXPECT_EQ(msg::LocateSkins(), chinese);
-  EXPECT_EQ(chinese, "请先定位Winamp的皮肤目录！");
+  EXPECT_EQ(chinese, "请先定位播放器的皮肤目录！");
 }
 
 struct TsMessage {

@@ -70,7 +70,7 @@ PicturePtr DrawPartnerLogo(int n, bool english) {
     Color top, bottom;
   };
   static constexpr Tile kTiles[kPartnerLogos] = {
-      {"Webamp", "浏览器里试皮肤", "Webamp", "skins in a browser", ColorOf(96, 150, 200), ColorOf(40, 80, 130)},
+      {"Webamp", "浏览器里试皮肤", "Webamp", "try skins online", ColorOf(96, 150, 200), ColorOf(40, 80, 130)},
       {"Audacious", "Linux 播放器", "Audacious", "Linux player", ColorOf(120, 180, 110), ColorOf(50, 100, 60)},
       {"qmmp", "Linux 播放器", "qmmp", "Linux player", ColorOf(210, 150, 90), ColorOf(130, 70, 30)},
       {"Skin Museum", "经典皮肤博物馆", "Skin Museum", "classic skins", ColorOf(170, 120, 190), ColorOf(90, 50, 120)},
