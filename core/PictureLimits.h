@@ -29,6 +29,8 @@ constexpr long long kMaxPixelsPerCodedByte = 1024;
 // such chunks it keeps: a PNG of thousands of text chunks is no picture.
 constexpr std::size_t kMaxPngChunkBytes = std::size_t{8} << 20;
 constexpr unsigned kMaxPngCachedChunks = 1000;
+// How many chunks libpng does not know (private or future ones) a PNG may hold.
+constexpr unsigned kMaxPngUnknownChunks = 10000;
 // The largest single allocation libtiff may make (a strip or tile buffer, a table).
 constexpr long long kMaxTiffAllocationBytes = 256LL << 20;
 

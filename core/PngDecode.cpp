@@ -27,6 +27,7 @@ struct Reader {
   std::size_t at = 0;
   std::string error;
   std::string warning;  // the first warning: libpng warns of what it then fails for
+  unsigned unknownChunks = 0;
 };
 
 void ReadBytes(png_structp png, png_bytep out, png_size_t n) {
@@ -48,6 +49,14 @@ void OnError(png_structp png, png_const_charp message) {
 void OnWarning(png_structp png, png_const_charp message) {
   auto* r = static_cast<Reader*>(png_get_error_ptr(png));
   if (r->warning.empty()) r->warning = message;
+}
+
+// libpng hands every chunk it does not know to this callback before it skips it: a file of
+// millions of empty private chunks is refused at the limit instead of walked to its end.
+int CountUnknownChunk(png_structp png, png_unknown_chunkp) {
+  auto* r = static_cast<Reader*>(png_get_user_chunk_ptr(png));
+  if (++r->unknownChunks > kMaxPngUnknownChunks) png_chunk_error(png, "too many unknown chunks");
+  return 1;  // handled: skipped, as libpng skips any chunk it does not know
 }
 
 }  // namespace
@@ -79,6 +88,7 @@ DecodedPicture DecodePng(const DecodeInput& in) {
   png_set_user_limits(png, kMaxPictureWidth, kMaxPictureHeight);
   png_set_chunk_cache_max(png, kMaxPngCachedChunks);
   png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+  png_set_read_user_chunk_fn(png, &reader, CountUnknownChunk);
   png_set_read_fn(png, &reader, ReadBytes);
   png_read_info(png, info);
   width = png_get_image_width(png, info);

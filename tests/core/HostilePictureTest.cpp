@@ -347,6 +347,7 @@ TEST(HostilePicture, SmallFilesStandingForHugeCanvasesAreRefusedOrRead) {
       {"one-bit.png", kCannotHold},
       {"long-strings.gif", kCannotHold},
       {"padded-progressive.jpg", kCannotHold},  // its comments do not count as picture data
+      {"empty-chunks.png", "too many unknown chunks"},
   };
   for (const test::HostileFile& file : test::HostilePictureFiles()) {
     SCOPED_TRACE(file.name);

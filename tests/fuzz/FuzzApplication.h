@@ -1,5 +1,5 @@
-// The Qt application a fuzz driver needs for Qt's image readers and fonts: made once, on the
-// offscreen platform, at the first input, and kept for the whole run.
+// The Qt application a fuzz driver needs for fonts (pictures are decoded without Qt): made
+// once, on the offscreen platform, at the first input, and kept for the whole run.
 #pragma once
 
 #include <QGuiApplication>
