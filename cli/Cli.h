@@ -9,11 +9,6 @@
 
 #include "core/Translate.h"
 
-// Marks a text for the translators' catalogue where it is written; Translate looks it up.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, source) source
-#endif
-
 namespace tarvel {
 
 // Exit statuses of tarvel-cli.

@@ -30,7 +30,6 @@ class Canvas {
   int Height() const { return height_; }
   Color BackColor() const { return backColor_; }
   void SetBackColor(Color c) { backColor_ = c; }
-  bool AutoSize() const { return autoSize_; }
 
   // Picture (set): new picture layer (may be empty); resizes an auto-size canvas; rebuilds
   // the drawing layer from the background colour and the picture.

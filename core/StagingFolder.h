@@ -67,7 +67,6 @@ class StagingFolder {
   // Removes the folder (staged or published) and any archive part; safe to call twice.
   void Discard();
 
-  const std::filesystem::path& FinalPath() const { return finalPath_; }
   const std::filesystem::path& StagingPath() const { return stagingPath_; }
 
  private:

@@ -18,9 +18,8 @@
 namespace tarvel {
 
 PicturePtr LoadTemplate(TemplateId id) {
-  const int index = static_cast<int>(id) - kFirstTemplate;
-  if (index < 0 || index >= static_cast<int>(kTemplateCount)) {
-    throw std::runtime_error("no template " + std::to_string(static_cast<int>(id)));
+  if (TemplateIndex(id) >= kTemplateCount) {
+    throw std::runtime_error("no template of number " + std::to_string(TemplateIndex(id)));
   }
   const std::string name = std::string("templates/") + TemplateRowOf(id).file + ".bmp";
   const EmbeddedFile* file = FindEmbedded(name);

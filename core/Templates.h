@@ -19,18 +19,18 @@ namespace tarvel {
 
 // The template bitmaps, one row each: the file it is stored in and its size.
 enum class TemplateId {
-  ControlButtons = 101,
-  ShuffleRepeatOne = 102,
-  TitleBar = 103,
-  MonoStereo = 104,
-  Playlist = 105,
-  Equalizer = 106,
-  Numbers = 107,
-  PlayPause = 108,
-  EqualizerSliders = 109,  // full-colour slider bars, pasted rather than embossed
-  ShuffleRepeatTwo = 110,
-  EqualizerShade = 111,
-  TextFont = 112,
+  ControlButtons,
+  ShuffleRepeatOne,
+  TitleBar,
+  MonoStereo,
+  Playlist,
+  Equalizer,
+  Numbers,
+  PlayPause,
+  EqualizerSliders,  // full-colour slider bars, pasted rather than embossed
+  ShuffleRepeatTwo,
+  EqualizerShade,
+  TextFont,
 };
 
 struct TemplateRow {
@@ -53,16 +53,18 @@ inline constexpr TemplateRow kTemplateTable[] = {
     {TemplateId::EqualizerShade, "EqualizerShade", 275, 82},
     {TemplateId::TextFont, "TextFont", 155, 18},
 };
-inline constexpr int kFirstTemplate = 101;
 inline constexpr std::size_t kTemplateCount = std::size(kTemplateTable);
+
+// The row of a template is its place in the enumeration.
+constexpr std::size_t TemplateIndex(TemplateId id) { return static_cast<std::size_t>(id); }
 
 constexpr bool TemplateTableInOrder() {
   for (std::size_t i = 0; i < kTemplateCount; ++i) {
-    if (static_cast<int>(kTemplateTable[i].id) != kFirstTemplate + static_cast<int>(i)) return false;
+    if (TemplateIndex(kTemplateTable[i].id) != i) return false;
   }
   return true;
 }
-static_assert(TemplateTableInOrder(), "kTemplateTable rows follow the template numbers");
+static_assert(TemplateTableInOrder(), "kTemplateTable rows follow the order of TemplateId");
 
 // The templates, each on a canvas of its size. A template that cannot be loaded is reported
 // on standard error with its name and the reason and stays blank (the control-face
@@ -74,7 +76,7 @@ class SkinTemplates {
   bool Has(TemplateId id) const { return static_cast<bool>(canvases_[Index(id)].GetPicture()); }
 
  private:
-  static std::size_t Index(TemplateId id) { return static_cast<std::size_t>(static_cast<int>(id) - kFirstTemplate); }
+  static std::size_t Index(TemplateId id) { return TemplateIndex(id); }
   std::vector<Canvas> canvases_;
 };
 
@@ -87,7 +89,7 @@ constexpr TemplateId ShuffleTemplate(ShuffleStyle style) {
 }
 
 constexpr const TemplateRow& TemplateRowOf(TemplateId id) {
-  return kTemplateTable[static_cast<std::size_t>(static_cast<int>(id) - kFirstTemplate)];
+  return kTemplateTable[TemplateIndex(id)];
 }
 
 // The template, decoded from the embedded resource. Throws std::runtime_error when there is

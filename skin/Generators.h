@@ -28,11 +28,11 @@ void DrawEqualizerBackground(const SkinRequest& request, SkinSheets& sheets);
 // The name is printed white over a black shadow on the name mask, which then serves as a
 // template: the name is raised into rows 0 to 13 of both backgrounds, which are committed.
 // The bars and buttons of the sheet are cut from the main background (the shade-mode bars
-// before the name is added, the title bars after) and embossed from template 103.
+// before the name is added, the title bars after) and embossed from the TitleBar template.
 void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
 
 // eqmain.bmp. The equalizer's sprites are cut from the named equalizer background below the
-// window and embossed from template 106, the slider bars pasted from template 109. Reports
+// window and embossed from the Equalizer template, the slider bars pasted from the EqualizerSliders template. Reports
 // EqualizerSprites once the sprites are cut.
 void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates,
                    const StepReport& report);
@@ -46,12 +46,12 @@ void DrawPositionBar(const SkinRequest& request, SkinSheets& sheets);
 void DrawVolume(const SkinRequest& request, SkinSheets& sheets);
 
 // cbuttons.bmp: the five transport buttons and the eject button, normal and pressed, each
-// face cut from the main background where the button sits and embossed from template 101.
+// face cut from the main background where the button sits and embossed from the ControlButtons template.
 void DrawControlButtons(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
 
 // shufrep.bmp: the repeat and shuffle buttons in four faces each and the EQ/PL button pair in
 // four faces, cut from the main background where the buttons sit and embossed from the
-// template of the chosen style (102 or 110).
+// template of the chosen style (ShuffleRepeatOne or ShuffleRepeatTwo).
 void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
 
 // monoster.bmp: the stereo and mono indicators, lit (top row, symbols embossed from template
@@ -64,7 +64,7 @@ void DrawBalance(const SkinRequest& request, SkinSheets& sheets);
 
 // pledit.bmp. Every piece is cut straight from the picture, from where it would sit in a
 // 275 x 116 playlist window laid over the picture 232 rows below the crop offset, then
-// template 105 is embossed over the whole sheet. Reports PlaylistFrame, PlaylistTiles and
+// the Playlist template is embossed over the whole sheet. Reports PlaylistFrame, PlaylistTiles and
 // PlaylistMenus as the three groups of pieces are cut.
 void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates,
                   const StepReport& report);
@@ -80,15 +80,15 @@ void DrawPlayPause(const SkinRequest& request, SkinSheets& sheets, const SkinTem
 
 // eq_ex.bmp, the equalizer's shade mode: two title-bar faces and four button faces cut
 // straight from the picture at the top of the equalizer's region (without the frame and the
-// name the equalizer sheet gets), embossed from template 111, whose pure red marks come out
+// name the equalizer sheet gets), embossed from the EqualizerShade template, whose pure red marks come out
 // pure black.
 void DrawEqualizerShade(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
 
-// text.bmp, the scrolling-title font (155 x 18): every key-green pixel of template 112
+// text.bmp, the scrolling-title font (155 x 18): every key-green pixel of the TextFont template
 // becomes the average colour of the main background inside the song-title display, every
 // other pixel that colour's contrasting colour, by the rule of the digits. Players take the
 // text background from the space cell, so that cell and the unused ones are plain
-// background. Throws when template 112 is missing rather than write a font without glyphs.
+// background. Throws when the TextFont template is missing rather than write a font without glyphs.
 void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates);
 
 }  // namespace tarvel

@@ -10,7 +10,9 @@
 namespace tarvel {
 
 void DrawTextFont(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
-  if (!templates.Has(TemplateId::TextFont)) throw std::runtime_error("template 112 (the text font) is missing");
+  if (!templates.Has(TemplateId::TextFont)) {
+    throw std::runtime_error("the TextFont template, the scrolling-title font, is missing");
+  }
   const layout::Area title = layout::Inside(layout::kSongTitleDisplay);
   SheetColors colors;
   if (request.legible) {

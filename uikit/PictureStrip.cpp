@@ -60,7 +60,7 @@ void PictureStrip::SyncImageSize() {
   image_ = grown;
 }
 
-void PictureStrip::BitBlt(int dx, int dy, int w, int h, const PictureStrip& source, int sx, int sy) {
+void PictureStrip::CopyArea(int dx, int dy, int w, int h, const PictureStrip& source, int sx, int sy) {
   const QImage& src = source.image_;
   // Clip the rectangle to the source image, then to this image.
   int x0 = 0, y0 = 0, x1 = w, y1 = h;  // offsets within the rectangle
@@ -88,11 +88,11 @@ void DrawTiledBand(PictureStrip& target, const PictureStrip& source, const Strip
   const QRect& l = tiles.left;
   const QRect& m = tiles.middle;
   const QRect& r = tiles.right;
-  target.BitBlt(0, y, l.width(), l.height(), source, l.x(), l.y());
+  target.CopyArea(0, y, l.width(), l.height(), source, l.x(), l.y());
   const int n = static_cast<int>(RoundHalfEven(std::fabs(width / m.width())));
-  for (int i = 1; i <= n; ++i) target.BitBlt(m.width() * i, y, m.width(), m.height(), source, m.x(), m.y());
+  for (int i = 1; i <= n; ++i) target.CopyArea(m.width() * i, y, m.width(), m.height(), source, m.x(), m.y());
   const int rx = static_cast<int>(RoundHalfEven(width - r.width()));
-  target.BitBlt(rx, y, r.width(), r.height(), source, r.x(), r.y());
+  target.CopyArea(rx, y, r.width(), r.height(), source, r.x(), r.y());
 }
 
 }  // namespace tarvel::uikit

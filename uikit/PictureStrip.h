@@ -39,7 +39,7 @@ class PictureStrip : public KitWidget {
 
   // Copies the rectangle (sx, sy, w, h) of the source strip's image to (dx, dy) of this one.
   // The source may be this strip: overlapping copies read the image as it was before the copy.
-  void BitBlt(int dx, int dy, int w, int h, const PictureStrip& source, int sx, int sy);
+  void CopyArea(int dx, int dy, int w, int h, const PictureStrip& source, int sx, int sy);
 
  protected:
   void Draw(QPainter& painter) override;

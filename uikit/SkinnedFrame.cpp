@@ -30,7 +30,7 @@ constexpr QRect kIconBox(8, 6, 16, 16);
 int RoundCount(double quotient) { return static_cast<int>(RoundHalfEven(std::fabs(quotient))); }
 
 void Blit(PictureStrip* target, int dx, int dy, const PictureStrip* source, const QRect& tile) {
-  target->BitBlt(dx, dy, tile.width(), tile.height(), *source, tile.x(), tile.y());
+  target->CopyArea(dx, dy, tile.width(), tile.height(), *source, tile.x(), tile.y());
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void SkinnedFrame::LayOut(bool load) {
   centerCaption_->SetWidth(centerWidth);
   const int tiles = RoundCount(static_cast<double>(centerWidth) / kCenterTile);
   for (int i = 1; i <= tiles; ++i)
-    centerCaption_->BitBlt(kCenterTile * i, 0, 2 * kCenterTile, kCaptionRows, *centerCaption_, 0, 0);
+    centerCaption_->CopyArea(kCenterTile * i, 0, 2 * kCenterTile, kCaptionRows, *centerCaption_, 0, 0);
   captionText_->resize(std::max(0, centerWidth), captionText_->height());
 
   // Caption buttons.

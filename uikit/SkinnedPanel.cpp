@@ -85,8 +85,8 @@ void SkinnedPanel::LayOut(const PanelReading& t, bool firstDrawing) {
   rightBorder_->SetBounds(W - kBorder, kBorder, kBorder, H - 2 * kBorder);
   const int n = static_cast<int>(RoundHalfEven(std::fabs(static_cast<double>(H) / kBorder)));
   for (int i = 0; i <= n; ++i) {
-    leftBorder_->BitBlt(0, kBorder * i, t.leftEdge.width(), kRows, *tiles_, t.leftEdge.x(), t.leftEdge.y());
-    rightBorder_->BitBlt(0, kBorder * i, t.rightEdge.width(), kRows, *tiles_, t.rightEdge.x(), t.rightEdge.y());
+    leftBorder_->CopyArea(0, kBorder * i, t.leftEdge.width(), kRows, *tiles_, t.leftEdge.x(), t.leftEdge.y());
+    rightBorder_->CopyArea(0, kBorder * i, t.rightEdge.width(), kRows, *tiles_, t.rightEdge.x(), t.rightEdge.y());
   }
   if (firstDrawing) {
     leftBorder_->show();

@@ -18,7 +18,7 @@ TEST(Canvas, ReadsOutsideTheInteriorGiveNoColourAndWritesThereAreDropped) {
   EXPECT_EQ(c.PixelAt(9, 7), kWhite);
 }
 
-TEST(Canvas, PaintPictureClipsAtTheDestinationAndTheSource) {
+TEST(Canvas, CopyFromClipsAtTheDestinationAndTheSource) {
   const PicturePtr src = test::PatternPicture(300, 120);
   Canvas c("c", 275, 116, kLightGrey);
   c.CopyFrom(src, 200, 0, 275, 116, 0, 0);

@@ -31,7 +31,7 @@ TEST(Templates, EmbeddedFilesEqualTheDrawings) {
           << c;
     }
   }
-  EXPECT_THROW(LoadTemplate(static_cast<TemplateId>(kFirstTemplate + kTemplateCount)), std::exception);
+  EXPECT_THROW(LoadTemplate(static_cast<TemplateId>(kTemplateCount)), std::exception);
 }
 
 TEST(Emboss, WhiteLightensBlackDarkensEverythingElseKeeps) {

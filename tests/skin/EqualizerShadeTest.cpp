@@ -8,7 +8,7 @@
 namespace tarvel {
 namespace {
 
-// eq_ex.bmp from the picture at the top of the equalizer's region: the copies, template 111
+// eq_ex.bmp from the picture at the top of the equalizer's region: the copies, the EqualizerShade template
 // with its pure red marks painted black, and the sheet's background colour shaded where no
 // copy paints.
 TEST(EqualizerShade, ComposesTheSheetFromThePicture) {
@@ -25,7 +25,7 @@ TEST(EqualizerShade, ComposesTheSheetFromThePicture) {
   }
 }
 
-// Every pure red pixel of template 111 comes out pure black, whatever lay under it, and the
+// Every pure red pixel of the EqualizerShade template comes out pure black, whatever lay under it, and the
 // template has such marks only in rows 30 to 36 of columns 1 to 19.
 TEST(EqualizerShade, PureRedMarksComeOutBlack) {
   SkinSheets sheets;

@@ -47,7 +47,7 @@ TEST(DrawShuffleRepeat, UncoveredPartsAreShadedOnceFromTheBackgroundColour) {
     test::Prepared p = test::PrepareSprites(test::PatternPicture(), 11, 22, style);
     DrawShuffleRepeat(p.request, p.sheets, Templates());
     const Canvas& sheet = p.sheets[SheetId::ShuffleRepeat];
-    // Row 60 is darkened by both templates; the block at (75, 0) by template 102 only.
+    // Row 60 is darkened by both templates; the block at (75, 0) by the ShuffleRepeatOne template only.
     EXPECT_EQ(sheet.PixelAt(10, 60), test::RefShade(kControlFace, -96));
     EXPECT_EQ(sheet.PixelAt(80, 30), style == Style::One ? test::RefShade(kControlFace, -96) : kControlFace);
   }

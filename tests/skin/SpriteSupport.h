@@ -11,7 +11,7 @@
 
 namespace tarvel::test {
 
-// The shuffle/repeat style: template 102 or 110.
+// The shuffle/repeat style: the ShuffleRepeatOne or ShuffleRepeatTwo template.
 using Style = ShuffleStyle;
 
 // A request for the picture at the crop offset (h, v) and fresh sheets with the main

@@ -36,7 +36,7 @@ struct TitleFixture : ::testing::Test {
 };
 
 // The name is raised into the top strips of both backgrounds, which are committed, and the
-// sheet is the copies around it plus template 103, for empty, Latin, Chinese and over-long
+// sheet is the copies around it plus the TitleBar template, for empty, Latin, Chinese and over-long
 // names at several offsets.
 TEST_F(TitleFixture, EmbossesTheNameAndComposesTheSheet) {
   struct Case {

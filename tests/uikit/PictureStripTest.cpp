@@ -48,7 +48,7 @@ class PictureStripTest : public QObject {
     PictureStrip* src = MakeStrip(&host, 10, 10, 2);
     PictureStrip* s = MakeStrip(&host, 10, 10, 1);
     s->SetBounds(0, 0, 20, 10);
-    s->BitBlt(12, 0, 5, 5, *src, 0, 0);
+    s->CopyArea(12, 0, 5, 5, *src, 0, 0);
     QCOMPARE(Decode(s->Image().pixel(12, 0)).tag, 2);
     s->Clear();
     QCOMPARE(s->Image().pixel(12, 0), kBack);
@@ -72,7 +72,7 @@ class PictureStripTest : public QObject {
     QWidget host;
     PictureStrip* src = MakeStrip(&host, 10, 10, 2);
     PictureStrip* dst = MakeStrip(&host, 12, 12, 1);
-    dst->BitBlt(dest.x(), dest.y(), rect.width(), rect.height(), *src, rect.x(), rect.y());
+    dst->CopyArea(dest.x(), dest.y(), rect.width(), rect.height(), *src, rect.x(), rect.y());
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 12; ++x) {
         const int sx = rect.x() + x - dest.x();
@@ -89,7 +89,7 @@ class PictureStripTest : public QObject {
     QWidget host;
     PictureStrip* s = MakeStrip(&host, 60, 4, 1);
     s->SetBounds(0, 0, 120, 4);
-    s->BitBlt(50, 0, 100, 4, *s, 0, 0);
+    s->CopyArea(50, 0, 100, 4, *s, 0, 0);
     for (int x = 0; x < 120; ++x) {
       Source expected = x < 50 ? Source{x, 2, 1} : Source{x - 50, 2, 1};
       if (x >= 110) expected = {-1, -1, -1};  // old columns 60..69 held the background

@@ -277,7 +277,7 @@ class SkinnedFrameTest : public QObject {
     f.host->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.host.get()));
     QVERIFY(f.frame->Apply(Loaded(skin)));
-    f.Part("leftCaption")->BitBlt(0, 0, 5, 5, *f.Part("borderTiles"), 0, 0);  // drawn over
+    f.Part("leftCaption")->CopyArea(0, 0, 5, 5, *f.Part("borderTiles"), 0, 0);  // drawn over
     auto* max = f.Part<KitImage>("maximizeButton");
     auto* restore = f.Part<KitImage>("restoreButton");
     QTest::mouseClick(max, Qt::LeftButton);

@@ -3,7 +3,7 @@
 // mixed while it is on. A button that is on has its whole face lit, with its symbol cut dark
 // into it.
 //
-// The sprite layout is that of template 102; the 17 x 60 block at (75, 0) is left key green,
+// The sprite layout is that of the ShuffleRepeatOne template; the 17 x 60 block at (75, 0) is left key green,
 // row 60 is solid black.
 #include "tools/art/ButtonArt.h"
 
