@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,6 +57,8 @@ class DesktopConventionsTest : public QObject {
   void theOnlyPlayerFolderFoundIsChosen_data();
   void theOnlyPlayerFolderFoundIsChosen();
   void skinNameStartsFromThePictureFileName();
+  void aLargePictureShowsAtOnceThatItIsRead_data();
+  void aLargePictureShowsAtOnceThatItIsRead();
   void keysRunTheirCommands();
   void menuItemsNameTheirKeys();
   void copyTakesThePreviewOutsideTheNameBoxes();
@@ -348,6 +353,39 @@ void DesktopConventionsTest::skinNameStartsFromThePictureFileName() {
   name->clear();
   load("Other.bmp");
   QCOMPARE(name->text(), QStringLiteral("Other"));
+}
+
+// While a picture of a megapixel or more is read, the status line says so and the pointer is
+// busy from the start; a small one reads without either. What the window shows is sampled
+// from inside the reading's wait, by a timer set before it starts.
+void DesktopConventionsTest::aLargePictureShowsAtOnceThatItIsRead_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<bool>("busy");
+  QTest::newRow("1600 x 1000") << 1600 << 1000 << true;
+  QTest::newRow("400 x 500") << 400 << 500 << false;
+}
+
+void DesktopConventionsTest::aLargePictureShowsAtOnceThatItIsRead() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(bool, busy);
+  Seams seams;
+  MainWindow window;
+  const fs::path file = seams.ProgramDir() / "photo.bmp";
+  SavePicture(*PatternPicture(width, height), file);
+  QString statusWhileReading;
+  bool busyPointer = false;
+  QTimer::singleShot(0, &window, [&] {
+    statusWhileReading = Find<QLabel>(window, "resultLabel")->text();
+    busyPointer = QGuiApplication::overrideCursor() != nullptr && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+  });
+  QVERIFY(window.LoadPictureFile(QString::fromStdString(file.string())));
+  QCOMPARE(statusWhileReading.contains(QStringLiteral("正在读取图片")), busy);
+  QCOMPARE(busyPointer, busy);
+  // Once it is in, the status line says which picture came in, and the pointer is itself again.
+  QVERIFY(Find<QLabel>(window, "resultLabel")->text().contains(QStringLiteral("已调入图片 photo.bmp")));
+  QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 QObject* NewDesktopConventionsTest() { return new DesktopConventionsTest; }
