@@ -20,9 +20,10 @@
 
 namespace tarvel {
 
-// Outlines of real skins have a few dozen points; a window of 275 x 116 pixels is traced
-// pixel by pixel in fewer than 1024.
-inline constexpr std::size_t kMaxRegionPoints = 1024;
+// Outlines of real skins have a few dozen points. Every pixel of a window tests every point of
+// its outline: 512 points keep drawing the four windows under 0.1 s, and under 2 s even in a
+// build with the address sanitizer.
+inline constexpr std::size_t kMaxRegionPoints = 512;
 
 using RegionPolygon = std::vector<std::array<double, 2>>;
 
