@@ -215,13 +215,14 @@ std::string SongTitle(const PlayerState& state) {
   return std::to_string(state.current + 1) + ". " + e.title;
 }
 
-// The elapsed time in text.bmp cells at the places of the small clock: two minute and two
-// second digits; the colon belongs to the background, and the minus sign's place left of them
-// shows it too (the time counts up: Webamp draws no sign).
+// The elapsed time in text.bmp cells at the places of the small clock: the minus sign's
+// place (a space while the time counts up, as Webamp prints it), then two minute and two
+// second digits; the colon belongs to the background.
 void MiniTime(Surface& s, const PlayerState& state, int x, int y) {
   const int m = state.elapsedSeconds / 60 % 100, sec = state.elapsedSeconds % 60;
   const std::string digits = TwoDigits(m) + TwoDigits(sec);
   constexpr int kLeft[] = {7, 12, 20, 25};
+  s.Characters(" ", x + 1, y);
   for (int i = 0; i < 4; ++i) s.Characters(std::string_view(&digits[static_cast<std::size_t>(i)], 1), x + kLeft[i], y);
 }
 
@@ -244,14 +245,18 @@ void DrawTime(Surface& s, const PlayerState& state) {
 
 // The visualiser in silence, as Webamp paints it over the main window's background: filled
 // with viscolor.txt's first colour and, in the normal window, a dot of its second colour at
-// every even column of every odd row.
+// every even column of every odd row; in the shaded window, the bars' resting peaks in its
+// 24th colour along the bottom row, three columns of every four, up to the last column but
+// one (Webamp's shaded bars end there).
 void DrawSilentVisualiser(Surface& s, bool shade) {
   const PlayerArea area = shade ? PlayerArea{kShadeVisX, kShadeVisY, kShadeVisWidth, kShadeVisHeight}
                                 : PlayerArea{kVisX, kVisY, kVisWidth, kVisHeight};
   for (int y = 0; y < area.h; ++y)
     for (int x = 0; x < area.w; ++x) {
-      const bool dot = !shade && x % 2 == 0 && y % 2 == 1;
-      s.Put(area.x + x, kMainTop + area.y + y, dot ? s.Skin().visDots : s.Skin().visBackground);
+      Color c = s.Skin().visBackground;
+      if (!shade && x % 2 == 0 && y % 2 == 1) c = s.Skin().visDots;
+      if (shade && y == area.h - 1 && x % 4 < 3 && x < area.w - 1) c = s.Skin().visPeaks;
+      s.Put(area.x + x, kMainTop + area.y + y, c);
     }
 }
 

@@ -76,7 +76,7 @@ void PlayerSkin::ReadPledit(const std::string& text) {
 void PlayerSkin::ReadViscolor(const std::string& text) {
   std::vector<Color> colours;
   std::size_t start = 0;
-  while (start <= text.size() && colours.size() < 2) {
+  while (start <= text.size() && colours.size() < 24) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string_view line(text.data() + start, end - start);
@@ -103,6 +103,7 @@ void PlayerSkin::ReadViscolor(const std::string& text) {
   }
   if (colours.size() > 0) visBackground = colours[0];
   if (colours.size() > 1) visDots = colours[1];
+  if (colours.size() > 23) visPeaks = colours[23];
 }
 
 PlayerSkin ReadPlayerSkin(const SkinFileMap& files) {

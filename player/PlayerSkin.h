@@ -49,10 +49,12 @@ struct PlayerSkin {
   std::vector<std::uint8_t> digitsWithMinusOpacity;
   // region.txt: the windows' outlines, none when the skin has no such file.
   SkinRegion region;
-  // viscolor.txt's first two colours: the visualiser's background and its grid dots, which
-  // players paint in silence; the base skin's black and (24, 33, 41) without the file.
+  // viscolor.txt's first two colours and its 24th: the visualiser's background, its grid
+  // dots and its peak dots, which players paint in silence; the base skin's black,
+  // (24, 33, 41) and (150, 150, 150) without them.
   Color visBackground = kBlack;
   Color visDots = ColorOf(24, 33, 41);
+  Color visPeaks = ColorOf(150, 150, 150);
   // The names of the files read, lower case: a sheet that is there but cannot be decoded is
   // null above and named here. Empty for a skin made in memory.
   std::set<std::string> files;

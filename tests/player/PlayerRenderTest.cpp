@@ -564,21 +564,26 @@ TEST(PlayerRender, ReadsWhatPlayersRead) {
   }
 }
 
-// The shaded main window's visualiser in silence: viscolor.txt's first colour only, 38 x 5
-// at (79, 5); the small clock has no sign either.
-TEST(PlayerRender, ShadedVisualiserInSilenceIsItsBackgroundColour) {
+// The shaded main window's visualiser in silence, 38 x 5 at (79, 5): viscolor.txt's first
+// colour, no grid, the bars' resting peaks in its 24th along the bottom row (three columns of
+// four, the last column left out), as Webamp paints it; the small clock's sign is a space.
+TEST(PlayerRender, ShadedVisualiserInSilenceShowsOnlyTheRestingPeaks) {
   PlayerSkin skin = TaggedSkin();
   skin.visBackground = ColorOf(1, 2, 3);
   skin.visDots = ColorOf(200, 201, 202);
+  skin.visPeaks = ColorOf(130, 130, 131);
   PlayerState state;
   state.shade = true;
   const PicturePtr picture = RenderPlayer(skin, state);
   for (int y = 5; y < 10; ++y)
-    for (int x = 79; x < 117; ++x) ASSERT_EQ(picture->At(x, y), ColorOf(1, 2, 3)) << x << "," << y;
+    for (int x = 79; x < 117; ++x) {
+      const bool peak = y == 9 && (x - 79) % 4 < 3 && x < 116;
+      ASSERT_EQ(picture->At(x, y), peak ? ColorOf(130, 130, 131) : ColorOf(1, 2, 3)) << x << "," << y;
+    }
   // The focused shade bar is titlebar.bmp's (27, 29).
   EXPECT_EQ(picture->At(78, 5), Tag(static_cast<int>(SheetId::TitleBar), 27 + 78, 29 + 5));
   EXPECT_EQ(picture->At(117, 5), Tag(static_cast<int>(SheetId::TitleBar), 27 + 117, 29 + 5));
-  EXPECT_EQ(picture->At(129, 5), Tag(static_cast<int>(SheetId::TitleBar), 27 + 129, 29 + 5));
+  EXPECT_EQ(picture->At(129, 5), Tag(static_cast<int>(SheetId::Text), 151, 1));  // the space cell
 }
 
 TEST(PlayerSkin, ReadsViscolorAsWebampDoes) {
@@ -592,6 +597,12 @@ TEST(PlayerSkin, ReadsViscolorAsWebampDoes) {
       {"// a comment first\n10,20,30\n300, 1 ,2\n", ColorOf(10, 20, 30), ColorOf(255, 1, 2)},
       {"7,8\n1,2,3\n", ColorOf(1, 2, 3), ColorOf(24, 33, 41)},
   };
+  std::string full;
+  for (int i = 0; i < 24; ++i) full += std::to_string(i) + "," + std::to_string(i) + "," + std::to_string(i) + "\n";
+  PlayerSkin peaks;
+  peaks.ReadViscolor(full);
+  EXPECT_EQ(peaks.visPeaks, ColorOf(23, 23, 23));
+  EXPECT_EQ(PlayerSkin{}.visPeaks, ColorOf(150, 150, 150));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     PlayerSkin skin;
