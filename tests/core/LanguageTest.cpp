@@ -126,8 +126,8 @@ TEST(InterfaceLanguage, CatalogueHoldsEveryMessageOfTheTranslatorsFile) {
 TEST(InterfaceLanguage, UntranslatedTextsStayChinese) {
   ASSERT_TRUE(UseInterfaceLanguage(InterfaceLanguage::English));
   EXPECT_EQ(Translate("Errors", "一段没有翻译的新文字"), "一段没有翻译的新文字");
-  EXPECT_EQ(Translate("NoSuchContext", "请先定位Winamp的皮肤目录！"), "请先定位Winamp的皮肤目录！");
-  EXPECT_EQ(Translate("Errors", "请先定位Winamp的皮肤目录！"), "Please choose the Winamp skins folder first.");
+  EXPECT_EQ(Translate("NoSuchContext", "请先定位播放器的皮肤目录！"), "请先定位播放器的皮肤目录！");
+  EXPECT_EQ(Translate("Errors", "请先定位播放器的皮肤目录！"), "Please choose the player's skins folder first.");
   ASSERT_TRUE(UseInterfaceLanguage(InterfaceLanguage::Chinese));
 }
 
