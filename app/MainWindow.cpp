@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/MainWindowLayout.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -266,7 +267,7 @@ MainWindow::MainWindow(QWidget* parent)
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvel"));
   setWindowFlag(Qt::FramelessWindowHint);  // the skinned frame draws the frame
-  resize(788, 568);
+  resize(layout::RowOf("mainWindow").Size());
   if (lcPreview().isDebugEnabled()) qApp->installEventFilter(new MoveLogger(this));
   CreateControls();
   StartUp();
@@ -296,10 +297,10 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreatePictureControls() {
   // The positioning frame, the picture inside its interior, the two scroll bars.
-  picturePanel_ = MakePanel(this, "picturePanel", {10, 56, 315, 385});
+  picturePanel_ = MakePanel(this, "picturePanel", layout::At("picturePanel"));
   pictureFrame_ = new CanvasView(viewportCanvas_, this);
   pictureFrame_->setObjectName(QStringLiteral("pictureFrame"));
-  pictureFrame_->move(18, 64);
+  pictureFrame_->move(layout::At("pictureFrame").topLeft());
   auto* interior = new QWidget(pictureFrame_);  // clips the picture to the frame's interior
   interior->setGeometry(kFrameBorder, kFrameBorder, viewportCanvas_.Width(), viewportCanvas_.Height());
   pictureView_ = new CanvasView(picture_, interior);
@@ -352,34 +353,34 @@ bool MainWindow::MoveByKey(int key) {
 }
 
 void MainWindow::CreatePreview() {
-  previewPanel_ = MakePanel(this, "previewPanel", {328, 56, 297, 137});
+  previewPanel_ = MakePanel(this, "previewPanel", layout::At("previewPanel"));
   mainPreview_ = new CanvasView(mainBackground_, this);
   mainPreview_->setObjectName(QStringLiteral("mainPreview"));
-  mainPreview_->move(337, 64);
+  mainPreview_->move(layout::At("mainPreview").topLeft());
 }
 
 void MainWindow::CreateNameBoxes() {
-  skinNamePanel_ = MakePanel(this, "skinNamePanel", {328, 216, 297, 33});
-  folderNamePanel_ = MakePanel(this, "folderNamePanel", {328, 288, 297, 33});
-  skinNameLabel_ = MakeLabel(this, "skinNameLabel", UiText("MainWindow", "皮肤名称："), {336, 200, 185, 17});
+  skinNamePanel_ = MakePanel(this, "skinNamePanel", layout::At("skinNamePanel"));
+  folderNamePanel_ = MakePanel(this, "folderNamePanel", layout::At("folderNamePanel"));
+  skinNameLabel_ = MakeLabel(this, "skinNameLabel", UiText("MainWindow", "皮肤名称："), layout::At("skinNameLabel"));
   skinNameEdit_ = new QLineEdit(this);
   skinNameEdit_->setObjectName(QStringLiteral("skinNameEdit"));
-  skinNameEdit_->setGeometry(344, 224, 273, 21);
+  skinNameEdit_->setGeometry(layout::At("skinNameEdit"));
   // Its text names the player of the chosen skins folder (ShowFolderNameLabel).
-  folderNameLabel_ = MakeLabel(this, "folderNameLabel", QString(), {336, 272, 289, 17});
+  folderNameLabel_ = MakeLabel(this, "folderNameLabel", QString(), layout::At("folderNameLabel"));
   folderNameEdit_ = new QLineEdit(this);
   folderNameEdit_->setObjectName(QStringLiteral("folderNameEdit"));
-  folderNameEdit_->setGeometry(344, 296, 273, 21);
+  folderNameEdit_->setGeometry(layout::At("folderNameEdit"));
   skinNameEdit_->setToolTip(UiText("MainWindow", "印在标题栏上的皮肤名称；按回车生成皮肤"));
   folderNameEdit_->setToolTip(WrappedTip(
       UiText("MainWindow", "皮肤目录下为这个皮肤新建的文件夹；改过后不再跟着皮肤名称变，清空后又跟着变；按回车生成皮肤")));
   // The legible style, right of the skin name's label, just below the preview it changes.
   legibleStyle_ = MakeCheckBox(this, "legibleStyle", UiText("MainWindow", kLegibleStyleText),
-                              UiText("MainWindow", kLegibleStyleExplanation), {533, 196, 88, 20});
+                              UiText("MainWindow", kLegibleStyleExplanation), layout::At("legibleStyle"));
   connect(legibleStyle_, &QCheckBox::toggled, this, &MainWindow::LegibleStyleChanged);
   // Below the folder box, a word when the folder name had to differ from the skin name.
   folderNameHint_ = MakeLabel(this, "folderNameHint", UiText("MainWindow", "文件夹名称中 Windows 不允许的字符已替换"),
-                              {344, 321, 273, 15});
+                              layout::At("folderNameHint"));
   folderNameHint_->setFont(InterfaceFont(11));
   folderNameHint_->hide();
   connect(skinNameEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -416,7 +417,7 @@ void MainWindow::AcceptDropsAndPastes() {
 
 void MainWindow::CreateStyleGroups() {
   // Each style group: its panel, a heading, a group box without caption, and two option
-  // buttons, each with its text in a label beside it.
+  // buttons, each with its text in a label beside it; each placed at its layout row.
   struct Choice {
     QRadioButton* MainWindow::*option;
     const char* optionName;
@@ -428,53 +429,58 @@ void MainWindow::CreateStyleGroups() {
   struct StyleGroup {
     uikit::SkinnedPanel* MainWindow::*panel;
     const char* panelName;
-    int panelX;
     QLabel* MainWindow::*heading;
     const char* headingName;
     const char* headingText;
-    int headingX, headingWidth;
     QWidget* MainWindow::*group;
     const char* groupName;
-    int groupX;
     Choice choices[2];
   };
-  static const StyleGroup kGroups[] = {
-      {&MainWindow::buttonStylePanel_, "buttonStylePanel", 326,
-       &MainWindow::shuffleStyleHeading_, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复/随机按钮样式："), 336, 129,
-       &MainWindow::shuffleStyleGroup_, "shuffleStyleGroup", 336,
+  static constexpr StyleGroup kGroups[] = {
+      {&MainWindow::buttonStylePanel_, "buttonStylePanel",
+       &MainWindow::shuffleStyleHeading_, "shuffleStyleHeading", QT_TRANSLATE_NOOP("MainWindow", "重复/随机按钮样式："),
+       &MainWindow::shuffleStyleGroup_, "shuffleStyleGroup",
        {{&MainWindow::shuffleStyle1_, "shuffleStyle1", &MainWindow::shuffleStyle1Label_, "shuffleStyle1Label", QT_TRANSLATE_NOOP("MainWindow", "方形带灯"),
          QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：方形按钮带指示灯，打开时灯亮")},
         {&MainWindow::shuffleStyle2_, "shuffleStyle2", &MainWindow::shuffleStyle2Label_, "shuffleStyle2Label",
          QT_TRANSLATE_NOOP("MainWindow", "圆角发亮"), QT_TRANSLATE_NOOP("MainWindow", "重复、随机播放按钮：圆角按钮不带指示灯，打开时整个按钮发亮")}}},
-      {&MainWindow::positionBarStylePanel_, "positionBarStylePanel", 478,
-       &MainWindow::positionBarHeading_, "positionBarHeading", QT_TRANSLATE_NOOP("MainWindow", "进度条样式："), 486, 81,
-       &MainWindow::positionBarGroup_, "positionBarGroup", 488,
+      {&MainWindow::positionBarStylePanel_, "positionBarStylePanel",
+       &MainWindow::positionBarHeading_, "positionBarHeading", QT_TRANSLATE_NOOP("MainWindow", "进度条样式："),
+       &MainWindow::positionBarGroup_, "positionBarGroup",
        {{&MainWindow::flatPositionBar_, "flatPositionBar", &MainWindow::flatPositionBarLabel_, "flatPositionBarLabel",
          QT_TRANSLATE_NOOP("MainWindow", "平面进度条"), QT_TRANSLATE_NOOP("MainWindow", "播放进度条画成平的长条")},
         {&MainWindow::sunkenPositionBar_, "sunkenPositionBar", &MainWindow::sunkenPositionBarLabel_,
          "sunkenPositionBarLabel", QT_TRANSLATE_NOOP("MainWindow", "立体进度条"), QT_TRANSLATE_NOOP("MainWindow", "播放进度条画成凹下去的槽，带立体边")}}},
-      {&MainWindow::equalizerSliderPanel_, "equalizerSliderPanel", 630,
-       &MainWindow::equalizerSlidersHeading_, "equalizerSlidersHeading", QT_TRANSLATE_NOOP("MainWindow", "均衡器拖放条："), 640, 121,
-       &MainWindow::equalizerSlidersGroup_, "equalizerSlidersGroup", 640,
+      {&MainWindow::equalizerSliderPanel_, "equalizerSliderPanel",
+       &MainWindow::equalizerSlidersHeading_, "equalizerSlidersHeading", QT_TRANSLATE_NOOP("MainWindow", "均衡器拖放条："),
+       &MainWindow::equalizerSlidersGroup_, "equalizerSlidersGroup",
        {{&MainWindow::showEqualizerSliders_, "showEqualizerSliders", &MainWindow::showSlidersLabel_,
          "showSlidersLabel", QT_TRANSLATE_NOOP("MainWindow", "显  示"), QT_TRANSLATE_NOOP("MainWindow", "均衡器窗口画出各频段的拖放条")},
         {&MainWindow::hideEqualizerSliders_, "hideEqualizerSliders", &MainWindow::hideSlidersLabel_,
          "hideSlidersLabel", QT_TRANSLATE_NOOP("MainWindow", "不显示"), QT_TRANSLATE_NOOP("MainWindow", "均衡器窗口不画拖放条，只留图片")}}},
   };
+  static_assert([] {
+    for (const StyleGroup& g : kGroups) {
+      for (const char* name : {g.panelName, g.headingName, g.groupName}) {
+        if (layout::FindRow(name) == nullptr) return false;
+      }
+      for (const Choice& c : g.choices) {
+        if (layout::FindRow(c.optionName) == nullptr || layout::FindRow(c.labelName) == nullptr) return false;
+      }
+    }
+    return true;
+  }(), "every control of the style groups has its layout row");
   for (const StyleGroup& g : kGroups) {
-    this->*g.panel = MakePanel(this, g.panelName, {g.panelX, 350, 145, 89});
-    this->*g.heading =
-        MakeLabel(this, g.headingName, UiText("MainWindow", g.headingText), {g.headingX, 336, g.headingWidth, 17});
+    this->*g.panel = MakePanel(this, g.panelName, layout::Place(g.panelName));
+    this->*g.heading = MakeLabel(this, g.headingName, UiText("MainWindow", g.headingText), layout::Place(g.headingName));
     QWidget* group = new QWidget(this);
     group->setObjectName(QString::fromLatin1(g.groupName));
-    group->setGeometry(g.groupX, 352, 127, 78);
+    group->setGeometry(layout::Place(g.groupName));
     this->*g.group = group;
-    for (int i = 0; i < 2; ++i) {
-      const Choice& c = g.choices[i];
-      const int top = 24 + 24 * i;
+    for (const Choice& c : g.choices) {
       auto* option = new QRadioButton(group);
       option->setObjectName(QString::fromLatin1(c.optionName));
-      option->setGeometry(24, top, 17, 17);
+      option->setGeometry(layout::Place(c.optionName));
       this->*c.option = option;
       // A style change redraws the live preview once, when the newly chosen button turns on.
       connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -483,7 +489,7 @@ void MainWindow::CreateStyleGroups() {
         ForgetSuggestions();
         RefreshPlayerPreview();
       });
-      QLabel* label = MakeLabel(group, c.labelName, UiText("MainWindow", c.text), {48, top, 73, 17});
+      QLabel* label = MakeLabel(group, c.labelName, UiText("MainWindow", c.text), layout::Place(c.labelName));
       this->*c.label = label;
       // The label is part of its option: a click on it chooses the option.
       label->setProperty("option", QVariant::fromValue(static_cast<QObject*>(option)));
@@ -496,12 +502,12 @@ void MainWindow::CreateStyleGroups() {
 
 void MainWindow::CreateSkinsFolderLine() {
   // The skins folder, always in view, with the button that opens the locator.
-  skinsFolderPanel_ = MakePanel(this, "skinsFolderPanel", {10, 448, 765, 33});
-  skinsFolderLabel_ = MakeLabel(this, "skinsFolderLabel", UiText("MainWindow", "皮肤目录："), {20, 456, 70, 17});
-  skinsFolderPath_ = MakeLabel(this, "skinsFolderPath", QString(), {90, 456, 584, 17});
+  skinsFolderPanel_ = MakePanel(this, "skinsFolderPanel", layout::At("skinsFolderPanel"));
+  skinsFolderLabel_ = MakeLabel(this, "skinsFolderLabel", UiText("MainWindow", "皮肤目录："), layout::At("skinsFolderLabel"));
+  skinsFolderPath_ = MakeLabel(this, "skinsFolderPath", QString(), layout::At("skinsFolderPath"));
   chooseSkinsFolderButton_ = new QPushButton(UiText("MainWindow", "选择…"), this);
   chooseSkinsFolderButton_->setObjectName(QStringLiteral("chooseSkinsFolderButton"));
-  chooseSkinsFolderButton_->setGeometry(680, 452, 89, 25);
+  chooseSkinsFolderButton_->setGeometry(layout::At("chooseSkinsFolderButton"));
   chooseSkinsFolderButton_->setToolTip(UiText("MainWindow", "打开“定位Skins目录”窗口"));
   connect(chooseSkinsFolderButton_, &QPushButton::clicked, this, &MainWindow::ShowLocator);
 }
@@ -510,7 +516,7 @@ void MainWindow::CreateBuildResult() {
   // Below the skins folder: the complete-skin choice, then where the last build went.
   completeSkinCheck_ = new QCheckBox(UiText("MainWindow", "完整皮肤（含 text.bmp 等，Audacious/qmmp/Webamp 需要）"), this);
   completeSkinCheck_->setObjectName(QStringLiteral("completeSkinCheck"));
-  completeSkinCheck_->setGeometry(18, 488, 520, 20);
+  completeSkinCheck_->setGeometry(layout::At("completeSkinCheck"));
   completeSkinCheck_->setToolTip(WrappedTip(UiText(
       "MainWindow",
       "除 13 张位图外，再写入 text.bmp（文字和数字的字体）、pledit.txt（播放列表的颜色）和 "
@@ -520,21 +526,21 @@ void MainWindow::CreateBuildResult() {
 
   // After a build: where the skin went, the two things to do with it, and how to switch to
   // it in the player the skins folder belongs to.
-  resultLabel_ = MakeLabel(this, "resultLabel", QString(), {18, 514, 556, 17});
+  resultLabel_ = MakeLabel(this, "resultLabel", QString(), layout::At("resultLabel"));
   resultLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   openFolderButton_ = new QPushButton(UiText("MainWindow", "打开文件夹"), this);
   openFolderButton_->setObjectName(QStringLiteral("openFolderButton"));
-  openFolderButton_->setGeometry(584, 510, 89, 25);
+  openFolderButton_->setGeometry(layout::At("openFolderButton"));
   openFolderButton_->setToolTip(UiText("MainWindow", "在文件管理器中打开生成的皮肤文件夹"));
   connect(openFolderButton_, &QPushButton::clicked, this, [this] {
     if (!builtFolder_.isEmpty()) ShellOpen(builtFolder_);
   });
   exportButton_ = new QPushButton(UiText("MainWindow", "导出 .wsz…"), this);
   exportButton_->setObjectName(QStringLiteral("exportButton"));
-  exportButton_->setGeometry(680, 510, 89, 25);
+  exportButton_->setGeometry(layout::At("exportButton"));
   exportButton_->setToolTip(WrappedTip(UiText("MainWindow", "把生成的皮肤存成一个 .wsz 文件，可以拖进 Webamp，或分享给别人（Ctrl+E）")));
   connect(exportButton_, &QPushButton::clicked, this, &MainWindow::ExportArchive);
-  playerHint_ = MakeLabel(this, "playerHint", QString(), {18, 538, 751, 17});
+  playerHint_ = MakeLabel(this, "playerHint", QString(), layout::At("playerHint"));
   for (QWidget* w : std::initializer_list<QWidget*>{openFolderButton_, exportButton_}) w->hide();
   // The result line is the window's status line: until there is something to report, it says
   // what to do first.
@@ -544,7 +550,7 @@ void MainWindow::CreateBuildResult() {
 void MainWindow::CreateRecentPictures() {
   recentButton_ = new QPushButton(UiText("MainWindow", "最近的图片"), this);
   recentButton_->setObjectName(QStringLiteral("recentButton"));
-  recentButton_->setGeometry(648, 486, 121, 23);
+  recentButton_->setGeometry(layout::At("recentButton"));
   recentButton_->setToolTip(UiText("MainWindow", "再次调入最近用过的图片"));
   recentMenu_ = new QMenu(recentButton_);
   recentMenu_->setObjectName(QStringLiteral("recentMenu"));
@@ -637,11 +643,15 @@ void MainWindow::ShowStatus(const QString& text) {
 }
 
 void MainWindow::CreateLinks() {
-  linksPanel_ = MakePanel(this, "linksPanel", {10, 567, 765, 81});
+  linksPanel_ = MakePanel(this, "linksPanel", layout::At("linksPanel"));
+  static constexpr QRect kLinkPlaces[] = {layout::At("link0"), layout::At("link1"), layout::At("link2"),
+                                          layout::At("link3"), layout::At("link4"), layout::At("link5"),
+                                          layout::At("link6")};
+  static_assert(std::size(kLinkPlaces) == std::tuple_size_v<decltype(links_)>);
   for (int n = 0; n < 7; ++n) {
     links_[n] = new LinkBox(this);
     links_[n]->setObjectName(QStringLiteral("link%1").arg(n));
-    links_[n]->setGeometry(26 + 106 * n, 575, 100, 65);
+    links_[n]->setGeometry(kLinkPlaces[n]);
     connect(links_[n], &LinkBox::Clicked, this, [this, n] { LinkClicked(n); });
   }
   // The first link is part of the window: the tool's own logo, opening its home page.
@@ -650,7 +660,7 @@ void MainWindow::CreateLinks() {
 
 void MainWindow::CreateMenu() {
   menu_ = new uikit::ItemListMenu(this);
-  menu_->setGeometry(632, 56, 145, 265);
+  menu_->setGeometry(layout::At("itemListMenu"));
   connect(menu_, &uikit::ItemListMenu::ItemClicked, this, &MainWindow::RunMenuItem);
 }
 
@@ -707,10 +717,10 @@ void MainWindow::CopyPreview() {
 
 void MainWindow::CreateQuickHelp() {
   // The quick help covers the preview and the name boxes while it is shown.
-  quickHelpPanel_ = MakePanel(this, "quickHelpPanel", {328, 56, 297, 265});
+  quickHelpPanel_ = MakePanel(this, "quickHelpPanel", layout::At("quickHelpPanel"));
   quickHelp_ = new QPlainTextEdit(this);
   quickHelp_->setObjectName(QStringLiteral("quickHelp"));
-  quickHelp_->setGeometry(344, 72, 265, 233);
+  quickHelp_->setGeometry(layout::At("quickHelp"));
   quickHelp_->setReadOnly(true);
   quickHelp_->setFont(InterfaceFont(12));  // 9 points
   quickHelp_->setPlainText(UiText("MainWindow", kQuickHelpText));
@@ -757,7 +767,7 @@ void MainWindow::FitToContents() {
   links_[0]->setVisible(anyLink);
   // Every control has its fixed place: the window holds exactly them (the strip of links
   // below the rest when it is shown) and cannot be maximised into empty space.
-  setFixedSize(788, anyLink ? 660 : 568);
+  setFixedSize(anyLink ? layout::RowOf("mainWindowWithLinks").Size() : layout::RowOf("mainWindow").Size());
 }
 
 void MainWindow::ChooseTheOnlyPlayerFolder() {
@@ -1323,10 +1333,11 @@ void MainWindow::LayOutPicture(QPoint offset) {
     bar.widget->setVisible(bar.max > 0);  // a picture no larger than the frame has nothing to scroll
   }
   const QRect frame = pictureFrame_->geometry();
-  const int zoomWidth = std::max(136, zoom_->sizeHint().width());
-  horizontalScroll_->setGeometry(frame.left(), frame.bottom() + 1, frame.width() + 17 - zoomWidth - 2, 17);
-  verticalScroll_->setGeometry(frame.right() + 1, frame.top(), 17, frame.height());
-  zoom_->setGeometry(frame.right() + 18 - zoomWidth, frame.bottom() + 1, zoomWidth, 22);
+  const int zoomWidth = std::max(layout::kZoomMinWidth, zoom_->sizeHint().width());
+  constexpr int kBar = layout::kScrollBarThickness;
+  horizontalScroll_->setGeometry(frame.left(), frame.bottom() + 1, frame.width() + kBar - zoomWidth - 2, kBar);
+  verticalScroll_->setGeometry(frame.right() + 1, frame.top(), kBar, frame.height());
+  zoom_->setGeometry(frame.right() + 1 + kBar - zoomWidth, frame.bottom() + 1, zoomWidth, layout::kZoomHeight);
   ScrollChanged();
   pictureView_->update();
 }

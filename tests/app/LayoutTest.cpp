@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "app/MainWindow.h"
+#include "app/MainWindowLayout.h"
 #include "app/ProgressWindow.h"
 #include "core/Language.h"
 #include "core/PictureFile.h"
@@ -55,14 +57,38 @@ bool IsBackdrop(const QWidget* w) {
   return qobject_cast<const uikit::SkinnedFrame*>(w) != nullptr || qobject_cast<const uikit::SkinnedPanel*>(w) != nullptr;
 }
 
-bool DesignedOver(const QWidget* over, const QWidget* under) {
+// Whether kDesignedOverlaps lets the control named `over` lie over the one named `under`.
+bool DesignedOverByName(const QString& over, const QString& under) {
   for (const DesignedOverlap& d : kDesignedOverlaps) {
-    if (over->objectName() != QLatin1String(d.over)) continue;
+    if (over != QLatin1String(d.over)) continue;
     if (QLatin1String(d.under) == QLatin1String("*")) return true;
-    if (QString::fromLatin1(d.under).split(QLatin1Char(' ')).contains(under->objectName())) return true;
+    if (QString::fromLatin1(d.under).split(QLatin1Char(' ')).contains(under)) return true;
   }
+  return false;
+}
+
+bool DesignedOver(const QWidget* over, const QWidget* under) {
+  if (DesignedOverByName(over->objectName(), under->objectName())) return true;
   if (!IsBackdrop(under)) return false;
   return !IsBackdrop(over) || qobject_cast<const uikit::SkinnedFrame*>(under) != nullptr;
+}
+
+// The window's rows of both heights lie on the window (object name mainWindow).
+const char* WindowOf(const char* parent) {
+  return QLatin1String(parent) == QLatin1String("mainWindowWithLinks") ? "mainWindow" : parent;
+}
+
+// Where a row's control shows something, as ShownArea does for the built window: an option
+// group by the rows on it, any other row by its whole box.
+QRect ShownAreaOf(const layout::Row& row) {
+  QRect area;
+  bool container = false;
+  for (const layout::Row& on : layout::kMainWindowRows) {
+    if (QLatin1String(on.parent) != QLatin1String(row.name)) continue;
+    container = true;
+    area |= on.Rect().translated(row.x, row.y);
+  }
+  return container ? area : row.Rect();
 }
 
 QString Name(const QWidget* w) {
@@ -189,6 +215,121 @@ class LayoutTest : public QObject {
 
  private slots:
   void cleanup() { UseInterfaceLanguage(InterfaceLanguage::Chinese); }
+
+  // The table alone: every row lies inside the control it lies on, the controls of the short
+  // window above the links strip, and no two rows overlap unless they are designed to (a
+  // control over a panel, or an overlap of kDesignedOverlaps).
+  void rowsKeepTheirPlaces() {
+    QStringList faults;
+    QSet<QString> names;
+    for (const layout::Row& row : layout::kMainWindowRows) {
+      if (names.contains(QLatin1String(row.name))) faults << QStringLiteral("%1 has two rows").arg(row.name);
+      names << QLatin1String(row.name);
+      if (row.layer == layout::Layer::Window) continue;
+      const layout::Row* parent = layout::FindRow(row.parent);
+      if (parent == nullptr) {
+        faults << QStringLiteral("%1 lies on %2, which has no row").arg(row.name, row.parent);
+      } else if (!QRect(QPoint(), parent->Size()).contains(row.Rect())) {
+        faults << QStringLiteral("%1 lies outside %2").arg(row.name, row.parent);
+      }
+    }
+    const QList<const layout::Row*> placed = [] {
+      QList<const layout::Row*> rows;
+      for (const layout::Row& row : layout::kMainWindowRows) {
+        if (row.layer != layout::Layer::Window) rows << &row;
+      }
+      return rows;
+    }();
+    for (int i = 0; i < placed.size(); ++i) {
+      for (int j = i + 1; j < placed.size(); ++j) {
+        const layout::Row& a = *placed[i];
+        const layout::Row& b = *placed[j];
+        if (WindowOf(a.parent) != WindowOf(b.parent)) continue;
+        if (a.layer != b.layer) continue;  // a control over a panel
+        if (!ShownAreaOf(a).intersects(ShownAreaOf(b))) continue;
+        if (DesignedOverByName(QLatin1String(a.name), QLatin1String(b.name)) ||
+            DesignedOverByName(QLatin1String(b.name), QLatin1String(a.name))) {
+          continue;
+        }
+        faults << QStringLiteral("%1 and %2 overlap").arg(a.name, b.name);
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  void everyControlStandsAtItsRow_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("withLinks");
+    QTest::newRow("Chinese, no links") << false << false;
+    QTest::newRow("Chinese, links strip") << false << true;
+    QTest::newRow("English, no links") << true << false;
+    QTest::newRow("English, links strip") << true << true;
+  }
+
+  // The window built from the table: each control with a row at its row, on the control the
+  // row names, the window at the height of its links strip; and each named control on the
+  // window or an option group has a row, but for those that follow the picture frame's edges
+  // and the backdrops that cover the window.
+  void everyControlStandsAtItsRow() {
+    QFETCH(bool, english);
+    QFETCH(bool, withLinks);
+    Seams seams;
+    QVERIFY(UseInterfaceLanguage(english ? InterfaceLanguage::English : InterfaceLanguage::Chinese));
+    if (withLinks) {
+      std::filesystem::create_directories(seams.ProgramDir() / "link");
+      SavePicture(*MakePicture(100, 65, [](int, int) { return ColorOf(1, 2, 3); }),
+                  seams.ProgramDir() / "link" / "logo1.bmp");
+      QSettings settings;
+      settings.setValue(QStringLiteral("link/link1"), QStringLiteral("https://example.org/"));
+      settings.sync();
+    }
+    MainWindow window;
+    window.show();
+    QCOMPARE(Find<uikit::SkinnedPanel>(window, "linksPanel")->isHidden(), !withLinks);
+    QCOMPARE(window.size(), withLinks ? layout::RowOf("mainWindowWithLinks").Size() : layout::RowOf("mainWindow").Size());
+    QStringList faults;
+    for (const layout::Row& row : layout::kMainWindowRows) {
+      if (row.layer == layout::Layer::Window) continue;
+      const QWidget* control = window.findChild<QWidget*>(QLatin1String(row.name));
+      if (control == nullptr) {
+        faults << QStringLiteral("%1 has a row but no control").arg(row.name);
+        continue;
+      }
+      const QString parent = QLatin1String(WindowOf(row.parent));
+      if (control->parentWidget()->objectName() != parent) {
+        faults << QStringLiteral("%1 lies on %2, not %3").arg(row.name, control->parentWidget()->objectName(), parent);
+      }
+      if (control->geometry() != row.Rect()) {
+        faults << QStringLiteral("%1 stands at %2,%3 %4x%5, its row at %6,%7 %8x%9")
+                      .arg(row.name)
+                      .arg(control->x()).arg(control->y()).arg(control->width()).arg(control->height())
+                      .arg(row.x).arg(row.y).arg(row.width).arg(row.height);
+      }
+    }
+    const QStringList followers{QStringLiteral("horizontalScroll"), QStringLiteral("verticalScroll"),
+                                QStringLiteral("pictureZoom"), QStringLiteral("windowOutline"),
+                                QStringLiteral("skinnedFrame")};
+    QList<const QWidget*> containers{&window};
+    for (const layout::Row& row : layout::kMainWindowRows) {
+      if (row.layer == layout::Layer::Window) continue;
+      for (const layout::Row& on : layout::kMainWindowRows) {
+        if (QLatin1String(on.parent) == QLatin1String(row.name)) {
+          containers << window.findChild<QWidget*>(QLatin1String(row.name));
+          break;
+        }
+      }
+    }
+    for (const QWidget* container : containers) {
+      QVERIFY(container != nullptr);
+      for (const QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || w->objectName().isEmpty() || followers.contains(w->objectName())) continue;
+        if (layout::FindRow(w->objectName().toStdString()) == nullptr) {
+          faults << QStringLiteral("%1 on %2 has no row").arg(w->objectName(), Name(container));
+        }
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
 
   void windowsKeepTheirLayoutRules_data() {
     QTest::addColumn<bool>("english");
