@@ -470,22 +470,29 @@ void MainWindow::CreateStyleGroups() {
     }
     return true;
   }(), "every control of the style groups has its layout row");
-  for (const StyleGroup& g : kGroups) {
+  for (int groupIndex = 0; groupIndex < StyleChoices::kGroupCount; ++groupIndex) {
+    const StyleGroup& g = kGroups[groupIndex];
+    const auto styleGroup = static_cast<StyleChoices::Group>(groupIndex);
     this->*g.panel = MakePanel(this, g.panelName, layout::Place(g.panelName));
     this->*g.heading = MakeLabel(this, g.headingName, UiText("MainWindow", g.headingText), layout::Place(g.headingName));
     QWidget* group = new QWidget(this);
     group->setObjectName(QString::fromLatin1(g.groupName));
     group->setGeometry(layout::Place(g.groupName));
     this->*g.group = group;
-    for (const Choice& c : g.choices) {
+    for (int optionIndex = 0; optionIndex < 2; ++optionIndex) {
+      const Choice& c = g.choices[optionIndex];
       auto* option = new QRadioButton(group);
       option->setObjectName(QString::fromLatin1(c.optionName));
       option->setGeometry(layout::Place(c.optionName));
       this->*c.option = option;
       // A style change redraws the live preview once, when the newly chosen button turns on.
-      connect(option, &QRadioButton::toggled, this, [this](bool on) {
+      connect(option, &QRadioButton::toggled, this, [this, styleGroup, optionIndex](bool on) {
         if (!on) return;
-        if (!restoringStyles_) RememberStyles();
+        styles_.Choose(styleGroup, optionIndex);
+        if (!restoringStyles_) {
+          QSettings settings;
+          styles_.Remember(settings);
+        }
         ForgetSuggestions();
         RefreshPlayerPreview();
       });
@@ -559,21 +566,59 @@ void MainWindow::CreateRecentPictures() {
   FillRecentMenu();
 }
 
-void MainWindow::RestoreStyles() {
-  const QSettings settings;
-  const auto is = [&](const char* key, const char* value) {
-    return settings.value(QLatin1String(key)).toString() == QLatin1String(value);
-  };
-  (is(kShuffleStyleKey, "2") ? shuffleStyle2_ : shuffleStyle1_)->setChecked(true);
-  (is(kPositionBarKey, "sunken") ? sunkenPositionBar_ : flatPositionBar_)->setChecked(true);
-  (is(kEqualizerSlidersKey, "hide") ? hideEqualizerSliders_ : showEqualizerSliders_)->setChecked(true);
+namespace {
+
+// Each style group's settings key and the values its two options are remembered as, in the
+// order of StyleChoices::Group.
+struct RememberedStyle {
+  const char* key;
+  const char* values[2];
+};
+constexpr RememberedStyle kRememberedStyles[StyleChoices::kGroupCount] = {
+    {kShuffleStyleKey, {"1", "2"}},
+    {kPositionBarKey, {"flat", "sunken"}},
+    {kEqualizerSlidersKey, {"show", "hide"}},
+};
+
+}  // namespace
+
+bool StyleChoices::Choose(Group group, int option) {
+  if (group < 0 || group >= kGroupCount || option < 0 || option > 1 || options_[group] == option) return false;
+  options_[group] = option;
+  return true;
 }
 
-void MainWindow::RememberStyles() const {
-  QSettings settings;
-  settings.setValue(QLatin1String(kShuffleStyleKey), shuffleStyle2_->isChecked() ? "2" : "1");
-  settings.setValue(QLatin1String(kPositionBarKey), sunkenPositionBar_->isChecked() ? "sunken" : "flat");
-  settings.setValue(QLatin1String(kEqualizerSlidersKey), hideEqualizerSliders_->isChecked() ? "hide" : "show");
+void StyleChoices::Restore(const QSettings& settings) {
+  for (int group = 0; group < kGroupCount; ++group) {
+    const RememberedStyle& style = kRememberedStyles[group];
+    options_[group] = settings.value(QLatin1String(style.key)).toString() == QLatin1String(style.values[1]) ? 1 : 0;
+  }
+}
+
+void StyleChoices::Remember(QSettings& settings) const {
+  for (int group = 0; group < kGroupCount; ++group) {
+    const RememberedStyle& style = kRememberedStyles[group];
+    settings.setValue(QLatin1String(style.key), QLatin1String(style.values[options_[group]]));
+  }
+}
+
+void StyleChoices::ApplyTo(SkinRequest& request) const {
+  request.shuffleStyle = options_[kShuffleGroup] == 1 ? ShuffleStyle::Two : ShuffleStyle::One;
+  request.positionBarStyle = options_[kPositionBarGroup] == 1 ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
+  request.equalizerSliders = options_[kEqualizerSlidersGroup] == 1 ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
+}
+
+void MainWindow::RestoreStyles() {
+  styles_.Restore(QSettings());
+  // Each group's buttons in the order of its options; checking one tells styles_ again.
+  const std::array<std::array<QRadioButton*, 2>, StyleChoices::kGroupCount> buttons{{
+      {shuffleStyle1_, shuffleStyle2_},
+      {flatPositionBar_, sunkenPositionBar_},
+      {showEqualizerSliders_, hideEqualizerSliders_},
+  }};
+  for (int group = 0; group < StyleChoices::kGroupCount; ++group) {
+    buttons[group][styles_.Option(static_cast<StyleChoices::Group>(group))]->setChecked(true);
+  }
 }
 
 void MainWindow::ShowFolderNameLabel() {
@@ -1065,11 +1110,7 @@ SkinRequest MainWindow::Request() const {
   request.cropY = verticalScroll_->value();
   request.name = ToNative(skinNameEdit_->text());
   request.folderName = ToNative(folderNameEdit_->text());
-  request.shuffleStyle = shuffleStyle2_->isChecked() ? ShuffleStyle::Two : ShuffleStyle::One;
-  request.positionBarStyle =
-      sunkenPositionBar_->isChecked() ? PositionBarStyle::Sunken : PositionBarStyle::Flat;
-  request.equalizerSliders =
-      hideEqualizerSliders_->isChecked() ? EqualizerSliders::Hidden : EqualizerSliders::Shown;
+  styles_.ApplyTo(request);
   request.legible = legibleStyle_->isChecked();
   request.skinsFolder = skins_.folder;
   return request;

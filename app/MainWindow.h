@@ -28,6 +28,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class QScrollBar;
 
 namespace tarvel {
@@ -98,6 +99,28 @@ inline constexpr const char* kLegibleStyleExplanation = QT_TRANSLATE_NOOP(
     "清晰模式：时间、歌名和播放列表放在从图片取色的纯色显示框里，文字、按钮和开关灯自动加深或提亮，"
     "用浅色或花哨的图片做出的皮肤也看得清楚。");
 inline constexpr const char* kLegibleStyleKey = "build/legible";
+
+// The three style groups without their option buttons: the option chosen in each, what the
+// settings remember of it, and the styles a build asks for. The window's buttons show it.
+class StyleChoices {
+ public:
+  enum Group { kShuffleGroup, kPositionBarGroup, kEqualizerSlidersGroup };
+  static constexpr int kGroupCount = 3;
+
+  // The option chosen in a group: 0 (style 1, the flat bar, sliders shown) or 1.
+  int Option(Group group) const { return options_[group]; }
+  // Chooses an option of a group; false when it was chosen already or there is no such option.
+  bool Choose(Group group, int option);
+  // The choices the settings remember; a group remembered with no value, or with one it does
+  // not know, takes its first option.
+  void Restore(const QSettings& settings);
+  void Remember(QSettings& settings) const;
+  // The styles of a skin request.
+  void ApplyTo(SkinRequest& request) const;
+
+ private:
+  std::array<int, kGroupCount> options_{};
+};
 
 // The quick-help text (its Chinese source): paragraphs separated by an empty line.
 extern const char* const kQuickHelpText;
@@ -197,7 +220,6 @@ class MainWindow : public QWidget {
   void FillRecentMenu();
   // The style choices as remembered, and remembered whenever they change.
   void RestoreStyles();
-  void RememberStyles() const;
   // The folder name's label names the player the skins folder belongs to.
   void ShowFolderNameLabel();
   // The line that says how to switch to the skin in the player of the skins folder.
@@ -359,6 +381,7 @@ class MainWindow : public QWidget {
   SkinsLocation skins_;
   bool building_ = false;
   bool restoringStyles_ = false;  // the remembered styles are being set, not chosen
+  StyleChoices styles_;           // what the style groups' option buttons show
   bool previewShown_ = false;  // the main-background preview has been drawn
   PictureNavigator* navigator_ = nullptr;
   PictureZoom* zoom_ = nullptr;

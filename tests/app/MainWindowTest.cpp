@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -86,6 +87,10 @@ class MainWindowTest : public QObject {
   void escapeClosesAMessage();
   void windowKeepsItsControlsReachableAndOnScreen();
   void optionButtonsChangeTheRequest();
+  void styleChoicesReadTheRememberedValues_data();
+  void styleChoicesReadTheRememberedValues();
+  void styleChoicesRememberWhatIsChosen();
+  void chosenStylesComeBackInTheNextWindow();
   void legibleStyleIsExplainedFitsAndIsRemembered();
   void legibleStyleRedrawsBothPreviews();
   void menuListsItsItemsAndReportsClicks();
@@ -344,6 +349,87 @@ void MainWindowTest::optionButtonsChangeTheRequest() {
   QVERIFY(window.Request().positionBarStyle == PositionBarStyle::Flat && !Find<QRadioButton>(window, "sunkenPositionBar")->isChecked());
   QTest::mouseClick(Find<QRadioButton>(window, "shuffleStyle1"), Qt::LeftButton);
   QVERIFY(window.Request().shuffleStyle == ShuffleStyle::One);
+}
+
+// The style choices, apart from the window, as the settings remember them: the second option
+// only for its own value, the first for no value or one it does not know.
+void MainWindowTest::styleChoicesReadTheRememberedValues_data() {
+  QTest::addColumn<QString>("shuffle");
+  QTest::addColumn<QString>("positionBar");
+  QTest::addColumn<QString>("sliders");
+  QTest::addColumn<int>("shuffleStyle");
+  QTest::addColumn<int>("positionBarStyle");
+  QTest::addColumn<int>("equalizerSliders");
+  const auto one = static_cast<int>(ShuffleStyle::One), two = static_cast<int>(ShuffleStyle::Two);
+  const auto flat = static_cast<int>(PositionBarStyle::Flat), sunken = static_cast<int>(PositionBarStyle::Sunken);
+  const auto shown = static_cast<int>(EqualizerSliders::Shown), hidden = static_cast<int>(EqualizerSliders::Hidden);
+  QTest::newRow("nothing remembered") << QString() << QString() << QString() << one << flat << shown;
+  QTest::newRow("the first options") << "1" << "flat" << "show" << one << flat << shown;
+  QTest::newRow("the second options") << "2" << "sunken" << "hide" << two << sunken << hidden;
+  QTest::newRow("one group each way") << "2" << "flat" << "hide" << two << flat << hidden;
+  QTest::newRow("values it does not know") << "3" << "Sunken" << "hidden" << one << flat << shown;
+}
+
+void MainWindowTest::styleChoicesReadTheRememberedValues() {
+  QFETCH(QString, shuffle);
+  QFETCH(QString, positionBar);
+  QFETCH(QString, sliders);
+  QTemporaryDir dir;
+  QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+  const std::pair<const char*, QString> remembered[] = {
+      {kShuffleStyleKey, shuffle}, {kPositionBarKey, positionBar}, {kEqualizerSlidersKey, sliders}};
+  for (const auto& [key, value] : remembered) {
+    if (!value.isNull()) settings.setValue(QLatin1String(key), value);
+  }
+  StyleChoices styles;
+  styles.Choose(StyleChoices::kShuffleGroup, 1);  // what was chosen before gives way
+  styles.Restore(settings);
+  SkinRequest request;
+  styles.ApplyTo(request);
+  QTEST(static_cast<int>(request.shuffleStyle), "shuffleStyle");
+  QTEST(static_cast<int>(request.positionBarStyle), "positionBarStyle");
+  QTEST(static_cast<int>(request.equalizerSliders), "equalizerSliders");
+}
+
+// A choice is remembered under the values the window reads back, and only an option that is
+// there and not already chosen counts as a change.
+void MainWindowTest::styleChoicesRememberWhatIsChosen() {
+  StyleChoices styles;
+  QVERIFY(!styles.Choose(StyleChoices::kPositionBarGroup, 0));
+  QVERIFY(styles.Choose(StyleChoices::kPositionBarGroup, 1));
+  QVERIFY(!styles.Choose(StyleChoices::kPositionBarGroup, 1));
+  QVERIFY(!styles.Choose(StyleChoices::kEqualizerSlidersGroup, 2));
+  QVERIFY(styles.Choose(StyleChoices::kEqualizerSlidersGroup, 1));
+  QCOMPARE(styles.Option(StyleChoices::kEqualizerSlidersGroup), 1);
+  QTemporaryDir dir;
+  QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+  styles.Remember(settings);
+  QCOMPARE(settings.value(QLatin1String(kShuffleStyleKey)).toString(), QStringLiteral("1"));
+  QCOMPARE(settings.value(QLatin1String(kPositionBarKey)).toString(), QStringLiteral("sunken"));
+  QCOMPARE(settings.value(QLatin1String(kEqualizerSlidersKey)).toString(), QStringLiteral("hide"));
+  StyleChoices restored;
+  restored.Restore(settings);
+  for (const auto group : {StyleChoices::kShuffleGroup, StyleChoices::kPositionBarGroup, StyleChoices::kEqualizerSlidersGroup}) {
+    QCOMPARE(restored.Option(group), styles.Option(group));
+  }
+}
+
+// The styles chosen with the option buttons are the ones the next window shows and builds.
+void MainWindowTest::chosenStylesComeBackInTheNextWindow() {
+  Seams seams;
+  {
+    MainWindow window;
+    QTest::mouseClick(Find<QRadioButton>(window, "shuffleStyle2"), Qt::LeftButton);
+    QTest::mouseClick(Find<QRadioButton>(window, "hideEqualizerSliders"), Qt::LeftButton);
+  }
+  MainWindow window;
+  for (const char* chosen : {"shuffleStyle2", "flatPositionBar", "hideEqualizerSliders"}) {
+    QVERIFY2(Find<QRadioButton>(window, chosen)->isChecked(), chosen);
+  }
+  const SkinRequest request = window.Request();
+  QVERIFY(request.shuffleStyle == ShuffleStyle::Two);
+  QVERIFY(request.positionBarStyle == PositionBarStyle::Flat);
+  QVERIFY(request.equalizerSliders == EqualizerSliders::Hidden);
 }
 
 // The legible style's check box: off at first, explained in a sentence, its text whole and
