@@ -196,11 +196,6 @@ class MoveLogger : public QObject {
   }
 };
 
-bool IsPasteKey(QEvent* event) {
-  return (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
-}
-
 }  // namespace
 
 bool ReadingLooksSlow(long long pixels, long long fileBytes) {
@@ -395,9 +390,7 @@ void MainWindow::CreateNameBoxes() {
     folderFollowsName_ = text.isEmpty();
     ShowFolderNameHint();
   });
-  for (QLineEdit* edit : {skinNameEdit_, folderNameEdit_}) {
-    connect(edit, &QLineEdit::returnPressed, this, [this] { RunMenuItem(3); });
-  }
+  // Return or Enter in either box builds the skin (PerformKey).
 }
 
 void MainWindow::ShowFolderNameHint() {
@@ -1450,23 +1443,21 @@ void MainWindow::RefreshPreviews(bool whileDragging) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == pictureFrame_ && event->type() == QEvent::KeyPress && MoveByKey(static_cast<QKeyEvent*>(event)->key())) {
-    return true;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    KeyPlace place = KeyPlace::Other;
+    if (watched == pictureFrame_) place = KeyPlace::PictureFrame;
+    if (quickHelp_ != nullptr && watched == quickHelp_) place = KeyPlace::QuickHelp;
+    if (watched == skinNameEdit_ || watched == folderNameEdit_) place = KeyPlace::NameBox;
+    if (place != KeyPlace::Other && PerformKey(*static_cast<QKeyEvent*>(event), place)) return true;
   }
   if (watched == pictureFrame_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     frameFocusMark_->setGeometry(pictureFrame_->rect());
     frameFocusMark_->raise();
     frameFocusMark_->setVisible(event->type() == QEvent::FocusIn);
   }
-  // A click on the quick-help text hides it, and so does Esc while it has the focus.
+  // A click on the quick-help text hides it (Esc while it has the focus too: PerformKey).
   if (quickHelp_ != nullptr && watched == quickHelp_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     HideQuickHelp();
-  }
-  if (quickHelp_ != nullptr && watched == quickHelp_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    HideQuickHelp();
-    skinNameEdit_->setFocus(Qt::OtherFocusReason);
-    return true;
   }
   // A click on an option's text chooses the option.
   if (event->type() == QEvent::MouseButtonRelease) {
@@ -1493,11 +1484,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       default:
-        // Ctrl+V with a picture or a file on the clipboard: the box does not take it as text.
-        if (IsPasteKey(event) && TakesForWindow(QGuiApplication::clipboard()->mimeData())) {
-          if (event->type() == QEvent::KeyPress) PasteFromClipboard();
-          return true;  // a shortcut override left unaccepted goes to the window's shortcut
-        }
         break;
     }
   }
@@ -1519,12 +1505,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  // Esc that no control took: the player preview goes (the quick help handles its own Esc).
-  if (event->key() == Qt::Key_Escape && playerPreview_ != nullptr && playerPreview_->isVisible()) {
-    playerPreview_->close();
-    return;
-  }
+  if (PerformKey(*event, KeyPlace::Window)) return;
   QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::PerformKey(const QKeyEvent& event, KeyPlace place) {
+  const MainWindowKey key{event.key(), event.modifiers(), place,
+                          event.type() == QEvent::ShortcutOverride ? KeyStage::ShortcutOverride : KeyStage::Press,
+                          playerPreview_ != nullptr && playerPreview_->isVisible()};
+  switch (DecideKey(key)) {
+    case KeyAction::None: return false;
+    case KeyAction::MoveUpOneWindow: MoveByKey(Qt::Key_PageUp); return true;
+    case KeyAction::MoveDownOneWindow: MoveByKey(Qt::Key_PageDown); return true;
+    case KeyAction::MoveToTopLeft: MoveByKey(Qt::Key_Home); return true;
+    case KeyAction::MoveToBottomRight: MoveByKey(Qt::Key_End); return true;
+    case KeyAction::HideQuickHelp:
+      HideQuickHelp();
+      skinNameEdit_->setFocus(Qt::OtherFocusReason);
+      return true;
+    case KeyAction::Build: RunMenuItem(3); return true;
+    case KeyAction::PasteIntoWindow:
+      // With text on the clipboard the box pastes it; a shortcut override left unaccepted goes
+      // on to the window's paste shortcut.
+      if (!TakesForWindow(QGuiApplication::clipboard()->mimeData())) return false;
+      if (key.stage == KeyStage::Press) PasteFromClipboard();
+      return true;
+    case KeyAction::ClosePlayerPreview: playerPreview_->close(); return true;
+  }
+  return false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

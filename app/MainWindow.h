@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/MainWindowKeys.h"
 #include "app/SkinsFolder.h"
 #include "preview/SuggestedPlacement.h"
 #include "core/Canvas.h"
@@ -267,6 +268,9 @@ class MainWindow : public QWidget {
   void ScrollChanged();
   // PageUp, PageDown, Home or End in the picture frame; false for any other key.
   bool MoveByKey(int key);
+  // Performs what DecideKey makes of a key that came to a place of the window; false when the
+  // key goes on as it would without the window.
+  bool PerformKey(const QKeyEvent& event, KeyPlace place);
   void LinkClicked(int n);
   // Says that the user guide, wanted in place of an address that is not set, is missing.
   void GuideMissing();

@@ -90,6 +90,8 @@ class MainWindowTest : public QObject {
   void styleChoicesReadTheRememberedValues_data();
   void styleChoicesReadTheRememberedValues();
   void styleChoicesRememberWhatIsChosen();
+  void keysDecideTheirActions_data();
+  void keysDecideTheirActions();
   void chosenStylesComeBackInTheNextWindow();
   void legibleStyleIsExplainedFitsAndIsRemembered();
   void legibleStyleRedrawsBothPreviews();
@@ -412,6 +414,75 @@ void MainWindowTest::styleChoicesRememberWhatIsChosen() {
   for (const auto group : {StyleChoices::kShuffleGroup, StyleChoices::kPositionBarGroup, StyleChoices::kEqualizerSlidersGroup}) {
     QCOMPARE(restored.Option(group), styles.Option(group));
   }
+}
+
+// What a key does depends on where it came and how: the moves belong to the picture frame, Esc
+// hides the quick help before it closes the preview, Return builds from a name box only, and
+// the paste key is kept from a name box in both stages.
+void MainWindowTest::keysDecideTheirActions_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<KeyPlace>("place");
+  QTest::addColumn<KeyStage>("stage");
+  QTest::addColumn<bool>("previewShown");
+  QTest::addColumn<KeyAction>("action");
+  const Qt::KeyboardModifiers none, shift(Qt::ShiftModifier), ctrl(Qt::ControlModifier),
+      keypad(Qt::KeypadModifier), ctrlKeypad(Qt::ControlModifier | Qt::KeypadModifier);
+  const auto press = KeyStage::Press, shortcutOverride = KeyStage::ShortcutOverride;
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    KeyPlace place;
+    KeyStage stage;
+    bool previewShown;
+    KeyAction action;
+  };
+  const Case cases[] = {
+      {"frame page up", Qt::Key_PageUp, none, KeyPlace::PictureFrame, press, false, KeyAction::MoveUpOneWindow},
+      {"frame page down", Qt::Key_PageDown, none, KeyPlace::PictureFrame, press, false, KeyAction::MoveDownOneWindow},
+      {"frame home", Qt::Key_Home, none, KeyPlace::PictureFrame, press, false, KeyAction::MoveToTopLeft},
+      {"frame end", Qt::Key_End, none, KeyPlace::PictureFrame, press, false, KeyAction::MoveToBottomRight},
+      {"frame shift+end", Qt::Key_End, shift, KeyPlace::PictureFrame, press, false, KeyAction::MoveToBottomRight},
+      {"frame end offered first", Qt::Key_End, none, KeyPlace::PictureFrame, shortcutOverride, false, KeyAction::None},
+      {"frame arrow is the navigator's", Qt::Key_Left, none, KeyPlace::PictureFrame, press, false, KeyAction::None},
+      {"frame return", Qt::Key_Return, none, KeyPlace::PictureFrame, press, false, KeyAction::None},
+      {"frame paste", Qt::Key_V, ctrl, KeyPlace::PictureFrame, press, false, KeyAction::None},
+      {"end in a name box", Qt::Key_End, none, KeyPlace::NameBox, press, false, KeyAction::None},
+      {"home reaching the window", Qt::Key_Home, none, KeyPlace::Window, press, false, KeyAction::None},
+      {"help esc", Qt::Key_Escape, none, KeyPlace::QuickHelp, press, false, KeyAction::HideQuickHelp},
+      {"help esc with the preview open", Qt::Key_Escape, none, KeyPlace::QuickHelp, press, true, KeyAction::HideQuickHelp},
+      {"help return", Qt::Key_Return, none, KeyPlace::QuickHelp, press, false, KeyAction::None},
+      {"name box return", Qt::Key_Return, none, KeyPlace::NameBox, press, false, KeyAction::Build},
+      {"name box enter", Qt::Key_Enter, keypad, KeyPlace::NameBox, press, false, KeyAction::Build},
+      {"name box shift+return", Qt::Key_Return, shift, KeyPlace::NameBox, press, false, KeyAction::Build},
+      {"name box return offered first", Qt::Key_Return, none, KeyPlace::NameBox, shortcutOverride, false, KeyAction::None},
+      {"name box letter", Qt::Key_B, none, KeyPlace::NameBox, press, false, KeyAction::None},
+      {"name box esc", Qt::Key_Escape, none, KeyPlace::NameBox, press, true, KeyAction::None},
+      {"name box paste", Qt::Key_V, ctrl, KeyPlace::NameBox, press, false, KeyAction::PasteIntoWindow},
+      {"name box paste offered first", Qt::Key_V, ctrl, KeyPlace::NameBox, shortcutOverride, false, KeyAction::PasteIntoWindow},
+      {"name box keypad paste", Qt::Key_V, ctrlKeypad, KeyPlace::NameBox, press, false, KeyAction::PasteIntoWindow},
+      {"name box copy", Qt::Key_C, ctrl, KeyPlace::NameBox, shortcutOverride, false, KeyAction::None},
+      {"name box plain v", Qt::Key_V, none, KeyPlace::NameBox, press, false, KeyAction::None},
+      {"window esc with the preview open", Qt::Key_Escape, none, KeyPlace::Window, press, true, KeyAction::ClosePlayerPreview},
+      {"window esc without the preview", Qt::Key_Escape, none, KeyPlace::Window, press, false, KeyAction::None},
+      {"window return", Qt::Key_Return, none, KeyPlace::Window, press, false, KeyAction::None},
+      {"other control esc", Qt::Key_Escape, none, KeyPlace::Other, press, true, KeyAction::None},
+      {"other control return", Qt::Key_Return, none, KeyPlace::Other, press, false, KeyAction::None},
+  };
+  for (const Case& c : cases) {
+    QTest::newRow(c.name) << c.key << c.modifiers << c.place << c.stage << c.previewShown << c.action;
+  }
+}
+
+void MainWindowTest::keysDecideTheirActions() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(KeyPlace, place);
+  QFETCH(KeyStage, stage);
+  QFETCH(bool, previewShown);
+  QFETCH(KeyAction, action);
+  QCOMPARE(DecideKey({key, modifiers, place, stage, previewShown}), action);
 }
 
 // The styles chosen with the option buttons are the ones the next window shows and builds.
