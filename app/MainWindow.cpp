@@ -330,20 +330,20 @@ void MainWindow::CreatePictureControls() {
   frameFocusMark_ = new FrameFocusMark(pictureFrame_);
 }
 
-bool MainWindow::MoveByKey(int key) {
+void MainWindow::MoveCrop(KeyAction move) {
   constexpr int kPlayerWindowHeight = 116;  // one of the three windows cut from the picture
-  switch (key) {
-    case Qt::Key_PageUp: verticalScroll_->setValue(verticalScroll_->value() - kPlayerWindowHeight); return true;
-    case Qt::Key_PageDown: verticalScroll_->setValue(verticalScroll_->value() + kPlayerWindowHeight); return true;
-    case Qt::Key_Home:
+  switch (move) {
+    case KeyAction::MoveUpOneWindow: verticalScroll_->setValue(verticalScroll_->value() - kPlayerWindowHeight); break;
+    case KeyAction::MoveDownOneWindow: verticalScroll_->setValue(verticalScroll_->value() + kPlayerWindowHeight); break;
+    case KeyAction::MoveToTopLeft:
       horizontalScroll_->setValue(horizontalScroll_->minimum());
       verticalScroll_->setValue(verticalScroll_->minimum());
-      return true;
-    case Qt::Key_End:
+      break;
+    case KeyAction::MoveToBottomRight:
       horizontalScroll_->setValue(horizontalScroll_->maximum());
       verticalScroll_->setValue(verticalScroll_->maximum());
-      return true;
-    default: return false;
+      break;
+    default: break;
   }
 }
 
@@ -1513,12 +1513,13 @@ bool MainWindow::PerformKey(const QKeyEvent& event, KeyPlace place) {
   const MainWindowKey key{event.key(), event.modifiers(), place,
                           event.type() == QEvent::ShortcutOverride ? KeyStage::ShortcutOverride : KeyStage::Press,
                           playerPreview_ != nullptr && playerPreview_->isVisible()};
-  switch (DecideKey(key)) {
+  const KeyAction action = DecideKey(key);
+  switch (action) {
     case KeyAction::None: return false;
-    case KeyAction::MoveUpOneWindow: MoveByKey(Qt::Key_PageUp); return true;
-    case KeyAction::MoveDownOneWindow: MoveByKey(Qt::Key_PageDown); return true;
-    case KeyAction::MoveToTopLeft: MoveByKey(Qt::Key_Home); return true;
-    case KeyAction::MoveToBottomRight: MoveByKey(Qt::Key_End); return true;
+    case KeyAction::MoveUpOneWindow:
+    case KeyAction::MoveDownOneWindow:
+    case KeyAction::MoveToTopLeft:
+    case KeyAction::MoveToBottomRight: MoveCrop(action); return true;
     case KeyAction::HideQuickHelp:
       HideQuickHelp();
       skinNameEdit_->setFocus(Qt::OtherFocusReason);

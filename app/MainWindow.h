@@ -266,8 +266,9 @@ class MainWindow : public QWidget {
   // Drops and pastes of files or folders meant for the name boxes' text are taken by the window.
   bool TakesForWindow(const QMimeData* data) const;
   void ScrollChanged();
-  // PageUp, PageDown, Home or End in the picture frame; false for any other key.
-  bool MoveByKey(int key);
+  // Moves the crop as PageUp, PageDown, Home or End in the picture frame do; any other action
+  // leaves it.
+  void MoveCrop(KeyAction move);
   // Performs what DecideKey makes of a key that came to a place of the window; false when the
   // key goes on as it would without the window.
   bool PerformKey(const QKeyEvent& event, KeyPlace place);
