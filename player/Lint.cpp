@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <functional>
 #include <iterator>
 #include <unordered_map>
@@ -250,18 +252,44 @@ LintRow CurveRow(const PlayerSkin& skin) {
 constexpr double kFaceSpread = 0.1;     // OKLab distance within which pixels belong to the face
 constexpr double kLeastVisible = 0.02;  // the least OKLab distance the eye tells apart
 
-double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
+// The figures of the faces and knobs measured last, by the pixels they were measured on: a
+// preview refresh lints the skin again and most sprites have not changed since. Kept per
+// thread; forgotten all at once when it grows past kRememberedFigures.
+constexpr std::size_t kRememberedFigures = 1024;
+class FigureMemo {
+ public:
+  // The figure remembered for these pixels and parameters, or measure(pixels) remembered.
+  template <typename Measure>
+  static double Of(std::initializer_list<int> parameters, const std::vector<Color>& pixels, Measure measure) {
+    thread_local std::unordered_map<std::string, double> figures;
+    std::string key(parameters.size() * sizeof(int) + pixels.size() * sizeof(Color), '\0');
+    std::memcpy(key.data(), std::data(parameters), parameters.size() * sizeof(int));
+    std::memcpy(key.data() + parameters.size() * sizeof(int), pixels.data(), pixels.size() * sizeof(Color));
+    if (const auto it = figures.find(key); it != figures.end()) return it->second;
+    const double figure = measure(pixels);
+    if (figures.size() >= kRememberedFigures) figures.clear();
+    figures.emplace(std::move(key), figure);
+    return figure;
+  }
+};
+
+double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
   const int n = w * h;
   std::vector<OkLab> lab(static_cast<std::size_t>(n));
   std::vector<double> lum(lab.size());
   std::vector<char> inner(lab.size());
   bool anyInner = false;
+  // A sheet has few colours: each pixel of the colour just converted takes its conversion.
+  Color last = kNoColor;
+  OkLab lastLab;
+  double lastLum = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * w + x);
-      const Color c = p.At(x0 + x, y0 + y);
-      lab[i] = OkLabOf(c);
-      lum[i] = RelativeLuminance(c);
+      const Color c = pixels[i];
+      if (c != last || i == 0) last = c, lastLab = OkLabOf(c), lastLum = RelativeLuminance(c);
+      lab[i] = lastLab;
+      lum[i] = lastLum;
       inner[i] = std::min({x, y, w - 1 - x, h - 1 - y}) >= edge;
       anyInner = anyInner || inner[i];
     }
@@ -277,27 +305,46 @@ double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
     auto axis = [](double v) { return static_cast<std::int64_t>(std::lround(v / kCell) + 64); };
     return (axis(c.l) << 16) | (axis(c.a) << 8) | axis(c.b);
   };
+  std::vector<std::int64_t> cellAt(lab.size(), 0);
   std::vector<std::int64_t> keys;
   for (std::size_t i = 0; i < lab.size(); ++i)
-    if (inner[i]) keys.push_back(cellOf(lab[i]));
+    if (inner[i]) keys.push_back(cellAt[i] = cellOf(lab[i]));
   std::sort(keys.begin(), keys.end());
+  // Each cell once with its count, in the keys' order.
+  std::vector<std::pair<std::int64_t, int>> cells;
+  for (std::int64_t key : keys) {
+    if (cells.empty() || cells.back().first != key) cells.emplace_back(key, 0);
+    ++cells.back().second;
+  }
+  // The counts by cell in an open-addressed table at most a quarter full, for the 27 look-ups
+  // of each cell.
+  std::size_t slots = 16;
+  while (slots < 4 * cells.size()) slots *= 2;
+  constexpr std::int64_t kFree = -1;
+  std::vector<std::pair<std::int64_t, int>> table(slots, {kFree, 0});
+  auto slotOf = [&](std::int64_t key) {
+    std::size_t at = static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 40) & (slots - 1);
+    while (table[at].first != kFree && table[at].first != key) at = (at + 1) & (slots - 1);
+    return at;
+  };
+  for (const auto& cell : cells) table[slotOf(cell.first)] = cell;
   auto countOf = [&](std::int64_t key) {
-    const auto range = std::equal_range(keys.begin(), keys.end(), key);
-    return static_cast<int>(range.second - range.first);
+    const auto& slot = table[slotOf(key)];
+    return slot.first == key ? slot.second : 0;
   };
   std::int64_t densest = keys.front();
   int densestCount = -1;
-  for (std::size_t i = 0; i < keys.size(); i += static_cast<std::size_t>(countOf(keys[i]))) {
+  for (const auto& [key, count] : cells) {
     int around = 0;
     for (int dl = -1; dl <= 1; ++dl)
       for (int da = -1; da <= 1; ++da)
-        for (int db = -1; db <= 1; ++db) around += countOf(keys[i] + (dl << 16) + (da << 8) + db);
-    if (around > densestCount) densestCount = around, densest = keys[i];
+        for (int db = -1; db <= 1; ++db) around += countOf(key + (dl << 16) + (da << 8) + db);
+    if (around > densestCount) densestCount = around, densest = key;
   }
   OkLab face;
   int inCell = 0;
   for (std::size_t i = 0; i < lab.size(); ++i)
-    if (inner[i] && cellOf(lab[i]) == densest) face.l += lab[i].l, face.a += lab[i].a, face.b += lab[i].b, ++inCell;
+    if (inner[i] && cellAt[i] == densest) face.l += lab[i].l, face.a += lab[i].a, face.b += lab[i].b, ++inCell;
   face.l /= inCell, face.a /= inCell, face.b /= inCell;
   std::vector<double> apart(lab.size());
   for (std::size_t i = 0; i < lab.size(); ++i) apart[i] = DeltaE(lab[i], face);
@@ -393,6 +440,13 @@ double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
   }
   if (ratios.empty()) return 1.0;
   return median(ratios);
+}
+
+double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
+  std::vector<Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y * w + x)] = p.At(x0 + x, y0 + y);
+  return FigureMemo::Of({0, w, h, edge}, pixels, [&](const std::vector<Color>& face) { return InkContrastOf(face, w, h, edge); });
 }
 
 // A control to be read: a rectangle of a sheet and its bevelled edge's width (0 where the
@@ -497,23 +551,24 @@ void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Li
 // silhouette is not there: none (0) is returned.
 constexpr double kKnobApart = 0.05;  // OKLab distance of a knob pixel that shows
 
-// knob(x, y) and track(x, y) give the sprite's pixel and the track's pixel beneath it, both
-// from the knob's corner; the track is read two pixels around the knob too (trackAt gives
-// kNoColor outside it).
-double KnobOnTrack(const std::function<Color(int, int)>& knob, const std::function<Color(int, int)>& track, int w, int h) {
+// The measure of KnobOnTrack below on the pixels it reads: the track's (w + 4) x (h + 4) from
+// two pixels above and left of the knob's corner, then the knob's w x h.
+double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
   const int W = w + 4, H = h + 4;
+  const Color* trackPixels = pixels.data();
+  const Color* knobPixels = pixels.data() + static_cast<std::ptrdiff_t>(W) * H;
   std::vector<double> lum(static_cast<std::size_t>(W * H), -1);
   std::vector<char> body(lum.size(), 0);
   int bodyCount = 0;
   for (int y = -2; y < h + 2; ++y)
     for (int x = -2; x < w + 2; ++x) {
       const std::size_t i = static_cast<std::size_t>((y + 2) * W + x + 2);
-      const Color under = track(x, y);
+      const Color under = trackPixels[i];
       const bool onKnob = x >= 0 && y >= 0 && x < w && y < h;
-      const Color shown = onKnob ? knob(x, y) : under;
+      const Color shown = onKnob ? knobPixels[y * w + x] : under;
       if (shown == kNoColor) continue;
       lum[i] = RelativeLuminance(shown);
-      if (onKnob && (under == kNoColor || DeltaE(shown, under) >= kKnobApart)) body[i] = 1, ++bodyCount;
+      if (onKnob && shown != under && (under == kNoColor || DeltaE(shown, under) >= kKnobApart)) body[i] = 1, ++bodyCount;
     }
   if (bodyCount == 0) return 0;
   // The track is what lies outside the silhouette, reached from the window's border: pixels of
@@ -571,6 +626,20 @@ double KnobOnTrack(const std::function<Color(int, int)>& knob, const std::functi
     best = std::max(best, ratios[ratios.size() / 2]);
   }
   return best;
+}
+
+// knob(x, y) and track(x, y) give the sprite's pixel and the track's pixel beneath it, both
+// from the knob's corner; the track is read two pixels around the knob too (track gives
+// kNoColor outside it).
+template <typename KnobAt, typename TrackAt>
+double KnobOnTrack(const KnobAt& knob, const TrackAt& track, int w, int h) {
+  const int W = w + 4, H = h + 4;
+  std::vector<Color> pixels(static_cast<std::size_t>(W * H + w * h));
+  for (int y = -2; y < h + 2; ++y)
+    for (int x = -2; x < w + 2; ++x) pixels[static_cast<std::size_t>((y + 2) * W + x + 2)] = track(x, y);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(W * H + y * w + x)] = knob(x, y);
+  return FigureMemo::Of({1, w, h}, pixels, [&](const std::vector<Color>& read) { return KnobOnTrackOf(read, w, h); });
 }
 
 // The volume and balance knobs over their tracks, in the first frame: a sheet with knob rows
