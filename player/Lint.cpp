@@ -316,29 +316,33 @@ double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
     if (cells.empty() || cells.back().first != key) cells.emplace_back(key, 0);
     ++cells.back().second;
   }
-  // The counts by cell in an open-addressed table at most a quarter full, for the 27 look-ups
-  // of each cell.
-  std::size_t slots = 16;
-  while (slots < 4 * cells.size()) slots *= 2;
-  constexpr std::int64_t kFree = -1;
-  std::vector<std::pair<std::int64_t, int>> table(slots, {kFree, 0});
-  auto slotOf = [&](std::int64_t key) {
-    std::size_t at = static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 40) & (slots - 1);
-    while (table[at].first != kFree && table[at].first != key) at = (at + 1) & (slots - 1);
-    return at;
+  // The counts by cell in a dense grid over the cells' extent and one cell around it, for the
+  // 27 look-ups of each cell.
+  auto lOf = [](std::int64_t key) { return static_cast<int>(key >> 16); };
+  auto aOf = [](std::int64_t key) { return static_cast<int>((key >> 8) & 255); };
+  auto bOf = [](std::int64_t key) { return static_cast<int>(key & 255); };
+  int l0 = lOf(cells.front().first), l1 = l0, a0 = aOf(cells.front().first), a1 = a0, b0 = bOf(cells.front().first), b1 = b0;
+  for (const auto& cell : cells) {
+    l0 = std::min(l0, lOf(cell.first)), l1 = std::max(l1, lOf(cell.first));
+    a0 = std::min(a0, aOf(cell.first)), a1 = std::max(a1, aOf(cell.first));
+    b0 = std::min(b0, bOf(cell.first)), b1 = std::max(b1, bOf(cell.first));
+  }
+  const int gl = l1 - l0 + 3, ga = a1 - a0 + 3, gb = b1 - b0 + 3;
+  std::vector<int> grid(static_cast<std::size_t>(gl) * static_cast<std::size_t>(ga) * static_cast<std::size_t>(gb), 0);
+  auto gridAt = [&](int l, int a, int b) {
+    return static_cast<std::size_t>(((l - l0 + 1) * ga + (a - a0 + 1)) * gb + (b - b0 + 1));
   };
-  for (const auto& cell : cells) table[slotOf(cell.first)] = cell;
-  auto countOf = [&](std::int64_t key) {
-    const auto& slot = table[slotOf(key)];
-    return slot.first == key ? slot.second : 0;
-  };
+  for (const auto& [key, count] : cells) grid[gridAt(lOf(key), aOf(key), bOf(key))] = count;
+  // The cell's axes lie far inside their eight bits (OKLab of sRGB spans under 26 cells an
+  // axis around 64), so a neighbour's key is the key with each axis moved.
   std::int64_t densest = keys.front();
   int densestCount = -1;
   for (const auto& [key, count] : cells) {
+    const int l = lOf(key), a = aOf(key), b = bOf(key);
     int around = 0;
     for (int dl = -1; dl <= 1; ++dl)
       for (int da = -1; da <= 1; ++da)
-        for (int db = -1; db <= 1; ++db) around += countOf(key + (dl << 16) + (da << 8) + db);
+        for (int db = -1; db <= 1; ++db) around += grid[gridAt(l + dl, a + da, b + db)];
     if (around > densestCount) densestCount = around, densest = key;
   }
   OkLab face;
@@ -560,6 +564,9 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
   std::vector<double> lum(static_cast<std::size_t>(W * H), -1);
   std::vector<char> body(lum.size(), 0);
   int bodyCount = 0;
+  // Runs of one colour, in the knob and in the track, take their conversion once.
+  Color lastShown = kNoColor, lastUnder = kNoColor;
+  OkLab shownLab, underLab;
   for (int y = -2; y < h + 2; ++y)
     for (int x = -2; x < w + 2; ++x) {
       const std::size_t i = static_cast<std::size_t>((y + 2) * W + x + 2);
@@ -568,7 +575,12 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
       const Color shown = onKnob ? knobPixels[y * w + x] : under;
       if (shown == kNoColor) continue;
       lum[i] = RelativeLuminance(shown);
-      if (onKnob && shown != under && (under == kNoColor || DeltaE(shown, under) >= kKnobApart)) body[i] = 1, ++bodyCount;
+      if (!onKnob || shown == under) continue;
+      if (under != kNoColor) {
+        if (shown != lastShown) lastShown = shown, shownLab = OkLabOf(shown);
+        if (under != lastUnder) lastUnder = under, underLab = OkLabOf(under);
+      }
+      if (under == kNoColor || DeltaE(shownLab, underLab) >= kKnobApart) body[i] = 1, ++bodyCount;
     }
   if (bodyCount == 0) return 0;
   // The track is what lies outside the silhouette, reached from the window's border: pixels of
