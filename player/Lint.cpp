@@ -72,19 +72,32 @@ struct TwoColours {
   Color background = kNoColor;
   Color ink = kNoColor;
 };
-Color MostFrequent(const std::unordered_map<Color, int>& counts) {
+// Each colour of a rectangle once with its count, in the colours' order.
+std::vector<std::pair<Color, int>> ColourCounts(const Picture& p, int x, int y, int w, int h) {
+  std::vector<Color> colours;
+  colours.reserve(static_cast<std::size_t>(std::max(0, w)) * static_cast<std::size_t>(std::max(0, h)));
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx)
+      if (p.At(xx, yy) != kNoColor) colours.push_back(p.At(xx, yy));
+  std::sort(colours.begin(), colours.end());
+  std::vector<std::pair<Color, int>> counts;
+  for (Color c : colours) {
+    if (counts.empty() || counts.back().first != c) counts.emplace_back(c, 0);
+    ++counts.back().second;
+  }
+  return counts;
+}
+// The commonest colour, the lowest of those equally common.
+Color MostFrequent(const std::vector<std::pair<Color, int>>& counts) {
   Color best = kNoColor;
   int bestCount = 0;
   for (const auto& [c, n] : counts) {
-    if (n > bestCount || (n == bestCount && c < best)) best = c, bestCount = n;
+    if (n > bestCount) best = c, bestCount = n;
   }
   return best;
 }
 TwoColours Measure(const Picture& p, int x, int y, int w, int h, Color background = kNoColor) {
-  std::unordered_map<Color, int> counts;
-  for (int yy = y; yy < y + h; ++yy)
-    for (int xx = x; xx < x + w; ++xx)
-      if (p.At(xx, yy) != kNoColor) ++counts[p.At(xx, yy)];
+  std::vector<std::pair<Color, int>> counts = ColourCounts(p, x, y, w, h);
   TwoColours result;
   result.background = background != kNoColor ? background : MostFrequent(counts);
   std::erase_if(counts, [&](const auto& entry) { return ContrastRatio(entry.first, result.background) < 1.1; });
@@ -227,7 +240,7 @@ LintRow CurveRow(const PlayerSkin& skin) {
   const SpriteSpec& graph = SpriteOf(Sprite::EqualizerGraphBackground);
   const SpriteSpec& line = SpriteOf(Sprite::EqualizerGraphLineColors);
   if (!Covers(p, line)) return WithFile(Absent(check, true, "no graph sprites: players draw no curve"), file);
-  const Color background = Measure(*p, graph.x, graph.y, graph.w, graph.h).background;
+  const Color background = MostFrequent(ColourCounts(*p, graph.x, graph.y, graph.w, graph.h));
   double lowest = 21;
   const int quarter = line.h / 4;
   for (int y = line.y + quarter; y < line.y + line.h - quarter; ++y) {
