@@ -72,19 +72,27 @@ struct TwoColours {
   Color background = kNoColor;
   Color ink = kNoColor;
 };
-// Each colour of a rectangle once with its count, in the colours' order.
+// Each colour of a rectangle once with its count.
 std::vector<std::pair<Color, int>> ColourCounts(const Picture& p, int x, int y, int w, int h) {
-  std::vector<Color> colours;
-  colours.reserve(static_cast<std::size_t>(std::max(0, w)) * static_cast<std::size_t>(std::max(0, h)));
+  // Counted in an open-addressed table at most half full (kNoColor marks a free slot, and
+  // kNoColor pixels are not counted).
+  std::size_t slots = 16;
+  while (slots < 2 * static_cast<std::size_t>(std::max(0, w)) * static_cast<std::size_t>(std::max(0, h))) slots *= 2;
+  std::vector<std::pair<Color, int>> table(slots, {kNoColor, 0});
+  std::size_t distinct = 0;
   for (int yy = y; yy < y + h; ++yy)
-    for (int xx = x; xx < x + w; ++xx)
-      if (p.At(xx, yy) != kNoColor) colours.push_back(p.At(xx, yy));
-  std::sort(colours.begin(), colours.end());
+    for (int xx = x; xx < x + w; ++xx) {
+      const Color c = p.At(xx, yy);
+      if (c == kNoColor) continue;
+      std::size_t at = static_cast<std::size_t>((static_cast<std::uint32_t>(c) * 2654435761u) >> 8) & (slots - 1);
+      while (table[at].first != kNoColor && table[at].first != c) at = (at + 1) & (slots - 1);
+      if (table[at].first == kNoColor) table[at].first = c, ++distinct;
+      ++table[at].second;
+    }
   std::vector<std::pair<Color, int>> counts;
-  for (Color c : colours) {
-    if (counts.empty() || counts.back().first != c) counts.emplace_back(c, 0);
-    ++counts.back().second;
-  }
+  counts.reserve(distinct);
+  for (const auto& slot : table)
+    if (slot.first != kNoColor) counts.push_back(slot);
   return counts;
 }
 // The commonest colour, the lowest of those equally common.
@@ -92,7 +100,7 @@ Color MostFrequent(const std::vector<std::pair<Color, int>>& counts) {
   Color best = kNoColor;
   int bestCount = 0;
   for (const auto& [c, n] : counts) {
-    if (n > bestCount) best = c, bestCount = n;
+    if (n > bestCount || (n == bestCount && c < best)) best = c, bestCount = n;
   }
   return best;
 }
@@ -633,7 +641,13 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
         continue;
       }
       bodySum += lum[i];
-      bool outline = false;
+      // Only the outline is compared with the track around it: a pixel with track beside it.
+      auto isTrack = [&](int xx, int yy) {
+        if (xx < 0 || yy < 0 || xx >= W || yy >= H) return false;
+        const std::size_t j = static_cast<std::size_t>(yy * W + xx);
+        return !body[j] && lum[j] >= 0;
+      };
+      if (!isTrack(x - 1, y) && !isTrack(x + 1, y) && !isTrack(x, y - 1) && !isTrack(x, y + 1)) continue;
       double sum = 0;
       int count = 0;
       for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
@@ -641,9 +655,8 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
           const std::size_t j = static_cast<std::size_t>(yy * W + xx);
           if (body[j] || lum[j] < 0) continue;
           sum += lum[j], ++count;
-          outline = outline || (std::abs(xx - x) + std::abs(yy - y) == 1);
         }
-      if (outline && count > 0) ratios.push_back(ContrastOfLuminances(lum[i], sum / count));
+      ratios.push_back(ContrastOfLuminances(lum[i], sum / count));
     }
   double best = aroundCount > 0 ? ContrastOfLuminances(bodySum / bodyCount, aroundSum / aroundCount) : 1.0;
   if (!ratios.empty()) {
