@@ -276,7 +276,7 @@ constexpr double kLeastVisible = 0.02;  // the least OKLab distance the eye tell
 // The figures of the faces and knobs measured last, by the pixels they were measured on: a
 // preview refresh lints the skin again and most sprites have not changed since. Kept per
 // thread; forgotten all at once when it grows past kRememberedFigures.
-constexpr std::size_t kRememberedFigures = 1024;
+constexpr std::size_t kRememberedFigures = 256;
 class FigureMemo {
  public:
   // The figure remembered for these pixels and parameters, or measure(pixels) remembered.
