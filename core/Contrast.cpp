@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
 
 namespace tarvel {
@@ -97,16 +98,19 @@ OkLab ComputeOkLab(Color c) {
 }  // namespace
 
 OkLab OkLabOf(Color c) {
-  // The linter converts the same few colours of a sheet tens of thousands of times: the last
-  // conversions are kept per thread, 4096 slots chosen by the colour's bits.
+  // The linter converts the colours of a skin's sheets tens of thousands of times, and a
+  // sheet showing a photo holds thousands of them: the last conversions are kept per thread,
+  // kSlots slots chosen by the colour's bits, made on a thread's first conversion.
   struct Slot {
     Color colour;
     bool used;
     OkLab lab;
   };
-  thread_local std::array<Slot, 4096> slots{};
+  constexpr std::uint32_t kSlotBits = 15, kSlots = 1u << kSlotBits;
+  thread_local std::unique_ptr<Slot[]> slots;
+  if (!slots) slots = std::make_unique<Slot[]>(kSlots);
   const std::uint32_t key = static_cast<std::uint32_t>(c);
-  Slot& slot = slots[((key * 2654435761u) >> 20) & 4095u];
+  Slot& slot = slots[((key * 2654435761u) >> (32 - kSlotBits)) & (kSlots - 1)];
   if (!slot.used || slot.colour != c) slot = {c, true, ComputeOkLab(c)};
   return slot.lab;
 }

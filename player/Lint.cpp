@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <functional>
 #include <iterator>
 #include <unordered_map>
@@ -70,7 +72,31 @@ struct TwoColours {
   Color background = kNoColor;
   Color ink = kNoColor;
 };
-Color MostFrequent(const std::unordered_map<Color, int>& counts) {
+// Each colour of a rectangle once with its count.
+std::vector<std::pair<Color, int>> ColourCounts(const Picture& p, int x, int y, int w, int h) {
+  // Counted in an open-addressed table at most half full (kNoColor marks a free slot, and
+  // kNoColor pixels are not counted).
+  std::size_t slots = 16;
+  while (slots < 2 * static_cast<std::size_t>(std::max(0, w)) * static_cast<std::size_t>(std::max(0, h))) slots *= 2;
+  std::vector<std::pair<Color, int>> table(slots, {kNoColor, 0});
+  std::size_t distinct = 0;
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx) {
+      const Color c = p.At(xx, yy);
+      if (c == kNoColor) continue;
+      std::size_t at = static_cast<std::size_t>((static_cast<std::uint32_t>(c) * 2654435761u) >> 8) & (slots - 1);
+      while (table[at].first != kNoColor && table[at].first != c) at = (at + 1) & (slots - 1);
+      if (table[at].first == kNoColor) table[at].first = c, ++distinct;
+      ++table[at].second;
+    }
+  std::vector<std::pair<Color, int>> counts;
+  counts.reserve(distinct);
+  for (const auto& slot : table)
+    if (slot.first != kNoColor) counts.push_back(slot);
+  return counts;
+}
+// The commonest colour, the lowest of those equally common.
+Color MostFrequent(const std::vector<std::pair<Color, int>>& counts) {
   Color best = kNoColor;
   int bestCount = 0;
   for (const auto& [c, n] : counts) {
@@ -79,10 +105,7 @@ Color MostFrequent(const std::unordered_map<Color, int>& counts) {
   return best;
 }
 TwoColours Measure(const Picture& p, int x, int y, int w, int h, Color background = kNoColor) {
-  std::unordered_map<Color, int> counts;
-  for (int yy = y; yy < y + h; ++yy)
-    for (int xx = x; xx < x + w; ++xx)
-      if (p.At(xx, yy) != kNoColor) ++counts[p.At(xx, yy)];
+  std::vector<std::pair<Color, int>> counts = ColourCounts(p, x, y, w, h);
   TwoColours result;
   result.background = background != kNoColor ? background : MostFrequent(counts);
   std::erase_if(counts, [&](const auto& entry) { return ContrastRatio(entry.first, result.background) < 1.1; });
@@ -225,7 +248,7 @@ LintRow CurveRow(const PlayerSkin& skin) {
   const SpriteSpec& graph = SpriteOf(Sprite::EqualizerGraphBackground);
   const SpriteSpec& line = SpriteOf(Sprite::EqualizerGraphLineColors);
   if (!Covers(p, line)) return WithFile(Absent(check, true, "no graph sprites: players draw no curve"), file);
-  const Color background = Measure(*p, graph.x, graph.y, graph.w, graph.h).background;
+  const Color background = MostFrequent(ColourCounts(*p, graph.x, graph.y, graph.w, graph.h));
   double lowest = 21;
   const int quarter = line.h / 4;
   for (int y = line.y + quarter; y < line.y + line.h - quarter; ++y) {
@@ -250,18 +273,44 @@ LintRow CurveRow(const PlayerSkin& skin) {
 constexpr double kFaceSpread = 0.1;     // OKLab distance within which pixels belong to the face
 constexpr double kLeastVisible = 0.02;  // the least OKLab distance the eye tells apart
 
-double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
+// The figures of the faces and knobs measured last, by the pixels they were measured on: a
+// preview refresh lints the skin again and most sprites have not changed since. Kept per
+// thread; forgotten all at once when it grows past kRememberedFigures.
+constexpr std::size_t kRememberedFigures = 256;
+class FigureMemo {
+ public:
+  // The figure remembered for these pixels and parameters, or measure(pixels) remembered.
+  template <typename Measure>
+  static double Of(std::initializer_list<int> parameters, const std::vector<Color>& pixels, Measure measure) {
+    thread_local std::unordered_map<std::string, double> figures;
+    std::string key(parameters.size() * sizeof(int) + pixels.size() * sizeof(Color), '\0');
+    std::memcpy(key.data(), std::data(parameters), parameters.size() * sizeof(int));
+    std::memcpy(key.data() + parameters.size() * sizeof(int), pixels.data(), pixels.size() * sizeof(Color));
+    if (const auto it = figures.find(key); it != figures.end()) return it->second;
+    const double figure = measure(pixels);
+    if (figures.size() >= kRememberedFigures) figures.clear();
+    figures.emplace(std::move(key), figure);
+    return figure;
+  }
+};
+
+double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
   const int n = w * h;
   std::vector<OkLab> lab(static_cast<std::size_t>(n));
   std::vector<double> lum(lab.size());
   std::vector<char> inner(lab.size());
   bool anyInner = false;
+  // A sheet has few colours: each pixel of the colour just converted takes its conversion.
+  Color last = kNoColor;
+  OkLab lastLab;
+  double lastLum = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * w + x);
-      const Color c = p.At(x0 + x, y0 + y);
-      lab[i] = OkLabOf(c);
-      lum[i] = RelativeLuminance(c);
+      const Color c = pixels[i];
+      if (c != last || i == 0) last = c, lastLab = OkLabOf(c), lastLum = RelativeLuminance(c);
+      lab[i] = lastLab;
+      lum[i] = lastLum;
       inner[i] = std::min({x, y, w - 1 - x, h - 1 - y}) >= edge;
       anyInner = anyInner || inner[i];
     }
@@ -277,27 +326,50 @@ double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
     auto axis = [](double v) { return static_cast<std::int64_t>(std::lround(v / kCell) + 64); };
     return (axis(c.l) << 16) | (axis(c.a) << 8) | axis(c.b);
   };
+  std::vector<std::int64_t> cellAt(lab.size(), 0);
   std::vector<std::int64_t> keys;
   for (std::size_t i = 0; i < lab.size(); ++i)
-    if (inner[i]) keys.push_back(cellOf(lab[i]));
+    if (inner[i]) keys.push_back(cellAt[i] = cellOf(lab[i]));
   std::sort(keys.begin(), keys.end());
-  auto countOf = [&](std::int64_t key) {
-    const auto range = std::equal_range(keys.begin(), keys.end(), key);
-    return static_cast<int>(range.second - range.first);
+  // Each cell once with its count, in the keys' order.
+  std::vector<std::pair<std::int64_t, int>> cells;
+  for (std::int64_t key : keys) {
+    if (cells.empty() || cells.back().first != key) cells.emplace_back(key, 0);
+    ++cells.back().second;
+  }
+  // The counts by cell in a dense grid over the cells' extent and one cell around it, for the
+  // 27 look-ups of each cell.
+  auto lOf = [](std::int64_t key) { return static_cast<int>(key >> 16); };
+  auto aOf = [](std::int64_t key) { return static_cast<int>((key >> 8) & 255); };
+  auto bOf = [](std::int64_t key) { return static_cast<int>(key & 255); };
+  int l0 = lOf(cells.front().first), l1 = l0, a0 = aOf(cells.front().first), a1 = a0, b0 = bOf(cells.front().first), b1 = b0;
+  for (const auto& cell : cells) {
+    l0 = std::min(l0, lOf(cell.first)), l1 = std::max(l1, lOf(cell.first));
+    a0 = std::min(a0, aOf(cell.first)), a1 = std::max(a1, aOf(cell.first));
+    b0 = std::min(b0, bOf(cell.first)), b1 = std::max(b1, bOf(cell.first));
+  }
+  const int gl = l1 - l0 + 3, ga = a1 - a0 + 3, gb = b1 - b0 + 3;
+  std::vector<int> grid(static_cast<std::size_t>(gl) * static_cast<std::size_t>(ga) * static_cast<std::size_t>(gb), 0);
+  auto gridAt = [&](int l, int a, int b) {
+    return static_cast<std::size_t>(((l - l0 + 1) * ga + (a - a0 + 1)) * gb + (b - b0 + 1));
   };
+  for (const auto& [key, count] : cells) grid[gridAt(lOf(key), aOf(key), bOf(key))] = count;
+  // The cell's axes lie far inside their eight bits (OKLab of sRGB spans under 26 cells an
+  // axis around 64), so a neighbour's key is the key with each axis moved.
   std::int64_t densest = keys.front();
   int densestCount = -1;
-  for (std::size_t i = 0; i < keys.size(); i += static_cast<std::size_t>(countOf(keys[i]))) {
+  for (const auto& [key, count] : cells) {
+    const int l = lOf(key), a = aOf(key), b = bOf(key);
     int around = 0;
     for (int dl = -1; dl <= 1; ++dl)
       for (int da = -1; da <= 1; ++da)
-        for (int db = -1; db <= 1; ++db) around += countOf(keys[i] + (dl << 16) + (da << 8) + db);
-    if (around > densestCount) densestCount = around, densest = keys[i];
+        for (int db = -1; db <= 1; ++db) around += grid[gridAt(l + dl, a + da, b + db)];
+    if (around > densestCount) densestCount = around, densest = key;
   }
   OkLab face;
   int inCell = 0;
   for (std::size_t i = 0; i < lab.size(); ++i)
-    if (inner[i] && cellOf(lab[i]) == densest) face.l += lab[i].l, face.a += lab[i].a, face.b += lab[i].b, ++inCell;
+    if (inner[i] && cellAt[i] == densest) face.l += lab[i].l, face.a += lab[i].a, face.b += lab[i].b, ++inCell;
   face.l /= inCell, face.a /= inCell, face.b /= inCell;
   std::vector<double> apart(lab.size());
   for (std::size_t i = 0; i < lab.size(); ++i) apart[i] = DeltaE(lab[i], face);
@@ -393,6 +465,13 @@ double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
   }
   if (ratios.empty()) return 1.0;
   return median(ratios);
+}
+
+double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
+  std::vector<Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y * w + x)] = p.At(x0 + x, y0 + y);
+  return FigureMemo::Of({0, w, h, edge}, pixels, [&](const std::vector<Color>& face) { return InkContrastOf(face, w, h, edge); });
 }
 
 // A control to be read: a rectangle of a sheet and its bevelled edge's width (0 where the
@@ -497,23 +576,32 @@ void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Li
 // silhouette is not there: none (0) is returned.
 constexpr double kKnobApart = 0.05;  // OKLab distance of a knob pixel that shows
 
-// knob(x, y) and track(x, y) give the sprite's pixel and the track's pixel beneath it, both
-// from the knob's corner; the track is read two pixels around the knob too (trackAt gives
-// kNoColor outside it).
-double KnobOnTrack(const std::function<Color(int, int)>& knob, const std::function<Color(int, int)>& track, int w, int h) {
+// The measure of KnobOnTrack below on the pixels it reads: the track's (w + 4) x (h + 4) from
+// two pixels above and left of the knob's corner, then the knob's w x h.
+double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
   const int W = w + 4, H = h + 4;
+  const Color* trackPixels = pixels.data();
+  const Color* knobPixels = pixels.data() + static_cast<std::ptrdiff_t>(W) * H;
   std::vector<double> lum(static_cast<std::size_t>(W * H), -1);
   std::vector<char> body(lum.size(), 0);
   int bodyCount = 0;
+  // Runs of one colour, in the knob and in the track, take their conversion once.
+  Color lastShown = kNoColor, lastUnder = kNoColor;
+  OkLab shownLab, underLab;
   for (int y = -2; y < h + 2; ++y)
     for (int x = -2; x < w + 2; ++x) {
       const std::size_t i = static_cast<std::size_t>((y + 2) * W + x + 2);
-      const Color under = track(x, y);
+      const Color under = trackPixels[i];
       const bool onKnob = x >= 0 && y >= 0 && x < w && y < h;
-      const Color shown = onKnob ? knob(x, y) : under;
+      const Color shown = onKnob ? knobPixels[y * w + x] : under;
       if (shown == kNoColor) continue;
       lum[i] = RelativeLuminance(shown);
-      if (onKnob && (under == kNoColor || DeltaE(shown, under) >= kKnobApart)) body[i] = 1, ++bodyCount;
+      if (!onKnob || shown == under) continue;
+      if (under != kNoColor) {
+        if (shown != lastShown) lastShown = shown, shownLab = OkLabOf(shown);
+        if (under != lastUnder) lastUnder = under, underLab = OkLabOf(under);
+      }
+      if (under == kNoColor || DeltaE(shownLab, underLab) >= kKnobApart) body[i] = 1, ++bodyCount;
     }
   if (bodyCount == 0) return 0;
   // The track is what lies outside the silhouette, reached from the window's border: pixels of
@@ -553,7 +641,13 @@ double KnobOnTrack(const std::function<Color(int, int)>& knob, const std::functi
         continue;
       }
       bodySum += lum[i];
-      bool outline = false;
+      // Only the outline is compared with the track around it: a pixel with track beside it.
+      auto isTrack = [&](int xx, int yy) {
+        if (xx < 0 || yy < 0 || xx >= W || yy >= H) return false;
+        const std::size_t j = static_cast<std::size_t>(yy * W + xx);
+        return !body[j] && lum[j] >= 0;
+      };
+      if (!isTrack(x - 1, y) && !isTrack(x + 1, y) && !isTrack(x, y - 1) && !isTrack(x, y + 1)) continue;
       double sum = 0;
       int count = 0;
       for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
@@ -561,9 +655,8 @@ double KnobOnTrack(const std::function<Color(int, int)>& knob, const std::functi
           const std::size_t j = static_cast<std::size_t>(yy * W + xx);
           if (body[j] || lum[j] < 0) continue;
           sum += lum[j], ++count;
-          outline = outline || (std::abs(xx - x) + std::abs(yy - y) == 1);
         }
-      if (outline && count > 0) ratios.push_back(ContrastOfLuminances(lum[i], sum / count));
+      ratios.push_back(ContrastOfLuminances(lum[i], sum / count));
     }
   double best = aroundCount > 0 ? ContrastOfLuminances(bodySum / bodyCount, aroundSum / aroundCount) : 1.0;
   if (!ratios.empty()) {
@@ -571,6 +664,20 @@ double KnobOnTrack(const std::function<Color(int, int)>& knob, const std::functi
     best = std::max(best, ratios[ratios.size() / 2]);
   }
   return best;
+}
+
+// knob(x, y) and track(x, y) give the sprite's pixel and the track's pixel beneath it, both
+// from the knob's corner; the track is read two pixels around the knob too (track gives
+// kNoColor outside it).
+template <typename KnobAt, typename TrackAt>
+double KnobOnTrack(const KnobAt& knob, const TrackAt& track, int w, int h) {
+  const int W = w + 4, H = h + 4;
+  std::vector<Color> pixels(static_cast<std::size_t>(W * H + w * h));
+  for (int y = -2; y < h + 2; ++y)
+    for (int x = -2; x < w + 2; ++x) pixels[static_cast<std::size_t>((y + 2) * W + x + 2)] = track(x, y);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(W * H + y * w + x)] = knob(x, y);
+  return FigureMemo::Of({1, w, h}, pixels, [&](const std::vector<Color>& read) { return KnobOnTrackOf(read, w, h); });
 }
 
 // The volume and balance knobs over their tracks, in the first frame: a sheet with knob rows

@@ -164,7 +164,8 @@ readable skin or the arguments are wrong.
                      [--focus main|equalizer|playlist]
 
 从文件夹或 .wsz 压缩包中的皮肤画出经典播放器的主窗口、均衡器和播放列表编辑器，像播放器
-那样上下排列，存为 PNG 图片。
+那样上下排列，存为 PNG 图片。皮肤缺少的位图用 Tarvel 的灰色替代位图画出，就像播放器用
+默认皮肤补上缺少的文件。
 
   --out FILE.png   要写入的图片（已存在的普通文件会被替换；不写入链接、管道、
                    皮肤本身或皮肤文件夹里面）
@@ -180,6 +181,8 @@ readable skin or the arguments are wrong.
 
 Draws the classic player&apos;s main window, equalizer and playlist editor, stacked as the
 players show them, from the skin in a folder or .wsz archive, and writes the picture as PNG.
+Sheets the skin lacks are drawn from Tarvel&apos;s grey stand-in sheets, as players fill
+missing files from their default skin.
 
   --out FILE.png   the picture to write (an existing regular file is replaced; never
                    written through a link, into a FIFO, over the skin or into its folder)
