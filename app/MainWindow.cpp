@@ -838,6 +838,7 @@ void MainWindow::ShowSkinsFolder() {
   ShowFolderNameLabel();
   ShowPlayerHint();
   const QString folder = FromNative(skins_.folder);
+  const QFontMetrics metrics = skinsFolderPath_->fontMetrics();
   QString text;
   QString tip;
   if (!folder.isEmpty()) {
@@ -846,9 +847,12 @@ void MainWindow::ShowSkinsFolder() {
     if (!QFileInfo(folder).isDir()) {
       text += UiText("MainWindow", "（不存在）");
     } else if (!chosenPlayer_.isEmpty()) {
-      // Chosen at start-up, not by the user: say why this one.
-      text = UiText("MainWindow", "%1（只找到 %2 的皮肤目录，已选定它）").arg(folder, chosenPlayer_);
-      tip = text;
+      // Chosen at start-up, not by the user: say why this one. The reason is never cut; a long
+      // folder gives way instead (the tooltip holds it whole).
+      const QString reason = UiText("MainWindow", "%1（只找到 %2 的皮肤目录，已选定它）");
+      tip = reason.arg(folder, chosenPlayer_);
+      const int room = skinsFolderPath_->width() - metrics.horizontalAdvance(reason.arg(QString(), chosenPlayer_));
+      text = reason.arg(metrics.elidedText(folder, Qt::ElideMiddle, std::max(room, 0)), chosenPlayer_);
     }
   } else if (!forgottenSkinsFolder_.isEmpty()) {
     text = UiText("MainWindow", "未选择（上次的目录 %1 已不存在）").arg(forgottenSkinsFolder_);
@@ -857,7 +861,7 @@ void MainWindow::ShowSkinsFolder() {
     text = UiText("MainWindow", "未选择，请点“选择…”或菜单“定位Skins目录”");
     tip = text;
   }
-  skinsFolderPath_->setText(skinsFolderPath_->fontMetrics().elidedText(text, Qt::ElideMiddle, skinsFolderPath_->width()));
+  skinsFolderPath_->setText(metrics.elidedText(text, Qt::ElideMiddle, skinsFolderPath_->width()));
   skinsFolderPath_->setToolTip(tip);
 }
 

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "app/MainWindow.h"
+#include "core/Language.h"
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "tests/app/AppTests.h"
@@ -322,6 +323,16 @@ void DesktopConventionsTest::theOnlyPlayerFolderFoundIsChosen() {
   const QString line = Find<QLabel>(window, "skinsFolderPath")->toolTip();
   if (!chosen.isEmpty()) {
     QVERIFY2(line.contains(expected) && line.contains(QStringLiteral("已选定")), qPrintable(line));
+    // The reason is shown whole in both languages; a long folder gives way to it.
+    for (const InterfaceLanguage language : {InterfaceLanguage::Chinese, InterfaceLanguage::English}) {
+      QVERIFY(UseInterfaceLanguage(language));
+      MainWindow again;
+      const QString shown = Find<QLabel>(again, "skinsFolderPath")->text();
+      UseInterfaceLanguage(InterfaceLanguage::Chinese);
+      const QString ending = language == InterfaceLanguage::English ? QStringLiteral("so it is chosen)") : QStringLiteral("已选定它）");
+      const QString player = chosen.contains(QStringLiteral("qmmp")) ? QStringLiteral("qmmp") : QStringLiteral("Audacious");
+      QVERIFY2(shown.endsWith(ending) && shown.contains(player), qPrintable(shown));
+    }
     // Once the user chooses, the line names the folder only.
     TempDir other;
     window.SetSkinsFolder(QString::fromStdString(other.Path().string()));
