@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <utf8proc.h>
+
 #include "core/Embedded.h"
 
 namespace tarvel {
@@ -121,34 +123,19 @@ char32_t HangulSyllable(char32_t first, char32_t second) {
 std::u32string DecodeUtf8(std::string_view utf8) {
   std::u32string text;
   text.reserve(utf8.size());
-  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t n = utf8.size();
+  const auto* s = reinterpret_cast<const utf8proc_uint8_t*>(utf8.data());
   std::size_t i = 0;
-  while (i < n) {
-    const unsigned char b = s[i];
-    if (b < 0x80) {
-      text.push_back(b);
-      ++i;
-      continue;
-    }
-    int more = 0;
-    char32_t c = 0, min = 0;
-    if (b >= 0xC2 && b <= 0xDF) more = 1, c = b & 0x1F, min = 0x80;
-    else if (b >= 0xE0 && b <= 0xEF) more = 2, c = b & 0x0F, min = 0x800;
-    else if (b >= 0xF0 && b <= 0xF4) more = 3, c = b & 0x07, min = 0x10000;
-    bool valid = more > 0 && i + more < n + 1;
-    for (int k = 1; valid && k <= more; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) valid = false;
-      else c = c << 6 | (s[i + k] & 0x3F);
-    }
-    if (valid && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
-    if (!valid) {
+  while (i < utf8.size()) {
+    utf8proc_int32_t c = 0;
+    const utf8proc_ssize_t length = utf8proc_iterate(s + i, static_cast<utf8proc_ssize_t>(utf8.size() - i), &c);
+    // Each byte that starts no valid sequence stands for one replacement character.
+    if (length <= 0) {
       text.push_back(0xFFFD);
       ++i;
       continue;
     }
-    text.push_back(c);
-    i += static_cast<std::size_t>(more) + 1;
+    text.push_back(static_cast<char32_t>(c));
+    i += static_cast<std::size_t>(length);
   }
   return text;
 }
