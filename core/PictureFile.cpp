@@ -33,9 +33,9 @@ DecodedPicture Decode(const DecodeInput& in) {
 // The whole file, read once: a FIFO or device in place of the picture is refused at once
 // instead of hanging the program, and a file that changes while it is read is decoded as it
 // was read (a shorter one is refused as cut), never read again.
-std::vector<unsigned char> ReadPictureFile(const std::filesystem::path& file, std::size_t maxFileBytes) {
+FileBytes ReadPictureFile(const std::filesystem::path& file, std::size_t maxFileBytes) {
   try {
-    return ReadRegularFile(file, maxFileBytes);
+    return ReadRegularFileBytes(file, maxFileBytes);
   } catch (const FileReadError& e) {
     RefusePicture(file.string(), e.what() == std::string("file does not exist")
                                      ? Translate("Picture", "文件不存在")
@@ -46,7 +46,7 @@ std::vector<unsigned char> ReadPictureFile(const std::filesystem::path& file, st
 }  // namespace
 
 PicturePtr LoadPicture(const std::filesystem::path& file, std::size_t maxFileBytes) {
-  const std::vector<unsigned char> bytes = ReadPictureFile(file, maxFileBytes);
+  const FileBytes bytes = ReadPictureFile(file, maxFileBytes);
   return DecodePicture(bytes, file.string());
 }
 
@@ -79,7 +79,7 @@ ZoomedPicture DecodeZoomedPicture(std::span<const unsigned char> bytes, const st
 
 ZoomedPicture LoadZoomedPicture(const std::filesystem::path& file, const ZoomChoice& zoom, std::size_t maxFileBytes,
                                 const std::optional<PictureRect>& needed) {
-  const std::vector<unsigned char> bytes = ReadPictureFile(file, maxFileBytes);
+  const FileBytes bytes = ReadPictureFile(file, maxFileBytes);
   return DecodeZoomedPicture(bytes, file.string(), zoom, needed);
 }
 

@@ -3,13 +3,17 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <cstdint>
+#include <new>
 #include <random>
+#include <utility>
 
 namespace tarvel {
 
@@ -71,6 +75,64 @@ std::vector<unsigned char> RegularFile::ReadAll() const {
   std::vector<unsigned char> bytes(size_);
   bytes.resize(ReadAt(0, bytes.data(), bytes.size()));
   return bytes;
+}
+
+FileBytes RegularFile::ReadAllBytes() const {
+  FileBytes bytes(size_);
+  bytes.Shrink(ReadAt(0, bytes.data(), bytes.size()));
+  return bytes;
+}
+
+namespace {
+
+// Buffers from this size on are mapped on their own, aligned to and rounded up to whole huge
+// pages, and marked for huge pages.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+}  // namespace
+
+FileBytes::FileBytes(std::size_t capacity) : size_(capacity) {
+  if (capacity == 0) return;
+  if (capacity >= kHugePage) {
+    // One huge page more than needed, so an aligned start can be cut out of it.
+    const std::size_t rounded = (capacity + kHugePage - 1) / kHugePage * kHugePage;
+    const std::size_t length = rounded + kHugePage;
+    void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p != MAP_FAILED) {
+      auto* base = static_cast<unsigned char*>(p);
+      const auto address = reinterpret_cast<std::uintptr_t>(base);
+      const std::size_t lead = (kHugePage - address % kHugePage) % kHugePage;
+      if (lead != 0) munmap(base, lead);
+      if (kHugePage - lead != 0) munmap(base + lead + rounded, kHugePage - lead);
+      data_ = base + lead;
+      mapped_ = rounded;
+      madvise(data_, mapped_, MADV_HUGEPAGE);  // a hint: without huge pages it is still memory
+      return;
+    }
+  }
+  data_ = new unsigned char[capacity];
+}
+
+void FileBytes::Release() {
+  if (mapped_ != 0) munmap(data_, mapped_);
+  else delete[] data_;
+  data_ = nullptr;
+  size_ = mapped_ = 0;
+}
+
+FileBytes::~FileBytes() { Release(); }
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)), mapped_(std::exchange(other.mapped_, 0)) {}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    Release();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    mapped_ = std::exchange(other.mapped_, 0);
+  }
+  return *this;
 }
 
 std::string RandomSuffix() {
@@ -199,6 +261,10 @@ bool WriteAllBytes(int fd, std::span<const unsigned char> bytes) {
 
 std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
   return RegularFile(path, maxBytes).ReadAll();
+}
+
+FileBytes ReadRegularFileBytes(const std::filesystem::path& path, std::size_t maxBytes) {
+  return RegularFile(path, maxBytes).ReadAllBytes();
 }
 
 }  // namespace tarvel

@@ -20,6 +20,36 @@ class FileReadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The bytes of a whole file, read once into memory of their own. Unlike a vector, the buffer
+// is not cleared before the file is read into it, and a large one is mapped in huge pages
+// where the system offers them: a photo of 8 MB costs one copy from the page cache and a few
+// page faults, not a clearing pass and two thousand faults.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  explicit FileBytes(std::size_t capacity);
+  ~FileBytes();
+  FileBytes(FileBytes&& other) noexcept;
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  unsigned char* data() { return data_; }
+  const unsigned char* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // Keeps the first n bytes (n at most the capacity).
+  void Shrink(std::size_t n) { size_ = n < size_ ? n : size_; }
+  operator std::span<const unsigned char>() const { return {data_, size_}; }
+
+ private:
+  void Release();
+
+  unsigned char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t mapped_ = 0;  // bytes mapped, 0 when data_ came from new[]
+};
+
 // An open regular file, closed when destroyed.
 class RegularFile {
  public:
@@ -36,6 +66,8 @@ class RegularFile {
   std::size_t ReadAt(std::size_t offset, void* buffer, std::size_t n) const;
   // The whole file, at most maxBytes (a file that grew meanwhile is cut off at the cap).
   std::vector<unsigned char> ReadAll() const;
+  // The same, into a buffer that is never cleared first (see FileBytes).
+  FileBytes ReadAllBytes() const;
 
  private:
   int fd_ = -1;
@@ -74,5 +106,7 @@ bool WriteAllBytes(int fd, std::span<const unsigned char> bytes);
 
 // The whole of a regular file of at most maxBytes; throws FileReadError.
 std::vector<unsigned char> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+// The same for large files that are only read (pictures): no clearing pass, huge pages.
+FileBytes ReadRegularFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
 }  // namespace tarvel

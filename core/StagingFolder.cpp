@@ -549,14 +549,22 @@ StagingFolder::StagingFolder(const fs::path& skins, const std::string& finalName
     cannotWrite(err);
   }
   // The marker's entry reaches the disk before any skin file's, so a folder found after a
-  // power loss with files in it also has its marker.
-  if (const int err = Sync(dirFd_); err != 0) {
-    Discard();
-    cannotWrite(err);
+  // power loss with files in it also has its marker. The caller composes the skin meanwhile;
+  // Write waits for the sync before it makes the first file.
+  try {
+    markerSync_ = std::thread([this] { markerSyncErr_ = Sync(dirFd_); });
+  } catch (const std::system_error&) {
+    markerSyncErr_ = Sync(dirFd_);
   }
 }
 
+int StagingFolder::WaitForMarkerSync() {
+  if (markerSync_.joinable()) markerSync_.join();
+  return markerSyncErr_;
+}
+
 StagingFolder::~StagingFolder() {
+  WaitForMarkerSync();
   if (!committed_) Discard();
   if (slot_ >= 0) {
     RestoreHandlers();
@@ -583,6 +591,9 @@ void StagingFolder::Write(const std::string& name, std::span<const unsigned char
     if (n >= kMaxFiles) throw BuildError(BuildFailure::Unexpected, {}, "too many skin files");
     CopyName(s.files[n], name);
     s.fileCount = n + 1;
+  }
+  if (const int err = WaitForMarkerSync(); err != 0) {
+    throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
   }
   const int fd = openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) fail(errno);
@@ -644,6 +655,9 @@ void StagingFolder::StageArchive(std::span<const unsigned char> bytes, const fs:
 }
 
 void StagingFolder::Publish() {
+  if (const int err = WaitForMarkerSync(); err != 0) {
+    throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
+  }
   struct stat ours {};
   fstat(dirFd_, &ours);
   if (!IsEntry(skinsFd_, stagingName_.c_str(), ours.st_dev, ours.st_ino)) {
@@ -691,8 +705,9 @@ void StagingFolder::Publish() {
   // The marker goes at once, and both its removal and the new name reach the disk; a failure
   // here removes the folder again, as any failure does.
   RemoveMarkerAside();
-  for (const int fd : {dirFd_, skinsFd_}) {
-    if (const int err = Sync(fd); err != 0) throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
+  const int folders[] = {dirFd_, skinsFd_};
+  for (const int err : SyncAll(folders)) {
+    if (err != 0) throw BuildError(BuildFailure::CannotWrite, skins_.string(), std::strerror(err));
   }
 }
 
@@ -762,6 +777,7 @@ void StagingFolder::Commit() {
 }
 
 void StagingFolder::Discard() {
+  WaitForMarkerSync();
   if (committed_) return;
   if (!partName_.empty() && archiveDirFd_ >= 0) {
     unlinkat(archiveDirFd_, partName_.c_str(), 0);

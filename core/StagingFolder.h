@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tarvel {
@@ -70,6 +71,8 @@ class StagingFolder {
   const std::filesystem::path& StagingPath() const { return stagingPath_; }
 
  private:
+  // Waits for the marker's entry to reach the disk; its error, or 0.
+  int WaitForMarkerSync();
   void MoveOldArchiveAside();
   void RestoreOldArchive();
   void RemoveMarkerAside();
@@ -82,6 +85,10 @@ class StagingFolder {
   int partFd_ = -1;  // open, and locked, until the part is renamed or removed
   int oldArchiveFd_ = -1;  // the replaced archive, locked while it waits aside
   std::vector<int> unsyncedFds_;  // files written, synced and closed by Publish
+  // The marker's entry goes to the disk on a thread of its own while the skin is composed;
+  // the first skin file waits for it.
+  std::thread markerSync_;
+  int markerSyncErr_ = 0;
   std::filesystem::path skins_;
   std::string finalName_;
   std::string stagingName_;
