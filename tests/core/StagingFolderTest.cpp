@@ -643,5 +643,28 @@ TEST(SafeFile, OnlyRegularFilesWithinTheCapAreRead) {
   }
 }
 
+// Picture files are read into a buffer that is not cleared first, mapped in huge pages from
+// 2 MiB on: every size around those edges must come back byte for byte.
+TEST(SafeFile, PictureBytesComeBackWhole) {
+  test::TempDir dir;
+  const std::size_t huge = std::size_t{2} << 20;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, huge - 1, huge, huge + 1, 3 * huge + 12345}) {
+    SCOPED_TRACE(size);
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>((i * 131 + i / 4099) & 0xFF);
+    const fs::path file = dir.Path() / ("f" + std::to_string(size));
+    std::ofstream(file, std::ios::binary) << text;
+    FileBytes bytes = ReadRegularFileBytes(file, 8 * huge);
+    ASSERT_EQ(bytes.size(), size);
+    EXPECT_TRUE(std::equal(bytes.data(), bytes.data() + size, text.data(),
+                           [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }));
+    // Moving hands the buffer over; the moved-from one is empty and can go on its own.
+    FileBytes moved = std::move(bytes);
+    EXPECT_EQ(moved.size(), size);
+    EXPECT_TRUE(bytes.empty());
+  }
+  EXPECT_THROW(ReadRegularFileBytes(dir.Path() / ("f" + std::to_string(huge)), huge - 1), FileReadError);
+}
+
 }  // namespace
 }  // namespace tarvel
