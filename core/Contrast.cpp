@@ -51,6 +51,13 @@ bool StandsApart(Color current, Color normal) {
          DeltaE(current, normal) >= kMinColourApart;
 }
 
+bool ReadsByColour(const GraphicFigure& figure) {
+  return figure.ratio >= kGraphicLeastContrast && figure.apart >= kGraphicColourApart &&
+         figure.chromaApart >= kGraphicChromaApart;
+}
+
+bool GraphicReads(const GraphicFigure& figure, double floor) { return figure.ratio >= floor || ReadsByColour(figure); }
+
 namespace {
 
 struct LinearRgb {

@@ -125,6 +125,29 @@ LintRow RatioRow(std::string check, double ratio, double floor, std::string note
   if (!row.ok && row.note.empty()) row.note = "below the floor";
   return row;
 }
+// A graphic's row: it reads by its luminance contrast or, short of that, by its colour.
+LintRow GraphicRow(std::string check, const GraphicFigure& figure, double floor = kGlyphContrast) {
+  LintRow row = RatioRow(std::move(check), figure.ratio, floor);
+  row.floor += " or hue";
+  row.colourApart = figure.apart;
+  row.chromaApart = figure.chromaApart;
+  char apart[96];
+  std::snprintf(apart, sizeof apart, "OKLab %.2f apart, %.2f of it in hue and chroma", figure.apart, figure.chromaApart);
+  if (!row.ok && ReadsByColour(figure)) {
+    row.ok = true;
+    row.note = std::string("reads by its colour: ") + apart;
+  } else if (!row.ok) {
+    row.note = std::string("below the floor (") + apart + ")";
+  }
+  return row;
+}
+// Of two figures, the one that reads worse: one that does not read before one that does,
+// then the lower luminance contrast.
+GraphicFigure Worse(const GraphicFigure& a, const GraphicFigure& b) {
+  const bool readsA = GraphicReads(a), readsB = GraphicReads(b);
+  if (readsA != readsB) return readsA ? b : a;
+  return b.ratio < a.ratio ? b : a;
+}
 LintRow Absent(std::string check, bool ok, std::string note) {
   LintRow row;
   row.check = std::move(check);
@@ -249,12 +272,15 @@ LintRow CurveRow(const PlayerSkin& skin) {
   const SpriteSpec& line = SpriteOf(Sprite::EqualizerGraphLineColors);
   if (!Covers(p, line)) return WithFile(Absent(check, true, "no graph sprites: players draw no curve"), file);
   const Color background = MostFrequent(ColourCounts(*p, graph.x, graph.y, graph.w, graph.h));
-  double lowest = 21;
+  const OkLab ground = OkLabOf(background);
+  GraphicFigure lowest{21, 1, 1};
   const int quarter = line.h / 4;
   for (int y = line.y + quarter; y < line.y + line.h - quarter; ++y) {
-    lowest = std::min(lowest, ContrastRatio(p->At(line.x, y), background));
+    const Color c = p->At(line.x, y);
+    const OkLab lab = OkLabOf(c);
+    lowest = Worse(lowest, {ContrastRatio(c, background), DeltaE(lab, ground), std::hypot(lab.a - ground.a, lab.b - ground.b)});
   }
-  return WithFile(RatioRow(check, lowest, kGlyphContrast), file);
+  return WithFile(GraphicRow(check, lowest), file);
 }
 
 // How far a control's glyph stands out from the ground right around it, inside the control's
@@ -281,20 +307,20 @@ class FigureMemo {
  public:
   // The figure remembered for these pixels and parameters, or measure(pixels) remembered.
   template <typename Measure>
-  static double Of(std::initializer_list<int> parameters, const std::vector<Color>& pixels, Measure measure) {
-    thread_local std::unordered_map<std::string, double> figures;
+  static GraphicFigure Of(std::initializer_list<int> parameters, const std::vector<Color>& pixels, Measure measure) {
+    thread_local std::unordered_map<std::string, GraphicFigure> figures;
     std::string key(parameters.size() * sizeof(int) + pixels.size() * sizeof(Color), '\0');
     std::memcpy(key.data(), std::data(parameters), parameters.size() * sizeof(int));
     std::memcpy(key.data() + parameters.size() * sizeof(int), pixels.data(), pixels.size() * sizeof(Color));
     if (const auto it = figures.find(key); it != figures.end()) return it->second;
-    const double figure = measure(pixels);
+    const GraphicFigure figure = measure(pixels);
     if (figures.size() >= kRememberedFigures) figures.clear();
     figures.emplace(std::move(key), figure);
     return figure;
   }
 };
 
-double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
+GraphicFigure InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
   const int n = w * h;
   std::vector<OkLab> lab(static_cast<std::size_t>(n));
   std::vector<double> lum(lab.size());
@@ -314,7 +340,7 @@ double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
       inner[i] = std::min({x, y, w - 1 - x, h - 1 - y}) >= edge;
       anyInner = anyInner || inner[i];
     }
-  if (!anyInner) return 1.0;
+  if (!anyInner) return {};
   auto median = [](std::vector<double>& v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
@@ -418,7 +444,7 @@ double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
     }
   // Ink fainter than the face's own spread is still measured (a ghost of a glyph reads 1.2:1,
   // not 1:1); a face with nothing visibly apart from it has no ink.
-  if (most < kLeastVisible) return 1.0;
+  if (most < kLeastVisible) return {};
   const double inkFrom = most < kFaceSpread ? most / 2 : std::max(kFaceSpread, most / 2);
   // Ink lies on the most distinct pixel's side of the face: the dark half of a glossy face is
   // not ink beside white letters.
@@ -430,44 +456,56 @@ double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
   // neither ink nor ground. Where none lies within two pixels, the face's mean is the ground.
   const double groundBelow = most < kFaceSpread ? inkFrom : kFaceSpread;
   auto isGround = [&](int x, int y) { return inFace(x, y) && apart[static_cast<std::size_t>(y * w + x)] < groundBelow; };
-  // Running sums of the ground's luminance and count, for the ground within two pixels of
-  // each ink pixel.
+  // Running sums of the ground's luminance, OKLab colour and count, for the ground within two
+  // pixels of each ink pixel.
   const int w1 = w + 1;
-  std::vector<double> groundSum(static_cast<std::size_t>(w1) * (h + 1), 0);
-  std::vector<int> groundCount(groundSum.size(), 0);
+  struct Sums {
+    double lum = 0, l = 0, a = 0, b = 0;
+    int count = 0;
+    Sums& operator+=(const Sums& o) { return lum += o.lum, l += o.l, a += o.a, b += o.b, count += o.count, *this; }
+    Sums& operator-=(const Sums& o) { return lum -= o.lum, l -= o.l, a -= o.a, b -= o.b, count -= o.count, *this; }
+  };
+  std::vector<Sums> ground(static_cast<std::size_t>(w1) * (h + 1));
   std::vector<char> ink(lab.size(), 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * w + x), at = static_cast<std::size_t>((y + 1) * w1 + x + 1);
-      const bool ground = isGround(x, y);
       ink[i] = isInk(x, y);
-      groundSum[at] = (ground ? lum[i] : 0) + groundSum[at - 1] + groundSum[at - static_cast<std::size_t>(w1)] -
-                      groundSum[at - static_cast<std::size_t>(w1) - 1];
-      groundCount[at] = (ground ? 1 : 0) + groundCount[at - 1] + groundCount[at - static_cast<std::size_t>(w1)] -
-                        groundCount[at - static_cast<std::size_t>(w1) - 1];
+      Sums here;
+      if (isGround(x, y)) here = {lum[i], lab[i].l, lab[i].a, lab[i].b, 1};
+      here += ground[at - 1];
+      here += ground[at - static_cast<std::size_t>(w1)];
+      here -= ground[at - static_cast<std::size_t>(w1) - 1];
+      ground[at] = here;
     }
-  const int faceCount = groundCount.back();
-  if (faceCount == 0) return 1.0;
-  const double faceLum = groundSum.back() / faceCount;
-  auto box = [w1](const auto& table, int x0, int y0, int x1, int y1) {  // x1, y1 excluded
+  const Sums whole = ground.back();
+  if (whole.count == 0) return {};
+  auto box = [&](int x0, int y0, int x1, int y1) {  // x1, y1 excluded
     auto at = [w1](int x, int y) { return static_cast<std::size_t>(y * w1 + x); };
-    return table[at(x1, y1)] - table[at(x0, y1)] - table[at(x1, y0)] + table[at(x0, y0)];
+    Sums s = ground[at(x1, y1)];
+    s -= ground[at(x0, y1)];
+    s -= ground[at(x1, y0)];
+    s += ground[at(x0, y0)];
+    return s;
   };
-  std::vector<double> ratios;
+  std::vector<double> ratios, aparts, chromaAparts;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (!ink[static_cast<std::size_t>(y * w + x)]) continue;
-      const int x0 = std::max(0, x - 2), y0 = std::max(0, y - 2), x1 = std::min(w, x + 3), y1 = std::min(h, y + 3);
-      const int count = box(groundCount, x0, y0, x1, y1);
-      const double ground = count > 0 ? box(groundSum, x0, y0, x1, y1) / count : faceLum;
-      ratios.push_back(ContrastOfLuminances(lum[static_cast<std::size_t>(y * w + x)], ground));
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      if (!ink[i]) continue;
+      Sums near = box(std::max(0, x - 2), std::max(0, y - 2), std::min(w, x + 3), std::min(h, y + 3));
+      if (near.count == 0) near = whole;
+      const OkLab groundLab{near.l / near.count, near.a / near.count, near.b / near.count};
+      ratios.push_back(ContrastOfLuminances(lum[i], near.lum / near.count));
+      aparts.push_back(DeltaE(lab[i], groundLab));
+      chromaAparts.push_back(std::hypot(lab[i].a - groundLab.a, lab[i].b - groundLab.b));
     }
   }
-  if (ratios.empty()) return 1.0;
-  return median(ratios);
+  if (ratios.empty()) return {};
+  return {median(ratios), median(aparts), median(chromaAparts)};
 }
 
-double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
+GraphicFigure InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
   std::vector<Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y * w + x)] = p.At(x0 + x, y0 + y);
@@ -496,7 +534,7 @@ void ButtonRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
       rows.push_back(Absent(check, false, "no readable " + file));
       continue;
     }
-    rows.push_back(WithFile(RatioRow(check, InkContrast(*p, b.x, b.y, b.w, b.h, 2), kGlyphContrast), file));
+    rows.push_back(WithFile(GraphicRow(check, InkContrast(*p, b.x, b.y, b.w, b.h, 2)), file));
   }
 }
 
@@ -537,10 +575,10 @@ LintRow MenuRow(const PlayerSkin& skin) {
   const Picture* p = PictureOf(skin, SheetId::Playlist);
   const std::string file = FileNameOf(skin, SheetId::Playlist);
   if (!p || p->Width() < 249 || p->Height() < 186) return Absent(check, false, "no readable " + file);
-  double lowest = 21;
+  GraphicFigure lowest{21, 1, 1};
   for (int x : {0, 23, 54, 77, 104, 127, 154, 177, 204, 227})
-    for (int y : {111, 130, 149}) lowest = std::min(lowest, InkContrast(*p, x, y, 22, 18, 2));
-  return WithFile(RatioRow(check, lowest, kGlyphContrast), file);
+    for (int y : {111, 130, 149}) lowest = Worse(lowest, InkContrast(*p, x, y, 22, 18, 2));
+  return WithFile(GraphicRow(check, lowest), file);
 }
 
 void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<LintRow>& rows) {
@@ -549,7 +587,7 @@ void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Li
     const std::string file = FileNameOf(skin, g.sheet);
     LintRow row = !p || p->Width() < g.x + g.w || p->Height() < g.y + g.h
                       ? Absent(g.name, false, "no readable " + file)
-                      : WithFile(RatioRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge), kGlyphContrast), file);
+                      : WithFile(GraphicRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge)), file);
     if (g.clutterBar && hidden.clutterBar) row.hidden = true;
     rows.push_back(std::move(row));
   }
@@ -562,7 +600,7 @@ void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Li
     } else if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
       rows.push_back(Absent(g.name, false, "no readable " + file));
     } else {
-      rows.push_back(WithFile(RatioRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge), kGlyphContrast), file));
+      rows.push_back(WithFile(GraphicRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge)), file));
     }
   }
 }
@@ -578,11 +616,12 @@ constexpr double kKnobApart = 0.05;  // OKLab distance of a knob pixel that show
 
 // The measure of KnobOnTrack below on the pixels it reads: the track's (w + 4) x (h + 4) from
 // two pixels above and left of the knob's corner, then the knob's w x h.
-double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
+GraphicFigure KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
   const int W = w + 4, H = h + 4;
   const Color* trackPixels = pixels.data();
   const Color* knobPixels = pixels.data() + static_cast<std::ptrdiff_t>(W) * H;
   std::vector<double> lum(static_cast<std::size_t>(W * H), -1);
+  std::vector<OkLab> lab(lum.size());
   std::vector<char> body(lum.size(), 0);
   int bodyCount = 0;
   // Runs of one colour, in the knob and in the track, take their conversion once.
@@ -596,6 +635,7 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
       const Color shown = onKnob ? knobPixels[y * w + x] : under;
       if (shown == kNoColor) continue;
       lum[i] = RelativeLuminance(shown);
+      lab[i] = OkLabOf(shown);
       if (!onKnob || shown == under) continue;
       if (under != kNoColor) {
         if (shown != lastShown) lastShown = shown, shownLab = OkLabOf(shown);
@@ -603,7 +643,7 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
       }
       if (under == kNoColor || DeltaE(shownLab, underLab) >= kKnobApart) body[i] = 1, ++bodyCount;
     }
-  if (bodyCount == 0) return 0;
+  if (bodyCount == 0) return {0, 0, 0};
   // The track is what lies outside the silhouette, reached from the window's border: pixels of
   // the track's colour enclosed by the knob's ring are the knob's, not the track.
   std::vector<char> outside(lum.size(), 0);
@@ -630,17 +670,24 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
   }
   for (std::size_t i = 0; i < body.size(); ++i)
     if (!outside[i] && lum[i] >= 0 && !body[i]) body[i] = 1, ++bodyCount;
-  std::vector<double> ratios;
-  double bodySum = 0, aroundSum = 0;
-  int aroundCount = 0;
+  // Luminance and OKLab sums of the body and of the track around it.
+  struct Sums {
+    double lum = 0, l = 0, a = 0, b = 0;
+    int count = 0;
+    void Add(double y, const OkLab& c) { lum += y, l += c.l, a += c.a, b += c.b, ++count; }
+    OkLab Lab() const { return {l / count, a / count, b / count}; }
+  };
+  auto chromaApart = [](const OkLab& x, const OkLab& y) { return std::hypot(x.a - y.a, x.b - y.b); };
+  std::vector<double> ratios, aparts, chromaAparts;
+  Sums bodySums, aroundSums;
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * W + x);
       if (!body[i]) {
-        if (lum[i] >= 0) aroundSum += lum[i], ++aroundCount;
+        if (lum[i] >= 0) aroundSums.Add(lum[i], lab[i]);
         continue;
       }
-      bodySum += lum[i];
+      bodySums.Add(lum[i], lab[i]);
       // Only the outline is compared with the track around it: a pixel with track beside it.
       auto isTrack = [&](int xx, int yy) {
         if (xx < 0 || yy < 0 || xx >= W || yy >= H) return false;
@@ -648,20 +695,30 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
         return !body[j] && lum[j] >= 0;
       };
       if (!isTrack(x - 1, y) && !isTrack(x + 1, y) && !isTrack(x, y - 1) && !isTrack(x, y + 1)) continue;
-      double sum = 0;
-      int count = 0;
+      Sums near;
       for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
         for (int xx = std::max(0, x - 2); xx <= std::min(W - 1, x + 2); ++xx) {
           const std::size_t j = static_cast<std::size_t>(yy * W + xx);
           if (body[j] || lum[j] < 0) continue;
-          sum += lum[j], ++count;
+          near.Add(lum[j], lab[j]);
         }
-      ratios.push_back(ContrastOfLuminances(lum[i], sum / count));
+      ratios.push_back(ContrastOfLuminances(lum[i], near.lum / near.count));
+      aparts.push_back(DeltaE(lab[i], near.Lab()));
+      chromaAparts.push_back(chromaApart(lab[i], near.Lab()));
     }
-  double best = aroundCount > 0 ? ContrastOfLuminances(bodySum / bodyCount, aroundSum / aroundCount) : 1.0;
+  GraphicFigure best;
+  if (aroundSums.count > 0) {
+    best = {ContrastOfLuminances(bodySums.lum / bodySums.count, aroundSums.lum / aroundSums.count),
+            DeltaE(bodySums.Lab(), aroundSums.Lab()), chromaApart(bodySums.Lab(), aroundSums.Lab())};
+  }
+  auto median = [](std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
   if (!ratios.empty()) {
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    best = std::max(best, ratios[ratios.size() / 2]);
+    const GraphicFigure outline{median(ratios), median(aparts), median(chromaAparts)};
+    best = {std::max(best.ratio, outline.ratio), std::max(best.apart, outline.apart),
+            std::max(best.chromaApart, outline.chromaApart)};
   }
   return best;
 }
@@ -670,7 +727,7 @@ double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
 // from the knob's corner; the track is read two pixels around the knob too (track gives
 // kNoColor outside it).
 template <typename KnobAt, typename TrackAt>
-double KnobOnTrack(const KnobAt& knob, const TrackAt& track, int w, int h) {
+GraphicFigure KnobOnTrack(const KnobAt& knob, const TrackAt& track, int w, int h) {
   const int W = w + 4, H = h + 4;
   std::vector<Color> pixels(static_cast<std::size_t>(W * H + w * h));
   for (int y = -2; y < h + 2; ++y)
@@ -713,15 +770,15 @@ void KnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Lin
       row = WithFile(Absent(k.name, true, "not applicable: no knob sprite, the track is a fill bar"), file);
     } else {
       const int knobX = k.centred ? frames.x + (frames.w - thumb.w) / 2 : frames.x;
-      const double ratio = KnobOnTrack(
+      const GraphicFigure figure = KnobOnTrack(
           [&](int x, int y) { return p->At(thumb.x + x, thumb.y + y); },
           [&](int x, int y) {
             const int tx = knobX + x, ty = kThumbTop + y;
             return tx < frames.x || ty < 0 || tx >= frames.x + frames.w || ty >= frames.h ? kNoColor : p->At(tx, ty);
           },
           thumb.w, std::min(thumb.h, frames.h - kThumbTop));
-      row = ratio == 0 ? WithFile(Absent(k.name, true, "not applicable: the knob does not show, the track is a fill bar"), file)
-                       : WithFile(RatioRow(k.name, ratio, kGlyphContrast), file);
+      row = figure.ratio == 0 ? WithFile(Absent(k.name, true, "not applicable: the knob does not show, the track is a fill bar"), file)
+                              : WithFile(GraphicRow(k.name, figure), file);
     }
     row.hidden = k.hidden;
     rows.push_back(std::move(row));
@@ -744,18 +801,18 @@ void TrackKnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vecto
     row.hidden = hidden.position;
     rows.push_back(std::move(row));
   } else {
-    double lowest = 21;
+    GraphicFigure lowest{21, 1, 1};
     constexpr int kStop = 8;
     for (int sx = 0; sx <= track.w - thumb.w; sx = sx == track.w - thumb.w ? sx + 1 : std::min(sx + kStop, track.w - thumb.w)) {
-      const double r = KnobOnTrack([&](int x, int y) { return pos->At(thumb.x + x, thumb.y + y); },
+      const GraphicFigure r = KnobOnTrack([&](int x, int y) { return pos->At(thumb.x + x, thumb.y + y); },
                                    [&](int x, int y) {
                                      const int tx = sx + x;
                                      return tx < 0 || y < 0 || tx >= track.w || y >= track.h ? kNoColor : pos->At(tx, y);
                                    },
                                    thumb.w, thumb.h);
-      lowest = std::min(lowest, r == 0 ? 1.0 : r);
+      lowest = Worse(lowest, r.ratio == 0 ? GraphicFigure{} : r);
     }
-    LintRow row = WithFile(RatioRow("position knob", lowest, kGlyphContrast), posFile);
+    LintRow row = WithFile(GraphicRow("position knob", lowest), posFile);
     row.hidden = hidden.position;
     rows.push_back(std::move(row));
   }
@@ -773,20 +830,20 @@ void TrackKnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vecto
     rows.push_back(WithFile(Absent(check, true, "no slider sprites: players draw their own"), eqFile));
     return;
   }
-  double lowest = 21;
+  GraphicFigure lowest{21, 1, 1};
   const int travel = bars.h - knobSprite.h;
   for (int frame = 0; frame < kFrames; ++frame) {
     const int bx = bars.x + kBarStep * (frame % kBarsPerRow), by = bars.y + kRowStep * (frame / kBarsPerRow);
     const int ky = (kFrames - 1 - frame) * travel / (kFrames - 1);
-    const double r = KnobOnTrack([&](int x, int y) { return eq->At(knobSprite.x + x, knobSprite.y + y); },
+    const GraphicFigure r = KnobOnTrack([&](int x, int y) { return eq->At(knobSprite.x + x, knobSprite.y + y); },
                                  [&](int x, int y) {
                                    const int tx = 1 + x, ty = ky + y;
                                    return tx < 0 || ty < 0 || tx >= bars.w || ty >= bars.h ? kNoColor : eq->At(bx + tx, by + ty);
                                  },
                                  knobSprite.w, knobSprite.h);
-    lowest = std::min(lowest, r == 0 ? 1.0 : r);
+    lowest = Worse(lowest, r.ratio == 0 ? GraphicFigure{} : r);
   }
-  rows.push_back(WithFile(RatioRow(check, lowest, kGlyphContrast), eqFile));
+  rows.push_back(WithFile(GraphicRow(check, lowest), eqFile));
 }
 
 // s in lower case (ASCII).

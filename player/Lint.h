@@ -25,6 +25,11 @@ struct LintRow {
   double floorRatio = 0;  // the floor as a number (4.5), 0 for presence checks
   std::string file;       // the file the row read ("shufrep.png"), empty when it read none
   bool hidden = false;    // the skin's own layout (skin.hints) does not show the part: never a failure
+  // Graphic rows (glyphs, knobs, the curve): the OKLab distance of the graphic from its ground
+  // and the part of it in hue and chroma; a graphic short of its luminance floor reads by its
+  // colour where these reach core/Contrast.h's floors (ReadsByColour). 0 for other rows.
+  double colourApart = 0;
+  double chromaApart = 0;
 
   // How far below its floor the row is, as a fraction of the floor: 0 when it reaches it or
   // is not a ratio.

@@ -99,5 +99,27 @@ TEST(ContrastTest, DeltaEIsOkLabDistance) {
   EXPECT_NEAR(std::hypot(OkLabOf(ColorOf(200, 30, 40)).a, OkLabOf(ColorOf(200, 30, 40)).b), OkLchOf(ColorOf(200, 30, 40)).c, 1e-9);
 }
 
+// A graphic reads by luminance at 3:1, or short of it by colour: far enough apart in OKLab,
+// enough of it in hue and chroma, and still 2:1 in luminance.
+TEST(ContrastTest, GraphicsReadByLuminanceOrBySaturatedColour) {
+  const struct {
+    const char* what;
+    GraphicFigure figure;
+    bool reads, byColour;
+  } cases[] = {
+      {"3:1 greys", {3.0, 0.3, 0}, true, false},
+      {"2.8:1 greys: no hue to lend them", {2.8, 0.3, 0}, false, false},
+      {"bright blue on dark grey at 2.5:1", {2.5, 0.27, 0.17}, true, true},
+      {"a hue a small step from its grey", {2.5, 0.15, 0.12}, false, false},
+      {"a tint of the ground's colour", {2.5, 0.3, 0.05}, false, false},
+      {"red on green of one luminance", {1.2, 0.32, 0.32}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(GraphicReads(c.figure), c.reads);
+    EXPECT_EQ(ReadsByColour(c.figure), c.byColour);
+  }
+}
+
 }  // namespace
 }  // namespace tarvel

@@ -295,6 +295,17 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
        },
        ContrastRatio(kSlate, kPale), true},
       {"ink equal to the face", [&](int, int) { return kPale; }, 1.0, false},
+      // A saturated blue on a dark grey reads by its hue though its luminance contrast is
+      // below 3:1; a hue a small step from a grey of its own lightness, or a red and a green
+      // of one luminance (apart only to readers who see both hues), does not.
+      {"saturated blue on dark grey",
+       [&](int x, int y) { return mark(x, y) ? ColorOf(9, 137, 228) : ColorOf(72, 72, 72); },
+       ContrastRatio(ColorOf(9, 137, 228), ColorOf(72, 72, 72)), true},
+      {"a hue a small step from a grey of its lightness",
+       [&](int x, int y) { return mark(x, y) ? ColorOf(96, 128, 176) : ColorOf(128, 128, 128); }, 1.0, false},
+      {"red on green of one luminance",
+       [&](int x, int y) { return mark(x, y) ? ColorOf(224, 64, 64) : ColorOf(48, 160, 48); },
+       ContrastRatio(ColorOf(224, 64, 64), ColorOf(48, 160, 48)), false},
       {"1.5:1 arrow", [&](int x, int y) { return mark(x, y) ? ColorOf(0x8C, 0x8C, 0x8C) : ColorOf(0xB4, 0xB4, 0xB4); },
        ContrastRatio(ColorOf(0x8C, 0x8C, 0x8C), ColorOf(0xB4, 0xB4, 0xB4)), false},
       // A small plate over a busy picture: the columns of picture beside the plate are neither
@@ -377,13 +388,13 @@ const std::map<std::string, std::set<std::string>> kAgreedFailures = {
     {"Debian",
      {"digits (nums_ex.bmp)", "song title (text.bmp)", "playlist Normal vs NormalBG", "playlist Current vs NormalBG", "playlist Current vs Normal", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "clutter bar letters", "equalizer ON glyph", "equalizer AUTO glyph", "playlist SEL ALL glyph", "playlist MISC OPTS glyph", "playlist LOAD LIST glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "position knob", "equalizer slider knob"}},
     {"Default",
-     {"equalizer curve (-6..+6 dB)", "playlist menu glyphs (lowest)", "volume knob", "position knob", "equalizer slider knob"}},
+     {"playlist menu glyphs (lowest)", "volume knob", "position knob", "equalizer slider knob"}},
     {"Ivory",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph"}},
     {"Osmosis",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph"}},
     {"Refugee",
-     {"equalizer curve (-6..+6 dB)", "previous button glyph", "play button glyph", "pause button glyph", "stop button glyph", "next button glyph", "eject button glyph", "shuffle button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "position knob", "equalizer slider knob"}},
+     {"shuffle button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "position knob", "equalizer slider knob"}},
     {"TinyPlayer",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "balance knob", "position knob", "equalizer slider knob"}},
 };
@@ -402,6 +413,10 @@ TEST(LintTest, AudaciousSkinsFailOnlyWhereTheEyeAgrees) {
   const LintReport debian = LintSkinAt(skins / "Debian");
   EXPECT_EQ(debian.Find("volume knob")->figure, "n/a");  // fill bars
   EXPECT_TRUE(debian.Find("volume knob")->ok);
+  const LintReport refugee = LintSkinAt(skins / "Refugee");  // bright blue glyphs on dark grey
+  EXPECT_LT(refugee.Find("play button glyph")->ratio, kGlyphContrast);
+  EXPECT_TRUE(refugee.Find("play button glyph")->ok);
+  EXPECT_GE(refugee.Find("play button glyph")->chromaApart, kGraphicChromaApart);
   const LintReport tiny = LintSkinAt(skins / "TinyPlayer");
   EXPECT_TRUE(tiny.Find("clutter bar letters")->hidden);
   // Every row below its floor in the calibration table, and no other.
