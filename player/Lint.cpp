@@ -320,27 +320,16 @@ class FigureMemo {
   }
 };
 
-GraphicFigure InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
+// The measure of one face: the figure, how many pixels were ink, and the face's box.
+struct FaceFigure {
+  GraphicFigure figure;
+  int inkCount = 0;
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+FaceFigure MeasureFace(const std::vector<OkLab>& lab, const std::vector<double>& lum, const std::vector<char>& inner, int w,
+                       int h) {
   const int n = w * h;
-  std::vector<OkLab> lab(static_cast<std::size_t>(n));
-  std::vector<double> lum(lab.size());
-  std::vector<char> inner(lab.size());
-  bool anyInner = false;
-  // A sheet has few colours: each pixel of the colour just converted takes its conversion.
-  Color last = kNoColor;
-  OkLab lastLab;
-  double lastLum = 0;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * w + x);
-      const Color c = pixels[i];
-      if (c != last || i == 0) last = c, lastLab = OkLabOf(c), lastLum = RelativeLuminance(c);
-      lab[i] = lastLab;
-      lum[i] = lastLum;
-      inner[i] = std::min({x, y, w - 1 - x, h - 1 - y}) >= edge;
-      anyInner = anyInner || inner[i];
-    }
-  if (!anyInner) return {};
+  FaceFigure result;
   auto median = [](std::vector<double>& v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
     return v[v.size() / 2];
@@ -433,6 +422,7 @@ GraphicFigure InkContrastOf(const std::vector<Color>& pixels, int w, int h, int 
   for (char c : inner) innerCount += c != 0;
   if (bestSize * 3 < static_cast<int>(innerCount)) bx0 = 0, by0 = 0, bx1 = w - 1, by1 = h - 1;
   bx0 = std::max(0, bx0 - 1), by0 = std::max(0, by0 - 1), bx1 = std::min(w - 1, bx1 + 1), by1 = std::min(h - 1, by1 + 1);
+  result.x0 = bx0, result.y0 = by0, result.x1 = bx1, result.y1 = by1;
   auto inFace = [&](int x, int y) { return inner[static_cast<std::size_t>(y * w + x)] && x >= bx0 && x <= bx1 && y >= by0 && y <= by1; };
 
   double most = 0;
@@ -444,7 +434,7 @@ GraphicFigure InkContrastOf(const std::vector<Color>& pixels, int w, int h, int 
     }
   // Ink fainter than the face's own spread is still measured (a ghost of a glyph reads 1.2:1,
   // not 1:1); a face with nothing visibly apart from it has no ink.
-  if (most < kLeastVisible) return {};
+  if (most < kLeastVisible) return result;
   const double inkFrom = most < kFaceSpread ? most / 2 : std::max(kFaceSpread, most / 2);
   // Ink lies on the most distinct pixel's side of the face: the dark half of a glossy face is
   // not ink beside white letters.
@@ -479,7 +469,7 @@ GraphicFigure InkContrastOf(const std::vector<Color>& pixels, int w, int h, int 
       ground[at] = here;
     }
   const Sums whole = ground.back();
-  if (whole.count == 0) return {};
+  if (whole.count == 0) return result;
   auto box = [&](int x0, int y0, int x1, int y1) {  // x1, y1 excluded
     auto at = [w1](int x, int y) { return static_cast<std::size_t>(y * w1 + x); };
     Sums s = ground[at(x1, y1)];
@@ -501,8 +491,49 @@ GraphicFigure InkContrastOf(const std::vector<Color>& pixels, int w, int h, int 
       chromaAparts.push_back(std::hypot(lab[i].a - groundLab.a, lab[i].b - groundLab.b));
     }
   }
-  if (ratios.empty()) return {};
-  return {median(ratios), median(aparts), median(chromaAparts)};
+  if (ratios.empty()) return result;
+  result.figure = {median(ratios), median(aparts), median(chromaAparts)};
+  result.inkCount = static_cast<int>(ratios.size());
+  return result;
+}
+
+GraphicFigure InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
+  const int n = w * h;
+  std::vector<OkLab> lab(static_cast<std::size_t>(n));
+  std::vector<double> lum(lab.size());
+  std::vector<char> inner(lab.size());
+  bool anyInner = false;
+  // A sheet has few colours: each pixel of the colour just converted takes its conversion.
+  Color last = kNoColor;
+  OkLab lastLab;
+  double lastLum = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      const Color c = pixels[i];
+      if (c != last || i == 0) last = c, lastLab = OkLabOf(c), lastLum = RelativeLuminance(c);
+      lab[i] = lastLab;
+      lum[i] = lastLum;
+      inner[i] = std::min({x, y, w - 1 - x, h - 1 - y}) >= edge;
+      anyInner = anyInner || inner[i];
+    }
+  if (!anyInner) return {};
+  const FaceFigure first = MeasureFace(lab, lum, inner, w, h);
+  // A control may show more than its face: a strip of the window beside a small plate. Where
+  // the face found first leaves a third of the control or more outside its box, the rest is
+  // measured as a face of its own, and the glyph lies on the face with more ink.
+  std::vector<char> rest(inner.size(), 0);
+  int innerCount = 0, restCount = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * w + x);
+      innerCount += inner[i];
+      rest[i] = inner[i] && (x < first.x0 || x > first.x1 || y < first.y0 || y > first.y1);
+      restCount += rest[i];
+    }
+  if (restCount * 3 < innerCount) return first.figure;
+  const FaceFigure second = MeasureFace(lab, lum, rest, w, h);
+  return second.inkCount > first.inkCount ? second.figure : first.figure;
 }
 
 GraphicFigure InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {

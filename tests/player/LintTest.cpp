@@ -316,6 +316,15 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
          return mark(x, y) ? kSlate : kPale;
        },
        ContrastRatio(kSlate, kPale), true},
+      // A strip of the window's dark frame fills the left of the sprite, a black seam apart
+      // from a grey plate with white letters: the letters are read on the plate.
+      {"a strip of the window beside a small plate",
+       [&](int x, int y) {
+         if (x < 15) return ColorOf(36, 36, 36);
+         if (x == 15) return kBlack;
+         return x >= 17 && x <= 24 && y >= 5 && y <= 9 && x % 2 == 1 ? kWhite : ColorOf(77, 77, 77);
+       },
+       ContrastRatio(kWhite, ColorOf(77, 77, 77)), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -394,7 +403,7 @@ const std::map<std::string, std::set<std::string>> kAgreedFailures = {
     {"Osmosis",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph"}},
     {"Refugee",
-     {"shuffle button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "position knob", "equalizer slider knob"}},
+     {"minimize button glyph", "close button glyph", "shade button glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "position knob", "equalizer slider knob"}},
     {"TinyPlayer",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "balance knob", "position knob", "equalizer slider knob"}},
 };
