@@ -58,6 +58,12 @@ bool ReadsByColour(const GraphicFigure& figure) {
 
 bool GraphicReads(const GraphicFigure& figure, double floor) { return figure.ratio >= floor || ReadsByColour(figure); }
 
+bool LightsApart(Color lit, Color unlit) {
+  if (StandsApart(lit, unlit)) return true;
+  const OkLab a = OkLabOf(lit), b = OkLabOf(unlit);
+  return std::hypot(a.a - b.a, a.b - b.b) >= kGraphicChromaApart;
+}
+
 namespace {
 
 struct LinearRgb {

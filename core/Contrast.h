@@ -56,6 +56,11 @@ double Lightness(Color c);
 // entries' colour (the toggle's glyph when off): by contrast, by lightness or by colour.
 bool StandsApart(Color current, Color normal);
 
+// Whether a lamp or a toggle's face lit stands apart from itself unlit: as the playing entry
+// (StandsApart), or by taking on a hue: kGraphicChromaApart apart in hue and chroma, as a grey
+// lamp that lights green (a shade of the same colour does not).
+bool LightsApart(Color lit, Color unlit);
+
 // c with its lightness moved, hue kept, just far enough that ContrastRatio(result, against)
 // reaches floor: towards white when white stands out more from against, otherwise towards
 // black. c itself when it already reaches the floor. Deterministic: the mix with white or

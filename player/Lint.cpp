@@ -612,6 +612,78 @@ LintRow MenuRow(const PlayerSkin& skin) {
   return WithFile(GraphicRow(check, lowest), file);
 }
 
+// A toggle's lit face beside its unlit one, and a lamp lit beside unlit: what changes when it
+// lights must stand out as the playing entry does from the other entries (2:1, L* 20 or OKLab
+// 0.15 apart), or take on a hue (a grey lamp that lights green): LightsApart. The
+// pixels that change most (at least half as far in OKLab as the one that changes most, and
+// visibly) are compared each with itself unlit; at least kLeastLampPixels of them must stand
+// apart, as a lamp of a single pixel is not seen. The figure is their median contrast.
+constexpr int kLeastLampPixels = 4;
+struct LitFace {
+  SheetId sheet;
+  const char* name;
+  int litX, litY, unlitX, unlitY, w, h;
+};
+constexpr LitFace kLitFaces[] = {
+    {SheetId::ShuffleRepeat, "repeat lit vs unlit", 0, 30, 0, 0, 28, 15},
+    {SheetId::ShuffleRepeat, "shuffle lit vs unlit", 28, 30, 28, 0, 47, 15},
+    {SheetId::ShuffleRepeat, "EQ toggle lit vs unlit", 0, 73, 0, 61, 23, 12},
+    {SheetId::ShuffleRepeat, "PL toggle lit vs unlit", 23, 73, 23, 61, 23, 12},
+    {SheetId::MonoStereo, "stereo lamp lit vs unlit", 0, 0, 0, 12, 29, 12},
+    {SheetId::MonoStereo, "mono lamp lit vs unlit", 29, 0, 29, 12, 27, 12},
+    {SheetId::Equalizer, "equalizer ON lit vs unlit", 69, 119, 10, 119, 26, 12},
+    {SheetId::Equalizer, "equalizer AUTO lit vs unlit", 95, 119, 36, 119, 32, 12},
+};
+
+LintRow LitRow(const LitFace& f, const Picture& p) {
+  struct Change {
+    double apart, ratio;
+    bool standsApart;
+  };
+  std::vector<Change> changes;
+  double most = 0;
+  for (int y = 0; y < f.h; ++y)
+    for (int x = 0; x < f.w; ++x) {
+      const Color lit = p.At(f.litX + x, f.litY + y), unlit = p.At(f.unlitX + x, f.unlitY + y);
+      if (lit == unlit) continue;
+      const double apart = DeltaE(lit, unlit);
+      if (apart < kLeastVisible) continue;
+      most = std::max(most, apart);
+      changes.push_back({apart, ContrastRatio(lit, unlit), LightsApart(lit, unlit)});
+    }
+  std::erase_if(changes, [&](const Change& c) { return c.apart < most / 2; });
+  std::vector<double> ratios, aparts;
+  int standing = 0;
+  for (const Change& c : changes) ratios.push_back(c.ratio), aparts.push_back(c.apart), standing += c.standsApart;
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  LintRow row = RatioRow(f.name, changes.empty() ? 1.0 : median(ratios), kCurrentContrast);
+  row.floor += " or apart";
+  row.colourApart = median(aparts);
+  row.ok = standing >= kLeastLampPixels;
+  char note[128];
+  if (changes.empty()) {
+    std::snprintf(note, sizeof note, "lit and unlit look the same");
+  } else {
+    std::snprintf(note, sizeof note, "%d pixels change (OKLab %.2f apart), %d of them stand apart (2:1, L* 20, OKLab 0.15 or a hue 0.1 apart)",
+                  static_cast<int>(changes.size()), row.colourApart, standing);
+  }
+  row.note = row.ok ? "" : note;
+  return row;
+}
+
+void LitRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
+  for (const LitFace& f : kLitFaces) {
+    const Picture* p = PictureOf(skin, f.sheet);
+    const std::string file = FileNameOf(skin, f.sheet);
+    const bool covers = p && p->Width() >= std::max(f.litX, f.unlitX) + f.w && p->Height() >= std::max(f.litY, f.unlitY) + f.h;
+    rows.push_back(covers ? WithFile(LitRow(f, *p), file) : Absent(f.name, false, "no readable " + file));
+  }
+}
+
 void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<LintRow>& rows) {
   for (const Face& g : kFaces) {
     const Picture* p = PictureOf(skin, g.sheet);
@@ -975,6 +1047,7 @@ LintReport LintSkin(const PlayerSkin& skin, const HiddenParts& hidden) {
   report.rows.push_back(CurveRow(skin));
   ButtonRows(skin, report.rows);
   GlyphRows(skin, hidden, report.rows);
+  LitRows(skin, report.rows);
   KnobRows(skin, hidden, report.rows);
   TrackKnobRows(skin, hidden, report.rows);
   for (LintRow& row : report.rows) {

@@ -91,6 +91,15 @@ TEST(ContrastTest, CurrentStandsApartByRatioLightnessOrColour) {
   EXPECT_FALSE(StandsApart(ColorOf(0xE0, 0xE0, 0xE0), kWhite));            // a shade of grey
 }
 
+// A lamp lights apart from itself unlit as the playing entry stands apart, or by taking on a
+// hue; a shade of its own colour is not enough.
+TEST(ContrastTest, LampsLightApartByContrastOrByHue) {
+  EXPECT_TRUE(LightsApart(ColorOf(0x43, 0x9F, 0x4A), ColorOf(0x8E, 0x8E, 0x8B)));   // grey to green, 1.0:1
+  EXPECT_TRUE(LightsApart(kWhite, ColorOf(0x40, 0x40, 0x40)));                       // by contrast
+  EXPECT_FALSE(LightsApart(ColorOf(0x7E, 0xA9, 0xCE), ColorOf(0xA7, 0xC4, 0xDD)));  // a darker shade of blue
+  EXPECT_FALSE(LightsApart(ColorOf(140, 140, 140), ColorOf(128, 128, 128)));         // a lighter grey
+}
+
 TEST(ContrastTest, DeltaEIsOkLabDistance) {
   EXPECT_NEAR(DeltaE(kWhite, kBlack), 1.0, 1e-3);
   EXPECT_NEAR(DeltaE(ColorOf(0x60, 0x40, 0x20), ColorOf(0x60, 0x40, 0x20)), 0.0, 1e-9);
