@@ -468,6 +468,24 @@ FaceFigure MeasureFace(const std::vector<OkLab>& lab, const std::vector<double>&
       here -= ground[at - static_cast<std::size_t>(w1) - 1];
       ground[at] = here;
     }
+  // A line of ink along three quarters or more of a side of the face's box, ten pixels long or
+  // longer, is a bevel's light or shadow a pixel further in than the edge allowed for: not a
+  // glyph (the bar of a 9 x 9 minimize button is shorter).
+  constexpr int kLeastBevelLine = 10;
+  auto dropBevelLine = [&](int x0, int y0, int x1, int y1) {
+    const int length = std::max(x1 - x0, y1 - y0) + 1;
+    if (length < kLeastBevelLine) return;
+    int count = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) count += ink[static_cast<std::size_t>(y * w + x)];
+    if (4 * count < 3 * length) return;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) ink[static_cast<std::size_t>(y * w + x)] = 0;
+  };
+  dropBevelLine(bx0, by0, bx1, by0);
+  dropBevelLine(bx0, by1, bx1, by1);
+  dropBevelLine(bx0, by0, bx0, by1);
+  dropBevelLine(bx1, by0, bx1, by1);
   const Sums whole = ground.back();
   if (whole.count == 0) return result;
   auto box = [&](int x0, int y0, int x1, int y1) {  // x1, y1 excluded

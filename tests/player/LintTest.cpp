@@ -325,6 +325,15 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
          return mark(x, y) ? kSlate : kPale;
        },
        ContrastRatio(kSlate, kPale), true},
+      // A bevel three pixels deep: its innermost shadow line runs along the face's right and
+      // bottom sides, inside the two-pixel edge, and is not ink.
+      {"a bevel's shadow a pixel further in",
+       [&](int x, int y) {
+         if (x > 25 || y > 12) return ColorOf(0x2C, 0x2B, 0x43);
+         if (x == 25 || y == 12) return ColorOf(0x7B, 0x84, 0x94);
+         return mark(x, y) ? kSlate : kPale;
+       },
+       ContrastRatio(kSlate, kPale), true},
       // The same arrow with a one-pixel drop shadow of a softer shade below and right of it.
       {"arrow with a soft shadow",
        [&](int x, int y) {
