@@ -331,9 +331,9 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
        [&](int x, int y) {
          if (x > 25 || y > 12) return ColorOf(0x2C, 0x2B, 0x43);
          if (x == 25 || y == 12) return ColorOf(0x7B, 0x84, 0x94);
-         return mark(x, y) ? kSlate : kPale;
+         return mark(x, y) ? ColorOf(0x4A, 0x5A, 0x6B) : kPale;
        },
-       ContrastRatio(kSlate, kPale), true},
+       ContrastRatio(ColorOf(0x4A, 0x5A, 0x6B), kPale), true},
       // The same arrow with a one-pixel drop shadow of a softer shade below and right of it.
       {"arrow with a soft shadow",
        [&](int x, int y) {
