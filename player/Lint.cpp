@@ -800,7 +800,7 @@ GraphicFigure KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
   };
   auto chromaApart = [](const OkLab& x, const OkLab& y) { return std::hypot(x.a - y.a, x.b - y.b); };
   std::vector<double> ratios, aparts, chromaAparts;
-  Sums bodySums, aroundSums;
+  Sums bodySums, aroundSums, interiorSums;
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * W + x);
@@ -815,7 +815,10 @@ GraphicFigure KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
         const std::size_t j = static_cast<std::size_t>(yy * W + xx);
         return !body[j] && lum[j] >= 0;
       };
-      if (!isTrack(x - 1, y) && !isTrack(x + 1, y) && !isTrack(x, y - 1) && !isTrack(x, y + 1)) continue;
+      if (!isTrack(x - 1, y) && !isTrack(x + 1, y) && !isTrack(x, y - 1) && !isTrack(x, y + 1)) {
+        interiorSums.Add(lum[i], lab[i]);
+        continue;
+      }
       Sums near;
       for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
         for (int xx = std::max(0, x - 2); xx <= std::min(W - 1, x + 2); ++xx) {
@@ -828,9 +831,15 @@ GraphicFigure KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
       chromaAparts.push_back(chromaApart(lab[i], near.Lab()));
     }
   GraphicFigure best;
-  if (aroundSums.count > 0) {
-    best = {ContrastOfLuminances(bodySums.lum / bodySums.count, aroundSums.lum / aroundSums.count),
-            DeltaE(bodySums.Lab(), aroundSums.Lab()), chromaApart(bodySums.Lab(), aroundSums.Lab())};
+  auto better = [&](const GraphicFigure& f) {
+    best = {std::max(best.ratio, f.ratio), std::max(best.apart, f.apart), std::max(best.chromaApart, f.chromaApart)};
+  };
+  // The whole silhouette against the track around it, and its inside (the knob's face within
+  // its outline: a light knob in a dark ring on a dark track shows by its face).
+  for (const Sums* part : {&bodySums, &interiorSums}) {
+    if (aroundSums.count == 0 || part->count == 0) continue;
+    better({ContrastOfLuminances(part->lum / part->count, aroundSums.lum / aroundSums.count),
+            DeltaE(part->Lab(), aroundSums.Lab()), chromaApart(part->Lab(), aroundSums.Lab())});
   }
   auto median = [](std::vector<double>& v) {
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
