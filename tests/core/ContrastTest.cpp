@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Contrast.h"
+#include "core/ReadabilityMeasure.h"
 
 namespace tarvel {
 namespace {
@@ -128,6 +129,38 @@ TEST(ContrastTest, GraphicsReadByLuminanceOrBySaturatedColour) {
     EXPECT_EQ(GraphicReads(c.figure), c.reads);
     EXPECT_EQ(ReadsByColour(c.figure), c.byColour);
   }
+}
+
+// The glyph and knob measures on raw pixels, as the legible style may call them: a dark mark
+// on a pale bevelled face reads as the mark against the face, a face with no mark is 1:1; a
+// knob of the track's own colour is not there (ratio 0) and a grey ring on a pale track reads
+// as the ring does.
+TEST(ContrastTest, GlyphAndKnobMeasuresOnRawPixels) {
+  constexpr Color kFace = ColorOf(0xBD, 0xCE, 0xD6), kMark = ColorOf(0x2F, 0x37, 0x4D);
+  constexpr int w = 23, h = 18;
+  auto button = [&](bool marked) {
+    std::vector<Color> pixels(static_cast<std::size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Color c = x < 2 || y < 2 ? kWhite : x > w - 3 || y > h - 3 ? ColorOf(0x5A, 0x6B, 0x73) : kFace;
+        if (marked && x >= 8 && x <= 14 && y >= 6 && y <= 11) c = kMark;
+        pixels[static_cast<std::size_t>(y * w + x)] = c;
+      }
+    return pixels;
+  };
+  EXPECT_NEAR(GlyphOnFace(button(true), w, h, 2).ratio, ContrastRatio(kMark, kFace), 0.05);
+  EXPECT_TRUE(GraphicReads(GlyphOnFace(button(true), w, h, 2)));
+  EXPECT_NEAR(GlyphOnFace(button(false), w, h, 2).ratio, 1.0, 1e-9);
+
+  constexpr Color kTrack = ColorOf(0xE6, 0xE7, 0xE6), kRing = ColorOf(0x94, 0x94, 0x94);
+  constexpr int kw = 14, kh = 11;
+  const std::vector<Color> track(static_cast<std::size_t>((kw + 4) * (kh + 4)), kTrack);
+  std::vector<Color> knob(static_cast<std::size_t>(kw * kh), kTrack);
+  EXPECT_EQ(KnobOnTrack(track, knob, kw, kh).ratio, 0);
+  for (int y = 2; y < 9; ++y)
+    for (int x = 3; x < 10; ++x)
+      if (y == 2 || y == 8 || x == 3 || x == 9) knob[static_cast<std::size_t>(y * kw + x)] = kRing;
+  EXPECT_NEAR(KnobOnTrack(track, knob, kw, kh).ratio, ContrastRatio(kRing, kTrack), 0.1);
 }
 
 }  // namespace
