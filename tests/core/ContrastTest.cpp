@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Contrast.h"
@@ -161,6 +162,20 @@ TEST(ContrastTest, GlyphAndKnobMeasuresOnRawPixels) {
     for (int x = 3; x < 10; ++x)
       if (y == 2 || y == 8 || x == 3 || x == 9) knob[static_cast<std::size_t>(y * kw + x)] = kRing;
   EXPECT_NEAR(KnobOnTrack(track, knob, kw, kh).ratio, ContrastRatio(kRing, kTrack), 0.1);
+
+  // A light knob inside a two-pixel near-black outline, on a slate track with a bright green
+  // band through it: the outline hardly parts from the track and the whole silhouette's mean
+  // is grey, but the knob's face within its outline stands out plainly.
+  constexpr Color kNavy = ColorOf(0x30, 0x30, 0x48), kGreen = ColorOf(0x1E, 0x9E, 0x1E);
+  std::vector<Color> banded(track.size());
+  for (int y = 0; y < kh + 4; ++y)
+    for (int x = 0; x < kw + 4; ++x) banded[static_cast<std::size_t>(y * (kw + 4) + x)] = y >= 6 && y <= 8 ? kGreen : kNavy;
+  for (int y = 0; y < kh; ++y)
+    for (int x = 0; x < kw; ++x) {
+      const bool outline = std::min({x, y, kw - 1 - x, kh - 1 - y}) < 2;
+      knob[static_cast<std::size_t>(y * kw + x)] = outline ? ColorOf(0x0B, 0x0F, 0x16) : ColorOf(0xAD, 0xBC, 0xC4);
+    }
+  EXPECT_TRUE(GraphicReads(KnobOnTrack(banded, knob, kw, kh)));
 }
 
 }  // namespace
