@@ -51,6 +51,19 @@ bool StandsApart(Color current, Color normal) {
          DeltaE(current, normal) >= kMinColourApart;
 }
 
+bool ReadsByColour(const GraphicFigure& figure) {
+  return figure.ratio >= kGraphicLeastContrast && figure.apart >= kGraphicColourApart &&
+         figure.chromaApart >= kGraphicChromaApart;
+}
+
+bool GraphicReads(const GraphicFigure& figure, double floor) { return figure.ratio >= floor || ReadsByColour(figure); }
+
+bool LightsApart(Color lit, Color unlit) {
+  if (StandsApart(lit, unlit)) return true;
+  const OkLab a = OkLabOf(lit), b = OkLabOf(unlit);
+  return std::hypot(a.a - b.a, a.b - b.b) >= kGraphicChromaApart;
+}
+
 namespace {
 
 struct LinearRgb {

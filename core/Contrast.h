@@ -17,6 +17,31 @@ inline constexpr double kCurrentContrast = 2.0;
 inline constexpr double kMinLightnessApart = 20.0;
 inline constexpr double kMinColourApart = 0.15;
 
+// How a graphic (a glyph, a knob, the equalizer curve) stands out from the ground around it:
+// its luminance contrast, its OKLab distance, and the part of that distance in hue and chroma
+// (the a-b plane; 0 between greys).
+struct GraphicFigure {
+  double ratio = 1;
+  double apart = 0;
+  double chromaApart = 0;
+};
+// A graphic short of its luminance floor still reads where it differs in colour too: a
+// saturated glyph on a grey face (bright blue on dark grey at 2.5:1) is found by its hue, as
+// the eye lends saturated colours more brightness than their luminance. It reads when it lies
+// kGraphicColourApart apart in OKLab (twice a plain difference), at least kGraphicChromaApart
+// of it in hue and chroma (a plain difference by colour alone; so a grey a shade too pale is
+// held to the luminance floor alone), and keeps at least kGraphicLeastContrast of luminance
+// contrast (so that readers who do not see the hue still find it by its lightness). Calibrated
+// on the skins Audacious ships (docs/lint-calibration.md).
+inline constexpr double kGraphicColourApart = 0.2;
+inline constexpr double kGraphicChromaApart = 0.1;
+inline constexpr double kGraphicLeastContrast = 2.0;
+// Whether a graphic with this figure reads against floor (kGlyphContrast for graphics): by
+// luminance contrast, or by colour as above.
+bool GraphicReads(const GraphicFigure& figure, double floor = kGlyphContrast);
+// Whether it reads by colour where its luminance contrast falls short.
+bool ReadsByColour(const GraphicFigure& figure);
+
 // WCAG 2 relative luminance of an sRGB colour: 0 (black) .. 1 (white).
 double RelativeLuminance(Color c);
 
@@ -30,6 +55,11 @@ double Lightness(Color c);
 // Whether the playing entry's colour (or a lit toggle's glyph) stands apart from the other
 // entries' colour (the toggle's glyph when off): by contrast, by lightness or by colour.
 bool StandsApart(Color current, Color normal);
+
+// Whether a lamp or a toggle's face lit stands apart from itself unlit: as the playing entry
+// (StandsApart), or by taking on a hue: kGraphicChromaApart apart in hue and chroma, as a grey
+// lamp that lights green (a shade of the same colour does not).
+bool LightsApart(Color lit, Color unlit);
 
 // c with its lightness moved, hue kept, just far enough that ContrastRatio(result, against)
 // reaches floor: towards white when white stands out more from against, otherwise towards

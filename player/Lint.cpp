@@ -6,13 +6,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <initializer_list>
 #include <functional>
 #include <iterator>
-#include <unordered_map>
 
 #include "core/Contrast.h"
+#include "core/ReadabilityMeasure.h"
 #include "core/SafeFile.h"
 #include "core/SkinArchive.h"
 #include "core/SpriteTable.h"
@@ -124,6 +122,29 @@ LintRow RatioRow(std::string check, double ratio, double floor, std::string note
   row.floorRatio = floor;
   if (!row.ok && row.note.empty()) row.note = "below the floor";
   return row;
+}
+// A graphic's row: it reads by its luminance contrast or, short of that, by its colour.
+LintRow GraphicRow(std::string check, const GraphicFigure& figure, double floor = kGlyphContrast) {
+  LintRow row = RatioRow(std::move(check), figure.ratio, floor);
+  row.floor += " or hue";
+  row.colourApart = figure.apart;
+  row.chromaApart = figure.chromaApart;
+  char apart[96];
+  std::snprintf(apart, sizeof apart, "OKLab %.2f apart, %.2f of it in hue and chroma", figure.apart, figure.chromaApart);
+  if (!row.ok && ReadsByColour(figure)) {
+    row.ok = true;
+    row.note = std::string("reads by its colour: ") + apart;
+  } else if (!row.ok) {
+    row.note = std::string("below the floor (") + apart + ")";
+  }
+  return row;
+}
+// Of two figures, the one that reads worse: one that does not read before one that does,
+// then the lower luminance contrast.
+GraphicFigure Worse(const GraphicFigure& a, const GraphicFigure& b) {
+  const bool readsA = GraphicReads(a), readsB = GraphicReads(b);
+  if (readsA != readsB) return readsA ? b : a;
+  return b.ratio < a.ratio ? b : a;
 }
 LintRow Absent(std::string check, bool ok, std::string note) {
   LintRow row;
@@ -249,229 +270,15 @@ LintRow CurveRow(const PlayerSkin& skin) {
   const SpriteSpec& line = SpriteOf(Sprite::EqualizerGraphLineColors);
   if (!Covers(p, line)) return WithFile(Absent(check, true, "no graph sprites: players draw no curve"), file);
   const Color background = MostFrequent(ColourCounts(*p, graph.x, graph.y, graph.w, graph.h));
-  double lowest = 21;
+  const OkLab ground = OkLabOf(background);
+  GraphicFigure lowest{21, 1, 1};
   const int quarter = line.h / 4;
   for (int y = line.y + quarter; y < line.y + line.h - quarter; ++y) {
-    lowest = std::min(lowest, ContrastRatio(p->At(line.x, y), background));
+    const Color c = p->At(line.x, y);
+    const OkLab lab = OkLabOf(c);
+    lowest = Worse(lowest, {ContrastRatio(c, background), DeltaE(lab, ground), std::hypot(lab.a - ground.a, lab.b - ground.b)});
   }
-  return WithFile(RatioRow(check, lowest, kGlyphContrast), file);
-}
-
-// How far a control's glyph stands out from the ground right around it, inside the control's
-// own face, as the eye reads it:
-// - the face is what most of the control shows: the commonest colour (in OKLab) of the pixels
-//   inside its bevelled edge (edge pixels wide on each side, where light and shadow lie, never
-//   ink), and its extent the box (one pixel wider) of the largest connected patch of pixels
-//   near that colour, so that picture showing past a small plate is not read as ink or ground;
-// - the ink is the pixels most distinct from the face: at least kFaceSpread from it, at
-//   least half as far as the most distinct pixel (so a bevel's or a shadow's softer shade is
-//   not counted as ink) and nearer that pixel's colour than the face's (so the dark half of
-//   a glossy face is not ink beside white letters);
-// - each ink pixel is compared with the mean luminance of the face's pixels (within
-//   kFaceSpread of it) within two pixels of it; the figure is the median. A face without ink (nothing visibly apart from
-//   it) is 1:1.
-constexpr double kFaceSpread = 0.1;     // OKLab distance within which pixels belong to the face
-constexpr double kLeastVisible = 0.02;  // the least OKLab distance the eye tells apart
-
-// The figures of the faces and knobs measured last, by the pixels they were measured on: a
-// preview refresh lints the skin again and most sprites have not changed since. Kept per
-// thread; forgotten all at once when it grows past kRememberedFigures.
-constexpr std::size_t kRememberedFigures = 256;
-class FigureMemo {
- public:
-  // The figure remembered for these pixels and parameters, or measure(pixels) remembered.
-  template <typename Measure>
-  static double Of(std::initializer_list<int> parameters, const std::vector<Color>& pixels, Measure measure) {
-    thread_local std::unordered_map<std::string, double> figures;
-    std::string key(parameters.size() * sizeof(int) + pixels.size() * sizeof(Color), '\0');
-    std::memcpy(key.data(), std::data(parameters), parameters.size() * sizeof(int));
-    std::memcpy(key.data() + parameters.size() * sizeof(int), pixels.data(), pixels.size() * sizeof(Color));
-    if (const auto it = figures.find(key); it != figures.end()) return it->second;
-    const double figure = measure(pixels);
-    if (figures.size() >= kRememberedFigures) figures.clear();
-    figures.emplace(std::move(key), figure);
-    return figure;
-  }
-};
-
-double InkContrastOf(const std::vector<Color>& pixels, int w, int h, int edge) {
-  const int n = w * h;
-  std::vector<OkLab> lab(static_cast<std::size_t>(n));
-  std::vector<double> lum(lab.size());
-  std::vector<char> inner(lab.size());
-  bool anyInner = false;
-  // A sheet has few colours: each pixel of the colour just converted takes its conversion.
-  Color last = kNoColor;
-  OkLab lastLab;
-  double lastLum = 0;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * w + x);
-      const Color c = pixels[i];
-      if (c != last || i == 0) last = c, lastLab = OkLabOf(c), lastLum = RelativeLuminance(c);
-      lab[i] = lastLab;
-      lum[i] = lastLum;
-      inner[i] = std::min({x, y, w - 1 - x, h - 1 - y}) >= edge;
-      anyInner = anyInner || inner[i];
-    }
-  if (!anyInner) return 1.0;
-  auto median = [](std::vector<double>& v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-  };
-  // The face's colour: the densest cell of OKLab (cells kCell wide, each counted with its 26
-  // neighbours), the mean of the inner pixels in it.
-  constexpr double kCell = 0.04;
-  auto cellOf = [](const OkLab& c) {
-    auto axis = [](double v) { return static_cast<std::int64_t>(std::lround(v / kCell) + 64); };
-    return (axis(c.l) << 16) | (axis(c.a) << 8) | axis(c.b);
-  };
-  std::vector<std::int64_t> cellAt(lab.size(), 0);
-  std::vector<std::int64_t> keys;
-  for (std::size_t i = 0; i < lab.size(); ++i)
-    if (inner[i]) keys.push_back(cellAt[i] = cellOf(lab[i]));
-  std::sort(keys.begin(), keys.end());
-  // Each cell once with its count, in the keys' order.
-  std::vector<std::pair<std::int64_t, int>> cells;
-  for (std::int64_t key : keys) {
-    if (cells.empty() || cells.back().first != key) cells.emplace_back(key, 0);
-    ++cells.back().second;
-  }
-  // The counts by cell in a dense grid over the cells' extent and one cell around it, for the
-  // 27 look-ups of each cell.
-  auto lOf = [](std::int64_t key) { return static_cast<int>(key >> 16); };
-  auto aOf = [](std::int64_t key) { return static_cast<int>((key >> 8) & 255); };
-  auto bOf = [](std::int64_t key) { return static_cast<int>(key & 255); };
-  int l0 = lOf(cells.front().first), l1 = l0, a0 = aOf(cells.front().first), a1 = a0, b0 = bOf(cells.front().first), b1 = b0;
-  for (const auto& cell : cells) {
-    l0 = std::min(l0, lOf(cell.first)), l1 = std::max(l1, lOf(cell.first));
-    a0 = std::min(a0, aOf(cell.first)), a1 = std::max(a1, aOf(cell.first));
-    b0 = std::min(b0, bOf(cell.first)), b1 = std::max(b1, bOf(cell.first));
-  }
-  const int gl = l1 - l0 + 3, ga = a1 - a0 + 3, gb = b1 - b0 + 3;
-  std::vector<int> grid(static_cast<std::size_t>(gl) * static_cast<std::size_t>(ga) * static_cast<std::size_t>(gb), 0);
-  auto gridAt = [&](int l, int a, int b) {
-    return static_cast<std::size_t>(((l - l0 + 1) * ga + (a - a0 + 1)) * gb + (b - b0 + 1));
-  };
-  for (const auto& [key, count] : cells) grid[gridAt(lOf(key), aOf(key), bOf(key))] = count;
-  // The cell's axes lie far inside their eight bits (OKLab of sRGB spans under 26 cells an
-  // axis around 64), so a neighbour's key is the key with each axis moved.
-  std::int64_t densest = keys.front();
-  int densestCount = -1;
-  for (const auto& [key, count] : cells) {
-    const int l = lOf(key), a = aOf(key), b = bOf(key);
-    int around = 0;
-    for (int dl = -1; dl <= 1; ++dl)
-      for (int da = -1; da <= 1; ++da)
-        for (int db = -1; db <= 1; ++db) around += grid[gridAt(l + dl, a + da, b + db)];
-    if (around > densestCount) densestCount = around, densest = key;
-  }
-  OkLab face;
-  int inCell = 0;
-  for (std::size_t i = 0; i < lab.size(); ++i)
-    if (inner[i] && cellAt[i] == densest) face.l += lab[i].l, face.a += lab[i].a, face.b += lab[i].b, ++inCell;
-  face.l /= inCell, face.a /= inCell, face.b /= inCell;
-  std::vector<double> apart(lab.size());
-  for (std::size_t i = 0; i < lab.size(); ++i) apart[i] = DeltaE(lab[i], face);
-
-  // The largest 4-connected patch of inner pixels near the face colour, and its box.
-  std::vector<int> patch(lab.size(), -1);
-  int bestSize = 0, bx0 = 0, by0 = 0, bx1 = w - 1, by1 = h - 1;
-  std::vector<int> stack;
-  for (int start = 0; start < n; ++start) {
-    const std::size_t s = static_cast<std::size_t>(start);
-    if (!inner[s] || patch[s] >= 0 || apart[s] >= kFaceSpread) continue;
-    int size = 0, px0 = w, py0 = h, px1 = -1, py1 = -1;
-    stack.assign(1, start);
-    patch[s] = start;
-    while (!stack.empty()) {
-      const int at = stack.back();
-      stack.pop_back();
-      const int x = at % w, y = at / w;
-      ++size, px0 = std::min(px0, x), px1 = std::max(px1, x), py0 = std::min(py0, y), py1 = std::max(py1, y);
-      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-      for (const auto& q : next) {
-        if (q[0] < 0 || q[1] < 0 || q[0] >= w || q[1] >= h) continue;
-        const std::size_t j = static_cast<std::size_t>(q[1] * w + q[0]);
-        if (!inner[j] || patch[j] >= 0 || apart[j] >= kFaceSpread) continue;
-        patch[j] = start;
-        stack.push_back(q[1] * w + q[0]);
-      }
-    }
-    if (size > bestSize) bestSize = size, bx0 = px0, by0 = py0, bx1 = px1, by1 = py1;
-  }
-  // A patch of less than a third of the face is a face of many shades (a shaded disc, a
-  // gradient), not a plate: then the whole face counts. Ink may touch the patch's box, so the
-  // box reaches one pixel further.
-  std::size_t innerCount = 0;
-  for (char c : inner) innerCount += c != 0;
-  if (bestSize * 3 < static_cast<int>(innerCount)) bx0 = 0, by0 = 0, bx1 = w - 1, by1 = h - 1;
-  bx0 = std::max(0, bx0 - 1), by0 = std::max(0, by0 - 1), bx1 = std::min(w - 1, bx1 + 1), by1 = std::min(h - 1, by1 + 1);
-  auto inFace = [&](int x, int y) { return inner[static_cast<std::size_t>(y * w + x)] && x >= bx0 && x <= bx1 && y >= by0 && y <= by1; };
-
-  double most = 0;
-  OkLab inkColour = face;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * w + x);
-      if (inFace(x, y) && apart[i] > most) most = apart[i], inkColour = lab[i];
-    }
-  // Ink fainter than the face's own spread is still measured (a ghost of a glyph reads 1.2:1,
-  // not 1:1); a face with nothing visibly apart from it has no ink.
-  if (most < kLeastVisible) return 1.0;
-  const double inkFrom = most < kFaceSpread ? most / 2 : std::max(kFaceSpread, most / 2);
-  // Ink lies on the most distinct pixel's side of the face: the dark half of a glossy face is
-  // not ink beside white letters.
-  auto isInk = [&](int x, int y) {
-    const std::size_t i = static_cast<std::size_t>(y * w + x);
-    return inFace(x, y) && apart[i] >= inkFrom && DeltaE(lab[i], inkColour) < apart[i];
-  };
-  // The ground is the face's own shades: a glyph's soft shadow or its anti-aliased rim is
-  // neither ink nor ground. Where none lies within two pixels, the face's mean is the ground.
-  const double groundBelow = most < kFaceSpread ? inkFrom : kFaceSpread;
-  auto isGround = [&](int x, int y) { return inFace(x, y) && apart[static_cast<std::size_t>(y * w + x)] < groundBelow; };
-  // Running sums of the ground's luminance and count, for the ground within two pixels of
-  // each ink pixel.
-  const int w1 = w + 1;
-  std::vector<double> groundSum(static_cast<std::size_t>(w1) * (h + 1), 0);
-  std::vector<int> groundCount(groundSum.size(), 0);
-  std::vector<char> ink(lab.size(), 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * w + x), at = static_cast<std::size_t>((y + 1) * w1 + x + 1);
-      const bool ground = isGround(x, y);
-      ink[i] = isInk(x, y);
-      groundSum[at] = (ground ? lum[i] : 0) + groundSum[at - 1] + groundSum[at - static_cast<std::size_t>(w1)] -
-                      groundSum[at - static_cast<std::size_t>(w1) - 1];
-      groundCount[at] = (ground ? 1 : 0) + groundCount[at - 1] + groundCount[at - static_cast<std::size_t>(w1)] -
-                        groundCount[at - static_cast<std::size_t>(w1) - 1];
-    }
-  const int faceCount = groundCount.back();
-  if (faceCount == 0) return 1.0;
-  const double faceLum = groundSum.back() / faceCount;
-  auto box = [w1](const auto& table, int x0, int y0, int x1, int y1) {  // x1, y1 excluded
-    auto at = [w1](int x, int y) { return static_cast<std::size_t>(y * w1 + x); };
-    return table[at(x1, y1)] - table[at(x0, y1)] - table[at(x1, y0)] + table[at(x0, y0)];
-  };
-  std::vector<double> ratios;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      if (!ink[static_cast<std::size_t>(y * w + x)]) continue;
-      const int x0 = std::max(0, x - 2), y0 = std::max(0, y - 2), x1 = std::min(w, x + 3), y1 = std::min(h, y + 3);
-      const int count = box(groundCount, x0, y0, x1, y1);
-      const double ground = count > 0 ? box(groundSum, x0, y0, x1, y1) / count : faceLum;
-      ratios.push_back(ContrastOfLuminances(lum[static_cast<std::size_t>(y * w + x)], ground));
-    }
-  }
-  if (ratios.empty()) return 1.0;
-  return median(ratios);
-}
-
-double InkContrast(const Picture& p, int x0, int y0, int w, int h, int edge) {
-  std::vector<Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y * w + x)] = p.At(x0 + x, y0 + y);
-  return FigureMemo::Of({0, w, h, edge}, pixels, [&](const std::vector<Color>& face) { return InkContrastOf(face, w, h, edge); });
+  return WithFile(GraphicRow(check, lowest), file);
 }
 
 // A control to be read: a rectangle of a sheet and its bevelled edge's width (0 where the
@@ -496,7 +303,7 @@ void ButtonRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
       rows.push_back(Absent(check, false, "no readable " + file));
       continue;
     }
-    rows.push_back(WithFile(RatioRow(check, InkContrast(*p, b.x, b.y, b.w, b.h, 2), kGlyphContrast), file));
+    rows.push_back(WithFile(GraphicRow(check, GlyphOnFace(*p, b.x, b.y, b.w, b.h, 2)), file));
   }
 }
 
@@ -537,10 +344,82 @@ LintRow MenuRow(const PlayerSkin& skin) {
   const Picture* p = PictureOf(skin, SheetId::Playlist);
   const std::string file = FileNameOf(skin, SheetId::Playlist);
   if (!p || p->Width() < 249 || p->Height() < 186) return Absent(check, false, "no readable " + file);
-  double lowest = 21;
+  GraphicFigure lowest{21, 1, 1};
   for (int x : {0, 23, 54, 77, 104, 127, 154, 177, 204, 227})
-    for (int y : {111, 130, 149}) lowest = std::min(lowest, InkContrast(*p, x, y, 22, 18, 2));
-  return WithFile(RatioRow(check, lowest, kGlyphContrast), file);
+    for (int y : {111, 130, 149}) lowest = Worse(lowest, GlyphOnFace(*p, x, y, 22, 18, 2));
+  return WithFile(GraphicRow(check, lowest), file);
+}
+
+// A toggle's lit face beside its unlit one, and a lamp lit beside unlit: what changes when it
+// lights must stand out as the playing entry does from the other entries (2:1, L* 20 or OKLab
+// 0.15 apart), or take on a hue (a grey lamp that lights green): LightsApart. The
+// pixels that change most (at least half as far in OKLab as the one that changes most, and
+// visibly) are compared each with itself unlit; at least kLeastLampPixels of them must stand
+// apart, as a lamp of a single pixel is not seen. The figure is their median contrast.
+constexpr int kLeastLampPixels = 4;
+struct LitFace {
+  SheetId sheet;
+  const char* name;
+  int litX, litY, unlitX, unlitY, w, h;
+};
+constexpr LitFace kLitFaces[] = {
+    {SheetId::ShuffleRepeat, "repeat lit vs unlit", 0, 30, 0, 0, 28, 15},
+    {SheetId::ShuffleRepeat, "shuffle lit vs unlit", 28, 30, 28, 0, 47, 15},
+    {SheetId::ShuffleRepeat, "EQ toggle lit vs unlit", 0, 73, 0, 61, 23, 12},
+    {SheetId::ShuffleRepeat, "PL toggle lit vs unlit", 23, 73, 23, 61, 23, 12},
+    {SheetId::MonoStereo, "stereo lamp lit vs unlit", 0, 0, 0, 12, 29, 12},
+    {SheetId::MonoStereo, "mono lamp lit vs unlit", 29, 0, 29, 12, 27, 12},
+    {SheetId::Equalizer, "equalizer ON lit vs unlit", 69, 119, 10, 119, 26, 12},
+    {SheetId::Equalizer, "equalizer AUTO lit vs unlit", 95, 119, 36, 119, 32, 12},
+};
+
+LintRow LitRow(const LitFace& f, const Picture& p) {
+  struct Change {
+    double apart, ratio;
+    bool standsApart;
+  };
+  std::vector<Change> changes;
+  double most = 0;
+  for (int y = 0; y < f.h; ++y)
+    for (int x = 0; x < f.w; ++x) {
+      const Color lit = p.At(f.litX + x, f.litY + y), unlit = p.At(f.unlitX + x, f.unlitY + y);
+      if (lit == unlit) continue;
+      const double apart = DeltaE(lit, unlit);
+      if (apart < kLeastVisible) continue;
+      most = std::max(most, apart);
+      changes.push_back({apart, ContrastRatio(lit, unlit), LightsApart(lit, unlit)});
+    }
+  std::erase_if(changes, [&](const Change& c) { return c.apart < most / 2; });
+  std::vector<double> ratios, aparts;
+  int standing = 0;
+  for (const Change& c : changes) ratios.push_back(c.ratio), aparts.push_back(c.apart), standing += c.standsApart;
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  LintRow row = RatioRow(f.name, changes.empty() ? 1.0 : median(ratios), kCurrentContrast);
+  row.floor += " or apart";
+  row.colourApart = median(aparts);
+  row.ok = standing >= kLeastLampPixels;
+  char note[128];
+  if (changes.empty()) {
+    std::snprintf(note, sizeof note, "lit and unlit look the same");
+  } else {
+    std::snprintf(note, sizeof note, "%d pixels change (OKLab %.2f apart), %d of them stand apart (2:1, L* 20, OKLab 0.15 or a hue 0.1 apart)",
+                  static_cast<int>(changes.size()), row.colourApart, standing);
+  }
+  row.note = row.ok ? "" : note;
+  return row;
+}
+
+void LitRows(const PlayerSkin& skin, std::vector<LintRow>& rows) {
+  for (const LitFace& f : kLitFaces) {
+    const Picture* p = PictureOf(skin, f.sheet);
+    const std::string file = FileNameOf(skin, f.sheet);
+    const bool covers = p && p->Width() >= std::max(f.litX, f.unlitX) + f.w && p->Height() >= std::max(f.litY, f.unlitY) + f.h;
+    rows.push_back(covers ? WithFile(LitRow(f, *p), file) : Absent(f.name, false, "no readable " + file));
+  }
 }
 
 void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<LintRow>& rows) {
@@ -549,7 +428,7 @@ void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Li
     const std::string file = FileNameOf(skin, g.sheet);
     LintRow row = !p || p->Width() < g.x + g.w || p->Height() < g.y + g.h
                       ? Absent(g.name, false, "no readable " + file)
-                      : WithFile(RatioRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge), kGlyphContrast), file);
+                      : WithFile(GraphicRow(g.name, GlyphOnFace(*p, g.x, g.y, g.w, g.h, g.edge)), file);
     if (g.clutterBar && hidden.clutterBar) row.hidden = true;
     rows.push_back(std::move(row));
   }
@@ -562,122 +441,23 @@ void GlyphRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Li
     } else if (!p || p->Width() < g.x + g.w || p->Height() < g.y + g.h) {
       rows.push_back(Absent(g.name, false, "no readable " + file));
     } else {
-      rows.push_back(WithFile(RatioRow(g.name, InkContrast(*p, g.x, g.y, g.w, g.h, g.edge), kGlyphContrast), file));
+      rows.push_back(WithFile(GraphicRow(g.name, GlyphOnFace(*p, g.x, g.y, g.w, g.h, g.edge)), file));
     }
   }
-}
-
-// A knob as the eye finds it on its track: its silhouette is the knob sprite's pixels that
-// differ visibly from the track beneath them (a sprite mostly of the track's colour shows only
-// its ring), its outline the silhouette's pixels beside the track. Each outline pixel is
-// compared with the mean luminance of the track within two pixels of it outside the
-// silhouette, and the whole silhouette's mean luminance with that of the track around it; the
-// knob reads as well as the better of the outline's median and the body. A knob with no
-// silhouette is not there: none (0) is returned.
-constexpr double kKnobApart = 0.05;  // OKLab distance of a knob pixel that shows
-
-// The measure of KnobOnTrack below on the pixels it reads: the track's (w + 4) x (h + 4) from
-// two pixels above and left of the knob's corner, then the knob's w x h.
-double KnobOnTrackOf(const std::vector<Color>& pixels, int w, int h) {
-  const int W = w + 4, H = h + 4;
-  const Color* trackPixels = pixels.data();
-  const Color* knobPixels = pixels.data() + static_cast<std::ptrdiff_t>(W) * H;
-  std::vector<double> lum(static_cast<std::size_t>(W * H), -1);
-  std::vector<char> body(lum.size(), 0);
-  int bodyCount = 0;
-  // Runs of one colour, in the knob and in the track, take their conversion once.
-  Color lastShown = kNoColor, lastUnder = kNoColor;
-  OkLab shownLab, underLab;
-  for (int y = -2; y < h + 2; ++y)
-    for (int x = -2; x < w + 2; ++x) {
-      const std::size_t i = static_cast<std::size_t>((y + 2) * W + x + 2);
-      const Color under = trackPixels[i];
-      const bool onKnob = x >= 0 && y >= 0 && x < w && y < h;
-      const Color shown = onKnob ? knobPixels[y * w + x] : under;
-      if (shown == kNoColor) continue;
-      lum[i] = RelativeLuminance(shown);
-      if (!onKnob || shown == under) continue;
-      if (under != kNoColor) {
-        if (shown != lastShown) lastShown = shown, shownLab = OkLabOf(shown);
-        if (under != lastUnder) lastUnder = under, underLab = OkLabOf(under);
-      }
-      if (under == kNoColor || DeltaE(shownLab, underLab) >= kKnobApart) body[i] = 1, ++bodyCount;
-    }
-  if (bodyCount == 0) return 0;
-  // The track is what lies outside the silhouette, reached from the window's border: pixels of
-  // the track's colour enclosed by the knob's ring are the knob's, not the track.
-  std::vector<char> outside(lum.size(), 0);
-  std::vector<int> stack;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x)
-      if ((x == 0 || y == 0 || x == W - 1 || y == H - 1) && !body[static_cast<std::size_t>(y * W + x)] &&
-          lum[static_cast<std::size_t>(y * W + x)] >= 0) {
-        outside[static_cast<std::size_t>(y * W + x)] = 1;
-        stack.push_back(y * W + x);
-      }
-  while (!stack.empty()) {
-    const int at = stack.back();
-    stack.pop_back();
-    const int x = at % W, y = at / W;
-    const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-    for (const auto& q : next) {
-      if (q[0] < 0 || q[1] < 0 || q[0] >= W || q[1] >= H) continue;
-      const std::size_t j = static_cast<std::size_t>(q[1] * W + q[0]);
-      if (body[j] || outside[j] || lum[j] < 0) continue;
-      outside[j] = 1;
-      stack.push_back(q[1] * W + q[0]);
-    }
-  }
-  for (std::size_t i = 0; i < body.size(); ++i)
-    if (!outside[i] && lum[i] >= 0 && !body[i]) body[i] = 1, ++bodyCount;
-  std::vector<double> ratios;
-  double bodySum = 0, aroundSum = 0;
-  int aroundCount = 0;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * W + x);
-      if (!body[i]) {
-        if (lum[i] >= 0) aroundSum += lum[i], ++aroundCount;
-        continue;
-      }
-      bodySum += lum[i];
-      // Only the outline is compared with the track around it: a pixel with track beside it.
-      auto isTrack = [&](int xx, int yy) {
-        if (xx < 0 || yy < 0 || xx >= W || yy >= H) return false;
-        const std::size_t j = static_cast<std::size_t>(yy * W + xx);
-        return !body[j] && lum[j] >= 0;
-      };
-      if (!isTrack(x - 1, y) && !isTrack(x + 1, y) && !isTrack(x, y - 1) && !isTrack(x, y + 1)) continue;
-      double sum = 0;
-      int count = 0;
-      for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
-        for (int xx = std::max(0, x - 2); xx <= std::min(W - 1, x + 2); ++xx) {
-          const std::size_t j = static_cast<std::size_t>(yy * W + xx);
-          if (body[j] || lum[j] < 0) continue;
-          sum += lum[j], ++count;
-        }
-      ratios.push_back(ContrastOfLuminances(lum[i], sum / count));
-    }
-  double best = aroundCount > 0 ? ContrastOfLuminances(bodySum / bodyCount, aroundSum / aroundCount) : 1.0;
-  if (!ratios.empty()) {
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    best = std::max(best, ratios[ratios.size() / 2]);
-  }
-  return best;
 }
 
 // knob(x, y) and track(x, y) give the sprite's pixel and the track's pixel beneath it, both
 // from the knob's corner; the track is read two pixels around the knob too (track gives
 // kNoColor outside it).
 template <typename KnobAt, typename TrackAt>
-double KnobOnTrack(const KnobAt& knob, const TrackAt& track, int w, int h) {
+GraphicFigure KnobFigure(const KnobAt& knob, const TrackAt& track, int w, int h) {
   const int W = w + 4, H = h + 4;
-  std::vector<Color> pixels(static_cast<std::size_t>(W * H + w * h));
+  std::vector<Color> trackPixels(static_cast<std::size_t>(W * H)), knobPixels(static_cast<std::size_t>(w * h));
   for (int y = -2; y < h + 2; ++y)
-    for (int x = -2; x < w + 2; ++x) pixels[static_cast<std::size_t>((y + 2) * W + x + 2)] = track(x, y);
+    for (int x = -2; x < w + 2; ++x) trackPixels[static_cast<std::size_t>((y + 2) * W + x + 2)] = track(x, y);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(W * H + y * w + x)] = knob(x, y);
-  return FigureMemo::Of({1, w, h}, pixels, [&](const std::vector<Color>& read) { return KnobOnTrackOf(read, w, h); });
+    for (int x = 0; x < w; ++x) knobPixels[static_cast<std::size_t>(y * w + x)] = knob(x, y);
+  return KnobOnTrack(trackPixels, knobPixels, w, h);
 }
 
 // The volume and balance knobs over their tracks, in the first frame: a sheet with knob rows
@@ -713,15 +493,15 @@ void KnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vector<Lin
       row = WithFile(Absent(k.name, true, "not applicable: no knob sprite, the track is a fill bar"), file);
     } else {
       const int knobX = k.centred ? frames.x + (frames.w - thumb.w) / 2 : frames.x;
-      const double ratio = KnobOnTrack(
+      const GraphicFigure figure = KnobFigure(
           [&](int x, int y) { return p->At(thumb.x + x, thumb.y + y); },
           [&](int x, int y) {
             const int tx = knobX + x, ty = kThumbTop + y;
             return tx < frames.x || ty < 0 || tx >= frames.x + frames.w || ty >= frames.h ? kNoColor : p->At(tx, ty);
           },
           thumb.w, std::min(thumb.h, frames.h - kThumbTop));
-      row = ratio == 0 ? WithFile(Absent(k.name, true, "not applicable: the knob does not show, the track is a fill bar"), file)
-                       : WithFile(RatioRow(k.name, ratio, kGlyphContrast), file);
+      row = figure.ratio == 0 ? WithFile(Absent(k.name, true, "not applicable: the knob does not show, the track is a fill bar"), file)
+                              : WithFile(GraphicRow(k.name, figure), file);
     }
     row.hidden = k.hidden;
     rows.push_back(std::move(row));
@@ -744,18 +524,18 @@ void TrackKnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vecto
     row.hidden = hidden.position;
     rows.push_back(std::move(row));
   } else {
-    double lowest = 21;
+    GraphicFigure lowest{21, 1, 1};
     constexpr int kStop = 8;
     for (int sx = 0; sx <= track.w - thumb.w; sx = sx == track.w - thumb.w ? sx + 1 : std::min(sx + kStop, track.w - thumb.w)) {
-      const double r = KnobOnTrack([&](int x, int y) { return pos->At(thumb.x + x, thumb.y + y); },
+      const GraphicFigure r = KnobFigure([&](int x, int y) { return pos->At(thumb.x + x, thumb.y + y); },
                                    [&](int x, int y) {
                                      const int tx = sx + x;
                                      return tx < 0 || y < 0 || tx >= track.w || y >= track.h ? kNoColor : pos->At(tx, y);
                                    },
                                    thumb.w, thumb.h);
-      lowest = std::min(lowest, r == 0 ? 1.0 : r);
+      lowest = Worse(lowest, r.ratio == 0 ? GraphicFigure{} : r);
     }
-    LintRow row = WithFile(RatioRow("position knob", lowest, kGlyphContrast), posFile);
+    LintRow row = WithFile(GraphicRow("position knob", lowest), posFile);
     row.hidden = hidden.position;
     rows.push_back(std::move(row));
   }
@@ -773,20 +553,20 @@ void TrackKnobRows(const PlayerSkin& skin, const HiddenParts& hidden, std::vecto
     rows.push_back(WithFile(Absent(check, true, "no slider sprites: players draw their own"), eqFile));
     return;
   }
-  double lowest = 21;
+  GraphicFigure lowest{21, 1, 1};
   const int travel = bars.h - knobSprite.h;
   for (int frame = 0; frame < kFrames; ++frame) {
     const int bx = bars.x + kBarStep * (frame % kBarsPerRow), by = bars.y + kRowStep * (frame / kBarsPerRow);
     const int ky = (kFrames - 1 - frame) * travel / (kFrames - 1);
-    const double r = KnobOnTrack([&](int x, int y) { return eq->At(knobSprite.x + x, knobSprite.y + y); },
+    const GraphicFigure r = KnobFigure([&](int x, int y) { return eq->At(knobSprite.x + x, knobSprite.y + y); },
                                  [&](int x, int y) {
                                    const int tx = 1 + x, ty = ky + y;
                                    return tx < 0 || ty < 0 || tx >= bars.w || ty >= bars.h ? kNoColor : eq->At(bx + tx, by + ty);
                                  },
                                  knobSprite.w, knobSprite.h);
-    lowest = std::min(lowest, r == 0 ? 1.0 : r);
+    lowest = Worse(lowest, r.ratio == 0 ? GraphicFigure{} : r);
   }
-  rows.push_back(WithFile(RatioRow(check, lowest, kGlyphContrast), eqFile));
+  rows.push_back(WithFile(GraphicRow(check, lowest), eqFile));
 }
 
 // s in lower case (ASCII).
@@ -887,6 +667,7 @@ LintReport LintSkin(const PlayerSkin& skin, const HiddenParts& hidden) {
   report.rows.push_back(CurveRow(skin));
   ButtonRows(skin, report.rows);
   GlyphRows(skin, hidden, report.rows);
+  LitRows(skin, report.rows);
   KnobRows(skin, hidden, report.rows);
   TrackKnobRows(skin, hidden, report.rows);
   for (LintRow& row : report.rows) {

@@ -1,7 +1,8 @@
 // The linter: reads any classic skin (a folder or a .wsz archive, ours or hand-made) as the
 // players read it and measures whether it can be read: the files players need, at sizes that
-// cover what they cut, and the contrast of the digits, the song-title font, the playlist
-// text, the equalizer curve and the transport-button glyphs (core/Contrast.h).
+// cover what they cut, the contrast of the digits, the song-title font, the playlist text,
+// the equalizer curve, the controls' glyphs and the knobs (core/Contrast.h,
+// core/ReadabilityMeasure.h), and whether lit toggles and lamps stand apart from unlit.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,12 @@ struct LintRow {
   double floorRatio = 0;  // the floor as a number (4.5), 0 for presence checks
   std::string file;       // the file the row read ("shufrep.png"), empty when it read none
   bool hidden = false;    // the skin's own layout (skin.hints) does not show the part: never a failure
+  // Graphic rows (glyphs, knobs, the curve): the OKLab distance of the graphic from its ground
+  // and the part of it in hue and chroma; a graphic short of its luminance floor reads by its
+  // colour where these reach core/Contrast.h's floors (ReadsByColour). Lit-against-unlit rows:
+  // the median OKLab distance of what changes when the part lights. 0 for other rows.
+  double colourApart = 0;
+  double chromaApart = 0;
 
   // How far below its floor the row is, as a fraction of the floor: 0 when it reaches it or
   // is not a ratio.

@@ -11,15 +11,15 @@ namespace {
 // names it contains.
 struct PartRows {
   ReadablePart part;
-  std::array<std::string_view, 2> rowNames;
+  std::array<std::string_view, 3> rowNames;
 };
 constexpr PartRows kPartRows[] = {
-    {ReadablePart::Digits, {"digits", ""}},
-    {ReadablePart::SongTitle, {"song title", ""}},
-    {ReadablePart::PlaylistText, {"playlist Normal", "playlist Current"}},
-    {ReadablePart::EqualizerCurve, {"equalizer curve", ""}},
-    {ReadablePart::Buttons, {"glyph", "letters"}},
-    {ReadablePart::Knobs, {"knob", ""}},
+    {ReadablePart::Digits, {"digits", "", ""}},
+    {ReadablePart::SongTitle, {"song title", "", ""}},
+    {ReadablePart::PlaylistText, {"playlist Normal", "playlist Current", ""}},
+    {ReadablePart::EqualizerCurve, {"equalizer curve", "", ""}},
+    {ReadablePart::Buttons, {"glyph", "letters", "lit vs unlit"}},
+    {ReadablePart::Knobs, {"knob", "", ""}},
 };
 
 }  // namespace

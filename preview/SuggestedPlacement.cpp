@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "preview/ComposedPlayerSkin.h"
 #include "core/Contrast.h"
@@ -220,12 +221,33 @@ PlacementScore JudgePlacement(const SkinRequest& request, int x, int y) {
   return score;
 }
 
+namespace {
+
+// Each placement judged in full, on up to kJudgingThreads threads (each judgement is
+// independent and deterministic, so the order they finish in does not matter).
+constexpr unsigned kJudgingThreads = 4;
+std::vector<PlacementScore> JudgeAll(const SkinRequest& request, const std::vector<std::array<int, 2>>& at) {
+  std::vector<PlacementScore> scores(at.size());
+  const unsigned threads =
+      std::min<unsigned>({kJudgingThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(at.size())});
+  auto judgeFrom = [&](unsigned first) {
+    for (std::size_t i = first; i < at.size(); i += threads) scores[i] = JudgePlacement(request, at[i][0], at[i][1]);
+  };
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(judgeFrom, t);
+  judgeFrom(0);
+  for (std::thread& worker : workers) worker.join();
+  return scores;
+}
+
+}  // namespace
+
 std::vector<PlacementScore> SuggestPlacements(const SkinRequest& request, int count) {
   const Picture& picture = *request.picture;
   const CropRange range = CropRangeOf(picture.Width(), picture.Height());
   const int maxX = std::max(range.maxX, 0), maxY = std::max(range.maxY, 0);
   // A grid of at most 25 x 25 offsets, estimated on a sample of about 400 x 400 pixels.
-  constexpr int kGridSteps = 24, kJudgedFromGrid = 6, kRefineLevels = 3;
+  constexpr int kGridSteps = 24, kJudgedFromGrid = 3, kRefineLevels = 3, kSpanSteps = 4;
   const int gridX = std::max(1, (maxX + kGridSteps - 1) / kGridSteps);
   const int gridY = std::max(1, (maxY + kGridSteps - 1) / kGridSteps);
   const int sampleStep = std::max(1, std::max(picture.Width(), picture.Height()) / 400);
@@ -250,39 +272,49 @@ std::vector<PlacementScore> SuggestPlacements(const SkinRequest& request, int co
   auto near = [apart](int ax, int ay, int bx, int by) { return std::abs(ax - bx) < apart && std::abs(ay - by) < apart; };
 
   std::vector<PlacementScore> judged;
-  auto judge = [&](int x, int y) -> const PlacementScore& {
-    x = std::clamp(x, 0, maxX);
-    y = std::clamp(y, 0, maxY);
-    for (const PlacementScore& s : judged) {
-      if (s.x == x && s.y == y) return s;
+  // Judges the placements not judged yet (clamped to the crop range), all at once.
+  auto judge = [&](std::vector<std::array<int, 2>> at) {
+    std::vector<std::array<int, 2>> fresh;
+    for (auto& p : at) {
+      p = {std::clamp(p[0], 0, maxX), std::clamp(p[1], 0, maxY)};
+      const auto same = [&](int x, int y) { return x == p[0] && y == p[1]; };
+      if (std::any_of(judged.begin(), judged.end(), [&](const PlacementScore& s) { return same(s.x, s.y); }) ||
+          std::any_of(fresh.begin(), fresh.end(), [&](const std::array<int, 2>& f) { return same(f[0], f[1]); }))
+        continue;
+      fresh.push_back(p);
     }
-    judged.push_back(JudgePlacement(request, x, y));
-    return judged.back();
+    for (const PlacementScore& s : JudgeAll(request, fresh)) judged.push_back(s);
   };
+  // Judged in full: the placements of a 5 x 5 span over the whole crop range (its middle the
+  // centred placement), so that the suggestion reads at least as well as any of them however
+  // the estimate ranks the picture, and the few the estimate ranks best apart from those.
+  std::vector<std::array<int, 2>> first;
   const PlacementScore centred = CentredOffset(picture.Width(), picture.Height());
-  judge(centred.x, centred.y);
+  first.push_back({centred.x, centred.y});
+  for (int j = 0; j <= kSpanSteps; ++j)
+    for (int i = 0; i <= kSpanSteps; ++i) first.push_back({maxX * i / kSpanSteps, maxY * j / kSpanSteps});
   int taken = 0;
   for (const Estimated& e : grid) {
     if (taken == kJudgedFromGrid) break;
     bool distinct = true;
-    for (const PlacementScore& s : judged) distinct = distinct && !near(e.x, e.y, s.x, s.y);
+    for (const auto& p : first) distinct = distinct && !near(e.x, e.y, p[0], p[1]);
     if (!distinct) continue;
-    judge(e.x, e.y);
+    first.push_back({e.x, e.y});
     ++taken;
   }
-  // Refining the best: its four neighbours at half the grid step, then a quarter, an eighth.
-  PlacementScore best = judged.front();
-  for (const PlacementScore& s : judged) {
-    if (s.BetterThan(best)) best = s;
-  }
+  judge(first);
+  // Refining the best: its four neighbours at half the estimate's grid step, then a quarter,
+  // an eighth.
+  auto bestJudged = [&] {
+    PlacementScore best = judged.front();
+    for (const PlacementScore& s : judged)
+      if (s.BetterThan(best)) best = s;
+    return best;
+  };
   int stepX = std::max(1, gridX / 2), stepY = std::max(1, gridY / 2);
   for (int level = 0; level < kRefineLevels; ++level) {
-    const std::array<std::array<int, 2>, 4> around = {{{-stepX, 0}, {stepX, 0}, {0, -stepY}, {0, stepY}}};
-    const PlacementScore from = best;
-    for (const auto& d : around) {
-      const PlacementScore s = judge(from.x + d[0], from.y + d[1]);
-      if (s.BetterThan(best)) best = s;
-    }
+    const PlacementScore from = bestJudged();
+    judge({{from.x - stepX, from.y}, {from.x + stepX, from.y}, {from.x, from.y - stepY}, {from.x, from.y + stepY}});
     stepX = std::max(1, stepX / 2);
     stepY = std::max(1, stepY / 2);
   }

@@ -14,11 +14,14 @@
 //   the skin.
 //
 // Building and linting a skin takes milliseconds, far too long to try every offset of a large
-// photo, so the search runs coarse to fine: a grid of offsets is ranked by a cheap estimate
-// read from a sparse sample of the picture (how light and how busy the places are where the
-// title, digits, buttons and playlist text go), the best few and the centred placement are
-// judged in full, and the best of them is refined by judging its neighbours at halving steps.
-// The number of placements judged is fixed, so the same request always gives the same answer.
+// photo, so the search runs coarse to fine: the 25 placements of a 5 x 5 span over the whole
+// crop range (the centred one among them) are judged in full, so that the suggestion never
+// reads worse than any of them; a grid of offsets is ranked by a cheap estimate read from a
+// sparse sample of the picture (how light and how busy the places are where the title,
+// digits, buttons and playlist text go) and its best few are judged too; the best of all is
+// refined by judging its neighbours at halving steps. Judgements run on up to four threads.
+// The placements judged depend only on the request, so the same request always gives the
+// same answer.
 #pragma once
 
 #include <vector>

@@ -45,15 +45,32 @@ std::vector<unsigned char> PositionSheet(Color knob) {
   return Bmp(307, 10, [=](int x, int) { return x >= 248 ? knob : kDark; });
 }
 
+// The lit faces of the toggles (repeat and shuffle from row 30, EQ and PL from row 73), the
+// lit lamps (stereo and mono, the top row) and the lit ON and AUTO switches (from (69, 119)).
+constexpr Color kLit = ColorOf(0, 230, 0);
+bool LitShufrep(int, int y) { return (y >= 30 && y < 60) || y >= 73; }
+bool LitEqualizer(int x, int y) { return x >= 69 && x < 127 && y >= 119 && y < 131; }
+// The dots of a lit face where they lie on the unlit one: lit and unlit differ only by colour.
+bool LitShufrepDot(int x, int y) { return Dot(x, y >= 73 ? y - 12 : y >= 30 && y < 60 ? y - 30 : y); }
+bool LitEqualizerDot(int x, int y) { return Dot(LitEqualizer(x, y) ? x - 59 : x, y); }
+// Toggles with dots of one colour unlit and another lit.
+std::vector<unsigned char> ShufrepSheet(Color unlit, Color lit = kLit) {
+  return Bmp(92, 85, [=](int x, int y) { return LitShufrepDot(x, y) ? (LitShufrep(x, y) ? lit : unlit) : kDark; });
+}
+std::vector<unsigned char> MonoStereoSheet(Color unlit, Color lit = kLit) {
+  return Bmp(56, 24, [=](int x, int y) { return Dot(x, y) ? (y < 12 ? lit : unlit) : kDark; });
+}
+
 // An equalizer sheet whose slider knobs (at (0, 164) and (0, 176), 11 x 11) are in the given
-// colour over dark slider bars, the curve a bright one on a black graph, dots elsewhere.
-std::vector<unsigned char> EqualizerSheet(Color knob) {
+// colour over dark slider bars, the curve a bright one on a black graph, dots elsewhere (lit
+// ON and AUTO in the lit colour).
+std::vector<unsigned char> EqualizerSheet(Color knob, Color lit = kLit) {
   return Bmp(275, 315, [=](int x, int y) {
     if (x == 115 && y >= 294 && y <= 312) return ColorOf(255, 255 - 8 * (y - 294), 0);  // yellow to orange
     if (y >= 294) return kBlack;
     if (y >= 164 && x < 11 && y < 187) return knob;
     if (y >= 164 && x >= 13 && x < 223) return kDark;
-    return Dot(x, y) ? kWhite : kDark;
+    return LitEqualizerDot(x, y) ? (LitEqualizer(x, y) ? lit : kWhite) : kDark;
   });
 }
 
@@ -73,10 +90,12 @@ SkinFileMap ReadableSkin() {
   files["volume.bmp"] = VolumeSheet(418);
   files["balance.bmp"] = BalanceSheet();
   files["posbar.bmp"] = PositionSheet(kFace);
-  for (const char* name : {"shufrep.bmp", "titlebar.bmp", "pledit.bmp", "eq_ex.bmp"}) {
+  for (const char* name : {"titlebar.bmp", "pledit.bmp", "eq_ex.bmp"}) {
     const auto& p = *std::find_if(std::begin(plain), std::end(plain), [&](const auto& q) { return std::string(q.name) == name; });
     files[name] = Dotted(p.w, p.h);
   }
+  files["shufrep.bmp"] = ShufrepSheet(kWhite);
+  files["monoster.bmp"] = MonoStereoSheet(kWhite);
   files["numbers.bmp"] = Bmp(99, 13, [](int x, int y) {
     return x < 90 && x % 9 >= 3 && x % 9 <= 5 && y >= 2 && y <= 10 ? kWhite : kBlack;
   });
@@ -141,6 +160,7 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
        [](SkinFileMap& f) {
          f["eqmain.bmp"] = Bmp(275, 315, [](int x, int y) {
            if (y >= 164 && y < 293 && x < 223) return x < 11 && y < 187 ? kFace : kDark;  // slider knobs and bars
+           if (LitEqualizer(x, y) && Dot(x, y)) return kLit;
            return x == 115 ? kWhite : Dot(x, y) && y < 294 ? kBlack : ColorOf(230, 230, 225);
          });
        },
@@ -152,16 +172,19 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
            if (y >= 294) return kBlack;
            if (y >= 164 && x < 11 && y < 187) return kFace;
            if (y >= 164 && x >= 13 && x < 223) return kDark;
-           return Dot(x, y) ? kWhite : kDark;
+           return Dot(x, y) ? (LitEqualizer(x, y) ? kLit : kWhite) : kDark;
          });
        },
        {}},
       {"equalizer without slider sprites",
-       [](SkinFileMap& f) { f["eqmain.bmp"] = Dotted(275, 163); }, {}},
+       [](SkinFileMap& f) {
+         f["eqmain.bmp"] = Bmp(275, 163, [](int x, int y) { return Dot(x, y) ? (LitEqualizer(x, y) ? kLit : kWhite) : kDark; });
+       },
+       {}},
       {"faint window buttons and toggles",
        [](SkinFileMap& f) {
          f["titlebar.bmp"] = Dotted(344, 87, ColorOf(40, 40, 50));
-         f["shufrep.bmp"] = Dotted(92, 85, ColorOf(40, 40, 50));
+         f["shufrep.bmp"] = ShufrepSheet(ColorOf(40, 40, 50));
        },
        {"options button glyph", "minimize button glyph", "close button glyph", "shade button glyph",
         "clutter bar letters", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph"}},
@@ -215,6 +238,21 @@ TEST(LintTest, FailsExactlyTheChecksAFaultBreaks) {
          f["posbar.bmp"] = Bmp(307, 10, [](int x, int) { return x >= 248 ? kFace : ColorOf(x, x, x); });
        },
        {"position knob"}},
+      // A toggle or lamp that looks the same lit, or a shade off, cannot be told on from off;
+      // one that lights in another hue of the same lightness can.
+      {"toggles, lamps and switches the same lit and unlit",
+       [](SkinFileMap& f) {
+         f["shufrep.bmp"] = ShufrepSheet(kWhite, kWhite);
+         f["monoster.bmp"] = MonoStereoSheet(kWhite, kWhite);
+         f["eqmain.bmp"] = EqualizerSheet(kFace, kWhite);
+       },
+       {"repeat lit vs unlit", "shuffle lit vs unlit", "EQ toggle lit vs unlit", "PL toggle lit vs unlit",
+        "stereo lamp lit vs unlit", "mono lamp lit vs unlit", "equalizer ON lit vs unlit", "equalizer AUTO lit vs unlit"}},
+      {"lamps lit a shade lighter",
+       [](SkinFileMap& f) { f["monoster.bmp"] = MonoStereoSheet(ColorOf(128, 128, 128), ColorOf(140, 140, 140)); },
+       {"stereo lamp lit vs unlit", "mono lamp lit vs unlit"}},
+      {"lamps lit in a hue of their unlit lightness",
+       [](SkinFileMap& f) { f["monoster.bmp"] = MonoStereoSheet(ColorOf(128, 128, 128), ColorOf(210, 100, 30)); }, {}},
       {"faint playlist buttons and shade-mode glyphs",
        [](SkinFileMap& f) {
          f["pledit.bmp"] = Dotted(280, 186, ColorOf(40, 40, 50));
@@ -287,6 +325,15 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
          return mark(x, y) ? kSlate : kPale;
        },
        ContrastRatio(kSlate, kPale), true},
+      // A bevel three pixels deep: its innermost shadow line runs along the face's right and
+      // bottom sides, inside the two-pixel edge, and is not ink.
+      {"a bevel's shadow a pixel further in",
+       [&](int x, int y) {
+         if (x > 25 || y > 12) return ColorOf(0x2C, 0x2B, 0x43);
+         if (x == 25 || y == 12) return ColorOf(0x7B, 0x84, 0x94);
+         return mark(x, y) ? ColorOf(0x4A, 0x5A, 0x6B) : kPale;
+       },
+       ContrastRatio(ColorOf(0x4A, 0x5A, 0x6B), kPale), true},
       // The same arrow with a one-pixel drop shadow of a softer shade below and right of it.
       {"arrow with a soft shadow",
        [&](int x, int y) {
@@ -295,6 +342,17 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
        },
        ContrastRatio(kSlate, kPale), true},
       {"ink equal to the face", [&](int, int) { return kPale; }, 1.0, false},
+      // A saturated blue on a dark grey reads by its hue though its luminance contrast is
+      // below 3:1; a hue a small step from a grey of its own lightness, or a red and a green
+      // of one luminance (apart only to readers who see both hues), does not.
+      {"saturated blue on dark grey",
+       [&](int x, int y) { return mark(x, y) ? ColorOf(9, 137, 228) : ColorOf(72, 72, 72); },
+       ContrastRatio(ColorOf(9, 137, 228), ColorOf(72, 72, 72)), true},
+      {"a hue a small step from a grey of its lightness",
+       [&](int x, int y) { return mark(x, y) ? ColorOf(96, 128, 176) : ColorOf(128, 128, 128); }, 1.0, false},
+      {"red on green of one luminance",
+       [&](int x, int y) { return mark(x, y) ? ColorOf(224, 64, 64) : ColorOf(48, 160, 48); },
+       ContrastRatio(ColorOf(224, 64, 64), ColorOf(48, 160, 48)), false},
       {"1.5:1 arrow", [&](int x, int y) { return mark(x, y) ? ColorOf(0x8C, 0x8C, 0x8C) : ColorOf(0xB4, 0xB4, 0xB4); },
        ContrastRatio(ColorOf(0x8C, 0x8C, 0x8C), ColorOf(0xB4, 0xB4, 0xB4)), false},
       // A small plate over a busy picture: the columns of picture beside the plate are neither
@@ -305,6 +363,15 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
          return mark(x, y) ? kSlate : kPale;
        },
        ContrastRatio(kSlate, kPale), true},
+      // A strip of the window's dark frame fills the left of the sprite, a black seam apart
+      // from a grey plate with white letters: the letters are read on the plate.
+      {"a strip of the window beside a small plate",
+       [&](int x, int y) {
+         if (x < 15) return ColorOf(36, 36, 36);
+         if (x == 15) return kBlack;
+         return x >= 17 && x <= 24 && y >= 5 && y <= 9 && x % 2 == 1 ? kWhite : ColorOf(77, 77, 77);
+       },
+       ContrastRatio(kWhite, ColorOf(77, 77, 77)), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -375,15 +442,15 @@ const std::map<std::string, std::set<std::string>> kAgreedFailures = {
     {"Classic1.3",
      {"equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "balance knob", "position knob", "equalizer slider knob"}},
     {"Debian",
-     {"digits (nums_ex.bmp)", "song title (text.bmp)", "playlist Normal vs NormalBG", "playlist Current vs NormalBG", "playlist Current vs Normal", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "clutter bar letters", "equalizer ON glyph", "equalizer AUTO glyph", "playlist SEL ALL glyph", "playlist MISC OPTS glyph", "playlist LOAD LIST glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "position knob", "equalizer slider knob"}},
+     {"digits (nums_ex.bmp)", "song title (text.bmp)", "playlist Normal vs NormalBG", "playlist Current vs NormalBG", "playlist Current vs Normal", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "clutter bar letters", "equalizer ON glyph", "equalizer AUTO glyph", "playlist SEL ALL glyph", "playlist MISC OPTS glyph", "playlist LOAD LIST glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "stereo lamp lit vs unlit", "mono lamp lit vs unlit", "equalizer ON lit vs unlit", "equalizer AUTO lit vs unlit", "position knob", "equalizer slider knob"}},
     {"Default",
-     {"equalizer curve (-6..+6 dB)", "playlist menu glyphs (lowest)", "volume knob", "position knob", "equalizer slider knob"}},
+     {"playlist menu glyphs (lowest)", "volume knob", "position knob", "equalizer slider knob"}},
     {"Ivory",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph"}},
     {"Osmosis",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph"}},
     {"Refugee",
-     {"equalizer curve (-6..+6 dB)", "previous button glyph", "play button glyph", "pause button glyph", "stop button glyph", "next button glyph", "eject button glyph", "shuffle button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "position knob", "equalizer slider knob"}},
+     {"minimize button glyph", "close button glyph", "shade button glyph", "playlist small transport glyphs", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "position knob", "equalizer slider knob"}},
     {"TinyPlayer",
      {"files present and of usable size", "equalizer curve (-6..+6 dB)", "previous button glyph", "eject button glyph", "repeat button glyph", "shuffle button glyph", "EQ button glyph", "PL button glyph", "options button glyph", "minimize button glyph", "close button glyph", "shade button glyph", "equalizer ON glyph", "equalizer AUTO glyph", "playlist menu glyphs (lowest)", "equalizer shade minimize glyph", "equalizer shade close glyph", "volume knob", "balance knob", "position knob", "equalizer slider knob"}},
 };
@@ -402,6 +469,10 @@ TEST(LintTest, AudaciousSkinsFailOnlyWhereTheEyeAgrees) {
   const LintReport debian = LintSkinAt(skins / "Debian");
   EXPECT_EQ(debian.Find("volume knob")->figure, "n/a");  // fill bars
   EXPECT_TRUE(debian.Find("volume knob")->ok);
+  const LintReport refugee = LintSkinAt(skins / "Refugee");  // bright blue glyphs on dark grey
+  EXPECT_LT(refugee.Find("play button glyph")->ratio, kGlyphContrast);
+  EXPECT_TRUE(refugee.Find("play button glyph")->ok);
+  EXPECT_GE(refugee.Find("play button glyph")->chromaApart, kGraphicChromaApart);
   const LintReport tiny = LintSkinAt(skins / "TinyPlayer");
   EXPECT_TRUE(tiny.Find("clutter bar letters")->hidden);
   // Every row below its floor in the calibration table, and no other.
