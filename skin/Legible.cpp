@@ -459,8 +459,9 @@ void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, co
     const Color t = tmpl.PixelAt(x, y);
     return Within(lamp, x, y) && (t == kWhite || t == kBlack);
   };
-  // Unlit: a step up from the socket.
-  const Color colour = lit ? LampColour(face, palette) : Mix(face, kBlack, 96);
+  // Unlit: the lamp is its dark socket, so on a pale face the lit accent stands clear of it
+  // (a lamp a step up from the socket looked lit on pink and sky-blue pictures).
+  const Color colour = lit ? LampColour(face, palette) : socket;
   for (int y = lamp.y1; y <= lamp.y2; ++y)
     for (int x = lamp.x1; x <= lamp.x2; ++x) {
       if (isLamp(x, y)) {
