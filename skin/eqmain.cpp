@@ -7,6 +7,8 @@
 #include "skin/Legible.h"
 #include "skin/PixelFont.h"
 
+#include <array>
+#include <iterator>
 #include <vector>
 
 namespace tarvel {
@@ -134,6 +136,16 @@ constexpr GlyphFace kButtonFaces[] = {
 constexpr bool IsOn(const GlyphFace& face) {
   return face.piece.y == 119 && (face.piece.x == 69 || face.piece.x == 95 || face.piece.x == 187 || face.piece.x == 213);
 }
+// Each button face is a key whose plate is the whole face, as the main window's toggles.
+constexpr std::array<Key, std::size(kButtonFaces)> MakeButtonKeys() {
+  std::array<Key, std::size(kButtonFaces)> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const layout::Piece& p = kButtonFaces[i].piece;
+    keys[i] = {kButtonFaces[i], {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}, IsOn(kButtonFaces[i])};
+  }
+  return keys;
+}
+constexpr auto kButtonKeys = MakeButtonKeys();
 constexpr GlyphFace kTitleGlyphFaces[] = {
     {{0, 116, 9, 9}, false},   {{0, 125, 9, 9}, true},    {{254, 137, 9, 9}, false},
     {{264, 137, 9, 9}, false}, {{254, 152, 9, 9}, false}, {{264, 152, 9, 9}, false},
@@ -172,9 +184,7 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   if (request.legible) {
     const LegiblePalette palette = LegiblePaletteOf(request);
     Emboss(tmpl, eq, shade);
-    for (const GlyphFace& face : kButtonFaces)
-      if (IsOn(face)) LightFace(eq, face.piece, palette);
-    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces, palette);
+    DrawKeys(tmpl, eq, kButtonKeys, palette);
     DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces, palette);
     for (int i = 0; i < 4; ++i) {
       const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
