@@ -221,9 +221,10 @@ namespace {
 constexpr double kInkContrast = 4.5;  // ink against the surround's mean colour
 constexpr int kPlateMargin = 3;        // the plate reaches this far beyond the glyph
 constexpr int kPressedShade = -32;
-constexpr int kPressedFace = 96;  // of 256: how far a pressed key's face moves towards the shadow
-constexpr int kGlyphShadow = 72;  // of 256: how far a glyph's shadow moves from the face
-constexpr int kLitTint = 88;  // of 256: how far a lit face moves towards the lamp colour
+constexpr int kPressedFace = 96;        // of 256: how far a pressed key's face moves towards the shadow
+constexpr int kGlyphShadow = 72;       // of 256: how far a glyph's shadow moves from the face
+constexpr int kTowardsTrackMean = 192;  // of 256: how far a flattened row moves to the area's mean
+constexpr int kLitTint = 88;             // of 256: how far a lit face moves towards the lamp colour
 
 struct FaceGlyph {
   std::vector<std::pair<int, int>> body, edge;
@@ -452,13 +453,6 @@ Color LampColour(Color face, const LegiblePalette& palette) {
 
 }  // namespace
 
-void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette) {
-  const layout::Area inside = {face.x + 1, face.y + 1, face.x + face.w - 2, face.y + face.h - 2};
-  const Color tint = LampColour(MeanOfArea(sheet, inside), palette);
-  for (int y = inside.y1; y <= inside.y2; ++y)
-    for (int x = inside.x1; x <= inside.x2; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), tint, kLitTint));
-}
-
 void DrawKeys(const Canvas& tmpl, Canvas& sheet, std::span<const Key> keys, const LegiblePalette& palette) {
   struct DrawnKey {
     Color face;
@@ -563,7 +557,10 @@ void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layou
 }
 
 void FlattenRows(Canvas& canvas, layout::Area area) {
-  for (int y = area.y1; y <= area.y2; ++y) FillArea(canvas, {area.x1, y, area.x2, y}, MeanOfArea(canvas, {area.x1, y, area.x2, y}));
+  const Color mean = MeanOfArea(canvas, area);
+  std::vector<Color> rows;
+  for (int y = area.y1; y <= area.y2; ++y) rows.push_back(Mix(MeanOfArea(canvas, {area.x1, y, area.x2, y}), mean, kTowardsTrackMean));
+  for (int y = area.y1; y <= area.y2; ++y) FillArea(canvas, {area.x1, y, area.x2, y}, rows[static_cast<std::size_t>(y - area.y1)]);
 }
 
 void FillArea(Canvas& canvas, layout::Area area, Color fill) {

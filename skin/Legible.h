@@ -82,11 +82,6 @@ struct GlyphFace {
 void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces,
                         const LegiblePalette& palette);
 
-// The face of a toggle that is on, inside its one-pixel frame, tinted towards the colour its
-// lit lamp would take there: an on toggle is told from an off one by its whole face, not by its
-// lamp alone.
-void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette);
-
 // A knob over a track: a plate of the palette's face, moved in lightness where it must be to
 // 4.5:1 against the track's mean colour, inside an outline further out still, with the bevel
 // light on its top-left and the shadow on its bottom-right edge (raised) or the reverse
@@ -159,8 +154,9 @@ void PrintName(Canvas& mask, const std::string& name, int left, int top = 0);
 // Paints the area, both corners included, in one colour.
 void FillArea(Canvas& canvas, layout::Area area, Color fill);
 
-// Each row of the area in its own mean colour: a track that keeps the picture's tone from
-// top to bottom but none of its detail, so that one knob stands out from all of it.
+// Each row of the area in its own mean colour, moved three quarters of the way to the whole
+// area's mean: a track that keeps a hint of the picture's tone from top to bottom but none of
+// its detail (nor the bands of a striped picture), so that one knob stands out from all of it.
 void FlattenRows(Canvas& canvas, layout::Area area);
 
 // A one-pixel edge around the area: topLeft on the top row and left column, bottomRight on

@@ -64,8 +64,6 @@ constexpr CopyRect kMenus[] = {
     {228, 282, 3, 54, 250, 111},
 };
 
-constexpr int kMenuItemWidth = 22, kSelectedItemStep = 23;
-
 // The displays of the bottom bar: the running time and the small time with its colon.
 constexpr layout::Area kDisplays[] = {{131, 81, 222, 87}, {188, 94, 222, 100}};
 
@@ -218,12 +216,6 @@ void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   if (!request.legible) {
     Emboss(tmpl, sheet, shade);
     return;
-  }
-  // Each menu's selected item (one column to the right) is the same piece of the picture as
-  // the released one, so that it shows as that item pressed.
-  for (const CopyRect& r : kMenus) {
-    if (r.w != kMenuItemWidth) continue;
-    sheet.CopyFrom(request.picture, r.dx + kSelectedItemStep, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
   }
   PaintPanels(sheet, LegiblePaletteOf(request));
   Emboss(tmpl, sheet, shade);
