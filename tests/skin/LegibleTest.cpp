@@ -423,7 +423,9 @@ TEST(LegibleTest, SliderGroovesFillWithTheLevelAndKnobsHaveGrips) {
       EXPECT_GE(b, lastBalance);
       lastVolume = v, lastBalance = b;
       // The balance fill is centred on column 28.
-      if (b > 0) EXPECT_EQ(balance->At(28, 15 * frame + 6), fill);
+      if (b > 0) {
+        EXPECT_EQ(balance->At(28, 15 * frame + 6), fill);
+      }
     }
     EXPECT_EQ(filled(*balance, 0, 9, 46), 0);
     EXPECT_GT(lastVolume, 40);
