@@ -97,8 +97,9 @@ constexpr std::size_t kTitleButtonFaces = 10 + 6 * 4;  // the faces before the c
 // (column 78 of the bar).
 constexpr int kShadeNameLeft = 18, kShadeNameRight = 74;
 constexpr int kShadeBars[] = {29, 43};
-// The shade-mode bars' ribs beyond the name: right of the time display, up to the buttons.
-constexpr int kShadeRibsLeft = 161, kShadeRibsRight = 240;
+// The shade-mode bars' ribs beyond the name: right of the time display, up to the small
+// position bar players draw from column 226.
+constexpr int kShadeRibsLeft = 161, kShadeRibsRight = 222;
 
 // The legible style's title strip: a raised bar of the panel over the window's top 14 rows,
 // the name centred between the options and the minimize buttons, and ribs, grooves in the bar,
