@@ -393,12 +393,12 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
     }
 }
 
-Color DrawKeyPlate(Canvas& sheet, layout::Area plate, bool pressed, const LegiblePalette& palette) {
+Color DrawKeyPlate(Canvas& sheet, layout::Area plate, bool pressed, const LegiblePalette& palette, int rings) {
   const Color face = pressed ? Mix(palette.face, palette.bevelShadow, kPressedFace) : palette.face;
   const Color softLight = Mix(face, palette.bevelLight, 128), softShadow = Mix(face, palette.bevelShadow, 128);
   FillArea(sheet, plate, face);
   DrawRelief(sheet, plate, pressed ? palette.bevelShadow : palette.bevelLight, pressed ? palette.bevelLight : palette.bevelShadow);
-  DrawRelief(sheet, layout::Inside(plate), pressed ? softShadow : softLight, pressed ? softLight : softShadow);
+  if (rings > 1) DrawRelief(sheet, layout::Inside(plate), pressed ? softShadow : softLight, pressed ? softLight : softShadow);
   return face;
 }
 
@@ -462,8 +462,9 @@ void DrawKeys(const Canvas& tmpl, Canvas& sheet, std::span<const Key> keys, cons
   std::vector<DrawnKey> drawn;
   drawn.reserve(keys.size());
   for (const Key& key : keys) {
-    Color face = DrawKeyPlate(sheet, key.plate, key.face.pressed, palette);
-    const layout::Area inner = layout::Inside(layout::Inside(key.plate));
+    Color face = DrawKeyPlate(sheet, key.plate, key.face.pressed, palette, key.rings);
+    layout::Area inner = key.plate;
+    for (int ring = 0; ring < key.rings; ++ring) inner = layout::Inside(inner);
     if (key.lit) {
       face = Mix(face, LampColour(face, palette), kLitTint);
       FillArea(sheet, inner, face);

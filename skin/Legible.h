@@ -91,8 +91,9 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
 // A key's plate over the area, both corners included: its outer ring the bevel light on the
 // top and left and the bevel shadow on the bottom and right, a softer ring of the same inside
 // it, and the face within; a pressed key is inset: the rings reversed and the face a step
-// darker. Returns the colour of its face.
-Color DrawKeyPlate(Canvas& sheet, layout::Area plate, bool pressed, const LegiblePalette& palette);
+// darker. A small key (a title bar's 9 x 9 buttons) has the outer ring only. Returns the
+// colour of its face.
+Color DrawKeyPlate(Canvas& sheet, layout::Area plate, bool pressed, const LegiblePalette& palette, int rings = 2);
 
 // A key of a row: the sprite's face with its glyph (as for DrawAdaptiveGlyphs: the template's
 // white and black pixels inside it, a framed face's frame and its lamp left out), the plate
@@ -101,6 +102,7 @@ struct Key {
   GlyphFace face;
   layout::Area plate;
   bool lit = false;
+  int rings = 2;  // of the plate's bevel: 1 for a small key
 };
 
 // A row of keys drawn whole from the palette: each key's plate, then every glyph in one ink

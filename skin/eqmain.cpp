@@ -146,9 +146,12 @@ constexpr std::array<Key, std::size(kButtonFaces)> MakeButtonKeys() {
   return keys;
 }
 constexpr auto kButtonKeys = MakeButtonKeys();
-constexpr GlyphFace kTitleGlyphFaces[] = {
-    {{0, 116, 9, 9}, false},   {{0, 125, 9, 9}, true},    {{254, 137, 9, 9}, false},
-    {{264, 137, 9, 9}, false}, {{254, 152, 9, 9}, false}, {{264, 152, 9, 9}, false},
+// The close button's sprites and the shade and close buttons on both title bars are small
+// keys, as on the main window's title bar.
+constexpr Key TitleKey(int x, int y, bool pressed) { return {{{x, y, 9, 9}, pressed}, {x, y, x + 8, y + 8}, false, 1}; }
+constexpr Key kTitleKeys[] = {
+    TitleKey(0, 116, false),   TitleKey(0, 125, true),    TitleKey(254, 137, false),
+    TitleKey(264, 137, false), TitleKey(254, 152, false), TitleKey(264, 152, false),
 };
 
 }  // namespace
@@ -185,7 +188,7 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
     const LegiblePalette palette = LegiblePaletteOf(request);
     Emboss(tmpl, eq, shade);
     DrawKeys(tmpl, eq, kButtonKeys, palette);
-    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces, palette);
+    DrawKeys(tmpl, eq, kTitleKeys, palette);
     for (int i = 0; i < 4; ++i) {
       const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
       DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i]), on, palette);

@@ -109,11 +109,11 @@ struct RibSpan {
 };
 constexpr RibSpan kFixedRibs[] = {{4, 24}, {127, 151}, {153, 157}};
 
-// The name in the title piece (columns 26..125), centred; the shade and close glyphs of the
-// right corner adapt too.
+// The name in the title piece (columns 26..125), centred; the shade and close buttons of the
+// right corner are small keys.
 constexpr int kTitlePieceLeft = 26, kTitlePieceWidth = 100;
-constexpr GlyphFace kCornerFaces[] = {
-    {{160, 3, 8, 8}, false}, {{168, 3, 8, 8}, false}, {{160, 24, 8, 8}, false}, {{168, 24, 8, 8}, false}};
+constexpr Key CornerKey(int x, int y) { return {{{x, y, 8, 8}, false}, {x, y, x + 7, y + 7}, false, 1}; }
+constexpr Key kCornerKeys[] = {CornerKey(160, 3), CornerKey(168, 3), CornerKey(160, 24), CornerKey(168, 24)};
 
 // The bottom bar's buttons (add, remove, select, misc, list) and the menus' items that open
 // from them, each a framed face; a menu's second column is its selected, pressed item.
@@ -166,7 +166,7 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
   for (const layout::Area& a : kShadowEdges) FillArea(sheet, a, palette.bevelShadow);
   DrawMarkedDisplays(tmpl, sheet, kDisplays, palette);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
-  DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces, palette);
+  DrawKeys(tmpl, sheet, kCornerKeys, palette);
   DrawKeys(tmpl, sheet, kBottomKeys, palette);
   DrawAdaptiveGlyphs(tmpl, sheet, std::span(kBottomFaces).last(1), palette);
   // The name, centred in both title pieces, with ribs either side of it; the inactive bar

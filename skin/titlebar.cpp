@@ -92,6 +92,16 @@ constexpr std::array<GlyphFace, 10 + 6 * 4 + 5 + 25> MakeAdaptiveFaces() {
 }
 constexpr auto kAdaptiveFaces = MakeAdaptiveFaces();
 constexpr std::size_t kTitleButtonFaces = 10 + 6 * 4;  // the faces before the clutter bar's
+// The title buttons are small keys: plates with one ring, the whole 9 x 9 face.
+constexpr std::array<Key, kTitleButtonFaces> MakeTitleKeys() {
+  std::array<Key, kTitleButtonFaces> keys{};
+  for (std::size_t i = 0; i < kTitleButtonFaces; ++i) {
+    const layout::Piece& p = kAdaptiveFaces[i].piece;
+    keys[i] = {kAdaptiveFaces[i], {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}, false, 1};
+  }
+  return keys;
+}
+constexpr auto kTitleKeys = MakeTitleKeys();
 
 // The name on the shade-mode bars: right of the options button, cut before the visualiser
 // (column 78 of the bar).
@@ -182,10 +192,10 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   }
   for (const layout::Piece& p : kInactiveBars) DimArea(sheet, p);
   Emboss(tmpl, sheet, shade);
-  // The title buttons are one row, the clutter bar's letters another.
+  // The title buttons are one row of keys, the clutter bar's letters a row of glyphs.
   const std::span<const GlyphFace> faces(kAdaptiveFaces);
   const LegiblePalette palette = LegiblePaletteOf(request);
-  DrawAdaptiveGlyphs(tmpl, sheet, faces.first(kTitleButtonFaces), palette);
+  DrawKeys(tmpl, sheet, kTitleKeys, palette);
   DrawAdaptiveGlyphs(tmpl, sheet, faces.subspan(kTitleButtonFaces), palette);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
   // The shade-mode bars carry the name too, by the same rules.
