@@ -105,6 +105,12 @@ struct Key {
   int rings = 2;  // of the plate's bevel: 1 for a small key
 };
 
+// The key whose plate is the whole face: a framed face's frame is where its outer ring lies.
+constexpr Key WholeFaceKey(const GlyphFace& face, bool lit = false, int rings = 2) {
+  const layout::Piece& p = face.piece;
+  return {face, {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}, lit, rings};
+}
+
 // A row of keys drawn whole from the palette: each key's plate, then every glyph in one ink
 // for the row, the panel's ink moved in lightness until it reads 4.5:1 on every face of the
 // row, with the template's highlight or shadow pixels as a soft shadow of the face beside it.

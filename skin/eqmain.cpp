@@ -139,16 +139,13 @@ constexpr bool IsOn(const GlyphFace& face) {
 // Each button face is a key whose plate is the whole face, as the main window's toggles.
 constexpr std::array<Key, std::size(kButtonFaces)> MakeButtonKeys() {
   std::array<Key, std::size(kButtonFaces)> keys{};
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const layout::Piece& p = kButtonFaces[i].piece;
-    keys[i] = {kButtonFaces[i], {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}, IsOn(kButtonFaces[i])};
-  }
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = WholeFaceKey(kButtonFaces[i], IsOn(kButtonFaces[i]));
   return keys;
 }
 constexpr auto kButtonKeys = MakeButtonKeys();
 // The close button's sprites and the shade and close buttons on both title bars are small
 // keys, as on the main window's title bar.
-constexpr Key TitleKey(int x, int y, bool pressed) { return {{{x, y, 9, 9}, pressed}, {x, y, x + 8, y + 8}, false, 1}; }
+constexpr Key TitleKey(int x, int y, bool pressed) { return WholeFaceKey({{x, y, 9, 9}, pressed}, false, 1); }
 constexpr Key kTitleKeys[] = {
     TitleKey(0, 116, false),   TitleKey(0, 125, true),    TitleKey(254, 137, false),
     TitleKey(264, 137, false), TitleKey(254, 152, false), TitleKey(264, 152, false),

@@ -112,7 +112,7 @@ constexpr RibSpan kFixedRibs[] = {{4, 24}, {127, 151}, {153, 157}};
 // The name in the title piece (columns 26..125), centred; the shade and close buttons of the
 // right corner are small keys.
 constexpr int kTitlePieceLeft = 26, kTitlePieceWidth = 100;
-constexpr Key CornerKey(int x, int y) { return {{{x, y, 8, 8}, false}, {x, y, x + 7, y + 7}, false, 1}; }
+constexpr Key CornerKey(int x, int y) { return WholeFaceKey({{x, y, 8, 8}, false}, false, 1); }
 constexpr Key kCornerKeys[] = {CornerKey(160, 3), CornerKey(168, 3), CornerKey(160, 24), CornerKey(168, 24)};
 
 // The bottom bar's buttons (add, remove, select, misc, list) and the menus' items that open
@@ -142,10 +142,7 @@ constexpr layout::Area kShadeDisplays[] = {{75, 45, 96, 52}, {99, 45, 120, 52}, 
 constexpr std::size_t kBottomKeyCount = std::size(kBottomFaces) - 1;
 constexpr std::array<Key, kBottomKeyCount> MakeBottomKeys() {
   std::array<Key, kBottomKeyCount> keys{};
-  for (std::size_t i = 0; i < kBottomKeyCount; ++i) {
-    const layout::Piece& p = kBottomFaces[i].piece;
-    keys[i] = {kBottomFaces[i], {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}};
-  }
+  for (std::size_t i = 0; i < kBottomKeyCount; ++i) keys[i] = WholeFaceKey(kBottomFaces[i]);
   return keys;
 }
 constexpr auto kBottomKeys = MakeBottomKeys();

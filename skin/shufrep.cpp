@@ -68,10 +68,7 @@ constexpr bool IsOn(const GlyphFace& face) { return face.piece.y == 30 || face.p
 // the plate's outer ring lies.
 constexpr std::array<Key, std::size(kToggleFaces)> MakeKeys() {
   std::array<Key, std::size(kToggleFaces)> keys{};
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const layout::Piece& p = kToggleFaces[i].piece;
-    keys[i] = {kToggleFaces[i], {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}, IsOn(kToggleFaces[i])};
-  }
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = WholeFaceKey(kToggleFaces[i], IsOn(kToggleFaces[i]));
   return keys;
 }
 constexpr auto kKeys = MakeKeys();

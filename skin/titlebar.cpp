@@ -95,10 +95,7 @@ constexpr std::size_t kTitleButtonFaces = 10 + 6 * 4;  // the faces before the c
 // The title buttons are small keys: plates with one ring, the whole 9 x 9 face.
 constexpr std::array<Key, kTitleButtonFaces> MakeTitleKeys() {
   std::array<Key, kTitleButtonFaces> keys{};
-  for (std::size_t i = 0; i < kTitleButtonFaces; ++i) {
-    const layout::Piece& p = kAdaptiveFaces[i].piece;
-    keys[i] = {kAdaptiveFaces[i], {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}, false, 1};
-  }
+  for (std::size_t i = 0; i < kTitleButtonFaces; ++i) keys[i] = WholeFaceKey(kAdaptiveFaces[i], false, 1);
   return keys;
 }
 constexpr auto kTitleKeys = MakeTitleKeys();

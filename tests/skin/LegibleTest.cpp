@@ -71,6 +71,16 @@ const Case kCases[] = {
     {"pattern", test::PatternColor, 61, 37},
 };
 
+// A case's legible skin and the palette it was drawn with.
+struct CaseSkin {
+  Composed skin;
+  LegiblePalette palette;
+};
+CaseSkin LegibleSkinOf(const Case& c, const std::string& name = {}) {
+  const PicturePtr picture = test::MakePicture(480, 460, c.colour);
+  return {Compose(picture, c.x, c.y, true, name), LegiblePaletteOf(picture, c.x, c.y)};
+}
+
 // The linter, which measures the written pixels and colours, finds every floor held.
 TEST(LegibleTest, EverySkinPassesTheLinter) {
   for (const Case& c : kCases) {
@@ -219,9 +229,7 @@ TEST(LegibleTest, FacesAndBevelsTakeThePalettesRoles) {
   const Canvas& tmpl = StandardTemplates()[TemplateId::ShuffleRepeatOne];
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
-    const Composed skin = Compose(picture, c.x, c.y, true);
-    const LegiblePalette palette = LegiblePaletteOf(picture, c.x, c.y);
+    const auto [skin, palette] = LegibleSkinOf(c);
     EXPECT_GT(Lightness(palette.bevelLight), Lightness(palette.face));
     EXPECT_GT(Lightness(palette.face), Lightness(palette.bevelShadow));
     EXPECT_EQ(skin.main->At(layout::kTimeInset.x1, 30), palette.bevelShadow);
@@ -364,9 +372,7 @@ TEST(LegibleTest, SyntheticPicturesAtSpreadOffsetsPassTheLinter) {
 TEST(LegibleTest, KeysArePlatesOfOneSize) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
-    const Composed skin = Compose(picture, c.x, c.y, true);
-    const LegiblePalette palette = LegiblePaletteOf(picture, c.x, c.y);
+    const auto [skin, palette] = LegibleSkinOf(c);
     const Picture& sheet = *skin.cbuttons;
     for (std::size_t i = 0; i < 5; ++i) {
       const SpriteSpec& normal = SpriteOf(kTransportButtons[i]);
@@ -400,9 +406,7 @@ TEST(LegibleTest, KeysArePlatesOfOneSize) {
 TEST(LegibleTest, SliderGroovesFillWithTheLevelAndKnobsHaveGrips) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
-    const Composed skin = Compose(picture, c.x, c.y, true);
-    const LegiblePalette palette = LegiblePaletteOf(picture, c.x, c.y);
+    const auto [skin, palette] = LegibleSkinOf(c);
     const PicturePtr volume = DecodePicture(skin.files.at("volume.bmp"), "volume.bmp");
     const PicturePtr balance = DecodePicture(skin.files.at("balance.bmp"), "balance.bmp");
     const Color fill = volume->At(3, 15 * 27 + 6);
@@ -447,9 +451,7 @@ TEST(LegibleTest, SliderGroovesFillWithTheLevelAndKnobsHaveGrips) {
 TEST(LegibleTest, TitleBarsAreRibbedAndThePlaylistFrameIsThePanel) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
-    const Composed skin = Compose(picture, c.x, c.y, true, "Ribs");
-    const LegiblePalette palette = LegiblePaletteOf(picture, c.x, c.y);
+    const auto [skin, palette] = LegibleSkinOf(c, "Ribs");
     const PicturePtr titlebar = DecodePicture(skin.files.at("titlebar.bmp"), "titlebar.bmp");
     for (int x : {27 + 40, 27 + 200}) {  // left and right of the name
       SCOPED_TRACE(x);
