@@ -23,6 +23,9 @@ constexpr CopyRect kTitleFaces[] = {
     layout::Cut(layout::kCloseButton, 0, 125),  // close, pressed
 };
 
+// The inactive title bar inside its one-pixel edge.
+constexpr layout::Area kInactiveTitle = {1, 150, 273, 161};
+
 // The remaining sprites, cut from where they sit in the window.
 constexpr CopyRect kSpriteFaces[] = {
     {86, 17, 113, 20, 0, 294},   // graph background
@@ -183,6 +186,10 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   const Canvas& tmpl = templates[TemplateId::Equalizer];
   if (request.legible) {
     const LegiblePalette palette = LegiblePaletteOf(request);
+    // The inactive title bar is the active one dimmed half way to the face, inside its edge,
+    // as the main window's and the playlist's are.
+    for (int y = kInactiveTitle.y1; y <= kInactiveTitle.y2; ++y)
+      for (int x = kInactiveTitle.x1; x <= kInactiveTitle.x2; ++x) eq.SetPixel(x, y, Mix(eq.PixelAt(x, y), palette.face, 128));
     Emboss(tmpl, eq, shade);
     DrawKeys(tmpl, eq, kButtonKeys, palette);
     DrawKeys(tmpl, eq, kTitleKeys, palette);
