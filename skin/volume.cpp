@@ -42,8 +42,8 @@ void DrawVolume(const SkinRequest& request, SkinSheets& sheets) {
     const int top = kFramePitch * i, bottom = top + 12;
     if (request.legible) {
       // The frame's rows flattened as the position bar's, a groove along it filled in the
-      // accent up to the knob, so the level reads at a glance; the knob stands out from the track beside it: the four columns of track on
-      // either side of it.
+      // accent up to the knob, so the level reads at a glance; the knob stands out from the
+      // track beside it, the four columns of track on either side of it.
       FlattenRows(volume, {0, top, width - 1, std::min(top + kFrameRows, kSheetRows) - 1});
       const layout::Area groove = {kGrooveInset, top + kGrooveTop, width - 1 - kGrooveInset, top + kGrooveBottom};
       DrawInset(volume, groove, palette);
