@@ -221,7 +221,10 @@ namespace {
 constexpr double kInkContrast = 4.5;  // ink against the surround's mean colour
 constexpr int kPlateMargin = 3;        // the plate reaches this far beyond the glyph
 constexpr int kPressedShade = -32;
-constexpr int kLitTint = 88;  // of 256: how far a lit face moves towards the lamp colour
+constexpr int kPressedFace = 96;        // of 256: how far a pressed key's face moves towards the shadow
+constexpr int kGlyphShadow = 72;       // of 256: how far a glyph's shadow moves from the face
+constexpr int kTowardsTrackMean = 192;  // of 256: how far a flattened row moves to the area's mean
+constexpr int kLitTint = 88;             // of 256: how far a lit face moves towards the lamp colour
 
 struct FaceGlyph {
   std::vector<std::pair<int, int>> body, edge;
@@ -378,9 +381,32 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
   DrawRelief(sheet, knob, outline, outline);
   const layout::Area inside = {knob.x1 + 1, knob.y1 + 1, knob.x2 - 1, knob.y2 - 1};
   DrawRelief(sheet, inside, sunken ? shadow : light, sunken ? light : shadow);
-  // A grip line across the middle.
-  const int mid = (knob.x1 + knob.x2) / 2;
-  for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) sheet.SetPixel(mid, y, outline);
+  // The grip: upright ribs three columns apart across the middle, each a column of shadow with
+  // a column of light to its right; one rib on a narrow knob, three or five on wider ones.
+  const int width = knob.x2 - knob.x1 + 1;
+  const int ribs = width >= 24 ? 5 : width >= 12 ? 3 : 1;
+  const int first = (knob.x1 + knob.x2) / 2 - 3 * (ribs / 2);
+  for (int i = 0; i < ribs; ++i)
+    for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) {
+      sheet.SetPixel(first + 3 * i, y, shadow);
+      sheet.SetPixel(first + 3 * i + 1, y, light);
+    }
+}
+
+Color DrawKeyPlate(Canvas& sheet, layout::Area plate, bool pressed, const LegiblePalette& palette, int rings) {
+  const Color face = pressed ? Mix(palette.face, palette.bevelShadow, kPressedFace) : palette.face;
+  const Color softLight = Mix(face, palette.bevelLight, 128), softShadow = Mix(face, palette.bevelShadow, 128);
+  FillArea(sheet, plate, face);
+  DrawRelief(sheet, plate, pressed ? palette.bevelShadow : palette.bevelLight, pressed ? palette.bevelLight : palette.bevelShadow);
+  if (rings > 1) DrawRelief(sheet, layout::Inside(plate), pressed ? softShadow : softLight, pressed ? softLight : softShadow);
+  return face;
+}
+
+void DrawRibs(Canvas& sheet, layout::Area area, const LegiblePalette& palette) {
+  for (int y = area.y1; y + 1 <= area.y2; y += 3) {
+    FillArea(sheet, {area.x1, y, area.x2, y}, palette.bevelShadow);
+    FillArea(sheet, {area.x1, y + 1, area.x2, y + 1}, palette.bevelLight);
+  }
 }
 
 namespace {
@@ -427,11 +453,60 @@ Color LampColour(Color face, const LegiblePalette& palette) {
 
 }  // namespace
 
-void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette) {
-  const layout::Area inside = {face.x + 1, face.y + 1, face.x + face.w - 2, face.y + face.h - 2};
-  const Color tint = LampColour(MeanOfArea(sheet, inside), palette);
-  for (int y = inside.y1; y <= inside.y2; ++y)
-    for (int x = inside.x1; x <= inside.x2; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), tint, kLitTint));
+void DrawKeys(const Canvas& tmpl, Canvas& sheet, std::span<const Key> keys, const LegiblePalette& palette) {
+  struct DrawnKey {
+    Color face;
+    FaceGlyph glyph;
+    int sink;  // how far the glyph moves right and down
+  };
+  std::vector<DrawnKey> drawn;
+  drawn.reserve(keys.size());
+  for (const Key& key : keys) {
+    Color face = DrawKeyPlate(sheet, key.plate, key.face.pressed, palette, key.rings);
+    layout::Area inner = key.plate;
+    for (int ring = 0; ring < key.rings; ++ring) inner = layout::Inside(inner);
+    if (key.lit) {
+      face = Mix(face, LampColour(face, palette), kLitTint);
+      FillArea(sheet, inner, face);
+    }
+    layout::Piece f = key.face.piece;
+    if (key.face.framed) f = {f.x + 1, f.y + 1, f.w - 2, f.h - 2};
+    FaceGlyph glyph = GlyphOf(tmpl, f, key.face.skip);
+    // Only what lies on the face inside the plate's rings is the glyph.
+    for (auto* pixels : {&glyph.body, &glyph.edge})
+      std::erase_if(*pixels, [&](std::pair<int, int> p) { return !Within(inner, p.first, p.second); });
+    const bool room = glyph.x2 < inner.x2 && glyph.y2 < inner.y2;
+    drawn.push_back({face, std::move(glyph), key.face.pressed && room ? 1 : 0});
+  }
+  // One ink for the row: the panel's ink, moved away from every face until it reads on each.
+  const bool lighter = Lightness(palette.text) > Lightness(palette.face);
+  Color ink = palette.text;
+  for (const DrawnKey& key : drawn)
+    if (ContrastRatio(ink, key.face) < kInkContrast) ink = WithContrastKeepingHue(ink, key.face, kInkContrast, lighter);
+  for (const DrawnKey& key : drawn) {
+    const Color shadow = GlyphShadowOnFace(key.face, palette);
+    for (auto [x, y] : key.glyph.edge) sheet.SetPixel(x + key.sink, y + key.sink, shadow);
+    for (auto [x, y] : key.glyph.body) sheet.SetPixel(x + key.sink, y + key.sink, ink);
+  }
+}
+
+Color InkOnFace(Color face, const LegiblePalette& palette) {
+  const bool lighter = Lightness(palette.text) > Lightness(palette.face);
+  return ContrastRatio(palette.text, face) >= kInkContrast ? palette.text
+                                                           : WithContrastKeepingHue(palette.text, face, kInkContrast, lighter);
+}
+
+Color GlyphShadowOnFace(Color face, const LegiblePalette& palette) {
+  return Mix(face, Lightness(palette.text) > Lightness(palette.face) ? kBlack : kWhite, kGlyphShadow);
+}
+
+void PaintGlyphs(const Canvas& mask, Canvas& sheet, layout::Area area, Color ink, Color shadow) {
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x) {
+      const Color m = mask.PixelAt(x, y);
+      if (m == kWhite) sheet.SetPixel(x, y, ink);
+      else if (m == kBlack) sheet.SetPixel(x, y, shadow);
+    }
 }
 
 Color MeanOfArea(const Canvas& c, layout::Area a) {
@@ -446,10 +521,10 @@ Color MeanOfArea(const Canvas& c, layout::Area a) {
   return ColorOf(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
 }
 
-void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette) {
-  const Color fill = WithContrast(palette.accent, MeanOfArea(sheet, track), kGlyphContrast);
-  const int middle = (track.y1 + track.y2) / 2;
-  FillArea(sheet, {x1, middle - 1, x2, middle + 1}, fill);
+void DrawLevelFill(Canvas& sheet, layout::Area groove, int x1, int x2, const LegiblePalette& palette) {
+  const Color fill = WithContrast(palette.accent, palette.inset, kGlyphContrast);
+  const layout::Area inside = layout::Inside(groove);
+  FillArea(sheet, {std::max(x1, inside.x1), inside.y1, std::min(x2, inside.x2), inside.y2}, fill);
 }
 
 void DrawLamp(const Canvas& tmpl, Canvas& sheet, layout::Area lamp, bool lit, const LegiblePalette& palette) {
@@ -483,14 +558,21 @@ void DrawMarkedDisplays(const Canvas& tmpl, Canvas& sheet, std::span<const layou
         sheet.SetPixel(x, y, tmpl.PixelAt(x, y) == kBlack ? palette.inset : palette.accent);
 }
 
+void FlattenRows(Canvas& canvas, layout::Area area) {
+  const Color mean = MeanOfArea(canvas, area);
+  std::vector<Color> rows;
+  for (int y = area.y1; y <= area.y2; ++y) rows.push_back(Mix(MeanOfArea(canvas, {area.x1, y, area.x2, y}), mean, kTowardsTrackMean));
+  for (int y = area.y1; y <= area.y2; ++y) FillArea(canvas, {area.x1, y, area.x2, y}, rows[static_cast<std::size_t>(y - area.y1)]);
+}
+
 void FillArea(Canvas& canvas, layout::Area area, Color fill) {
   for (int y = area.y1; y <= area.y2; ++y)
     for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, y, fill);
 }
 
 void DrawRelief(Canvas& canvas, layout::Area area, Color topLeft, Color bottomRight) {
-  for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, area.y1, topLeft), canvas.SetPixel(x, area.y2, bottomRight);
   for (int y = area.y1; y <= area.y2; ++y) canvas.SetPixel(area.x1, y, topLeft), canvas.SetPixel(area.x2, y, bottomRight);
+  for (int x = area.x1; x <= area.x2; ++x) canvas.SetPixel(x, area.y1, topLeft), canvas.SetPixel(x, area.y2, bottomRight);
 }
 
 void DrawInset(Canvas& canvas, layout::Area area, const LegiblePalette& palette) {

@@ -82,22 +82,61 @@ struct GlyphFace {
 void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const GlyphFace> faces,
                         const LegiblePalette& palette);
 
-// The face of a toggle that is on, inside its one-pixel frame, tinted towards the colour its
-// lit lamp would take there: an on toggle is told from an off one by its whole face, not by its
-// lamp alone.
-void LightFace(Canvas& sheet, layout::Piece face, const LegiblePalette& palette);
-
 // A knob over a track: a plate of the palette's face, moved in lightness where it must be to
 // 4.5:1 against the track's mean colour, inside an outline further out still, with the bevel
 // light on its top-left and the shadow on its bottom-right edge (raised) or the reverse
-// (sunken), both moved with the face.
+// (sunken), both moved with the face, and a grip of short upright ribs across its middle.
 void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const LegiblePalette& palette);
+
+// A key's plate over the area, both corners included: its outer ring the bevel light on the
+// top and left and the bevel shadow on the bottom and right, a softer ring of the same inside
+// it, and the face within; a pressed key is inset: the rings reversed and the face a step
+// darker. A small key (a title bar's 9 x 9 buttons) has the outer ring only. Returns the
+// colour of its face.
+Color DrawKeyPlate(Canvas& sheet, layout::Area plate, bool pressed, const LegiblePalette& palette, int rings = 2);
+
+// A key of a row: the sprite's face with its glyph (as for DrawAdaptiveGlyphs: the template's
+// white and black pixels inside it, a framed face's frame and its lamp left out), the plate
+// it sits on, and whether it is an on toggle, whose face is tinted towards its lit lamp.
+struct Key {
+  GlyphFace face;
+  layout::Area plate;
+  bool lit = false;
+  int rings = 2;  // of the plate's bevel: 1 for a small key
+};
+
+// The key whose plate is the whole face: a framed face's frame is where its outer ring lies.
+constexpr Key WholeFaceKey(const GlyphFace& face, bool lit = false, int rings = 2) {
+  const layout::Piece& p = face.piece;
+  return {face, {p.x, p.y, p.x + p.w - 1, p.y + p.h - 1}, lit, rings};
+}
+
+// A row of keys drawn whole from the palette: each key's plate, then every glyph in one ink
+// for the row, the panel's ink moved in lightness until it reads 4.5:1 on every face of the
+// row, with the template's highlight or shadow pixels as a soft shadow of the face beside it.
+// A pressed key's glyph sinks one pixel right and down where its plate leaves the room.
+void DrawKeys(const Canvas& tmpl, Canvas& sheet, std::span<const Key> keys, const LegiblePalette& palette);
+
+// The ink of glyphs on a face of the palette: the panel's ink moved in lightness, away from
+// the face, until it reads 4.5:1 on it; and the soft shadow (or, under dark ink, highlight)
+// that the template's second colour takes beside a glyph on that face.
+Color InkOnFace(Color face, const LegiblePalette& palette);
+Color GlyphShadowOnFace(Color face, const LegiblePalette& palette);
+
+// The glyph a mask holds inside the area (its white pixels, with its black ones as the
+// shadow) painted onto the sheet in the two colours.
+void PaintGlyphs(const Canvas& mask, Canvas& sheet, layout::Area area, Color ink, Color shadow);
+
+// Ribs across the area, one every third row from its top: each a row of the bevel shadow
+// over a row of the bevel light, so that they read as grooves cut into the face beneath,
+// light from the top left.
+void DrawRibs(Canvas& sheet, layout::Area area, const LegiblePalette& palette);
 
 // The mean colour of an area.
 Color MeanOfArea(const Canvas& canvas, layout::Area area);
 
-// A level along a track: a bar three rows high through the middle of the area, from x1 to
-// x2 (both included), in the accent moved to 3:1 against the track's mean colour.
+// A level along a groove: the groove's inside (the area less its one-pixel edge) from x1 to
+// x2 (both included), in the accent moved to 3:1 against the inset colour.
 void DrawLevelFill(Canvas& sheet, layout::Area track, int x1, int x2, const LegiblePalette& palette);
 
 // The lamp of an on/off button: the template's lamp pixels (white or black) inside the
@@ -123,8 +162,14 @@ void PrintName(Canvas& mask, const std::string& name, int left, int top = 0);
 // Paints the area, both corners included, in one colour.
 void FillArea(Canvas& canvas, layout::Area area, Color fill);
 
-// A one-pixel edge around the area (corners included): topLeft on the top row and left
-// column, bottomRight on the bottom row and right column.
+// Each row of the area in its own mean colour, moved three quarters of the way to the whole
+// area's mean: a track that keeps a hint of the picture's tone from top to bottom but none of
+// its detail (nor the bands of a striped picture), so that one knob stands out from all of it.
+void FlattenRows(Canvas& canvas, layout::Area area);
+
+// A one-pixel edge around the area: topLeft on the top row and left column, bottomRight on
+// the bottom row and right column; the top-right corner is the top row's, the bottom-left
+// the bottom row's.
 void DrawRelief(Canvas& canvas, layout::Area area, Color topLeft, Color bottomRight);
 
 // A sunken display: the area's edge in the bevel shadow on the top and left and the bevel

@@ -37,9 +37,12 @@ constexpr Bevel kKnobBevels[] = {
     {15, 422, 28, 432, +1},  // released: raised
 };
 
-// Frame i shows a balance i / 27 of the way to either side; the legible style fills the track
-// from its middle (column 28) outwards by as much, both ways.
+// Frame i shows a balance i / 27 of the way to either side; the legible style fills its groove
+// from the track's middle (column 28) outwards by as much, both ways.
+// Each frame is flattened and has the volume's groove, rows 4..8, two columns in from either
+// end.
 constexpr int kTrackLeft = 9, kTrackRight = 46, kTrackMiddle = 28;
+constexpr int kGrooveTop = 4, kGrooveBottom = 8;
 
 }  // namespace
 
@@ -49,10 +52,13 @@ void DrawBalance(const SkinRequest& request, SkinSheets& sheets) {
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kPieces);
   if (request.legible) {
     const LegiblePalette palette = LegiblePaletteOf(request);
-    for (int i = 1; i < kTrackFrames; ++i) {
+    for (int i = 0; i < kTrackFrames; ++i) {
       const int reach = i * (kTrackMiddle - kTrackLeft - 2) / (kTrackFrames - 1);
       const int top = kFramePitch * i;
-      DrawLevelFill(sheet, {kTrackLeft, top, kTrackRight, top + 13}, kTrackMiddle - reach, kTrackMiddle + reach, palette);
+      FlattenRows(sheet, {kTrackLeft, top, kTrackRight, top + kFramePitch - 2});
+      const layout::Area groove = {kTrackLeft + 2, top + kGrooveTop, kTrackRight - 2, top + kGrooveBottom};
+      DrawInset(sheet, groove, palette);
+      if (i > 0) DrawLevelFill(sheet, groove, kTrackMiddle - reach, kTrackMiddle + reach, palette);
     }
   }
   if (request.legible) {

@@ -36,18 +36,25 @@ static_assert(kPrevious.x == 0 && kNext.x + kNext.w == kEject.x, "the transport 
 static_assert(PlaceOf(Sprite::NextButton).x + kNext.w - PlaceOf(Sprite::PreviousButton).x == kNext.x + kNext.w,
               "the transport buttons lie side by side in the window as in the sheet");
 
-// The faces the legible style draws its glyphs on, normal then pressed.
-constexpr std::array<GlyphFace, 12> MakeGlyphFaces() {
-  std::array<GlyphFace, 12> faces{};
-  for (std::size_t i = 0; i < 6; ++i) {
-    const SpriteSpec& normal = SpriteOf(kTransportButtons[i]);
-    const SpriteSpec& pressed = SpriteOf(kTransportButtonsPressed[i]);
-    faces[i] = {{normal.x, normal.y, normal.w, normal.h}, false};
-    faces[i + 6] = {{pressed.x, pressed.y, pressed.w, pressed.h}, true};
-  }
-  return faces;
+// The legible style's keys, normal then pressed. The five transport keys share one plate
+// size, the narrowest face's width (the next key is a column narrower than the others) and
+// the full height, from each face's left edge, so that one column of the picture parts two
+// keys in the window; the eject key's plate is its whole face.
+constexpr int kTransportPlateWidth = kNext.w;
+constexpr Key KeyOf(Sprite sprite, bool pressed) {
+  const SpriteSpec& s = SpriteOf(sprite);
+  const int width = sprite == Sprite::EjectButton || sprite == Sprite::EjectButtonPressed ? s.w : kTransportPlateWidth;
+  return {{{s.x, s.y, s.w, s.h}, pressed}, {s.x, s.y, s.x + width - 1, s.y + s.h - 1}};
 }
-constexpr auto kGlyphFaces = MakeGlyphFaces();
+constexpr std::array<Key, 12> MakeKeys() {
+  std::array<Key, 12> keys{};
+  for (std::size_t i = 0; i < 6; ++i) {
+    keys[i] = KeyOf(kTransportButtons[i], false);
+    keys[i + 6] = KeyOf(kTransportButtonsPressed[i], true);
+  }
+  return keys;
+}
+constexpr auto kKeys = MakeKeys();
 
 }  // namespace
 
@@ -56,7 +63,7 @@ void DrawControlButtons(const SkinRequest& request, SkinSheets& sheets, const Sk
   Canvas& sheet = sheets[SheetId::ControlButtons];
   CopyRects(sheets[SheetId::Main].GetPicture(), sheet, kFaces);
   if (request.legible) {
-    DrawAdaptiveGlyphs(templates[TemplateId::ControlButtons], sheet, kGlyphFaces, LegiblePaletteOf(request));
+    DrawKeys(templates[TemplateId::ControlButtons], sheet, kKeys, LegiblePaletteOf(request));
     return;
   }
   Emboss(templates[TemplateId::ControlButtons], sheet, shade);

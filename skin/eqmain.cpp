@@ -7,6 +7,8 @@
 #include "skin/Legible.h"
 #include "skin/PixelFont.h"
 
+#include <array>
+#include <iterator>
 #include <vector>
 
 namespace tarvel {
@@ -20,6 +22,9 @@ constexpr CopyRect kTitleFaces[] = {
     layout::Cut(layout::kCloseButton, 0, 116),  // close, normal
     layout::Cut(layout::kCloseButton, 0, 125),  // close, pressed
 };
+
+// The inactive title bar inside its one-pixel edge.
+constexpr layout::Area kInactiveTitle = {1, 150, 273, 161};
 
 // The remaining sprites, cut from where they sit in the window.
 constexpr CopyRect kSpriteFaces[] = {
@@ -134,9 +139,19 @@ constexpr GlyphFace kButtonFaces[] = {
 constexpr bool IsOn(const GlyphFace& face) {
   return face.piece.y == 119 && (face.piece.x == 69 || face.piece.x == 95 || face.piece.x == 187 || face.piece.x == 213);
 }
-constexpr GlyphFace kTitleGlyphFaces[] = {
-    {{0, 116, 9, 9}, false},   {{0, 125, 9, 9}, true},    {{254, 137, 9, 9}, false},
-    {{264, 137, 9, 9}, false}, {{254, 152, 9, 9}, false}, {{264, 152, 9, 9}, false},
+// Each button face is a key whose plate is the whole face, as the main window's toggles.
+constexpr std::array<Key, std::size(kButtonFaces)> MakeButtonKeys() {
+  std::array<Key, std::size(kButtonFaces)> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = WholeFaceKey(kButtonFaces[i], IsOn(kButtonFaces[i]));
+  return keys;
+}
+constexpr auto kButtonKeys = MakeButtonKeys();
+// The close button's sprites and the shade and close buttons on both title bars are small
+// keys, as on the main window's title bar.
+constexpr Key TitleKey(int x, int y, bool pressed) { return WholeFaceKey({{x, y, 9, 9}, pressed}, false, 1); }
+constexpr Key kTitleKeys[] = {
+    TitleKey(0, 116, false),   TitleKey(0, 125, true),    TitleKey(254, 137, false),
+    TitleKey(264, 137, false), TitleKey(254, 152, false), TitleKey(264, 152, false),
 };
 
 }  // namespace
@@ -171,11 +186,13 @@ void DrawEqualizer(const SkinRequest& request, SkinSheets& sheets, const SkinTem
   const Canvas& tmpl = templates[TemplateId::Equalizer];
   if (request.legible) {
     const LegiblePalette palette = LegiblePaletteOf(request);
+    // The inactive title bar is the active one dimmed half way to the face, inside its edge,
+    // as the main window's and the playlist's are.
+    for (int y = kInactiveTitle.y1; y <= kInactiveTitle.y2; ++y)
+      for (int x = kInactiveTitle.x1; x <= kInactiveTitle.x2; ++x) eq.SetPixel(x, y, Mix(eq.PixelAt(x, y), palette.face, 128));
     Emboss(tmpl, eq, shade);
-    for (const GlyphFace& face : kButtonFaces)
-      if (IsOn(face)) LightFace(eq, face.piece, palette);
-    DrawAdaptiveGlyphs(tmpl, eq, kButtonFaces, palette);
-    DrawAdaptiveGlyphs(tmpl, eq, kTitleGlyphFaces, palette);
+    DrawKeys(tmpl, eq, kButtonKeys, palette);
+    DrawKeys(tmpl, eq, kTitleKeys, palette);
     for (int i = 0; i < 4; ++i) {
       const bool on = kOnAutoX[i] == 69 || kOnAutoX[i] == 187;
       DrawLamp(tmpl, eq, OnAutoLamp(kOnAutoX[i]), on, palette);

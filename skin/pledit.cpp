@@ -1,3 +1,5 @@
+#include <array>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,8 +64,6 @@ constexpr CopyRect kMenus[] = {
     {228, 282, 3, 54, 250, 111},
 };
 
-constexpr int kMenuItemWidth = 22, kSelectedItemStep = 23;
-
 // The displays of the bottom bar: the running time and the small time with its colon.
 constexpr layout::Area kDisplays[] = {{131, 81, 222, 87}, {188, 94, 222, 100}};
 
@@ -76,19 +76,44 @@ constexpr layout::Piece kTopTiles[] = {{127, 0, 25, 20}, {127, 21, 25, 20}};
 // over part of the width. The legible style lightens it from the left border to the right one.
 constexpr int kBottomEdgeRow = 72, kBottomEdgeLeft = 2, kBottomEdgeRight = 271;
 
-// The legible style's title bar, active (row 0) and inactive (row 21): the left corner, the
-// title piece, the filler tile and the right corner, each row one flat colour (the row's mean
-// over the four pieces), so that the tiles players repeat join without seams or a repeated
-// pattern. The side tiles players repeat down the list, each column one flat colour.
+// The legible style draws the frame from the palette, not from the picture: whatever size
+// players give the window, its title bar, sides and bottom bar are one panel with the main
+// window's title strip. Filled with the face before the template's shading: the title bars
+// (active, inactive), the side tiles, the bottom bar's two parts, its filler and its
+// visualiser part, the shade-mode bar in both states, the scroll thumbs, the small buttons
+// and the menus' side bars.
 constexpr int kTitleBarRows[] = {0, 21};
 constexpr int kTitleBarRight = 177, kTitleBarHeight = 20;
-constexpr layout::Piece kSideTiles[] = {{0, 42, 12, 29}, {31, 42, 20, 29}};
+constexpr layout::Area kPanelAreas[] = {
+    {0, 0, kTitleBarRight, 19}, {0, 21, kTitleBarRight, 40},
+    {0, 42, 11, 70},            {31, 42, 50, 70},
+    {0, 72, 275, 109},          {179, 0, 203, 37},  {205, 0, 279, 37},
+    {72, 42, 148, 55},          {72, 57, 148, 70},
+    {52, 53, 59, 70},           {61, 53, 68, 70},   {150, 42, 158, 50}, {62, 42, 70, 50},
+    {48, 111, 50, 164},         {100, 111, 102, 182}, {150, 111, 152, 164}, {200, 111, 202, 164}, {250, 111, 252, 164},
+};
+// The window's own raised edge, where these pieces lie on it: light on the left and top,
+// shadow on the right and bottom.
+constexpr layout::Area kLitEdges[] = {
+    {0, 0, kTitleBarRight, 0}, {0, 21, kTitleBarRight, 21}, {0, 0, 0, 19}, {0, 21, 0, 40}, {0, 42, 0, 70}, {0, 72, 0, 109}};
+constexpr layout::Area kShadowEdges[] = {
+    {kTitleBarRight, 0, kTitleBarRight, 19}, {kTitleBarRight, 21, kTitleBarRight, 40}, {50, 42, 50, 70},
+    {0, 109, 275, 109}, {275, 72, 275, 109}, {179, 37, 203, 37}, {205, 37, 279, 37}};
 
-// The name in the title piece (columns 26..125), centred; the shade and close glyphs of the
-// right corner adapt too.
+// The title bars' ribs, as on the main window's title strip: rows 6..13 of the 20, across the
+// left corner (from column 4), either side of the name in the title piece, the whole filler
+// tile (so that repeated tiles join) and the right corner up to its buttons.
+constexpr int kRibTop = 6, kRibBottom = 13, kRibGap = 4;
+struct RibSpan {
+  int x1, x2;
+};
+constexpr RibSpan kFixedRibs[] = {{4, 24}, {127, 151}, {153, 157}};
+
+// The name in the title piece (columns 26..125), centred; the shade and close buttons of the
+// right corner are small keys.
 constexpr int kTitlePieceLeft = 26, kTitlePieceWidth = 100;
-constexpr GlyphFace kCornerFaces[] = {
-    {{160, 3, 8, 8}, false}, {{168, 3, 8, 8}, false}, {{160, 24, 8, 8}, false}, {{168, 24, 8, 8}, false}};
+constexpr Key CornerKey(int x, int y) { return WholeFaceKey({{x, y, 8, 8}, false}, false, 1); }
+constexpr Key kCornerKeys[] = {CornerKey(160, 3), CornerKey(168, 3), CornerKey(160, 24), CornerKey(168, 24)};
 
 // The bottom bar's buttons (add, remove, select, misc, list) and the menus' items that open
 // from them, each a framed face; a menu's second column is its selected, pressed item.
@@ -113,14 +138,17 @@ constexpr GlyphFace kBottomFaces[] = {
 // The shade-mode bar's sunken display, in its left part, its tile and its right part.
 constexpr layout::Area kShadeDisplays[] = {{75, 45, 96, 52}, {99, 45, 120, 52}, {72, 60, 96, 67}, {99, 60, 120, 67}};
 
-void FlattenForLegible(Canvas& sheet) {
-  for (int top : kTitleBarRows)
-    for (int y = top; y < top + kTitleBarHeight; ++y) FillArea(sheet, {0, y, kTitleBarRight, y}, MeanOfArea(sheet, {0, y, kTitleBarRight, y}));
-  for (const layout::Piece& t : kSideTiles)
-    for (int x = t.x; x < t.x + t.w; ++x) {
-      const layout::Area column = {x, t.y, x, t.y + t.h - 1};
-      FillArea(sheet, column, MeanOfArea(sheet, column));
-    }
+// The bottom bar's buttons and the menus' items as keys whose plates are their whole faces.
+constexpr std::size_t kBottomKeyCount = std::size(kBottomFaces) - 1;
+constexpr std::array<Key, kBottomKeyCount> MakeBottomKeys() {
+  std::array<Key, kBottomKeyCount> keys{};
+  for (std::size_t i = 0; i < kBottomKeyCount; ++i) keys[i] = WholeFaceKey(kBottomFaces[i]);
+  return keys;
+}
+constexpr auto kBottomKeys = MakeBottomKeys();
+
+void PaintPanels(Canvas& sheet, const LegiblePalette& palette) {
+  for (const layout::Area& a : kPanelAreas) FillArea(sheet, a, palette.face);
 }
 
 void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& tmpl) {
@@ -131,20 +159,36 @@ void DrawLegibleFrame(const SkinRequest& request, Canvas& sheet, const Canvas& t
     if (tmpl.PixelAt(x, kBottomEdgeRow) == kKeyGreen) sheet.SetPixel(x, kBottomEdgeRow, ShadeColor(sheet.PixelAt(x, kBottomEdgeRow), 64));
   }
   const LegiblePalette palette = LegiblePaletteOf(request);
+  for (const layout::Area& a : kLitEdges) FillArea(sheet, a, palette.bevelLight);
+  for (const layout::Area& a : kShadowEdges) FillArea(sheet, a, palette.bevelShadow);
   DrawMarkedDisplays(tmpl, sheet, kDisplays, palette);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
-  DrawAdaptiveGlyphs(tmpl, sheet, kCornerFaces, palette);
-  DrawAdaptiveGlyphs(tmpl, sheet, kBottomFaces, palette);
-  // The name, by the main title bar's rules, in both title pieces.
+  DrawKeys(tmpl, sheet, kCornerKeys, palette);
+  DrawKeys(tmpl, sheet, kBottomKeys, palette);
+  DrawAdaptiveGlyphs(tmpl, sheet, std::span(kBottomFaces).last(1), palette);
+  // The name, centred in both title pieces, with ribs either side of it; the inactive bar
+  // is the active one dimmed half way to the face.
   Canvas mask("playlist name", sheet.Width(), sheet.Height(), kKeyGreen);
-  const std::string name = FittedName(request.name, kTitlePieceWidth - 4);
-  const int left = kTitlePieceLeft + (kTitlePieceWidth - RenderText(name).width) / 2;
-  std::vector<GlyphFace> faces;
+  const std::string name = FittedName(request.name, kTitlePieceWidth - 2 * kRibGap);
+  const int width = name.empty() ? 0 : RenderText(name).width + 1;
+  const int left = kTitlePieceLeft + (kTitlePieceWidth - width) / 2;
   for (int top : kTitleBarRows) {
     PrintName(mask, name, left, top + 3);
-    faces.push_back({{kTitlePieceLeft, top + 2, kTitlePieceWidth, 16}, false});
+    PaintGlyphs(mask, sheet, {kTitlePieceLeft, top, kTitlePieceLeft + kTitlePieceWidth - 1, top + kTitleBarHeight - 1},
+                InkOnFace(palette.face, palette), GlyphShadowOnFace(palette.face, palette));
+    std::vector<RibSpan> spans(std::begin(kFixedRibs), std::end(kFixedRibs));
+    if (width == 0) {
+      spans.push_back({kTitlePieceLeft, kTitlePieceLeft + kTitlePieceWidth - 1});
+    } else {
+      spans.push_back({kTitlePieceLeft, left - kRibGap});
+      spans.push_back({left + width - 1 + kRibGap, kTitlePieceLeft + kTitlePieceWidth - 1});
+    }
+    for (const RibSpan& r : spans)
+      if (r.x2 >= r.x1) DrawRibs(sheet, {r.x1, top + kRibTop, r.x2, top + kRibBottom}, palette);
   }
-  DrawAdaptiveGlyphs(mask, sheet, faces, palette);
+  const int inactive = kTitleBarRows[1];
+  for (int y = inactive + 1; y < inactive + kTitleBarHeight - 1; ++y)
+    for (int x = 1; x < kTitleBarRight; ++x) sheet.SetPixel(x, y, Mix(sheet.PixelAt(x, y), palette.face, 128));
 }
 
 void CopyFromPicture(const SkinRequest& request, Canvas& sheet, std::span<const CopyRect> pieces) {
@@ -170,13 +214,7 @@ void DrawPlaylist(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
     Emboss(tmpl, sheet, shade);
     return;
   }
-  // Each menu's selected item (one column to the right) is the same piece of the picture as
-  // the released one, so that it shows as that item pressed.
-  for (const CopyRect& r : kMenus) {
-    if (r.w != kMenuItemWidth) continue;
-    sheet.CopyFrom(request.picture, r.dx + kSelectedItemStep, r.dy, r.w, r.h, request.cropX + r.sx, request.cropY + r.sy);
-  }
-  FlattenForLegible(sheet);
+  PaintPanels(sheet, LegiblePaletteOf(request));
   Emboss(tmpl, sheet, shade);
   DrawLegibleFrame(request, sheet, tmpl);
 }

@@ -18,6 +18,9 @@ constexpr CopyRect kKnobs[] = {
     layout::CutTo(0, 0, Sprite::PositionThumb),
     layout::CutTo(0, 0, Sprite::PositionThumbPressed),
 };
+// The legible style's groove: four rows through the middle of the track's ten, two columns in
+// from either end.
+constexpr layout::Area kGroove = {kTrack.x1 + 2, kTrack.y1 + 3, kTrack.x2 - 2, kTrack.y1 + 6};
 constexpr layout::Area kKnobAreas[] = {AreaOf(Sprite::PositionThumb), AreaOf(Sprite::PositionThumbPressed)};
 
 }  // namespace
@@ -31,14 +34,12 @@ void DrawPositionBar(const SkinRequest& request, SkinSheets& sheets) {
   CopyRects(posbar.GetPicture(), posbar, kKnobs);
   if (request.legible) {
     // One knob travels the whole track, so no single colour stands out from every part of a
-    // track that runs from dark to light: each row of the track takes its mean colour (the
-    // groove's rows stay), and the knob stands out from the whole track's mean.
-    for (int y = kTrack.y1; y <= kTrack.y2; ++y) {
-      const layout::Area row = {kTrack.x1, y, kTrack.x2, y};
-      FillArea(posbar, row, MeanOfArea(posbar, row));
-    }
-    const Color mean = MeanOfArea(posbar, kTrack);
+    // track that runs from dark to light: each row of the track takes its mean colour, a
+    // sunken groove runs along its middle, and the knob stands out from the whole track's mean.
+    FlattenRows(posbar, kTrack);
     const LegiblePalette palette = LegiblePaletteOf(request);
+    DrawInset(posbar, kGroove, palette);
+    const Color mean = MeanOfArea(posbar, kTrack);
     DrawKnob(posbar, kKnobAreas[0], mean, false, palette);
     DrawKnob(posbar, kKnobAreas[1], mean, true, palette);
   } else {

@@ -1,3 +1,6 @@
+#include <array>
+#include <iterator>
+
 #include "core/SpriteTable.h"
 #include "core/Templates.h"
 #include "skin/Generators.h"
@@ -61,6 +64,15 @@ constexpr GlyphFace kToggleFaces[] = {
 // Repeat and shuffle are on in rows 30 and 45, EQ and PL in row 73.
 constexpr bool IsOn(const GlyphFace& face) { return face.piece.y == 30 || face.piece.y == 45 || face.piece.y == 73; }
 
+// Each face is a key whose plate is the whole face: the template's one-pixel frame is where
+// the plate's outer ring lies.
+constexpr std::array<Key, std::size(kToggleFaces)> MakeKeys() {
+  std::array<Key, std::size(kToggleFaces)> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = WholeFaceKey(kToggleFaces[i], IsOn(kToggleFaces[i]));
+  return keys;
+}
+constexpr auto kKeys = MakeKeys();
+
 }  // namespace
 
 void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const SkinTemplates& templates) {
@@ -73,10 +85,7 @@ void DrawShuffleRepeat(const SkinRequest& request, SkinSheets& sheets, const Ski
     return;
   }
   const LegiblePalette palette = LegiblePaletteOf(request);
-  Emboss(tmpl, sheet, shade);
-  for (const GlyphFace& face : kToggleFaces)
-    if (IsOn(face)) LightFace(sheet, face.piece, palette);
-  DrawAdaptiveGlyphs(tmpl, sheet, kToggleFaces, palette);
+  DrawKeys(tmpl, sheet, kKeys, palette);
   for (const Lamp& lamp : kLamps) DrawLamp(tmpl, sheet, lamp.area, lamp.lit, palette);
 }
 

@@ -58,7 +58,6 @@ constexpr CopyRect kNamedPieces[] = {
 // In the legible style the name starts right of the options button (columns 6..14) and ends
 // before the minimize button (column 244); a longer name is cut and ends in an ellipsis.
 constexpr int kNameLeft = 18, kNameRight = 240;
-constexpr layout::Piece kNameFace = {16, 0, 227, 14};
 // The inactive title bars of titlebar.bmp, dimmed half way to their mean colour.
 constexpr layout::Piece kInactiveBars[] = {{27, 15, 275, 14}, {27, 73, 275, 14}};
 
@@ -93,11 +92,41 @@ constexpr std::array<GlyphFace, 10 + 6 * 4 + 5 + 25> MakeAdaptiveFaces() {
 }
 constexpr auto kAdaptiveFaces = MakeAdaptiveFaces();
 constexpr std::size_t kTitleButtonFaces = 10 + 6 * 4;  // the faces before the clutter bar's
+// The title buttons are small keys: plates with one ring, the whole 9 x 9 face.
+constexpr std::array<Key, kTitleButtonFaces> MakeTitleKeys() {
+  std::array<Key, kTitleButtonFaces> keys{};
+  for (std::size_t i = 0; i < kTitleButtonFaces; ++i) keys[i] = WholeFaceKey(kAdaptiveFaces[i], false, 1);
+  return keys;
+}
+constexpr auto kTitleKeys = MakeTitleKeys();
 
 // The name on the shade-mode bars: right of the options button, cut before the visualiser
 // (column 78 of the bar).
 constexpr int kShadeNameLeft = 18, kShadeNameRight = 74;
 constexpr int kShadeBars[] = {29, 43};
+// The shade-mode bars' ribs beyond the name: right of the time display, up to the small
+// position bar players draw from column 226.
+constexpr int kShadeRibsLeft = 161, kShadeRibsRight = 222;
+
+// The legible style's title strip: a raised bar of the panel over the window's top 14 rows,
+// the name centred between the options and the minimize buttons, and ribs, grooves in the bar,
+// in rows 3..10 either side of it, kRibGap columns from its ends.
+constexpr layout::Area kStripArea = {0, 0, 274, 13};
+constexpr layout::Area kNameArea = {kNameLeft, 0, kNameRight + 1, 13};
+struct RibRows {
+  int top, bottom;
+};
+constexpr RibRows kStripRibRows = {3, 10};
+constexpr int kRibGap = 4, kShortestRibs = 4;
+
+// Ribs in the rows from `from` to `to`, left and right of a name that runs from nameLeft to
+// nameRight (an empty name: nameRight < nameLeft), where there is room for them.
+void DrawRibsBeside(Canvas& sheet, RibRows rows, int from, int to, int nameLeft, int nameRight, const LegiblePalette& palette) {
+  const bool named = nameRight >= nameLeft;
+  const int leftEnd = named ? nameLeft - kRibGap : to, rightStart = named ? nameRight + kRibGap : to + 1;
+  if (leftEnd - from + 1 >= kShortestRibs) DrawRibs(sheet, {from, rows.top, leftEnd, rows.bottom}, palette);
+  if (to - rightStart + 1 >= kShortestRibs) DrawRibs(sheet, {rightStart, rows.top, to, rows.bottom}, palette);
+}
 
 void DimArea(Canvas& sheet, const layout::Piece& p) {
   long long r = 0, g = 0, b = 0;
@@ -119,6 +148,15 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   Canvas& main = sheets[SheetId::Main];
   Canvas& equalizer = sheets[SheetId::Equalizer];
   Canvas& sheet = sheets[SheetId::TitleBar];
+  if (request.legible) {
+    // The title strips of both windows are raised bars of the panel; the shade-mode bars are
+    // cut from them before the name and the ribs are added.
+    const LegiblePalette palette = LegiblePaletteOf(request);
+    for (Canvas* window : {&main, &equalizer}) {
+      DrawKeyPlate(*window, kStripArea, false, palette);
+      window->Commit();
+    }
+  }
   CopyRects(main.GetPicture(), sheet, kPlainPieces);
 
   // The name twice: a black copy one pixel right of and below the white one, printed first
@@ -126,11 +164,15 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   Canvas& mask = sheets[SheetId::NameMask];
   const int shade = 96;
   if (request.legible) {
-    PrintName(mask, FittedName(name, kNameRight - kNameLeft + 1), kNameLeft);
-    const GlyphFace face[] = {{kNameFace, false}};
     const LegiblePalette palette = LegiblePaletteOf(request);
-    DrawAdaptiveGlyphs(mask, main, face, palette);
-    DrawAdaptiveGlyphs(mask, equalizer, face, palette);
+    const std::string fitted = FittedName(name, kNameRight - kNameLeft + 1);
+    const int width = fitted.empty() ? 0 : RenderText(fitted).width + 1;
+    const int left = kNameLeft + (kNameRight - kNameLeft + 1 - width) / 2;
+    PrintName(mask, fitted, left);
+    for (Canvas* window : {&main, &equalizer}) {
+      PaintGlyphs(mask, *window, kNameArea, InkOnFace(palette.face, palette), GlyphShadowOnFace(palette.face, palette));
+      DrawRibsBeside(*window, kStripRibRows, kNameLeft, kNameRight, left, left + width - 1, palette);
+    }
   } else {
     PrintName(mask, name, 4);
     Emboss(mask, main, shade);
@@ -147,10 +189,10 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   }
   for (const layout::Piece& p : kInactiveBars) DimArea(sheet, p);
   Emboss(tmpl, sheet, shade);
-  // The title buttons are one row, the clutter bar's letters another.
+  // The title buttons are one row of keys, the clutter bar's letters a row of glyphs.
   const std::span<const GlyphFace> faces(kAdaptiveFaces);
   const LegiblePalette palette = LegiblePaletteOf(request);
-  DrawAdaptiveGlyphs(tmpl, sheet, faces.first(kTitleButtonFaces), palette);
+  DrawKeys(tmpl, sheet, kTitleKeys, palette);
   DrawAdaptiveGlyphs(tmpl, sheet, faces.subspan(kTitleButtonFaces), palette);
   DrawMarkedDisplays(tmpl, sheet, kShadeDisplays, palette);
   // The shade-mode bars carry the name too, by the same rules.
@@ -159,9 +201,15 @@ void DrawTitleBar(const SkinRequest& request, SkinSheets& sheets, const SkinTemp
   for (int y : kShadeBars) {
     PrintName(shadeMask, shadeName, 27 + kShadeNameLeft, y);
   }
-  const GlyphFace shadeFaces[] = {{{27 + kShadeNameLeft - 2, kShadeBars[0], kShadeNameRight - kShadeNameLeft + 4, 12}, false},
-                                  {{27 + kShadeNameLeft - 2, kShadeBars[1], kShadeNameRight - kShadeNameLeft + 4, 12}, false}};
-  DrawAdaptiveGlyphs(shadeMask, sheet, shadeFaces, palette);
+  const int shadeNameWidth = shadeName.empty() ? 0 : RenderText(shadeName).width + 1;
+  for (int y : kShadeBars) {
+    const layout::Area nameArea = {27 + kShadeNameLeft, y, 27 + kShadeNameRight + 1, y + 13};
+    PaintGlyphs(shadeMask, sheet, nameArea, InkOnFace(palette.face, palette), GlyphShadowOnFace(palette.face, palette));
+    const RibRows rows = {y + kStripRibRows.top, y + kStripRibRows.bottom};
+    DrawRibsBeside(sheet, rows, 27 + kShadeNameLeft, 27 + kShadeNameRight, 27 + kShadeNameLeft, 27 + kShadeNameLeft + shadeNameWidth - 1,
+                   palette);
+    DrawRibs(sheet, {27 + kShadeRibsLeft, rows.top, 27 + kShadeRibsRight, rows.bottom}, palette);
+  }
 }
 
 }  // namespace tarvel

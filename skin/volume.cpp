@@ -18,6 +18,9 @@ namespace {
 // the knob players show.
 constexpr int kFrames = 28, kFramePitch = 15, kFrameRows = 14, kSheetRows = 418;
 constexpr SpritePlace kSlider = PlaceOf(Sprite::VolumeFrames);
+// The legible style's groove, rows 4..8 of a frame, two columns in from either end, and its
+// knob, 14 columns wide and a row short of the frame's 13 at either end.
+constexpr int kGrooveInset = 2, kGrooveTop = 4, kGrooveBottom = 8, kKnobWidth = 14;
 
 }  // namespace
 
@@ -37,16 +40,20 @@ void DrawVolume(const SkinRequest& request, SkinSheets& sheets) {
   for (int i = 0; i < kFrames; ++i) {
     const int left = static_cast<int>(RoundHalfEven(p));
     const int top = kFramePitch * i, bottom = top + 12;
-    // The legible style fills the track up to the box, so the level reads at a glance.
-    if (request.legible && left > 3) DrawLevelFill(volume, {0, top, width - 1, bottom}, 2, left - 2, palette);
     if (request.legible) {
-      // The box is a knob that stands out from the track beside it.
-      // Its surround: the four columns of track on either side of it.
-      Color beside = left >= 4 ? MeanOfArea(volume, {left - 4, top, left - 1, bottom}) : kNoColor;
-      const Color after = left + 19 <= width - 1 ? MeanOfArea(volume, {left + 16, top, left + 19, bottom}) : kNoColor;
+      // The frame's rows flattened as the position bar's, a groove along it filled in the
+      // accent up to the knob, so the level reads at a glance; the knob stands out from the
+      // track beside it, the four columns of track on either side of it.
+      FlattenRows(volume, {0, top, width - 1, std::min(top + kFrameRows, kSheetRows) - 1});
+      const layout::Area groove = {kGrooveInset, top + kGrooveTop, width - 1 - kGrooveInset, top + kGrooveBottom};
+      DrawInset(volume, groove, palette);
+      DrawLevelFill(volume, groove, groove.x1, left + kKnobWidth / 2, palette);
+      const layout::Area knob = {left + 1, top + 1, left + kKnobWidth, bottom - 1};
+      Color beside = knob.x1 >= 4 ? MeanOfArea(volume, {knob.x1 - 4, top, knob.x1 - 1, bottom}) : kNoColor;
+      const Color after = knob.x2 + 4 <= width - 1 ? MeanOfArea(volume, {knob.x2 + 1, top, knob.x2 + 4, bottom}) : kNoColor;
       if (beside == kNoColor) beside = after;
       const Color track = after == kNoColor ? beside : Mix(beside, after, 128);
-      DrawKnob(volume, {left, top, left + 15, bottom}, track, false, palette);
+      DrawKnob(volume, knob, track, false, palette);
     } else {
       DrawBevel(volume, left, top, left + 15, bottom, shade);
     }

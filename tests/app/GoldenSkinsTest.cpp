@@ -1,5 +1,6 @@
 // Skins keep their bytes: for a table of pictures, crop offsets and every combination of the
-// style options, a build writes exactly the files recorded in tests/data/golden/checksums.txt.
+// style options, and for a smaller table of legible builds (at 100 % and at fill zoom), a
+// build writes exactly the files recorded in tests/data/golden/checksums.txt.
 // All builds run one after another in this one process, so a build whose pixels depend on
 // an earlier one shows up here as well.
 //
@@ -118,6 +119,24 @@ TEST(GoldenSkins, EveryPictureOffsetAndOptionGivesTheRecordedBytes) {
   std::ostringstream written;
   written << "# case files (name:first 16 hex digits of SHA-256); see tests/app/GoldenSkinsTest.cpp\n";
   int builds = 0;
+  // Builds one case into a fresh folder and records (or checks) its digest.
+  auto check = [&](const std::string& id, std::vector<std::string> args) {
+    const std::string folder = "skin" + std::to_string(builds++);
+    args.insert(args.end(), {"--skins-dir", skins.string(), "--folder", folder});
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.status, 0) << id << ": " << run.err;
+    const std::string digest = FolderDigest(skins / folder);
+    written << id << digest << "\n";
+    if (!rewrite) {
+      const auto it = expected.find(id);
+      if (it == expected.end()) {
+        ADD_FAILURE() << id << ": no recorded expectation";
+      } else {
+        EXPECT_EQ(digest, it->second) << id;
+      }
+    }
+    fs::remove_all(skins / folder);
+  };
   for (const GoldenPicture& picture : table) {
     const int maxH = picture.width - 277;
     const int maxV = picture.height - 346;
@@ -131,31 +150,38 @@ TEST(GoldenSkins, EveryPictureOffsetAndOptionGivesTheRecordedBytes) {
         const std::string id = picture.id + "@" + std::to_string(h) + "," + std::to_string(v) +
                                "/shufrep" + shufrep + "/" + posbar + "/eq-" + sliders +
                                (complete ? "/complete" : "/sheets");
-        const std::string folder = "skin" + std::to_string(builds++);
-        std::vector<std::string> args = {"build",      "--skins-dir", skins.string(), "--name",
-                                         picture.name, "--folder",    folder,         "--offset",
+        std::vector<std::string> args = {"build",        "--name",   picture.name, "--offset",
                                          std::to_string(h) + "," + std::to_string(v),
-                                         "--shufrep",  shufrep,       "--posbar",     posbar,
+                                         "--shufrep",    shufrep,    "--posbar",   posbar,
                                          "--eq-sliders", sliders};
         if (!picture.file.empty()) {
           args.push_back("--picture");
           args.push_back(picture.file);
         }
         if (complete) args.push_back("--complete");
-        const CliRun run = Cli(args);
-        ASSERT_EQ(run.status, 0) << id << ": " << run.err;
-        const std::string digest = FolderDigest(skins / folder);
-        written << id << digest << "\n";
-        if (!rewrite) {
-          const auto it = expected.find(id);
-          if (it == expected.end()) {
-            ADD_FAILURE() << id << ": no recorded expectation";
-          } else {
-            EXPECT_EQ(digest, it->second) << id;
-          }
-        }
-        fs::remove_all(skins / folder);
+        check(id, args);
       }
+    }
+  }
+  // The legible style, complete, on a few of the pictures: at 100 % at the corner and the
+  // centre, and at fill zoom at the suggested placement and at the corner.
+  const struct {
+    std::string zoom, offset;
+  } kLegibleBuilds[] = {{"100", "0,0"}, {"100", "centre"}, {"fill", "auto"}, {"fill", "0,0"}};
+  for (const GoldenPicture& picture : table) {
+    if (picture.id == "smallest" || picture.id == "tall") continue;
+    for (const auto& build : kLegibleBuilds) {
+      const std::string offset = build.offset == "centre" ? std::to_string((picture.width - 277) / 2) + "," +
+                                                                std::to_string((picture.height - 346) / 2)
+                                                          : build.offset;
+      const std::string id = "legible/" + picture.id + "/zoom-" + build.zoom + "@" + offset;
+      std::vector<std::string> args = {"build",  "--name",   picture.name, "--zoom",  build.zoom,
+                                       "--offset", offset, "--legible",  "--complete"};
+      if (!picture.file.empty()) {
+        args.push_back("--picture");
+        args.push_back(picture.file);
+      }
+      check(id, args);
     }
   }
   if (rewrite) {

@@ -24,8 +24,9 @@ struct Composed {
   PicturePtr main, numbers, text, monoster, eqmain, shufrep, cbuttons;
 };
 
-Composed Compose(const PicturePtr& picture, int x, int y, bool legible) {
+Composed Compose(const PicturePtr& picture, int x, int y, bool legible, const std::string& name = {}) {
   SkinRequest request = test::RequestFor(picture, x, y);
+  request.name = name;
   request.completeSkin = true;
   request.legible = legible;
   ComposedSkin skin = ComposeSkin(request, StandardTemplates(), [](BuildStep) {});
@@ -69,6 +70,16 @@ const Case kCases[] = {
      40, 30},
     {"pattern", test::PatternColor, 61, 37},
 };
+
+// A case's legible skin and the palette it was drawn with.
+struct CaseSkin {
+  Composed skin;
+  LegiblePalette palette;
+};
+CaseSkin LegibleSkinOf(const Case& c, const std::string& name = {}) {
+  const PicturePtr picture = test::MakePicture(480, 460, c.colour);
+  return {Compose(picture, c.x, c.y, true, name), LegiblePaletteOf(picture, c.x, c.y)};
+}
 
 // The linter, which measures the written pixels and colours, finds every floor held.
 TEST(LegibleTest, EverySkinPassesTheLinter) {
@@ -218,9 +229,7 @@ TEST(LegibleTest, FacesAndBevelsTakeThePalettesRoles) {
   const Canvas& tmpl = StandardTemplates()[TemplateId::ShuffleRepeatOne];
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
-    const Composed skin = Compose(picture, c.x, c.y, true);
-    const LegiblePalette palette = LegiblePaletteOf(picture, c.x, c.y);
+    const auto [skin, palette] = LegibleSkinOf(c);
     EXPECT_GT(Lightness(palette.bevelLight), Lightness(palette.face));
     EXPECT_GT(Lightness(palette.face), Lightness(palette.bevelShadow));
     EXPECT_EQ(skin.main->At(layout::kTimeInset.x1, 30), palette.bevelShadow);
@@ -315,6 +324,154 @@ TEST(LegibleTest, TheTransportRowHasOneInk) {
     std::sort(colours.begin(), colours.end());
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     EXPECT_LE(colours.size(), 2u);
+  }
+}
+
+// Synthetic pictures that defeat one rule or another, each at offsets spread over the picture
+// by a fixed-seed generator: fine and coarse checkerboards, stripes across and along, coloured
+// stripes, gradients, noise.
+struct Synthetic {
+  const char* what;
+  std::function<Color(int, int)> colour;
+};
+const Synthetic kSynthetic[] = {
+    {"2-pixel checkerboard", [](int x, int y) { return (x / 2 + y / 2) % 2 ? ColorOf(250, 250, 250) : ColorOf(5, 5, 5); }},
+    {"8-pixel coloured checkerboard", [](int x, int y) { return (x / 8 + y / 8) % 2 ? ColorOf(230, 60, 40) : ColorOf(40, 200, 220); }},
+    {"horizontal stripes", [](int, int y) { return y % 6 < 3 ? ColorOf(240, 220, 120) : ColorOf(30, 40, 90); }},
+    {"coloured stripes", [](int x, int) { return x % 10 < 5 ? ColorOf(200, 30, 160) : ColorOf(120, 220, 60); }},
+    {"dark to light", [](int x, int y) { return ColorOf((x + y) * 255 / 940, (x + y) * 255 / 940, (x + y) * 200 / 940); }},
+    {"hue sweep", [](int x, int y) { return ColorOf(x * 255 / 480, 255 - y * 255 / 460, (x * y) % 256); }},
+    {"noise", [](int x, int y) {
+       std::uint32_t h = static_cast<std::uint32_t>(x) * 2246822519u ^ static_cast<std::uint32_t>(y) * 3266489917u;
+       h ^= h >> 15, h *= 2654435761u;
+       return ColorOf(static_cast<int>(h >> 24), static_cast<int>((h >> 12) & 255), static_cast<int>(h & 255));
+     }},
+};
+
+TEST(LegibleTest, SyntheticPicturesAtSpreadOffsetsPassTheLinter) {
+  std::uint32_t seed = 20261213u;
+  auto next = [&](int below) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below));
+  };
+  for (const Synthetic& c : kSynthetic) {
+    const PicturePtr picture = test::MakePicture(480, 460, c.colour);
+    for (int i = 0; i < 3; ++i) {
+      const int x = next(480 - 277), y = next(460 - 346);
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(x) + "," + std::to_string(y));
+      const LintReport report = LintSkin(Compose(picture, x, y, true, "Synthetic").files);
+      EXPECT_TRUE(report.Passed()) << LintTable(report);
+    }
+  }
+}
+
+// The keys are plates of the palette, not glyphs on the picture: every transport key's plate
+// has the same size (22 x 18, one column of picture left of the next key), its outer ring lit
+// from the top left (the reverse when pressed), its face the palette's face (darker when
+// pressed), whatever lies under it.
+TEST(LegibleTest, KeysArePlatesOfOneSize) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const auto [skin, palette] = LegibleSkinOf(c);
+    const Picture& sheet = *skin.cbuttons;
+    for (std::size_t i = 0; i < 5; ++i) {
+      const SpriteSpec& normal = SpriteOf(kTransportButtons[i]);
+      const SpriteSpec& pressed = SpriteOf(kTransportButtonsPressed[i]);
+      SCOPED_TRACE(i);
+      for (int x = 0; x < 22; ++x) {
+        EXPECT_EQ(sheet.At(normal.x + x, normal.y), palette.bevelLight) << x;
+        EXPECT_EQ(sheet.At(pressed.x + x, pressed.y), palette.bevelShadow) << x;
+      }
+      for (int y = 1; y < 18; ++y) {
+        EXPECT_EQ(sheet.At(normal.x + 21, normal.y + y), palette.bevelShadow) << y;
+        EXPECT_EQ(sheet.At(pressed.x + 21, pressed.y + y), palette.bevelLight) << y;
+      }
+      // Left of every glyph, three columns in.
+      const Color face = sheet.At(normal.x + 3, normal.y + 9), pressedFace = sheet.At(pressed.x + 3, pressed.y + 9);
+      EXPECT_EQ(face, palette.face);
+      EXPECT_LT(Lightness(pressedFace), Lightness(face));
+      // The glyph reads on the face: its ink (the colour farthest from the face) 4.5:1.
+      double best = 1;
+      for (int y = 2; y < 16; ++y)
+        for (int x = 2; x < 20; ++x) best = std::max(best, ContrastRatio(sheet.At(normal.x + x, normal.y + y), face));
+      EXPECT_GE(best, kTextContrast);
+    }
+  }
+}
+
+// The volume and balance frames carry a groove whose filled part grows with the level: the
+// volume's from the left up to its knob, the balance's from the middle both ways, none in
+// the balance's first (centred) frame; the knobs carry ribs (upright pairs of a darker and a
+// lighter column) across their middle.
+TEST(LegibleTest, SliderGroovesFillWithTheLevelAndKnobsHaveGrips) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const auto [skin, palette] = LegibleSkinOf(c);
+    const PicturePtr volume = DecodePicture(skin.files.at("volume.bmp"), "volume.bmp");
+    const PicturePtr balance = DecodePicture(skin.files.at("balance.bmp"), "balance.bmp");
+    const Color fill = volume->At(3, 15 * 27 + 6);
+    EXPECT_NE(fill, palette.inset);
+    auto filled = [&](const Picture& sheet, int frame, int x1, int x2) {
+      int n = 0;
+      for (int x = x1; x <= x2; ++x) n += sheet.At(x, 15 * frame + 6) == fill;
+      return n;
+    };
+    int lastVolume = -1, lastBalance = -1;
+    for (int frame = 0; frame < 28; ++frame) {
+      SCOPED_TRACE(frame);
+      // The groove's edge: shadow above, light below, where no knob covers it.
+      EXPECT_EQ(balance->At(12, 15 * frame + 4), palette.bevelShadow);
+      EXPECT_EQ(balance->At(12, 15 * frame + 8), palette.bevelLight);
+      const int v = filled(*volume, frame, 0, 67), b = filled(*balance, frame, 9, 46);
+      EXPECT_GE(v, lastVolume);
+      EXPECT_GE(b, lastBalance);
+      lastVolume = v, lastBalance = b;
+      // The balance fill is centred on column 28.
+      if (b > 0) {
+        EXPECT_EQ(balance->At(28, 15 * frame + 6), fill);
+      }
+    }
+    EXPECT_EQ(filled(*balance, 0, 9, 46), 0);
+    EXPECT_GT(lastVolume, 40);
+    EXPECT_GT(lastBalance, 30);
+    // Ribs: on the balance knob's middle row, columns whose left neighbour is lighter than
+    // them and whose right neighbour is lighter still: at least three.
+    int ribs = 0;
+    for (int x = 16; x <= 27; ++x) {
+      const double l = Lightness(balance->At(x, 427));
+      ribs += l < Lightness(balance->At(x - 1, 427)) && l < Lightness(balance->At(x + 1, 427));
+    }
+    EXPECT_GE(ribs, 3);
+  }
+}
+
+// The title bars are bars of the panel with ribs either side of the centred name, on the
+// main window's and the equalizer's bars alike; the inactive bar's ribs are fainter; the
+// playlist's frame (its side tile and bottom bar) is the panel too, not a strip of the picture.
+TEST(LegibleTest, TitleBarsAreRibbedAndThePlaylistFrameIsThePanel) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const auto [skin, palette] = LegibleSkinOf(c, "Ribs");
+    const PicturePtr titlebar = DecodePicture(skin.files.at("titlebar.bmp"), "titlebar.bmp");
+    for (int x : {27 + 40, 27 + 200}) {  // left and right of the name
+      SCOPED_TRACE(x);
+      EXPECT_EQ(titlebar->At(x, 3), palette.bevelShadow);
+      EXPECT_EQ(titlebar->At(x, 4), palette.bevelLight);
+      EXPECT_EQ(skin.eqmain->At(x - 27, 134 + 3), palette.bevelShadow);
+      EXPECT_EQ(skin.eqmain->At(x - 27, 134 + 4), palette.bevelLight);
+      EXPECT_EQ(titlebar->At(x, 2), palette.face);
+      // Inactive: the same rib, nearer the face.
+      EXPECT_LT(DeltaE(titlebar->At(x, 15 + 3), palette.face), DeltaE(titlebar->At(x, 3), palette.face));
+    }
+    // The name sits in a gap of the ribs in the middle of the bar.
+    EXPECT_NE(titlebar->At(27 + 129, 3), palette.bevelShadow);
+    const PicturePtr pledit = DecodePicture(skin.files.at("pledit.bmp"), "pledit.bmp");
+    for (int x = 0; x < 12; ++x)
+      for (int y = 43; y < 70; ++y) EXPECT_EQ(pledit->At(x, y), pledit->At(x, 42)) << x << "," << y;
+    EXPECT_EQ(pledit->At(0, 50), palette.bevelLight);
+    EXPECT_EQ(pledit->At(5, 100), palette.face);
+    EXPECT_EQ(pledit->At(150, 105), palette.face);
+    for (int x = 127; x < 152; ++x) EXPECT_EQ(pledit->At(x, 6), palette.bevelShadow) << x;
   }
 }
 
