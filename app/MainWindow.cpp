@@ -455,10 +455,10 @@ void MainWindow::CreateStyleGroups() {
   static_assert([] {
     for (const StyleGroup& g : kGroups) {
       for (const char* name : {g.panelName, g.headingName, g.groupName}) {
-        if (layout::FindRow(name) == nullptr) return false;
+        if (!layout::HasRow(name)) return false;
       }
       for (const Choice& c : g.choices) {
-        if (layout::FindRow(c.optionName) == nullptr || layout::FindRow(c.labelName) == nullptr) return false;
+        if (!layout::HasRow(c.optionName) || !layout::HasRow(c.labelName)) return false;
       }
     }
     return true;

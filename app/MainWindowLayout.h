@@ -7,6 +7,8 @@
 
 #include <QRect>
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace tarvel::layout {
@@ -114,24 +116,31 @@ inline constexpr Row kMainWindowRows[] = {
     {"link6", "mainWindowWithLinks", Layer::Control, kLinkX + 6 * kLinkPitch, kLinkY, kLinkWidth, kLinkHeight},
 };
 
+// The index of a control's row; the table's size for a name without one. Compile-time
+// lookups go by index: a pointer compared with null in a constant expression is refused by
+// GCC when the undefined-behaviour sanitizer instruments the comparison.
+constexpr std::size_t RowIndex(std::string_view name) {
+  std::size_t i = 0;
+  while (i < std::size(kMainWindowRows) && name != kMainWindowRows[i].name) ++i;
+  return i;
+}
+constexpr bool HasRow(std::string_view name) { return RowIndex(name) < std::size(kMainWindowRows); }
+
 // The row of a control; null for a name without one.
-constexpr const Row* FindRow(std::string_view name) {
-  for (const Row& row : kMainWindowRows) {
-    if (name == row.name) return &row;
-  }
-  return nullptr;
+inline const Row* FindRow(std::string_view name) {
+  return HasRow(name) ? &kMainWindowRows[RowIndex(name)] : nullptr;
 }
 
 // The row of a control, and its geometry, for a name written out: a name without a row does
 // not compile.
 consteval const Row& RowOf(std::string_view name) {
-  if (const Row* row = FindRow(name)) return *row;
-  throw "the main window has no control of that name";
+  if (!HasRow(name)) throw "the main window has no control of that name";
+  return kMainWindowRows[RowIndex(name)];
 }
 consteval QRect At(std::string_view name) { return RowOf(name).Rect(); }
 
 // The geometry of a control whose name a table of the window holds; the table makes sure at
-// compile time (FindRow in a static_assert) that each of its names has a row.
+// compile time (HasRow in a static_assert) that each of its names has a row.
 inline QRect Place(std::string_view name) { return FindRow(name)->Rect(); }
 
 }  // namespace tarvel::layout
