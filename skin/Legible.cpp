@@ -90,23 +90,20 @@ constexpr OkLch kGreyAccent = {0.7, 0.15, 145};  // green, as classic displays
 // palette changes smoothly with the placement. The samples lie on a grid fixed to the picture,
 // not to the cut, for the same reason.
 constexpr int kSampleStep = 4;
-// The window's light and its log-mean are blended with the whole picture's, which weighs
-// kWholeShare beside it: two nearby placements of a picture near a threshold agree more
-// often, because they share the part of the measure that comes from the whole picture.
-// The whole picture weighs this much beside the window when the commonest colour and the
-// accent's hue are counted: enough to settle a close race between two colours the same way
-// at every placement, too little to outvote the part of the picture the skin shows.
+// The whole picture weighs kWholeShare beside the window in the light, the commonest colour
+// and the accent's hue: enough to settle a close race (a picture near the light threshold,
+// two colours about as common) the same way at every placement, too little to outvote the
+// part of the picture the skin shows.
 constexpr double kWholeShare = 0.35;
 // The accent's hue is the peak of the colourful mass (weight times chroma squared) around the
-// hue circle, in 5-degree steps smoothed over this many steps either side; its colour the mean
-// of the colours within kAccentReach degrees of the peak.
-// The window's peak must outweigh the whole picture's peak hue by kHueMargin, in the window's
-// own blend, to take its place.
+// hue circle, in 5-degree steps smoothed over kHueSmoothing steps either side; its colour the
+// mean of the colours within kAccentReach degrees of the peak. The window's own peak takes the
+// place of the whole picture's only where it outweighs it by kHueMargin.
 constexpr int kHueSteps = 72, kHueSmoothing = 4;
 constexpr double kAccentReach = 25, kHueMargin = 1.5;
 // Light controls (knobs and fills lighter than what lies around them) where the whole
-// picture's log-mean of (luminance + 0.05) is below the crossover at which lighter and darker reach
-// the same contrast: (Y + 0.05)^2 = 1.05 * 0.05.
+// picture's log-mean of (luminance + 0.05) is below the crossover at which lighter and darker
+// reach the same contrast: (Y + 0.05)^2 = 1.05 * 0.05.
 const double kControlCrossover = std::log(std::sqrt(1.05 * 0.05));
 
 struct PictureColours {
@@ -157,21 +154,24 @@ std::array<double, kHueSteps> Smoothed(const std::array<double, kHueSteps>& mass
 }
 
 // The whole picture's tally, sampled on a grid of at most about 40 000 points and kept for the
-// last picture asked for on this thread (placements of one picture ask again and again).
-const Tally& WholeTally(const Picture& picture) {
+// last picture asked for on this thread (placements of one picture ask again and again). The
+// picture is held weakly, as the last palette is (see LastPalette).
+const Tally& WholeTally(const PicturePtr& picture) {
   thread_local struct {
+    std::weak_ptr<const Picture> picture;
     const Picture* address = nullptr;
-    int width = 0, height = 0;
     Tally tally;
   } last;
-  if (last.address == &picture && last.width == picture.Width() && last.height == picture.Height()) return last.tally;
-  last = {&picture, picture.Width(), picture.Height(), Tally{}};
-  const double area = static_cast<double>(picture.Width()) * picture.Height();
-  const int step = std::max(kSampleStep, static_cast<int>(std::ceil(std::sqrt(area / 40000))));
-  for (int gy = 0; gy * step < picture.Height(); ++gy)
-    for (int gx = 0; gx * step < picture.Width(); ++gx) {
+  if (last.address == picture.get() && !last.picture.expired()) return last.tally;
+  last.picture = picture;
+  last.address = picture.get();
+  last.tally = Tally{};
+  const int width = picture->Width(), height = picture->Height();
+  const int step = std::max(kSampleStep, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(width) * height / 40000))));
+  for (int gy = 0; gy * step < height; ++gy)
+    for (int gx = 0; gx * step < width; ++gx) {
       const auto [x, y] = Jittered(gx, gy, step);
-      if (x < picture.Width() && y < picture.Height()) last.tally.Add(picture.At(x, y), 1);
+      if (x < width && y < height) last.tally.Add(picture->At(x, y), 1);
     }
   return last.tally;
 }
@@ -200,8 +200,8 @@ Tally WindowTally(const Picture& picture, int cropX, int cropY) {
 // The window's measure blended with the whole picture's.
 double Blend(double window, double whole) { return (window + kWholeShare * whole) / (1 + kWholeShare); }
 
-PictureColours Sample(const Picture& picture, int cropX, int cropY) {
-  const Tally window = WindowTally(picture, cropX, cropY);
+PictureColours Sample(const PicturePtr& picture, int cropX, int cropY) {
+  const Tally window = WindowTally(*picture, cropX, cropY);
   const Tally& whole = WholeTally(picture);
   PictureColours colours{};
   const Color grey = ColorOf(128, 128, 128);
@@ -291,7 +291,7 @@ constexpr double kKeptChroma = 0.09;
 constexpr double kDarkFaceL = 0.42, kLightFaceL = 0.82, kFaceChroma = 0.05;
 constexpr double kBevelLightStep = 0.14, kBevelShadowStep = 0.18;
 
-LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
+LegiblePalette ComputePalette(const PicturePtr& picture, int cropX, int cropY) {
   const PictureColours pc = Sample(picture, cropX, cropY);
   LegiblePalette p;
   p.lightInsets = pc.light;
@@ -364,7 +364,7 @@ struct LastPalette {
 LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY) {
   thread_local LastPalette last;
   if (last.address != picture.get() || last.picture.expired() || last.cropX != cropX || last.cropY != cropY) {
-    last = {picture, picture.get(), cropX, cropY, ComputePalette(*picture, cropX, cropY)};
+    last = {picture, picture.get(), cropX, cropY, ComputePalette(picture, cropX, cropY)};
   }
   return last.palette;
 }
@@ -518,10 +518,11 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
   // The plate reads like a glyph (4.5:1); its outline lies further from the track still. The
   // bevel moves in lightness with the plate, so it keeps its step from the plate.
   // Every knob of the skin stands out the palette's one way; where its track is too near the
-  // end of that way for the plate to reach 3:1, the outline turns the other way and carries it.
+  // end of that way for the plate to reach 4.5:1, the outline turns the other way and carries
+  // the contrast where the track is lighter (or darker) than its mean.
   const bool lighter = palette.lightControls;
   const Color plate = WithContrastKeepingHue(palette.face, track, kInkContrast, lighter);
-  const bool ringed = ContrastRatio(plate, track) < kGlyphContrast;
+  const bool ringed = ContrastRatio(plate, track) < kInkContrast;
   const double shift = OkLchOf(plate).l - OkLchOf(palette.face).l;
   auto moved = [&](Color c) {
     OkLch lch = OkLchOf(c);
