@@ -89,7 +89,7 @@ constexpr OkLch kGreyAccent = {0.7, 0.15, 145};  // green, as classic displays
 // move of the cut shifts the weights a little, never a block of pixels in or out, so the
 // palette changes smoothly with the placement. The samples lie on a grid fixed to the picture,
 // not to the cut, for the same reason.
-constexpr int kSampleStep = 4;
+constexpr int kSampleStep = 6;
 // The whole picture weighs kWholeShare beside the window in the light, the commonest colour
 // and the accent's hue: enough to settle a close race (a picture near the light threshold,
 // two colours about as common) the same way at every placement, too little to outvote the
@@ -116,19 +116,21 @@ struct PictureColours {
 };
 
 // What one part of the picture holds, each sample weighted: a 512-bin colour histogram, the
-// mean luminance and the mean of log(luminance + 0.05).
+// mean luminance and (for the whole picture) the mean of log(luminance + 0.05).
 struct Tally {
   std::vector<Bin> bins = std::vector<Bin>(512);
   std::vector<double> weights = std::vector<double>(512, 0.0);
   double weight = 0, luminance = 0, logLuminance = 0;
 
-  void Add(Color c, double w) {
+  // The log-mean is taken only where asked for (the whole picture's): it is the costly part.
+  void Add(Color c, double w, bool withLog = false) {
     const std::size_t at = static_cast<std::size_t>((Red(c) >> 5) * 64 + (Green(c) >> 5) * 8 + (Blue(c) >> 5));
     Bin& bin = bins[at];
     bin.r += Red(c), bin.g += Green(c), bin.b += Blue(c), ++bin.count;
     weights[at] += w;
     const double y = RelativeLuminance(c);
-    weight += w, luminance += w * y, logLuminance += w * std::log(y + 0.05);
+    weight += w, luminance += w * y;
+    if (withLog) logLuminance += w * std::log(y + 0.05);
   }
   double MeanLuminance() const { return weight > 0 ? luminance / weight : 0.2; }
   double LogLuminance() const { return weight > 0 ? logLuminance / weight : kControlCrossover; }
@@ -171,7 +173,7 @@ const Tally& WholeTally(const PicturePtr& picture) {
   for (int gy = 0; gy * step < height; ++gy)
     for (int gx = 0; gx * step < width; ++gx) {
       const auto [x, y] = Jittered(gx, gy, step);
-      if (x < width && y < height) last.tally.Add(picture->At(x, y), 1);
+      if (x < width && y < height) last.tally.Add(picture->At(x, y), 1, true);
     }
   return last.tally;
 }

@@ -54,7 +54,9 @@ struct LegiblePalette {
 // polarity and the accent's hue. The last frame's palette is kept per thread, so the sheets of
 // one request (and the main-background preview at the same offset) sample the picture once.
 LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY);
+// The request's palette: its picture's, or its palette source's where it has one.
 inline LegiblePalette LegiblePaletteOf(const SkinRequest& request) {
+  if (request.paletteSource) return LegiblePaletteOf(request.paletteSource, request.paletteX, request.paletteY);
   return LegiblePaletteOf(request.picture, request.cropX, request.cropY);
 }
 
