@@ -76,7 +76,7 @@ void BM_LoadJpeg24Mp(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJpeg24Mp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The same file loaded at a zoom: fill (520 x 347, decoded at one eighth and averaged down)
+// The same file loaded at a zoom: fill (520 x 347, decoded at one eighth and reduced)
 // and 25 % (decoded at a quarter). Both must cost less than decoding the file whole.
 void BM_LoadJpeg24MpZoomed(benchmark::State& state) {
   const auto file = MakeJpeg();

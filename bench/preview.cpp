@@ -89,7 +89,7 @@ void BM_PreviewRefreshWithVerdict(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewRefreshWithVerdict)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Choosing a zoom: the 24-megapixel picture averaged down to fill (520 x 347) and to 25 %.
+// Choosing a zoom: the 24-megapixel picture reduced to fill (520 x 347) and to 25 %.
 void BM_ZoomPicture(benchmark::State& state) {
   const tarvel::PicturePtr camera = CameraPicture();
   const double factor = state.range(0) == 0 ? tarvel::FillZoom(camera->Width(), camera->Height()) : state.range(0) / 100.0;

@@ -165,9 +165,10 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
   const std::string pictureName = o.picture.value_or("sample.bmp");
   // With the offset given, a build reads only the frame's part of the picture (a copy reaches
   // two rows below it); at 1:1 only that part, and a few pixels round it, need be decoded.
+  // The legible style's palette reads the picture round the frame too: it decodes the whole.
   constexpr int kCutMargin = 8;
   std::optional<PictureRect> needed;
-  if (!o.offsetAuto) {
+  if (!o.offsetAuto && !o.legible) {
     needed = PictureRect{o.h - kCutMargin, o.v - kCutMargin, kFrameWidth + 2 * kCutMargin, kFrameHeight + 2 * kCutMargin};
   }
   int originX = 0, originY = 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <numbers>
 #include <vector>
 
 #include "core/SkinRequest.h"
@@ -44,63 +46,160 @@ const std::vector<std::uint8_t>& EncodeTable() {
   return table;
 }
 
+// Light outside 0..1 (the filter's negative lobes overshoot at hard edges) is clipped.
 std::uint8_t Encode(const std::vector<std::uint8_t>& table, float light) {
   const long step = std::lround(static_cast<double>(light) * kLightSteps);
   return table[static_cast<std::size_t>(std::clamp(step, 0L, static_cast<long>(kLightSteps)))];
 }
 
-// Which source pixels one output pixel covers along one axis, and by how much: output pixel
-// i covers [i * ratio, (i + 1) * ratio) of the source, ratio = source size / output size.
-struct Span {
+// The Lanczos window of three lobes: sinc(x) sinc(x / 3) for |x| < 3.
+constexpr double kLobes = 3;
+double Lanczos(double x) {
+  x = std::abs(x);
+  if (x < 1e-9) return 1;
+  if (x >= kLobes) return 0;
+  const double px = std::numbers::pi * x;
+  return kLobes * std::sin(px) * std::sin(px / kLobes) / (px * px);
+}
+
+// Which source pixels one output pixel draws on along one axis, and with what weights. Output
+// pixel i is centred on source position (i + 1/2) * ratio - 1/2, ratio = source size / output
+// size, and the kernel is stretched by the ratio, so that it passes what the output can hold and
+// stops what would fold back as moire. Near the picture's edges the weights of the pixels that
+// exist are scaled up to add up to 1 again. (Folding the kernel back at the edge, the mirror
+// image, does worse: a mirrored fine pattern has a seam of coarse detail the filter keeps.)
+struct Taps {
   int first = 0;
   int count = 0;
-  int weightsAt = 0;  // index of the first weight in Coverage::weights
+  int weightsAt = 0;  // index of the first weight in Filter::weights
 };
 
-struct Coverage {
-  std::vector<Span> spans;
-  std::vector<float> weights;  // each span's weights add up to 1
+struct Filter {
+  std::vector<Taps> taps;
+  std::vector<float> weights;  // each output pixel's weights add up to 1
+  int widest = 0;              // the largest count
 };
 
-Coverage CoverageOf(int source, int output) {
-  Coverage c;
-  c.spans.resize(static_cast<std::size_t>(output));
+Filter FilterOf(int source, int output) {
+  Filter f;
+  f.taps.resize(static_cast<std::size_t>(output));
   const double ratio = static_cast<double>(source) / output;
+  const double reach = kLobes * ratio;
+  std::vector<double> w;
   for (int i = 0; i < output; ++i) {
-    const double start = i * ratio;
-    const double end = std::min<double>((i + 1) * ratio, source);
-    const int first = static_cast<int>(std::floor(start));
-    const int last = std::min(source, static_cast<int>(std::ceil(end)));
-    Span& span = c.spans[static_cast<std::size_t>(i)];
-    span.first = first;
-    span.count = last - first;
-    span.weightsAt = static_cast<int>(c.weights.size());
-    for (int s = first; s < last; ++s) {
-      const double part = std::min<double>(end, s + 1) - std::max<double>(start, s);
-      c.weights.push_back(static_cast<float>(part / (end - start)));
+    const double centre = (i + 0.5) * ratio - 0.5;
+    const int first = std::max(0, static_cast<int>(std::floor(centre - reach)) + 1);
+    const int last = std::min(source - 1, static_cast<int>(std::ceil(centre + reach)) - 1);
+    w.clear();
+    double sum = 0;
+    for (int s = first; s <= last; ++s) {
+      w.push_back(Lanczos((s - centre) / ratio));
+      sum += w.back();
     }
+    Taps& t = f.taps[static_cast<std::size_t>(i)];
+    t.first = first;
+    t.count = last - first + 1;
+    t.weightsAt = static_cast<int>(f.weights.size());
+    for (double v : w) f.weights.push_back(static_cast<float>(v / sum));
+    f.widest = std::max(f.widest, t.count);
   }
-  return c;
+  return f;
 }
 
-// One source row averaged across into out (three lights per output pixel).
-void ScaleRow(const Color* row, const Coverage& across, const std::array<float, 256>& decode, float* out) {
-  for (const Span& span : across.spans) {
-    float r = 0, g = 0, b = 0;
-    const float* w = across.weights.data() + span.weightsAt;
-    const Color* p = row + span.first;
-    for (int k = 0; k < span.count; ++k) {
-      const Color c = p[k];
-      r += w[k] * decode[static_cast<std::size_t>(Red(c))];
-      g += w[k] * decode[static_cast<std::size_t>(Green(c))];
-      b += w[k] * decode[static_cast<std::size_t>(Blue(c))];
-    }
-    out[0] = r;
-    out[1] = g;
-    out[2] = b;
-    out += 3;
+// A pixel's light: red, green, blue and an unused fourth, as one vector the processor adds and
+// multiplies in one step.
+using Light = float __attribute__((vector_size(16)));
+
+// The sum of count pixels' lights, each times its weight (given in all four places of a
+// vector), four vectors at a time so that no addition waits for the one before.
+Light WeightedSum(const Light* lights, const Light* weights, int count) {
+  Light a = {}, b = {}, c = {}, d = {};
+  int k = 0;
+  for (; k + 3 < count; k += 4) {
+    a += weights[k] * lights[k];
+    b += weights[k + 1] * lights[k + 1];
+    c += weights[k + 2] * lights[k + 2];
+    d += weights[k + 3] * lights[k + 3];
   }
+  for (; k < count; ++k) a += weights[k] * lights[k];
+  return (a + b) + (c + d);
 }
+
+// The same on a processor with AVX2 and FMA: two pixels' lights side by side in one 256-bit
+// vector, multiplied and added in one step.
+using LightPair = float __attribute__((vector_size(32)));
+
+__attribute__((target("avx2,fma"))) Light WeightedSumWide(const Light* lights, const Light* weights, int count) {
+  LightPair a = {}, b = {};
+  int k = 0;
+  for (; k + 3 < count; k += 4) {
+    LightPair p0, p1, w0, w1;
+    std::memcpy(&p0, lights + k, sizeof p0);
+    std::memcpy(&w0, weights + k, sizeof w0);
+    std::memcpy(&p1, lights + k + 2, sizeof p1);
+    std::memcpy(&w1, weights + k + 2, sizeof w1);
+    a += w0 * p0;
+    b += w1 * p1;
+  }
+  const LightPair both = a + b;
+  Light sum = Light{both[0], both[1], both[2], both[3]} + Light{both[4], both[5], both[6], both[7]};
+  for (; k < count; ++k) sum += weights[k] * lights[k];
+  return sum;
+}
+
+bool HasWideVectors() {
+  static const bool wide = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  return wide;
+}
+
+// The source rows in light, each filtered across to the output's width as it is first needed.
+// An output row needs a window of them that only ever moves down, so a ring of the widest
+// window's size holds them, and every source row is decoded and filtered once.
+class FilteredRows {
+ public:
+  FilteredRows(const Picture& picture, const Filter& across, int capacity)
+      : picture_(picture), across_(across), decode_(DecodeTable()), capacity_(capacity),
+        width_(static_cast<int>(across.taps.size())), decoded_(static_cast<std::size_t>(picture.Width())),
+        rows_(static_cast<std::size_t>(capacity) * static_cast<std::size_t>(width_)) {
+    spread_.reserve(across.weights.size());
+    for (const float w : across.weights) spread_.push_back(Light{w, w, w, w});
+  }
+
+  // Rows are asked for in order within a window, and windows never move up.
+  const Light* Row(int y) {
+    for (int next = std::max(filtered_, y - capacity_ + 1); next <= y; ++next) Load(next);
+    filtered_ = std::max(filtered_, y + 1);
+    return Slot(y);
+  }
+
+ private:
+  Light* Slot(int y) { return rows_.data() + static_cast<std::size_t>(y % capacity_) * static_cast<std::size_t>(width_); }
+
+  void Load(int y) {
+    const Color* in = picture_.Pixels().data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.Width());
+    for (std::size_t x = 0; x < decoded_.size(); ++x) {
+      const Color c = in[x];
+      decoded_[x] = Light{decode_[static_cast<std::size_t>(Red(c))], decode_[static_cast<std::size_t>(Green(c))],
+                          decode_[static_cast<std::size_t>(Blue(c))], 0};
+    }
+    Light* out = Slot(y);
+    const auto sum = HasWideVectors() ? WeightedSumWide : WeightedSum;
+    for (int x = 0; x < width_; ++x) {
+      const Taps& t = across_.taps[static_cast<std::size_t>(x)];
+      out[x] = sum(decoded_.data() + t.first, spread_.data() + t.weightsAt, t.count);
+    }
+  }
+
+  const Picture& picture_;
+  const Filter& across_;
+  const std::array<float, 256>& decode_;
+  int capacity_;
+  int width_;
+  int filtered_ = 0;
+  std::vector<Light> spread_;  // the weights across, each in all four places of a vector
+  std::vector<Light> decoded_;
+  std::vector<Light> rows_;
+};
 
 }  // namespace
 
@@ -133,26 +232,26 @@ PicturePtr ScalePicture(const PicturePtr& picture, int width, int height) {
   if (width == sourceWidth && height == sourceHeight) return picture;
   width = std::clamp(width, 1, sourceWidth);
   height = std::clamp(height, 1, sourceHeight);
-  const auto& decode = DecodeTable();
   const auto& encode = EncodeTable();
-  const Coverage across = CoverageOf(sourceWidth, width);
-  const Coverage down = CoverageOf(sourceHeight, height);
-  const std::size_t rowLights = static_cast<std::size_t>(width) * 3;
-  std::vector<float> scaledRow(rowLights);
-  std::vector<float> sum(rowLights);
+  const Filter across = FilterOf(sourceWidth, width);
+  const Filter down = FilterOf(sourceHeight, height);
+  // Across first, one source row at a time while it is in the cache, then down over the
+  // filtered rows, which are the output's width.
+  FilteredRows rows(*picture, across, down.widest);
+  std::vector<Light> sum(static_cast<std::size_t>(width));
   Pixels pixels(static_cast<std::size_t>(width) * height);
-  const Color* source = picture->Pixels().data();
   for (int y = 0; y < height; ++y) {
-    const Span& span = down.spans[static_cast<std::size_t>(y)];
-    std::fill(sum.begin(), sum.end(), 0.0f);
-    for (int k = 0; k < span.count; ++k) {
-      const float weight = down.weights[static_cast<std::size_t>(span.weightsAt + k)];
-      ScaleRow(source + static_cast<std::size_t>(span.first + k) * sourceWidth, across, decode, scaledRow.data());
-      for (std::size_t i = 0; i < rowLights; ++i) sum[i] += weight * scaledRow[i];
+    const Taps& t = down.taps[static_cast<std::size_t>(y)];
+    const float* w = down.weights.data() + t.weightsAt;
+    std::fill(sum.begin(), sum.end(), Light{});
+    for (int k = 0; k < t.count; ++k) {
+      const Light* row = rows.Row(t.first + k);
+      const float weight = w[k];
+      for (int x = 0; x < width; ++x) sum[static_cast<std::size_t>(x)] += weight * row[x];
     }
     Color* out = pixels.data() + static_cast<std::size_t>(y) * width;
     for (int x = 0; x < width; ++x) {
-      const float* light = sum.data() + static_cast<std::size_t>(x) * 3;
+      const Light light = sum[static_cast<std::size_t>(x)];
       out[x] = ColorOf(Encode(encode, light[0]), Encode(encode, light[1]), Encode(encode, light[2]));
     }
   }

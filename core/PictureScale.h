@@ -5,13 +5,23 @@
 // frame the three windows are cut from. Zoomed sizes are the picture's sizes times the factor,
 // rounded to the nearest pixel; offsets of a zoomed build count zoomed pixels.
 //
-// ScalePicture averages areas: every output pixel is the mean of the part of the picture it
-// covers, each source pixel weighted by how much of it lies inside, so every source pixel
-// counts and fine patterns turn into their mean instead of moire. The mean is taken in linear
-// light (sRGB decoded, averaged, encoded again): light adds up linearly, so a pattern of thin
-// bright lines seen from afar looks as bright as its linear mean; averaging the coded values
-// would darken every fine bright detail (black and white stripes would turn to 128 rather than
-// the 188 they look like). Pictures are only ever made smaller.
+// ScalePicture reduces with a Lanczos filter of three lobes, stretched by the reduction, first
+// across and then down: every output pixel is a weighted sum of the source pixels around its
+// centre, the weights a windowed sinc that keeps every detail the output can hold and stops the
+// finer ones that would otherwise fold back as moire (two-pixel stripes and the outer rings of a
+// zone plate become flat grey, where a plain area average leaves bands and rings). The sums are
+// taken in linear light (sRGB decoded, summed, encoded again): light adds up linearly, so a
+// pattern of thin bright lines seen from afar looks as bright as its linear mean; summing the
+// coded values would darken every fine bright detail (black and white stripes would turn to 128
+// rather than the 188 they look like). The filter's small negative lobes overshoot at hard edges;
+// light beyond black or white is clipped. Pictures are only ever made smaller.
+//
+// Written here rather than taken from a library. Of Debian's, libswscale (FFmpeg) and pixman
+// have Lanczos filters, but both work on the coded 8-bit values: linear light would mean
+// decoding to a 16-bit or float format and encoding back ourselves around them, and FFmpeg's
+// libraries would be a large dependency for one function. Qt's smooth scaling averages areas,
+// the moire this replaces. The whole filter is some 150 lines, and its inner sum uses AVX2 where
+// the processor has it.
 #pragma once
 
 #include <string>
@@ -44,7 +54,7 @@ double ZoomFactor(const ZoomChoice& choice, int width, int height);
 // The size of a width x height picture zoomed by factor (never below 1 x 1).
 PictureSize ZoomedSize(int width, int height, double factor);
 
-// The picture averaged down to width x height, which must be no larger than the picture's
+// The picture reduced to width x height, which must be no larger than the picture's
 // size; the same picture when the size is its own.
 PicturePtr ScalePicture(const PicturePtr& picture, int width, int height);
 

@@ -40,6 +40,11 @@ struct SkinRequest {
   // a contrast floor against it, and glyphs that adapt to the picture behind them. Off, every
   // file is the classic style's.
   bool legible = false;
+  // The legible palette is read from the picture around the cut (skin/Legible.h). When picture
+  // is only a part of the picture the skin is cut from (a placement being judged), this is
+  // the whole one, and the crop offset in it, so that the part gets the whole one's palette.
+  PicturePtr paletteSource;
+  int paletteX = 0, paletteY = 0;
   // When not empty, the finished skin is also written to this path as a zip archive (.wsz).
   std::string archivePath;
   // The player's skins folder, where the skin's folder is made.

@@ -202,6 +202,7 @@ PlacementScore JudgePlacement(const SkinRequest& request, int x, int y) {
   cut.picture = part.picture;
   cut.cropX = part.x;
   cut.cropY = part.y;
+  cut.paletteSource = request.picture, cut.paletteX = x, cut.paletteY = y;  // the build's palette
   cut.completeSkin = true;
   cut.archivePath.clear();
   const ComposedSkin skin = ComposeSkin(cut, StandardTemplates(), [](BuildStep) {});

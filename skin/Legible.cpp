@@ -1,7 +1,9 @@
 #include "skin/Legible.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,7 +16,6 @@ namespace tarvel {
 
 namespace {
 
-constexpr int kSampleStep = 3;          // every third pixel of every third row
 // Mean relative luminance above which a picture is light enough for light insets with dark
 // text: pastel photos (a pale pink averages about 0.59) get light panels, not black slabs.
 constexpr double kLightPicture = 0.5;
@@ -76,58 +77,212 @@ Color MixToLightness(Color from, Color to, double target) {
   return to;
 }
 
+// An accent keeps at least this much OKLCH chroma where the gamut allows it; a picture whose
+// accent has less than kGreyChroma is grey and takes kGreyAccent.
+constexpr double kAccentChroma = 0.12;
+constexpr double kGreyChroma = 0.035;
+constexpr OkLch kGreyAccent = {0.7, 0.15, 145};  // green, as classic displays
+
+// The palette is read from the picture around the cut, not the cut alone: a window reaching
+// one frame's width and height beyond the frame on every side, each pixel weighted by how near
+// the frame it lies (fully inside it, falling off evenly to nothing at the window's edge). A
+// move of the cut shifts the weights a little, never a block of pixels in or out, so the
+// palette changes smoothly with the placement. The samples lie on a grid fixed to the picture,
+// not to the cut, for the same reason.
+constexpr int kSampleStep = 6;
+// The whole picture weighs kWholeShare beside the window in the light, the commonest colour
+// and the accent's hue: enough to settle a close race (a picture near the light threshold,
+// two colours about as common) the same way at every placement, too little to outvote the
+// part of the picture the skin shows.
+constexpr double kWholeShare = 0.35;
+// The accent's hue is the peak of the colourful mass (weight times chroma squared) around the
+// hue circle, in 5-degree steps smoothed over kHueSmoothing steps either side; its colour the
+// mean of the colours within kAccentReach degrees of the peak. The window's own peak takes the
+// place of the whole picture's only where it outweighs it by kHueMargin.
+constexpr int kHueSteps = 72, kHueSmoothing = 4;
+constexpr double kAccentReach = 25, kHueMargin = 1.5;
+// Light controls (knobs and fills lighter than what lies around them) where the whole
+// picture's log-mean of (luminance + 0.05) is below the crossover at which lighter and darker
+// reach the same contrast: (Y + 0.05)^2 = 1.05 * 0.05.
+const double kControlCrossover = std::log(std::sqrt(1.05 * 0.05));
+
 struct PictureColours {
   Color dominant;
-  Color accent;   // the most colourful (in OKLCH chroma) of the common colours
+  Color accent;   // the clearest colour of the picture's most colourful hue
   Color second;   // a common colour of another hue, or the dominant one
-  double meanLuminance;
+  bool light;     // light or pastel: light insets
+  bool lightControls;
+  bool grey;      // no hue clear enough for an accent
 };
 
-PictureColours Sample(const Picture& picture, int cropX, int cropY) {
-  std::vector<Bin> bins(512);
-  double luminance = 0;
-  int samples = 0;
-  for (int y = 0; y < kFrameHeight; y += kSampleStep) {
-    for (int x = 0; x < kFrameWidth; x += kSampleStep) {
-      const Color c = picture.At(cropX + x, cropY + y);
-      if (c == kNoColor) continue;
-      Bin& bin = bins[static_cast<std::size_t>((Red(c) >> 5) * 64 + (Green(c) >> 5) * 8 + (Blue(c) >> 5))];
-      bin.r += Red(c), bin.g += Green(c), bin.b += Blue(c), ++bin.count;
-      luminance += RelativeLuminance(c);
-      ++samples;
+// What one part of the picture holds, each sample weighted: a 512-bin colour histogram, the
+// mean luminance and (for the whole picture) the mean of log(luminance + 0.05).
+struct Tally {
+  std::vector<Bin> bins = std::vector<Bin>(512);
+  std::vector<double> weights = std::vector<double>(512, 0.0);
+  double weight = 0, luminance = 0, logLuminance = 0;
+
+  // The log-mean is taken only where asked for (the whole picture's): it is the costly part.
+  void Add(Color c, double w, bool withLog = false) {
+    const std::size_t at = static_cast<std::size_t>((Red(c) >> 5) * 64 + (Green(c) >> 5) * 8 + (Blue(c) >> 5));
+    Bin& bin = bins[at];
+    bin.r += Red(c), bin.g += Green(c), bin.b += Blue(c), ++bin.count;
+    weights[at] += w;
+    const double y = RelativeLuminance(c);
+    weight += w, luminance += w * y;
+    if (withLog) logLuminance += w * std::log(y + 0.05);
+  }
+  double MeanLuminance() const { return weight > 0 ? luminance / weight : 0.2; }
+  double LogLuminance() const { return weight > 0 ? logLuminance / weight : kControlCrossover; }
+};
+
+// The sample of grid cell (gx, gy): a point inside the cell picked by a hash of the cell, so
+// that a pattern whose period divides the grid's step is not read at one phase only.
+std::pair<int, int> Jittered(int gx, int gy, int step) {
+  std::uint32_t h = static_cast<std::uint32_t>(gx) * 73856093u ^ static_cast<std::uint32_t>(gy) * 19349663u;
+  h *= 2654435761u;
+  return {gx * step + static_cast<int>((h >> 8) % static_cast<std::uint32_t>(step)),
+          gy * step + static_cast<int>((h >> 20) % static_cast<std::uint32_t>(step))};
+}
+
+// A mass around the hue circle smoothed over kHueSmoothing steps either side, nearer ones
+// counting more.
+std::array<double, kHueSteps> Smoothed(const std::array<double, kHueSteps>& mass) {
+  std::array<double, kHueSteps> out{};
+  for (int h = 0; h < kHueSteps; ++h)
+    for (int d = -kHueSmoothing; d <= kHueSmoothing; ++d)
+      out[static_cast<std::size_t>(h)] += (kHueSmoothing + 1 - std::abs(d)) * mass[static_cast<std::size_t>((h + d + kHueSteps) % kHueSteps)];
+  return out;
+}
+
+// The whole picture's tally, sampled on a grid of at most about 40 000 points and kept for the
+// last picture asked for on this thread (placements of one picture ask again and again). The
+// picture is held weakly, as the last palette is (see LastPalette).
+const Tally& WholeTally(const PicturePtr& picture) {
+  thread_local struct {
+    std::weak_ptr<const Picture> picture;
+    const Picture* address = nullptr;
+    Tally tally;
+  } last;
+  if (last.address == picture.get() && !last.picture.expired()) return last.tally;
+  last.picture = picture;
+  last.address = picture.get();
+  last.tally = Tally{};
+  const int width = picture->Width(), height = picture->Height();
+  const int step = std::max(kSampleStep, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(width) * height / 40000))));
+  for (int gy = 0; gy * step < height; ++gy)
+    for (int gx = 0; gx * step < width; ++gx) {
+      const auto [x, y] = Jittered(gx, gy, step);
+      if (x < width && y < height) last.tally.Add(picture->At(x, y), 1, true);
     }
-  }
-  std::vector<const Bin*> ranked;
-  for (const Bin& b : bins)
-    if (b.count > 0) ranked.push_back(&b);
-  if (ranked.empty()) return {ColorOf(128, 128, 128), ColorOf(128, 128, 128), ColorOf(128, 128, 128), 0.2};
-  std::stable_sort(ranked.begin(), ranked.end(), [](const Bin* a, const Bin* b) { return a->count > b->count; });
+  return last.tally;
+}
+
+// The weight of a position along one axis: 1 across the frame's span, falling off evenly to 0
+// at `reach` beyond it.
+double Falloff(int at, int start, int length, int reach) {
+  const int outside = at < start ? start - at : at >= start + length ? at - (start + length - 1) : 0;
+  return std::max(0.0, 1.0 - static_cast<double>(outside) / reach);
+}
+
+Tally WindowTally(const Picture& picture, int cropX, int cropY) {
+  Tally t;
+  const int x1 = std::max(0, cropX - kFrameWidth), x2 = std::min(picture.Width() - 1, cropX + 2 * kFrameWidth);
+  const int y1 = std::max(0, cropY - kFrameHeight), y2 = std::min(picture.Height() - 1, cropY + 2 * kFrameHeight);
+  for (int gy = y1 / kSampleStep; gy <= y2 / kSampleStep; ++gy)
+    for (int gx = x1 / kSampleStep; gx <= x2 / kSampleStep; ++gx) {
+      const auto [x, y] = Jittered(gx, gy, kSampleStep);
+      if (x < x1 || x > x2 || y < y1 || y > y2) continue;
+      const double w = Falloff(x, cropX, kFrameWidth, kFrameWidth) * Falloff(y, cropY, kFrameHeight, kFrameHeight);
+      if (w > 0) t.Add(picture.At(x, y), w);
+    }
+  return t;
+}
+
+// The window's measure blended with the whole picture's.
+double Blend(double window, double whole) { return (window + kWholeShare * whole) / (1 + kWholeShare); }
+
+PictureColours Sample(const PicturePtr& picture, int cropX, int cropY) {
+  const Tally window = WindowTally(*picture, cropX, cropY);
+  const Tally& whole = WholeTally(picture);
   PictureColours colours{};
-  colours.dominant = ranked.front()->Average();
-  colours.meanLuminance = luminance / samples;
-  // Common: at least one sample in a hundred.
-  const int common = std::max(1, samples / 100);
-  colours.accent = colours.dominant;
-  for (const Bin* b : ranked) {
-    if (b->count >= common && OkLchOf(b->Average()).c > OkLchOf(colours.accent).c) colours.accent = b->Average();
+  const Color grey = ColorOf(128, 128, 128);
+  if (window.weight <= 0 || whole.weight <= 0) return {grey, grey, grey, false, true, true};
+  colours.light = Blend(window.MeanLuminance(), whole.MeanLuminance()) > kLightPicture;
+  // The controls' way is the whole picture's: it is the same at every placement, and where a
+  // track is too light or too dark for it the knob's outline carries the contrast.
+  colours.lightControls = whole.LogLuminance() < kControlCrossover;
+
+  // Each bin's share: the window's and a little of the whole picture's.
+  struct Share {
+    Color colour;
+    OkLch lch;
+    double window, blended;
+  };
+  std::vector<Share> shares;
+  for (std::size_t i = 0; i < window.bins.size(); ++i) {
+    const Bin& b = window.bins[i].count ? window.bins[i] : whole.bins[i];
+    if (b.count == 0) continue;
+    const double w = window.weights[i] / window.weight;
+    const double blended = w + kWholeShare * whole.weights[i] / whole.weight;
+    if (blended <= 0) continue;
+    const Color c = b.Average();
+    shares.push_back({c, OkLchOf(c), w, blended});
   }
+  colours.dominant = std::max_element(shares.begin(), shares.end(), [](const Share& a, const Share& b) {
+                       return a.blended < b.blended;
+                     })->colour;
+
+  // The accent: the peak of colourful mass around the hue circle, and the mean (in OKLab) of the
+  // colours near it, each by its colourful mass.
+  std::array<double, kHueSteps> mass{};
+  for (const Share& s : shares) {
+    if (s.lch.c < kGreyChroma / 2) continue;
+    mass[static_cast<std::size_t>(static_cast<int>(s.lch.h / (360.0 / kHueSteps)) % kHueSteps)] += s.blended * s.lch.c * s.lch.c;
+  }
+  // The whole picture's own peak, from its own mass.
+  std::array<double, kHueSteps> wholeMass{};
+  for (std::size_t i = 0; i < whole.bins.size(); ++i) {
+    if (whole.bins[i].count == 0) continue;
+    const OkLch lch = OkLchOf(whole.bins[i].Average());
+    if (lch.c < kGreyChroma / 2) continue;
+    wholeMass[static_cast<std::size_t>(static_cast<int>(lch.h / (360.0 / kHueSteps)) % kHueSteps)] += whole.weights[i] * lch.c * lch.c;
+  }
+  const auto smoothed = Smoothed(mass), wholeSmoothed = Smoothed(wholeMass);
+  const int windowPeak = static_cast<int>(std::max_element(smoothed.begin(), smoothed.end()) - smoothed.begin());
+  const int wholePeak = static_cast<int>(std::max_element(wholeSmoothed.begin(), wholeSmoothed.end()) - wholeSmoothed.begin());
+  // The whole picture's hue holds unless the window's own is clearly stronger around the cut: a
+  // picture of two hues keeps one accent at every placement but those deep in the other hue.
+  const int peak = smoothed[static_cast<std::size_t>(windowPeak)] > kHueMargin * smoothed[static_cast<std::size_t>(wholePeak)]
+                       ? windowPeak
+                       : wholePeak;
+  const double peakHue = (peak + 0.5) * (360.0 / kHueSteps);
+  double a = 0, b = 0, l = 0, sum = 0;
+  for (const Share& s : shares) {
+    if (s.lch.c < kGreyChroma / 2 || HueDistance(s.lch.h, peakHue) > kAccentReach) continue;
+    const OkLab lab = OkLabOf(s.colour);
+    const double w = s.blended * s.lch.c * s.lch.c;
+    l += w * lab.l, a += w * lab.a, b += w * lab.b, sum += w;
+  }
+  const OkLch accent = sum > 0 ? OkLch{l / sum, std::hypot(a, b) / sum, std::fmod(std::atan2(b, a) * 180 / std::numbers::pi + 360, 360)}
+                               : OkLch{};
+  colours.grey = accent.c < kGreyChroma;
+  colours.accent = colours.grey ? colours.dominant : ColorOfOkLch(accent);
+
+  // The second colour, for the curve and the visualiser: the most colourful common colour of a
+  // hue well away from the accent's.
   colours.second = colours.dominant;
-  int best = -1;
-  for (const Bin* b : ranked) {
-    const Color c = b->Average();
-    if (b->count >= common && Chroma(c) >= 24 && RgbHueDistance(c, colours.accent) >= 60 && Chroma(c) > best) {
-      colours.second = c;
-      best = Chroma(c);
+  int bestChroma = -1;
+  for (const Share& s : shares) {
+    if (s.blended >= 0.01 && Chroma(s.colour) >= 24 && RgbHueDistance(s.colour, colours.accent) >= 60 &&
+        Chroma(s.colour) > bestChroma) {
+      colours.second = s.colour;
+      bestChroma = Chroma(s.colour);
     }
   }
   return colours;
 }
 
-// An accent keeps at least this much OKLCH chroma where the gamut allows it; a picture whose
-// most colourful common colour has less than kGreyChroma is grey and takes kGreyAccent.
-constexpr double kAccentChroma = 0.12;
-constexpr double kGreyChroma = 0.035;
-constexpr OkLch kGreyAccent = {0.7, 0.15, 145};  // green, as classic displays
 constexpr double kInkChroma = 0.03;             // the text: a near grey of the panel's hue
 // The playlist text aims at the higher contrast and steps down towards the lower one while the
 // playing entry, the accent 2:1 beyond it, would keep less than kKeptChroma of chroma.
@@ -138,15 +293,15 @@ constexpr double kKeptChroma = 0.09;
 constexpr double kDarkFaceL = 0.42, kLightFaceL = 0.82, kFaceChroma = 0.05;
 constexpr double kBevelLightStep = 0.14, kBevelShadowStep = 0.18;
 
-LegiblePalette ComputePalette(const Picture& picture, int cropX, int cropY) {
+LegiblePalette ComputePalette(const PicturePtr& picture, int cropX, int cropY) {
   const PictureColours pc = Sample(picture, cropX, cropY);
   LegiblePalette p;
-  p.lightInsets = pc.meanLuminance > kLightPicture;
+  p.lightInsets = pc.light;
+  p.lightControls = pc.lightControls;
   p.inset = p.lightInsets ? MixToLightness(pc.dominant, kWhite, kLightInsetL)
                           : MixToLightness(pc.dominant, kBlack, kDarkInsetL);
   const bool lighter = !p.lightInsets;  // text and accent stand out from the inset that way
-  p.accentHue = OkLchOf(pc.accent);
-  if (p.accentHue.c < kGreyChroma) p.accentHue = kGreyAccent;
+  p.accentHue = pc.grey ? kGreyAccent : OkLchOf(pc.accent);
   p.accentHue.c = std::max(p.accentHue.c, kAccentChroma);
   OkLch ink = OkLchOf(pc.dominant);
   ink.c = std::min(ink.c, kInkChroma);
@@ -211,7 +366,7 @@ struct LastPalette {
 LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY) {
   thread_local LastPalette last;
   if (last.address != picture.get() || last.picture.expired() || last.cropX != cropX || last.cropY != cropY) {
-    last = {picture, picture.get(), cropX, cropY, ComputePalette(*picture, cropX, cropY)};
+    last = {picture, picture.get(), cropX, cropY, ComputePalette(picture, cropX, cropY)};
   }
   return last.palette;
 }
@@ -367,15 +522,19 @@ void DrawAdaptiveGlyphs(const Canvas& tmpl, Canvas& sheet, std::span<const Glyph
 void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const LegiblePalette& palette) {
   // The plate reads like a glyph (4.5:1); its outline lies further from the track still. The
   // bevel moves in lightness with the plate, so it keeps its step from the plate.
-  const bool lighter = ContrastRatio(kWhite, track) >= ContrastRatio(kBlack, track);
+  // Every knob of the skin stands out the palette's one way; where its track is too near the
+  // end of that way for the plate to reach 4.5:1, the outline turns the other way and carries
+  // the contrast where the track is lighter (or darker) than its mean.
+  const bool lighter = palette.lightControls;
   const Color plate = WithContrastKeepingHue(palette.face, track, kInkContrast, lighter);
+  const bool ringed = ContrastRatio(plate, track) < kInkContrast;
   const double shift = OkLchOf(plate).l - OkLchOf(palette.face).l;
   auto moved = [&](Color c) {
     OkLch lch = OkLchOf(c);
     lch.l += shift;
     return ColorOfOkLch(lch);
   };
-  const Color outline = Mix(plate, lighter ? kWhite : kBlack, 128);
+  const Color outline = Mix(plate, lighter != ringed ? kWhite : kBlack, ringed ? 224 : 128);
   const Color light = moved(palette.bevelLight), shadow = moved(palette.bevelShadow);
   FillArea(sheet, knob, plate);
   DrawRelief(sheet, knob, outline, outline);

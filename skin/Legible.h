@@ -24,6 +24,10 @@ inline constexpr double kLegibleTextContrast = 7.0;
 
 struct LegiblePalette {
   bool lightInsets = false;  // a light or pastel picture: light insets, dark text
+  // Which way every control drawn over the picture stands out from it: knobs and level fills
+  // lighter than the picture around them, or darker. One for the whole skin, chosen from the
+  // picture around the cut, so that two controls side by side never take opposite ones.
+  bool lightControls = true;
   Color inset = kBlack;      // every display's background: the panel
   Color text = kWhite;       // the playlist's entries: the ink, a near grey of the panel's hue
   // The skin's one accent: a clearly coloured hue of the picture (green when it is grey), kept
@@ -45,11 +49,14 @@ struct LegiblePalette {
   std::array<Color, 16> spectrum{};  // visualiser bars, top first
 };
 
-// The palette of the 277 x 346 frame at the crop offset. The last frame's palette is kept per
-// thread, so the sheets of one request (and the main-background preview at the same offset)
-// sample the picture once.
+// The palette of the 277 x 346 frame at the crop offset, read from the picture around the frame
+// (see Legible.cpp), so that a move of a few pixels, or to a nearby placement, keeps the panels'
+// polarity and the accent's hue. The last frame's palette is kept per thread, so the sheets of
+// one request (and the main-background preview at the same offset) sample the picture once.
 LegiblePalette LegiblePaletteOf(const PicturePtr& picture, int cropX, int cropY);
+// The request's palette: its picture's, or its palette source's where it has one.
 inline LegiblePalette LegiblePaletteOf(const SkinRequest& request) {
+  if (request.paletteSource) return LegiblePaletteOf(request.paletteSource, request.paletteX, request.paletteY);
   return LegiblePaletteOf(request.picture, request.cropX, request.cropY);
 }
 

@@ -28,9 +28,9 @@ constexpr layout::Area kInsets[] = {
     layout::kSampleRateInset, layout::kMonoStereoInset,
 };
 
-void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style, bool legible) {
+void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style, bool legible,
+          const LegiblePalette& palette) {
   main.CopyFrom(picture, 0, 0, layout::kWindowWidth, layout::kMainHeight, cropX, cropY);
-  const LegiblePalette palette = legible ? LegiblePaletteOf(picture, cropX, cropY) : LegiblePalette{};
   for (const Frame& f : kFrames) {
     if (!legible) {
       DrawBevel(main, f.area.x1, f.area.y1, f.area.x2, f.area.y2, f.delta);
@@ -56,14 +56,14 @@ void Draw(Canvas& main, const PicturePtr& picture, int cropX, int cropY, Positio
 
 void DrawMainBackground(const SkinRequest& request, SkinSheets& sheets) {
   Draw(sheets[SheetId::Main], request.picture, request.cropX, request.cropY, request.positionBarStyle,
-       request.legible);
+       request.legible, request.legible ? LegiblePaletteOf(request) : LegiblePalette{});
 }
 
 PicturePtr ComposeMainBackground(const PicturePtr& picture, int cropX, int cropY, PositionBarStyle style,
                                  bool legible) {
   const SheetRow& row = SheetRowOf(SheetId::Main);
   Canvas main(row.file, row.width, row.height, row.background, row.autoSize);
-  Draw(main, picture, cropX, cropY, style, legible);
+  Draw(main, picture, cropX, cropY, style, legible, legible ? LegiblePaletteOf(picture, cropX, cropY) : LegiblePalette{});
   return main.GetPicture();
 }
 

@@ -86,13 +86,23 @@ PictureRect NeededAt(int x, int y) {
   return {x - kMargin, y - kMargin, kFrameWidth + 2 * kMargin, kFrameHeight + 2 * kMargin};
 }
 
-SkinSheets Compose(const PicturePtr& picture, int cropX, int cropY, bool legible) {
+// The legible style's palette reads the picture round the cut too, so a cut builds the
+// whole picture's legible skin when the whole picture is named as the palette's source.
+struct PaletteSource {
+  PicturePtr picture;
+  int x = 0, y = 0;
+};
+
+SkinSheets Compose(const PicturePtr& picture, int cropX, int cropY, bool legible, const PaletteSource& palette = {}) {
   SkinRequest request;
   request.picture = picture;
   request.cropX = cropX;
   request.cropY = cropY;
   request.name = "cut";
   request.legible = legible;
+  request.paletteSource = palette.picture;
+  request.paletteX = palette.x;
+  request.paletteY = palette.y;
   return ComposeSkin(request, StandardTemplates(), [](BuildStep) {}).sheets;
 }
 
@@ -138,7 +148,8 @@ TEST(PictureCut, ACutHoldsTheWholePicturesPixelsAndBuildsTheSameSkin) {
       }
       const bool legible = (x + y) % 2 == 1;
       const SkinSheets fromWhole = Compose(whole, x, y, legible);
-      const SkinSheets fromCut = Compose(part, x - cut.originX, y - cut.originY, legible);
+      const SkinSheets fromCut =
+          Compose(part, x - cut.originX, y - cut.originY, legible, legible ? PaletteSource{whole, x, y} : PaletteSource{});
       for (std::size_t s = 0; s < kSkinSheetCount; ++s) {
         const SheetId id = kSheetTable[s].id;
         EXPECT_EQ(fromCut[id].Image()->Pixels(), fromWhole[id].Image()->Pixels()) << kSheetTable[s].file;

@@ -1,6 +1,6 @@
-// Zooming pictures out: the fill zoom and its percentages, area averaging in linear light
-// (expected values computed here from the sRGB formulas), and loading a JPEG at a zoom
-// through the decoder's reduced sizes.
+// Zooming pictures out: the fill zoom and its percentages, the reduction filter in linear light
+// (expected values computed here from the sRGB formulas) checked across and down alike, and
+// loading a JPEG at a zoom through the decoder's reduced sizes.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <numbers>
 #include <vector>
 
 #include "core/PictureFile.h"
@@ -56,9 +58,33 @@ TEST(PictureScale, FillZoomJustFillsTheFrame) {
   EXPECT_EQ(ZoomedSize(4000, 3000, ZoomFactor({false, 50}, 4000, 3000)), (PictureSize{2000, 1500}));
 }
 
+// The spread of an output's grey levels (its red channel) over the pixels where keep says so.
+double GreySpread(const Picture& picture, const std::function<bool(int, int)>& keep) {
+  double sum = 0, squares = 0;
+  int n = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (!keep(x, y)) continue;
+      const double v = Red(picture.At(x, y));
+      sum += v, squares += v * v, ++n;
+    }
+  return n ? std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n))) : 0;
+}
+
+// Where a row of lights rising from 0 to 1 crosses half, in output pixels from the row's start
+// (pixel i spans i to i + 1), between the two pixels around it.
+double HalfLightCrossing(const std::vector<double>& lights) {
+  for (std::size_t i = 1; i < lights.size(); ++i)
+    if (lights[i - 1] < 0.5 && lights[i] >= 0.5)
+      return static_cast<double>(i) - 0.5 + (0.5 - lights[i - 1]) / (lights[i] - lights[i - 1]);
+  return -1;
+}
+
 TEST(PictureScale, FinePatternsBecomeTheirMeanInLinearLight) {
-  // One-pixel stripes and a checkerboard of black and white, zoomed to 10 %: a flat grey
-  // of half the light, not moire and not the coded mean 128.
+  // Stripes of one and two pixels and a checkerboard of black and white, across and down,
+  // zoomed to 10 % and to the fill zoom of a 1600 x 1200 picture (a ratio that is not whole,
+  // and not the same across and down): a flat grey of half the light, not moire and not the
+  // coded mean 128.
   const int expected = FromLight(0.5);
   ASSERT_EQ(expected, 188);
   const struct {
@@ -68,49 +94,133 @@ TEST(PictureScale, FinePatternsBecomeTheirMeanInLinearLight) {
       {"columns", [](int x, int) { return x % 2 ? kWhite : kBlack; }},
       {"rows", [](int, int y) { return y % 2 ? kWhite : kBlack; }},
       {"checkerboard", [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; }},
+      {"2-pixel columns", [](int x, int) { return x % 4 < 2 ? kWhite : kBlack; }},
+      {"2-pixel rows", [](int, int y) { return y % 4 < 2 ? kWhite : kBlack; }},
   };
+  const PictureSize fill = ZoomedSize(1600, 1200, FillZoom(1600, 1200));
   for (const auto& p : patterns) {
     SCOPED_TRACE(p.name);
-    const PicturePtr zoomed = ScalePicture(test::MakePicture(1000, 700, p.f), 100, 70);
-    ASSERT_EQ(zoomed->Width(), 100);
-    ASSERT_EQ(zoomed->Height(), 70);
-    for (int y = 0; y < 70; ++y)
-      for (int x = 0; x < 100; ++x) ASSERT_EQ(zoomed->At(x, y), Grey(expected)) << x << "," << y;
+    const PicturePtr tenth = ScalePicture(test::MakePicture(1000, 700, p.f), 100, 70);
+    ASSERT_EQ(tenth->Width(), 100);
+    ASSERT_EQ(tenth->Height(), 70);
+    const PicturePtr filled = ScalePicture(test::MakePicture(1600, 1200, p.f), fill.width, fill.height);
+    for (const PicturePtr& zoomed : {tenth, filled}) {
+      // Within the filter's reach of the picture's edge (three output pixels) the pattern is
+      // cut short and its mean only roughly kept: a seam no wider than that, faint on the
+      // whole.
+      auto inside = [&](int x, int y) { return x >= 3 && y >= 3 && x < zoomed->Width() - 3 && y < zoomed->Height() - 3; };
+      int worstInside = 0, worstEdge = 0;
+      for (int y = 0; y < zoomed->Height(); ++y)
+        for (int x = 0; x < zoomed->Width(); ++x) {
+          int& worst = inside(x, y) ? worstInside : worstEdge;
+          worst = std::max(worst, std::abs(Red(zoomed->At(x, y)) - expected));
+        }
+      EXPECT_LE(worstInside, 1) << zoomed->Width();
+      EXPECT_LE(worstEdge, 20) << zoomed->Width();
+      EXPECT_LE(GreySpread(*zoomed, [](int, int) { return true; }), 1.5) << zoomed->Width();
+    }
   }
-  // Stripes 3 pixels apart at a ratio that is not whole: output pixels mix them in different
-  // shares, but the row as a whole keeps a third of the light.
+  // Stripes 3 pixels apart at a ratio that is not whole: the row as a whole keeps a third of
+  // the light, and so does the column.
   const PicturePtr thirds = ScalePicture(
       test::MakePicture(999, 300, [](int x, int) { return x % 3 == 0 ? kWhite : kBlack; }), 140, 42);
   double light = 0;
   for (int x = 0; x < 140; ++x) light += ToLight(Red(thirds->At(x, 10)));
   EXPECT_NEAR(light / 140, 1.0 / 3, 0.005);
+  const PicturePtr thirdsDown = ScalePicture(
+      test::MakePicture(300, 999, [](int, int y) { return y % 3 == 0 ? kWhite : kBlack; }), 42, 140);
+  light = 0;
+  for (int y = 0; y < 140; ++y) light += ToLight(Red(thirdsDown->At(10, y)));
+  EXPECT_NEAR(light / 140, 1.0 / 3, 0.005);
 }
 
-TEST(PictureScale, FlatAreasKeepTheirExactColour) {
-  // 256 blocks of 4 x 4, one per grey level (and a tint), halved and quartered.
-  auto block = [](int x, int y) {
-    const int level = (y / 4) * 16 + x / 4;
-    return ColorOf(level, 255 - level, (level * 7) % 256);
-  };
-  const PicturePtr picture = test::MakePicture(64, 64, block);
-  for (int size : {32, 16}) {
-    const PicturePtr zoomed = ScalePicture(picture, size, size);
-    const int step = 64 / size;
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) ASSERT_EQ(zoomed->At(x, y), block(x * step, y * step)) << size;
+TEST(PictureScale, AZonePlateLosesTheRingsTheZoomCannotHold) {
+  // Rings whose frequency grows with the distance from the centre, up to the source's finest
+  // at the corners, and one as a stretched ellipse so that the rows and the columns reduce by
+  // different ratios. Where the rings are finer than twice what the output can hold, the
+  // output is flat grey; the coarse rings near the centre, which it can hold, keep their swing.
+  const struct {
+    const char* name;
+    int width, height;
+  } cases[] = {{"square", 1600, 1600}, {"wide", 2400, 1200}, {"tall", 1000, 1800}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double cx = c.width / 2.0, cy = c.height / 2.0;
+    const double corner = cx * cx + cy * cy;
+    // A phase of pi k r^2 has the local frequency k r cycles a pixel: half a cycle at the corners.
+    const double k = 0.5 / std::sqrt(corner);
+    auto frequency = [&](double x, double y) { return k * std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)); };
+    const PicturePtr plate = test::MakePicture(c.width, c.height, [&](int x, int y) {
+      const double r2 = (x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy);
+      return Grey(FromLight(0.5 + 0.5 * std::cos(std::numbers::pi * k * r2)));
+    });
+    const PictureSize fill = ZoomedSize(c.width, c.height, FillZoom(c.width, c.height));
+    const PicturePtr zoomed = ScalePicture(plate, fill.width, fill.height);
+    const double rx = static_cast<double>(c.width) / fill.width, ry = static_cast<double>(c.height) / fill.height;
+    const double held = 0.5 / std::max(rx, ry);  // the finest frequency the output holds, in source cycles per pixel
+    auto source = [&](int x, int y) { return std::pair{(x + 0.5) * rx, (y + 0.5) * ry}; };
+    const double fine = GreySpread(*zoomed, [&](int x, int y) {
+      const auto [sx, sy] = source(x, y);
+      return frequency(sx, sy) > 2 * held;
+    });
+    EXPECT_LE(fine, 3.0);
+    const double coarse = GreySpread(*zoomed, [&](int x, int y) {
+      const auto [sx, sy] = source(x, y);
+      return frequency(sx, sy) < 0.3 * held;
+    });
+    EXPECT_GT(coarse, 30.0);
   }
 }
 
-TEST(PictureScale, PartlyCoveredPixelsCountByTheirShare) {
-  // Three pixels into two: the middle one is split half and half.
-  const int a = 10, b = 200, c = 90;
-  const PicturePtr picture = test::MakePicture(3, 1, [&](int x, int) { return Grey(x == 0 ? a : x == 1 ? b : c); });
-  const PicturePtr zoomed = ScalePicture(picture, 2, 1);
-  EXPECT_EQ(zoomed->At(0, 0), Grey(FromLight((ToLight(a) + 0.5 * ToLight(b)) / 1.5)));
-  EXPECT_EQ(zoomed->At(1, 0), Grey(FromLight((0.5 * ToLight(b) + ToLight(c)) / 1.5)));
-  // Its own size is the same picture, and nothing is enlarged.
-  EXPECT_EQ(ScalePicture(picture, 3, 1), picture);
-  EXPECT_EQ(ScalePicture(picture, 6, 2)->Width(), 3);
+TEST(PictureScale, FlatAreasKeepTheirExactColour) {
+  // Every grey level and a tint of each, zoomed to sizes whose ratios are whole, not whole and
+  // different across and down.
+  const PictureSize sizes[] = {{32, 24}, {21, 17}, {50, 13}, {7, 40}};
+  for (int level = 0; level < 256; ++level) {
+    for (const Color colour : {Grey(level), ColorOf(level, 255 - level, (level * 7) % 256)}) {
+      const PicturePtr flat = SolidPicture(64, 48, colour);
+      for (const PictureSize& size : sizes) {
+        const PicturePtr zoomed = ScalePicture(flat, size.width, size.height);
+        for (int y = 0; y < size.height; ++y)
+          for (int x = 0; x < size.width; ++x)
+            ASSERT_EQ(zoomed->At(x, y), colour) << level << " at " << size.width << "x" << size.height;
+      }
+    }
+  }
+}
+
+TEST(PictureScale, AStepEdgeKeepsItsPlace) {
+  // A black-to-white edge, across (a vertical edge) and down (a horizontal one), at ratios that
+  // are and are not whole: the output's light crosses half where the edge falls in output
+  // pixels, within a tenth of a pixel, and both sides stay flat away from it. Its own size is
+  // the same picture, and nothing is enlarged.
+  const struct {
+    int source, output, edge;
+  } cases[] = {{600, 300, 300}, {600, 300, 301}, {1000, 347, 420}, {999, 140, 123}, {700, 463, 350}};
+  for (const auto& c : cases) {
+    for (const bool across : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.source) + "->" + std::to_string(c.output) + " edge " + std::to_string(c.edge) +
+                   (across ? " across" : " down"));
+      const int other = 30;
+      const PicturePtr picture = across ? test::MakePicture(c.source, other, [&](int x, int) { return x >= c.edge ? kWhite : kBlack; })
+                                        : test::MakePicture(other, c.source, [&](int, int y) { return y >= c.edge ? kWhite : kBlack; });
+      const PicturePtr zoomed = across ? ScalePicture(picture, c.output, other / 2) : ScalePicture(picture, other / 2, c.output);
+      std::vector<double> lights;
+      for (int i = 0; i < c.output; ++i) lights.push_back(ToLight(Red(across ? zoomed->At(i, 7) : zoomed->At(7, i))));
+      const double ratio = static_cast<double>(c.source) / c.output;
+      EXPECT_NEAR(HalfLightCrossing(lights), c.edge / ratio, 0.1);
+      // Past the filter's reach (three lobes, three output pixels) each side is its own colour.
+      const int reach = 4;
+      const int at = static_cast<int>(c.edge / ratio);
+      for (int i = 0; i < c.output; ++i) {
+        if (std::abs(i - at) <= reach) continue;
+        EXPECT_EQ(lights[static_cast<std::size_t>(i)], i < at ? 0.0 : 1.0) << i;
+      }
+    }
+  }
+  const PicturePtr small = test::MakePicture(3, 1, [](int x, int) { return Grey(x * 50); });
+  EXPECT_EQ(ScalePicture(small, 3, 1), small);
+  EXPECT_EQ(ScalePicture(small, 6, 2)->Width(), 3);
 }
 
 // A photo-like picture of flat blocks in the format (JPEG, or lossy WebP), a JPEG stored
