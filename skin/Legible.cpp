@@ -523,8 +523,8 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
   // The plate reads like a glyph (4.5:1); its outline lies further from the track still. The
   // bevel moves in lightness with the plate, so it keeps its step from the plate.
   // Every knob of the skin stands out the palette's one way; where its track is too near the
-  // end of that way for the plate to reach 4.5:1, the outline turns the other way and carries
-  // the contrast where the track is lighter (or darker) than its mean.
+  // end of that way for the plate to reach 4.5:1, the outline turns the other way, as far as
+  // it goes, and carries the contrast.
   const bool lighter = palette.lightControls;
   const Color plate = WithContrastKeepingHue(palette.face, track, kInkContrast, lighter);
   const bool ringed = ContrastRatio(plate, track) < kInkContrast;
@@ -534,7 +534,7 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
     lch.l += shift;
     return ColorOfOkLch(lch);
   };
-  const Color outline = Mix(plate, lighter != ringed ? kWhite : kBlack, ringed ? 224 : 128);
+  const Color outline = ringed ? (lighter ? kBlack : kWhite) : Mix(plate, lighter ? kWhite : kBlack, 128);
   const Color light = moved(palette.bevelLight), shadow = moved(palette.bevelShadow);
   FillArea(sheet, knob, plate);
   DrawRelief(sheet, knob, outline, outline);
@@ -545,10 +545,21 @@ void DrawKnob(Canvas& sheet, layout::Area knob, Color track, bool sunken, const 
   const int width = knob.x2 - knob.x1 + 1;
   const int ribs = width >= 24 ? 5 : width >= 12 ? 3 : 1;
   const int first = (knob.x1 + knob.x2) / 2 - 3 * (ribs / 2);
+  // A plate pushed to black (or white) leaves the bevel no room below (above) it: there a rib
+  // is a ridge of the plate lightened (darkened) instead, so the grip still shows.
+  constexpr double kRibStep = 12;  // L*
+  Color ribShadow = shadow, ribLight = light;
+  if (Lightness(plate) - Lightness(shadow) < kRibStep / 2) {
+    ribShadow = MixToLightness(plate, kWhite, Lightness(plate) + 2 * kRibStep);
+    ribLight = MixToLightness(plate, kWhite, Lightness(plate) + kRibStep);
+  } else if (Lightness(light) - Lightness(plate) < kRibStep / 2) {
+    ribShadow = MixToLightness(plate, kBlack, Lightness(plate) - 2 * kRibStep);
+    ribLight = MixToLightness(plate, kBlack, Lightness(plate) - kRibStep);
+  }
   for (int i = 0; i < ribs; ++i)
     for (int y = knob.y1 + 3; y <= knob.y2 - 3; ++y) {
-      sheet.SetPixel(first + 3 * i, y, shadow);
-      sheet.SetPixel(first + 3 * i + 1, y, light);
+      sheet.SetPixel(first + 3 * i, y, ribShadow);
+      sheet.SetPixel(first + 3 * i + 1, y, ribLight);
     }
 }
 

@@ -124,8 +124,9 @@ TEST(LegiblePaletteTest, KnobsSideBySideTakeOneWay) {
     const ComposedSkin skin = ComposeSkin(request, StandardTemplates(), [](BuildStep) {});
     const PicturePtr volume = skin.sheets[SheetId::Volume].Image();
     const PicturePtr balance = skin.sheets[SheetId::Balance].Image();
-    const Color volumePlate = volume->At(3, 6), volumeTrack = volume->At(30, 6);
-    const Color balancePlate = balance->At(18, 427), balanceTrack = balance->At(40, 6);
+    // The knobs' plates beside their ribs, and each track above its groove.
+    const Color volumePlate = volume->At(2, 6), volumeTrack = volume->At(30, 1);
+    const Color balancePlate = balance->At(17, 427), balanceTrack = balance->At(40, 1);
     if (split == 176) {
       ASSERT_EQ(volumeTrack, dark);
       ASSERT_EQ(balanceTrack, light);
