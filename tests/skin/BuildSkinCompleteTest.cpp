@@ -34,7 +34,7 @@ struct CompleteFixture : ::testing::Test {
     ui.messages.clear();
     ui.steps.clear();
     ui.abandoned = 0;
-    ui.success.clear();
+    ui.succeeded = 0;
     return BuildSkin(request, ui);
   }
 };
@@ -88,7 +88,7 @@ TEST_F(CompleteFixture, AnArchiveThatCannotBeWrittenFailsTheBuildAndLeavesNothin
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].title, "错误");
     EXPECT_EQ(ui.abandoned, 1);
-    EXPECT_TRUE(ui.success.empty());
+    EXPECT_EQ(ui.succeeded, 0);
     EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
     EXPECT_EQ(test::FileNames(dir.Path() / "out"), std::vector<std::string>{"busy.wsz"});
   }

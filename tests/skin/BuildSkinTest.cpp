@@ -26,6 +26,7 @@ struct BuildFixture : ::testing::Test {
     request.name = folder;
     request.folderName = folder;
     ui.messages.clear();
+    ui.failures.clear();
     ui.started = ui.abandoned = 0;
     return BuildSkin(request, ui);
   }
@@ -54,7 +55,7 @@ TEST_F(BuildFixture, WritesExactlyTheThirteenSheetsAtTheirSizes) {
       EXPECT_EQ(p->Height(), size.second) << file;
     }
   }
-  EXPECT_EQ(ui.success, "保存皮肤成功！");
+  EXPECT_EQ(ui.succeeded, 2);
   EXPECT_EQ(ui.abandoned, 0);
   EXPECT_TRUE(ui.messages.empty());
 }
