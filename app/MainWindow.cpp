@@ -665,7 +665,7 @@ void MainWindow::ExportArchive() {
   try {
     WriteSkinArchive(std::filesystem::path(ToNative(builtFolder_)), names, std::filesystem::path(ToNative(target)));
   } catch (const std::exception& e) {
-    ShowMessage(this, {FailureText(e), MessageIcon::Warning, ""});
+    ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
     return;
   }
   resultLabel_->setToolTip(resultLabel_->toolTip() + QLatin1Char('\n') + UiText("MainWindow", "已导出 %1").arg(target));
@@ -1120,7 +1120,7 @@ void MainWindow::DrawMainPreview() {
     mainBackground_.SetPicture(ComposeMainBackground(request.picture, request.cropX, request.cropY,
                                                      request.positionBarStyle, request.legible));
   } catch (const std::exception& e) {
-    ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::ErrorTitle()});
+    ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, FailureText(e)), MessageIcon::Error, msg::ErrorTitle()});
   }
   previewShown_ = true;
   mainPreview_->update();

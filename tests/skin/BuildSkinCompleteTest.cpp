@@ -32,6 +32,7 @@ struct CompleteFixture : ::testing::Test {
   BuildOutcome Build(const std::string& folder) {
     request.folderName = folder;
     ui.messages.clear();
+    ui.failures.clear();
     ui.steps.clear();
     ui.abandoned = 0;
     ui.succeeded = 0;
@@ -82,6 +83,11 @@ TEST_F(CompleteFixture, AnArchiveThatCannotBeWrittenFailsTheBuildAndLeavesNothin
     request.archivePath = archive.string();
     const BuildOutcome out = Build("Inside");
     EXPECT_EQ(out.failure, BuildFailure::ArchiveFailed);
+    ASSERT_EQ(ui.failures.size(), 1u);
+    // Refused by the build itself, or by the system with its reason.
+    const bool inside = archive.parent_path() == dir.Path() / "skins" / "Inside";
+    EXPECT_EQ(ui.failures[0].Cause(), inside ? BuildCause::ArchiveInsideSkinFolder : BuildCause::None);
+    EXPECT_EQ(ui.failures[0].Reason().empty(), inside);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.rfind("无法写入皮肤包\"" + archive.string() + "\"：", 0), 0u) << ui.messages[0].text;
     EXPECT_NE(ui.messages[0].text.find("皮肤没有生成"), std::string::npos);
