@@ -72,6 +72,12 @@ BuildError::BuildError(BuildFailure failure, std::string subject, std::string re
       subject_(std::move(subject)),
       reason_(std::move(reason)) {}
 
+BuildError::BuildError(std::string reason, std::exception_ptr inner)
+    : std::runtime_error(Describe(BuildFailure::Unexpected, {}, reason, BuildCause::None)),
+      failure_(BuildFailure::Unexpected),
+      reason_(std::move(reason)),
+      inner_(std::move(inner)) {}
+
 BuildError::BuildError(BuildFailure failure, std::string subject, BuildCause cause)
     : std::runtime_error(Describe(failure, subject, {}, cause)),
       failure_(failure),

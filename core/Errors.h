@@ -6,6 +6,7 @@
 // build driver.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,16 +85,21 @@ class BuildError : public std::runtime_error {
  public:
   explicit BuildError(BuildFailure failure, std::string subject = {}, std::string reason = {});
   BuildError(BuildFailure failure, std::string subject, BuildCause cause);
+  // An Unexpected failure caused by another exception, kept so that a typed failure of another
+  // kind can still be put into its own words.
+  BuildError(std::string reason, std::exception_ptr inner);
   BuildFailure Failure() const { return failure_; }
   const std::string& Subject() const { return subject_; }
   const std::string& Reason() const { return reason_; }
   BuildCause Cause() const { return cause_; }
+  const std::exception_ptr& Inner() const { return inner_; }
 
  private:
   BuildFailure failure_;
   std::string subject_;
   std::string reason_;
   BuildCause cause_ = BuildCause::None;
+  std::exception_ptr inner_;
 };
 
 }  // namespace tarvel

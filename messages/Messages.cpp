@@ -60,6 +60,14 @@ std::string FailureMessage(BuildFailure failure, const std::string& subject, con
 }
 
 std::string MessageOf(const BuildError& e) {
+  if (e.Failure() == BuildFailure::Unexpected && e.Inner()) {
+    try {
+      std::rethrow_exception(e.Inner());
+    } catch (const std::exception& inner) {
+      return msg::Unexpected(FailureText(inner));
+    } catch (...) {
+    }
+  }
   switch (e.Cause()) {
     case BuildCause::ArchiveInsideSkinFolder:
       return FailureMessage(e.Failure(), e.Subject(), Translate("Errors", "皮肤包不能放在皮肤文件夹里面"));

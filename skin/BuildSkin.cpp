@@ -109,7 +109,7 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
   } catch (const std::bad_alloc&) {
     failure = BuildError(BuildFailure::OutOfMemory);
   } catch (const std::exception& e) {
-    failure = BuildError(BuildFailure::Unexpected, {}, e.what());
+    failure = BuildError(e.what(), std::current_exception());
   }
 
   if (staging) staging->Discard();

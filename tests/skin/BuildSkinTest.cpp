@@ -139,6 +139,9 @@ TEST_F(BuildFixture, AFailingStepRemovesWhatTheBuildCreated) {
       // An internal failure midway gets a plain message, without any number.
       {BuildStep::ControlButtons, [] { throw std::runtime_error("boom"); }, BuildFailure::Unexpected,
        "生成皮肤时发生意外错误：boom"},
+      // A typed failure of another kind keeps its own words inside.
+      {BuildStep::Numbers, [] { throw PictureError(PictureFailure::Empty, "t.bmp"); }, BuildFailure::Unexpected,
+       "生成皮肤时发生意外错误：无法读取图片文件 \"t.bmp\"：文件为空。皮肤没有生成。"},
       // A folder in the way of a sheet in the staging folder: the skin folder and the file are
       // named with the reason.
       {BuildStep::FirstSheetsSaved, [&] { fs::create_directory(test::StagingFolderIn(skins.Path()) / "pledit.bmp"); },
