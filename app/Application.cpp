@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-#include "core/Language.h"
-#include "core/Translate.h"
+#include "messages/Language.h"
+#include "messages/Translate.h"
 #include "uikit/BuiltInFiles.h"
 #include "uikit/InterfaceSkin.h"
 

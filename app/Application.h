@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "core/Language.h"
+#include "messages/Language.h"
 
 class QApplication;
 class QWidget;

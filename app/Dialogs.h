@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/BuildObserver.h"
+#include "messages/Messages.h"
 
 class QMessageBox;
 class QWidget;

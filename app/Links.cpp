@@ -7,7 +7,7 @@
 
 #include "app/Application.h"
 #include "app/UiText.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 #include "uikit/IniFile.h"
 
 namespace tarvel {

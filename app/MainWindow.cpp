@@ -64,7 +64,8 @@
 #include "core/SkinArchive.h"
 #include "core/SkinSheets.h"
 #include "core/Templates.h"
-#include "core/Translate.h"
+#include "messages/Messages.h"
+#include "messages/Translate.h"
 #include "skin/BuildSkin.h"
 #include "skin/MainBackground.h"
 #include "uikit/ApplyInterfaceSkin.h"
@@ -242,13 +243,13 @@ class MainWindow::BuildView : public BuildObserver {
   }
   // The window goes as soon as the build has ended: the main window's result line says what
   // came of it.
-  void Succeeded(const std::string&) override {
+  void Succeeded() override {
     if (window_.progress_) window_.progress_->close();
   }
   void Abandoned() override {
     if (window_.progress_) window_.progress_->close();
   }
-  void ShowMessage(const Message& message) override { tarvel::ShowMessage(&window_, message); }
+  void Failed(const BuildError& failure) override { tarvel::ShowMessage(&window_, BuildMessage(failure)); }
 
  private:
   MainWindow& window_;
@@ -980,7 +981,7 @@ bool MainWindow::DecodeAndUseNow(const std::function<PicturePtr()>& decode, cons
     // Cancelled: the picture and its place stay as they were.
     if (!picture) return false;
   } catch (const PictureError& e) {
-    ShowMessage(this, {e.what(), MessageIcon::Warning, ""});
+    ShowMessage(this, {MessageOf(e), MessageIcon::Warning, ""});
     return false;
   } catch (const std::bad_alloc&) {
     ShowMessage(this, {msg::CannotReadPicture(name, Translate("MainWindow", "内存不足")), MessageIcon::Warning, ""});
@@ -1119,7 +1120,7 @@ void MainWindow::DrawMainPreview() {
     mainBackground_.SetPicture(ComposeMainBackground(request.picture, request.cropX, request.cropY,
                                                      request.positionBarStyle, request.legible));
   } catch (const std::exception& e) {
-    ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, e.what()), MessageIcon::Error, msg::ErrorTitle()});
+    ShowMessage(this, {FailureMessage(BuildFailure::Unexpected, {}, FailureText(e)), MessageIcon::Error, msg::ErrorTitle()});
   }
   previewShown_ = true;
   mainPreview_->update();

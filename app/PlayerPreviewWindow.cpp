@@ -19,6 +19,7 @@
 #include "app/ReadabilityVerdict.h"
 #include "app/UiText.h"
 #include "core/Templates.h"
+#include "messages/Messages.h"
 #include "skin/ComposeSkin.h"
 #include "player/PlayerRender.h"
 #include "preview/ComposedPlayerSkin.h"
@@ -302,7 +303,7 @@ void PlayerPreviewWindow::ShowRequest(const SkinRequest& request) {
     verdictTimer_->start();
   } catch (const std::exception& e) {
     playerView->setPixmap({});
-    playerView->setText(QString::fromUtf8(e.what()));
+    playerView->setText(QString::fromStdString(FailureText(e)));
     verdict->clear();
     return;
   }

@@ -14,7 +14,7 @@
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "app/UiText.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 
 namespace {
 

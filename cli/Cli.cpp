@@ -5,8 +5,8 @@
 #include "cli/CliBuild.h"
 #include "cli/CliLint.h"
 #include "cli/CliPreview.h"
-#include "core/Language.h"
-#include "core/Translate.h"
+#include "messages/Language.h"
+#include "messages/Translate.h"
 
 namespace tarvel {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Translate.h"
+#include "messages/Translate.h"
 
 namespace tarvel {
 

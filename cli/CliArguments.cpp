@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/Translate.h"
+#include "messages/Translate.h"
 
 namespace tarvel {
 

@@ -18,7 +18,8 @@
 #include "core/SkinRequest.h"
 #include "core/Templates.h"
 #include "core/Text.h"
-#include "core/Translate.h"
+#include "messages/Messages.h"
+#include "messages/Translate.h"
 #include "skin/BuildSkin.h"
 
 namespace tarvel {
@@ -135,7 +136,7 @@ bool InRange(int value, int max) { return value == 0 || (value >= 0 && value <= 
 class CliObserver : public BuildObserver {
  public:
   explicit CliObserver(std::ostream& err) : err_(err) {}
-  void ShowMessage(const Message& message) override { err_ << message.text << '\n'; }
+  void Failed(const BuildError& failure) override { err_ << MessageOf(failure) << '\n'; }
 
  private:
   std::ostream& err_;
@@ -199,7 +200,7 @@ std::optional<SkinRequest> RequestFrom(const Options& o, std::ostream& err) {
         << '\n';
     return std::nullopt;
   } catch (const PictureError& e) {
-    err << e.what() << '\n';
+    err << MessageOf(e) << '\n';
     return std::nullopt;
   } catch (const std::exception& e) {
     err << msg::CannotReadPicture(pictureName, e.what()) << '\n';
@@ -263,7 +264,7 @@ bool OutputsAllowed(const Options& o, std::ostream& err) {
     try {
       CheckOutputFile(*output.file, guard);
     } catch (const OutputRefused& e) {
-      err << "tarvel-cli: " << output.option << ' ' << *output.file << ": " << e.what() << '\n';
+      err << "tarvel-cli: " << output.option << ' ' << *output.file << ": " << MessageOf(e) << '\n';
       return false;
     }
   }
@@ -281,7 +282,7 @@ int Build(const SkinRequest& request, const std::optional<std::string>& preview,
     try {
       WritePlayerPreview(outcome.folder, *preview);
     } catch (const std::exception& e) {
-      err << "tarvel-cli: " << e.what() << '\n';
+      err << "tarvel-cli: " << FailureText(e) << '\n';
       return kExitFailed;
     }
   }

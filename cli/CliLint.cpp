@@ -4,7 +4,8 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CliBuild.h"
-#include "core/Translate.h"
+#include "messages/Messages.h"
+#include "messages/Translate.h"
 #include "player/Lint.h"
 #include "player/PlayerSkin.h"
 
@@ -47,7 +48,7 @@ int RunLint(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   try {
     skin = LoadPlayerSkin(std::filesystem::path(parsed.positional[0]));
   } catch (const SkinReadError& e) {
-    err << "tarvel-cli: " << e.what() << '\n';
+    err << "tarvel-cli: " << MessageOf(e) << '\n';
     return kExitUsage;
   }
   const LintReport report = LintSkin(skin, SkinHintsAt(std::filesystem::path(parsed.positional[0])));

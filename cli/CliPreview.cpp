@@ -7,7 +7,8 @@
 #include "cli/CliArguments.h"
 #include "core/OutputFile.h"
 #include "core/PngWrite.h"
-#include "core/Translate.h"
+#include "messages/Messages.h"
+#include "messages/Translate.h"
 #include "player/PlayerRender.h"
 #include "player/PlayerSkin.h"
 
@@ -86,7 +87,7 @@ void SavePng(const Picture& picture, const std::filesystem::path& file, const Ou
     const std::vector<unsigned char> png = EncodePng(picture);
     ReplaceFile(file, std::span(png.data(), png.size()), guard);
   } catch (const std::exception& e) {
-    throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}) + ": " + e.what());
+    throw std::runtime_error(Fill(Translate("Cli", "无法写入 %1"), {file.string()}) + ": " + FailureText(e));
   }
 }
 
@@ -116,7 +117,7 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
     // The picture is never written over the skin it is drawn from, nor into its folder.
     CheckOutputFile(o.out, OutputGuard{{o.skin}, {}, {}});
   } catch (const OutputRefused& e) {
-    err << "tarvel-cli: --out " << o.out << ": " << e.what() << '\n';
+    err << "tarvel-cli: --out " << o.out << ": " << MessageOf(e) << '\n';
     return 1;
   }
   PlayerSkin skin;
@@ -124,7 +125,7 @@ int RunPreviewCli(const std::vector<std::string>& args, std::ostream& out, std::
     skin = LoadPlayerSkin(o.skin);
   } catch (const std::exception& e) {
     // The reason names the skin's path already.
-    err << "tarvel-cli: " << e.what() << '\n';
+    err << "tarvel-cli: " << FailureText(e) << '\n';
     return 2;
   }
   PlayerState state;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 
 int main(int argc, char** argv) {
   // Messages and help in the locale's language (English or Chinese); --lang overrides it.

@@ -8,7 +8,6 @@
 
 #include "core/BmpRle.h"
 #include "core/PictureDecode.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -32,7 +31,7 @@ struct BmpHeader {
   std::uint32_t paletteCount = 0;
 };
 
-[[noreturn]] void Truncated(const DecodeInput& in) { RefusePicture(in.name, Translate("Picture", "文件已截断")); }
+[[noreturn]] void Truncated(const DecodeInput& in) { RefusePicture(in.name, PictureFailure::Truncated); }
 
 BmpHeader ReadHeader(const DecodeInput& in) {
   const std::span<const unsigned char> b = in.bytes;
@@ -52,7 +51,7 @@ BmpHeader ReadHeader(const DecodeInput& in) {
     h.compression = U32(&b[30]);
     h.paletteCount = U32(&b[46]);
   } else {
-    RefusePicture(in.name, Translate("Picture", "不支持的BMP文件头"));
+    RefusePicture(in.name, PictureFailure::BmpHeader);
   }
   if (h.height < 0) {
     h.height = -h.height;
@@ -108,13 +107,13 @@ DecodedPicture DecodeBmp(const DecodeInput& in) {
   const long long fileSize = static_cast<long long>(b.size());
   CheckPictureArea(h.width, h.height, fileSize, in);
   if (h.bits != 1 && h.bits != 4 && h.bits != 8 && h.bits != 16 && h.bits != 24 && h.bits != 32) {
-    RefusePicture(in.name, Fill(Translate("Picture", "不支持的BMP位深度 %1"), {std::to_string(h.bits)}));
+    RefusePicture(in.name, PictureFailure::BmpBitDepth, {h.bits});
   }
   const bool rle = h.compression == kRle8 || h.compression == kRle4;
   if (h.compression > kBitFields || (rle && (h.compression == kRle8) != (h.bits == 8)) ||
       (rle && (h.compression == kRle4) != (h.bits == 4)) ||
       (h.compression == kBitFields && h.bits != 16 && h.bits != 32)) {
-    RefusePicture(in.name, Translate("Picture", "不支持的BMP压缩方式"));
+    RefusePicture(in.name, PictureFailure::BmpCompression);
   }
   if (h.dataOffset >= b.size()) Truncated(in);
   PlanZoom(in, h.width, h.height, 1);
@@ -127,7 +126,7 @@ DecodedPicture DecodeBmp(const DecodeInput& in) {
     const RleShape shape{width, height, h.compression == kRle4, h.topDown};
     const std::span<const unsigned char> stream = b.subspan(h.dataOffset);
     if (!RleStreamPaintsPicture(stream, shape)) {
-      RefusePicture(in.name, Translate("Picture", "文件已截断或已损坏（压缩数据没有画满图片）"));
+      RefusePicture(in.name, PictureFailure::BmpRunsShort);
     }
     return Upright(DecodeRle(stream, shape, ReadPalette(h, in)), 1);
   }
@@ -144,7 +143,7 @@ DecodedPicture DecodeBmp(const DecodeInput& in) {
   }
   if (h.compression == kBitFields) {
     // Bit fields follow a 40-byte header, or sit inside a larger one, at the same place.
-    if (14 + 40 + 12 > h.dataOffset || 14 + 40 + 12 > b.size()) RefusePicture(in.name, Translate("Picture", "文件已损坏"));
+    if (14 + 40 + 12 > h.dataOffset || 14 + 40 + 12 > b.size()) RefusePicture(in.name, PictureFailure::Damaged);
     for (int i = 0; i < 3; ++i) masks[i] = U32(&b[14 + 40 + 4 * static_cast<std::size_t>(i)]);
   }
   const Channel red(masks[0]), green(masks[1]), blue(masks[2]);

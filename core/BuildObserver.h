@@ -1,19 +1,11 @@
-// What a build shows while it runs: its named steps and its messages. The GUI drives its
-// progress window and message boxes from them; the command line prints; tests record.
+// What a build shows while it runs: its named steps and how it ended, a failure as a typed
+// value. The GUI drives its progress window and message boxes from them and the command line
+// prints, each putting a failure into words (messages/Messages.h); tests record.
 #pragma once
 
-#include <string>
+#include "core/Errors.h"
 
 namespace tarvel {
-
-enum class MessageIcon { None, Warning, Error };
-
-// A message box: text, icon and title (the application title when none is given).
-struct Message {
-  std::string text;
-  MessageIcon icon = MessageIcon::None;
-  std::string title;
-};
 
 // The steps of a build, in the order they are reported. The playlist is cut in three
 // groups (frame, tiles and shade bar, menus) before it is embossed.
@@ -41,10 +33,11 @@ class BuildObserver {
   // The checks passed and composition starts.
   virtual void Started() {}
   virtual void StepDone(BuildStep /*step*/) {}
-  virtual void Succeeded(const std::string& /*text*/) {}
-  // A build that has started ends without a skin; its message follows.
+  virtual void Succeeded() {}
+  // A build that has started ends without a skin; its failure follows.
   virtual void Abandoned() {}
-  virtual void ShowMessage(const Message& /*message*/) {}
+  // The build failed, before it started or after.
+  virtual void Failed(const BuildError& /*failure*/) {}
 };
 
 }  // namespace tarvel

@@ -10,7 +10,6 @@
 #include <utf8proc.h>
 
 #include "core/Text.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -82,21 +81,6 @@ FolderNameRule CheckFolderName(std::string_view name) {
   if (name.back() == '.' || name.back() == ' ') return FolderNameRule::TrailingDotOrSpace;
   if (IsReservedName(name)) return FolderNameRule::ReservedName;
   return FolderNameRule::Valid;
-}
-
-std::string FolderNameRuleText(FolderNameRule rule) {
-  switch (rule) {
-    case FolderNameRule::Valid: return {};
-    case FolderNameRule::PathComponent: return Translate("FolderName", "名称不能包含路径分隔符或盘符，也不能是\".\"或\"..\"");
-    case FolderNameRule::ReservedName:
-      return Translate("FolderName", "名称不能是Windows保留的设备名（CON、PRN、AUX、NUL、COM1至COM9、LPT1至LPT9，带或不带扩展名）");
-    case FolderNameRule::ForbiddenCharacter: return Translate("FolderName", "名称不能包含字符 < > : \" | ? *");
-    case FolderNameRule::ControlCharacter: return Translate("FolderName", "名称不能包含控制字符（如换行或制表符）");
-    case FolderNameRule::TrailingDotOrSpace: return Translate("FolderName", "名称不能以点或空格结尾");
-    case FolderNameRule::InvalidUtf8: return Translate("FolderName", "名称不是有效的UTF-8文本");
-    case FolderNameRule::TooLong: return Translate("FolderName", "名称不能超过255字节");
-  }
-  return {};
 }
 
 std::string PrintableName(std::string_view name) {

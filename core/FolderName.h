@@ -27,9 +27,6 @@ bool IsValidUtf8(std::string_view text);
 // The first rule the (already trimmed, non-empty) name breaks, or Valid.
 FolderNameRule CheckFolderName(std::string_view name);
 
-// The rule as the message states it.
-std::string FolderNameRuleText(FolderNameRule rule);
-
 // The name as the case-blind file systems where skins are mostly used compare names: Windows
 // folds case letter by letter, and macOS also holds a composed accent ("é") and a decomposed
 // one ("e" and U+0301) as one name. Two names with the same folded form are one folder there.

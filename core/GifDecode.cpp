@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/PictureDecode.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -38,7 +37,7 @@ struct CloseGif {
 
 [[noreturn]] void Damaged(const DecodeInput& in, int error) {
   const char* why = GifErrorString(error);
-  RefusePicture(in.name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {why != nullptr ? why : "GIF"}));
+  RefusePicture(in.name, PictureFailure::DamagedData, {}, why != nullptr ? why : "GIF");
 }
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
@@ -72,7 +71,7 @@ DecodedPicture DecodeGif(const DecodeInput& in) {
       continue;
     }
     if (record != IMAGE_DESC_RECORD_TYPE) {
-      RefusePicture(in.name, Translate("Picture", "文件已截断或已损坏（GIF没有完整的第一帧）"));
+      RefusePicture(in.name, PictureFailure::GifNoWholeFirstFrame);
     }
     break;
   }
@@ -83,7 +82,7 @@ DecodedPicture DecodeGif(const DecodeInput& in) {
   // huge screen would be a few bytes standing for hundreds of megapixels. The first frame of
   // a real picture covers its screen.
   if (2LL * frame.Width * frame.Height < static_cast<long long>(width) * height) {
-    RefusePicture(in.name, Translate("Picture", "文件已损坏（GIF的第一帧不到画面的一半）"));
+    RefusePicture(in.name, PictureFailure::GifFirstFrameUnderHalf);
   }
   PlanZoom(in, width, height, 1);
 

@@ -22,7 +22,6 @@
 #include "core/Orientation.h"
 #include "core/PictureDecode.h"
 #include "core/PictureHeaders.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -170,15 +169,13 @@ constexpr long long kPixelsPerByteFloor = 128;
 // memory is in proportion to their files.
 constexpr long long kCheckFirstAbovePixels = 16'000'000;
 
-std::string Reason(const Decoder& d) {
+[[noreturn]] void Refuse(const std::string& name, const Decoder& d) {
   switch (d.err.refusal) {
-    case Refusal::TooManyScans:
-      return Fill(Translate("Picture", "文件已损坏（渐进式JPEG的扫描超过 %1 次）"), {std::to_string(kMaxScans)});
-    case Refusal::TooMuchScanWork:
-      return Translate("Picture", "文件已损坏（渐进式JPEG的扫描次数与图片尺寸不相称）");
+    case Refusal::TooManyScans: throw PictureError(PictureFailure::JpegTooManyScans, name, {kMaxScans});
+    case Refusal::TooMuchScanWork: throw PictureError(PictureFailure::JpegScanWork, name);
     case Refusal::None: break;
   }
-  return Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {d.err.message});
+  throw PictureError(PictureFailure::DamagedData, name, {}, d.err.message);
 }
 
 template <typename SetSource>
@@ -345,7 +342,7 @@ DecodedPicture DecodeJpeg(const DecodeInput& in) {
   };
   const std::string& name = in.name;
   Decoder d;
-  auto fail = [&] { throw PictureError(msg::CannotReadPicture(name, Reason(d))); };
+  auto fail = [&] { Refuse(name, d); };
   j_decompress_ptr cinfo = &d.cinfo;
   if (!ReadHeader(d, setSource)) fail();
   // What the picture data itself may take: a file padded with comments or application data
@@ -365,10 +362,7 @@ DecodedPicture DecodeJpeg(const DecodeInput& in) {
   const long long area = static_cast<long long>(cinfo->image_width) * cinfo->image_height;
   if ((cinfo->progressive_mode || cinfo->arith_code) && area > kFloorAbovePixels &&
       fileSize < area / kPixelsPerByteFloor) {
-    throw PictureError(msg::CannotReadPicture(
-        name, Fill(Translate("Picture", "文件已截断或已损坏（%1 字节容不下文件头声明的 %2 x %3 像素）"),
-                   {std::to_string(fileSize), std::to_string(cinfo->image_width),
-                    std::to_string(cinfo->image_height)})));
+    throw PictureError(PictureFailure::TooFewBytes, name, {fileSize, cinfo->image_width, cinfo->image_height});
   }
   // Only a picture at 1:1 is cut; the cut is made in stored pixels and turned upright after.
   const int storedWidth = static_cast<int>(cinfo->image_width), storedHeight = static_cast<int>(cinfo->image_height);
@@ -378,7 +372,7 @@ DecodedPicture DecodeJpeg(const DecodeInput& in) {
   if (!cut && !cinfo->progressive_mode && !cinfo->arith_code && area > kCheckFirstAbovePixels && fileSize * 8 < area) {
     Decoder check;
     if (!CodedDataIsWhole(check, setSource, cmyk)) {
-      throw PictureError(msg::CannotReadPicture(name, Reason(check)));
+      Refuse(name, check);
     }
     // The real reading starts from the file's beginning again.
     jpeg_destroy_decompress(cinfo);

@@ -14,7 +14,6 @@
 #include <system_error>
 
 #include "core/SafeFile.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -71,17 +70,17 @@ bool SameFile(const fs::path& a, const fs::path& b) {
   return Resolved(a) == Resolved(b);
 }
 
-std::string NotARegularFileReason(mode_t mode) {
-  if (S_ISLNK(mode)) return Translate("OutputFile", "是一个符号链接，不会经由它写入");
-  if (S_ISDIR(mode)) return Translate("OutputFile", "是一个文件夹，不是文件");
-  if (!S_ISREG(mode)) return Translate("OutputFile", "不是普通文件（管道、设备或套接字）");
-  return {};
+std::optional<OutputRefusal> NotARegularFileReason(mode_t mode) {
+  if (S_ISLNK(mode)) return OutputRefusal::SymbolicLink;
+  if (S_ISDIR(mode)) return OutputRefusal::Folder;
+  if (!S_ISREG(mode)) return OutputRefusal::NotRegular;
+  return std::nullopt;
 }
 
-// The reason an existing entry is not a file we replace, or empty when it is one (or absent).
-std::string NotARegularFile(const fs::path& file) {
+// The reason an existing entry is not a file we replace, or none when it is one (or absent).
+std::optional<OutputRefusal> NotARegularFile(const fs::path& file) {
   struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0) return {};
+  if (::lstat(file.c_str(), &st) != 0) return std::nullopt;
   return NotARegularFileReason(st.st_mode);
 }
 
@@ -106,21 +105,19 @@ std::optional<FileId> IdOf(const fs::path& path) {
 void CheckPlace(int dirFd, const std::string& base, const OutputGuard& guard) {
   struct stat st {};
   if (::fstatat(dirFd, base.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (std::string reason = NotARegularFileReason(st.st_mode); !reason.empty()) throw OutputRefused(reason);
+    if (const auto reason = NotARegularFileReason(st.st_mode)) throw OutputRefused(*reason);
     const FileId id{st.st_dev, st.st_ino};
     for (const fs::path& input : guard.inputs) {
-      if (IdOf(input) == id) throw OutputRefused(Translate("OutputFile", "是这次读取的文件，不会被替换"));
+      if (IdOf(input) == id) throw OutputRefused(OutputRefusal::ReadThisRun);
     }
     for (const fs::path& other : guard.outputs) {
-      if (IdOf(other) == id) throw OutputRefused(Translate("OutputFile", "这次运行的另一个输出文件也是它"));
+      if (IdOf(other) == id) throw OutputRefused(OutputRefusal::OtherOutput);
     }
   }
-  std::vector<std::pair<FileId, std::string>> forbidden;
-  if (const auto skin = IdOf(guard.skinFolder)) {
-    forbidden.emplace_back(*skin, Translate("OutputFile", "在正在生成的皮肤文件夹里面"));
-  }
+  std::vector<std::pair<FileId, OutputRefusal>> forbidden;
+  if (const auto skin = IdOf(guard.skinFolder)) forbidden.emplace_back(*skin, OutputRefusal::InsideSkin);
   for (const fs::path& input : guard.inputs) {
-    if (const auto folder = IdOf(input)) forbidden.emplace_back(*folder, Translate("OutputFile", "在这次读取的皮肤里面"));
+    if (const auto folder = IdOf(input)) forbidden.emplace_back(*folder, OutputRefusal::InsideRead);
   }
   if (forbidden.empty()) return;
   int folder = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
@@ -143,32 +140,48 @@ void CheckPlace(int dirFd, const std::string& base, const OutputGuard& guard) {
   if (folder >= 0) ::close(folder);
 }
 
+const char* Describe(OutputRefusal refusal) {
+  switch (refusal) {
+    case OutputRefusal::SymbolicLink: return "a symbolic link";
+    case OutputRefusal::Folder: return "a folder";
+    case OutputRefusal::NotRegular: return "not a regular file";
+    case OutputRefusal::ReadThisRun: return "read by this run";
+    case OutputRefusal::OtherOutput: return "another output of this run";
+    case OutputRefusal::InsideSkin: return "inside the skin being made";
+    case OutputRefusal::InsideRead: return "inside a skin this run reads";
+    case OutputRefusal::NotAFileName: return "not a file name";
+  }
+  return "refused";
+}
+
 }  // namespace
 
+OutputRefused::OutputRefused(OutputRefusal refusal) : std::runtime_error(Describe(refusal)), refusal_(refusal) {}
+
 void CheckOutputFile(const fs::path& file, const OutputGuard& guard) {
-  if (const std::string reason = NotARegularFile(file); !reason.empty()) throw OutputRefused(reason);
+  if (const auto reason = NotARegularFile(file)) throw OutputRefused(*reason);
   const fs::path place = Resolved(file);
   for (const fs::path& input : guard.inputs) {
     if (input.empty()) continue;
-    if (SameFile(file, input)) throw OutputRefused(Translate("OutputFile", "是这次读取的文件，不会被替换"));
-    if (Inside(place, Resolved(input))) throw OutputRefused(Translate("OutputFile", "在这次读取的皮肤里面"));
+    if (SameFile(file, input)) throw OutputRefused(OutputRefusal::ReadThisRun);
+    if (Inside(place, Resolved(input))) throw OutputRefused(OutputRefusal::InsideRead);
   }
   for (const fs::path& other : guard.outputs) {
     if (!other.empty() && SameFile(file, other)) {
-      throw OutputRefused(Translate("OutputFile", "这次运行的另一个输出文件也是它"));
+      throw OutputRefused(OutputRefusal::OtherOutput);
     }
   }
   if (!guard.skinFolder.empty() && (place == Resolved(guard.skinFolder) || Inside(place, Resolved(guard.skinFolder)))) {
-    throw OutputRefused(Translate("OutputFile", "在正在生成的皮肤文件夹里面"));
+    throw OutputRefused(OutputRefusal::InsideSkin);
   }
 }
 
 void ReplaceFile(const fs::path& file, std::span<const unsigned char> bytes, const OutputGuard& guard) {
-  if (const std::string reason = NotARegularFile(file); !reason.empty()) throw OutputRefused(reason);
+  if (const auto reason = NotARegularFile(file)) throw OutputRefused(*reason);
   fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   const std::string base = file.filename().string();
-  if (base.empty() || base == "." || base == "..") throw OutputRefused(Translate("OutputFile", "不是文件名"));
+  if (base.empty() || base == "." || base == "..") throw OutputRefused(OutputRefusal::NotAFileName);
   // Everything from here goes through one handle of the folder, so the place checked is the
   // place written, whatever happens to the path meanwhile.
   const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -15,11 +15,28 @@
 
 namespace tarvel {
 
-// Why an output file may not be written; what() is the reason alone, in the interface
-// language (the caller names the file).
+enum class OutputRefusal {
+  SymbolicLink,   // a symbolic link, not written through
+  Folder,         // a folder, not a file
+  NotRegular,     // a FIFO, device or socket
+  ReadThisRun,    // the file the run reads
+  OtherOutput,    // the same file as another output of the run
+  InsideSkin,     // inside the skin folder being made
+  InsideRead,     // inside a skin the run reads
+  NotAFileName,   // no file name ("", ".", "..")
+};
+
+inline constexpr OutputRefusal kLastOutputRefusal = OutputRefusal::NotAFileName;
+
+// Why an output file may not be written, as a code (the caller names the file); what() is a
+// short English description for logs.
 class OutputRefused : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit OutputRefused(OutputRefusal refusal);
+  OutputRefusal Refusal() const { return refusal_; }
+
+ private:
+  OutputRefusal refusal_;
 };
 
 // What else a run touches, against which an output is checked.

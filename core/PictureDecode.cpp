@@ -2,23 +2,20 @@
 
 #include "core/Errors.h"
 #include "core/Orientation.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
-void RefusePicture(const std::string& name, const std::string& reason) {
-  throw PictureError(msg::CannotReadPicture(name, reason));
+void RefusePicture(const std::string& name, PictureFailure failure, std::vector<long long> numbers, std::string detail) {
+  throw PictureError(failure, name, std::move(numbers), std::move(detail));
 }
 
 void CheckPictureArea(long long width, long long height, long long codedBytes, const DecodeInput& in) {
-  if (width <= 0 || height <= 0) RefusePicture(in.name, Translate("Picture", "图片尺寸为零"));
+  if (width <= 0 || height <= 0) RefusePicture(in.name, PictureFailure::ZeroSize);
   if (width > kMaxPictureWidth || height > kMaxPictureHeight || width * height > in.limits.maxPixels) {
-    RefusePicture(in.name, Fill(Translate("Picture", "图片尺寸过大（%1 x %2）"),
-                                {std::to_string(width), std::to_string(height)}));
+    RefusePicture(in.name, PictureFailure::TooLarge, {width, height});
   }
   if (width * height > kAnyDensityUpToPixels && codedBytes * kMaxPixelsPerCodedByte < width * height) {
-    RefusePicture(in.name, Fill(Translate("Picture", "文件已截断或已损坏（%1 字节容不下文件头声明的 %2 x %3 像素）"),
-                                {std::to_string(codedBytes), std::to_string(width), std::to_string(height)}));
+    RefusePicture(in.name, PictureFailure::TooFewBytes, {codedBytes, width, height});
   }
 }
 

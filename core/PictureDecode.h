@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Errors.h"
 #include "core/Picture.h"
 #include "core/PictureFile.h"
 #include "core/PictureLimits.h"
@@ -42,7 +43,9 @@ struct DecodedPicture {
   int originY = 0;
 };
 
-[[noreturn]] void RefusePicture(const std::string& name, const std::string& reason);
+// Throws PictureError naming the file, with the failure's numbers and a library's own words.
+[[noreturn]] void RefusePicture(const std::string& name, PictureFailure failure, std::vector<long long> numbers = {},
+                                std::string detail = {});
 
 // Checks a picture or frame of width x height pixels, coded in codedBytes bytes, against the
 // limits of the read; throws PictureError naming the file. Called before pixel memory is

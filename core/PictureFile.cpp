@@ -10,14 +10,13 @@
 #include "core/PictureDecode.h"
 #include "core/PictureHeaders.h"
 #include "core/SafeFile.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
 namespace {
 
 DecodedPicture Decode(const DecodeInput& in) {
-  if (in.bytes.empty()) RefusePicture(in.name, Translate("Picture", "文件为空"));
+  if (in.bytes.empty()) RefusePicture(in.name, PictureFailure::Empty);
   switch (SniffFormat(in.bytes)) {
     case PictureFormat::Bmp: return DecodeBmp(in);
     case PictureFormat::Jpeg: return DecodeJpeg(in);
@@ -27,7 +26,7 @@ DecodedPicture Decode(const DecodeInput& in) {
     case PictureFormat::Tiff: return DecodeTiff(in);
     case PictureFormat::Unknown: break;
   }
-  RefusePicture(in.name, Translate("Picture", "不是支持的图片格式（BMP、JPEG、PNG、WebP、GIF、TIFF）"));
+  RefusePicture(in.name, PictureFailure::UnknownFormat);
 }
 
 // The whole file, read once: a FIFO or device in place of the picture is refused at once
@@ -37,9 +36,8 @@ FileBytes ReadPictureFile(const std::filesystem::path& file, std::size_t maxFile
   try {
     return ReadRegularFileBytes(file, maxFileBytes);
   } catch (const FileReadError& e) {
-    RefusePicture(file.string(), e.what() == std::string("file does not exist")
-                                     ? Translate("Picture", "文件不存在")
-                                     : Fill(Translate("Picture", "无法打开文件（%1）"), {e.what()}));
+    if (e.what() == std::string("file does not exist")) RefusePicture(file.string(), PictureFailure::Missing);
+    RefusePicture(file.string(), PictureFailure::CannotOpen, {}, e.what());
   }
 }
 

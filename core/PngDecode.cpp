@@ -10,13 +10,13 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Errors.h"
 #include "core/PictureDecode.h"
 #include "core/PictureHeaders.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -77,13 +77,13 @@ DecodedPicture DecodePng(const DecodeInput& in) {
   // jump skips destructors. The pixels are made before it and sized inside.
   Pixels pixels;
   std::vector<png_bytep> rows;
-  std::string refusal;  // a limit of ours, found between libpng calls
+  std::optional<PictureError> refusal;  // a limit of ours, found between libpng calls
   volatile int orientation = 1;
   bool alpha = false;
   png_uint_32 width = 0, height = 0;
   if (setjmp(png_jmpbuf(png)) != 0) {
     const std::string why = reader.warning.empty() ? reader.error : reader.error + ": " + reader.warning;
-    RefusePicture(in.name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {why}));
+    RefusePicture(in.name, PictureFailure::DamagedData, {}, why);
   }
   png_set_user_limits(png, kMaxPictureWidth, kMaxPictureHeight);
   png_set_chunk_cache_max(png, kMaxPngCachedChunks);
@@ -104,9 +104,9 @@ DecodedPicture DecodePng(const DecodeInput& in) {
     CheckPictureArea(width, height, static_cast<long long>(in.bytes.size()), in);
     PlanZoom(in, width, height, orientation);
   } catch (const PictureError& e) {
-    refusal = e.what();
+    refusal = e;
   }
-  if (refusal.empty()) {
+  if (!refusal) {
     const int colourType = png_get_color_type(png, info);
     alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     png_set_expand(png);  // palette to RGB, grey below 8 bits to 8, tRNS to alpha
@@ -123,7 +123,7 @@ DecodedPicture DecodePng(const DecodeInput& in) {
     // The chunks after the image data too: a file cut or damaged there is refused as well.
     png_read_end(png, nullptr);
   }
-  if (!refusal.empty()) throw PictureError(refusal);
+  if (refusal) throw *refusal;
   const bool upright = orientation == 1;
   if (in.opacity != nullptr) in.opacity->clear();
   FinishRgba(pixels, alpha, upright ? in.opacity : nullptr);

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "core/PictureDecode.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -75,8 +74,7 @@ struct CloseTiff {
 };
 
 [[noreturn]] void Damaged(const DecodeInput& in, const Source& source) {
-  RefusePicture(in.name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"),
-                              {source.error.empty() ? std::string("TIFF") : source.error}));
+  RefusePicture(in.name, PictureFailure::DamagedData, {}, source.error.empty() ? std::string("TIFF") : source.error);
 }
 
 }  // namespace

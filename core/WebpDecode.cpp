@@ -14,7 +14,6 @@
 
 #include "core/PictureDecode.h"
 #include "core/PictureHeaders.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -25,7 +24,7 @@ struct DeleteDemuxer {
 };
 
 [[noreturn]] void Damaged(const DecodeInput& in, const std::string& why) {
-  RefusePicture(in.name, Fill(Translate("Picture", "文件已截断或已损坏（%1）"), {why}));
+  RefusePicture(in.name, PictureFailure::DamagedData, {}, why);
 }
 
 const char* StatusText(VP8StatusCode status) {

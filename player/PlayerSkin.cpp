@@ -6,7 +6,6 @@
 
 #include "core/PictureFile.h"
 #include "core/SkinSheets.h"
-#include "core/Translate.h"
 #include "core/Templates.h"
 #include "core/TextFont.h"
 
@@ -124,7 +123,7 @@ PlayerSkin ReadPlayerSkin(const SkinFileMap& files) {
 PlayerSkin LoadPlayerSkin(const fs::path& folderOrArchive) {
   PlayerSkin player = ReadPlayerSkin(ReadSkinFiles(folderOrArchive));
   if (!player.HasReadableSheet()) {
-    throw SkinReadError(Fill(Translate("SkinFiles", "%1 不是可读的皮肤：没有能读取的皮肤位图"), {folderOrArchive.string()}));
+    throw SkinReadError(SkinReadFailure::NoReadableSheet, folderOrArchive.string());
   }
   return player;
 }

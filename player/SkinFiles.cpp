@@ -9,7 +9,6 @@
 #include "core/SkinArchive.h"
 #include "core/SkinSheets.h"
 #include "core/Text.h"
-#include "core/Translate.h"
 
 namespace tarvel {
 
@@ -48,7 +47,7 @@ class SkinFileCollector {
   void Add(const std::string& lowerName, std::vector<unsigned char> bytes) {
     total_ += bytes.size();
     if (total_ > kMaxSkinTotalBytes) {
-      throw SkinReadError(Fill(Translate("SkinFiles", "%1：皮肤文件合计超过 %2 MiB"), {where_, Mebibytes(kMaxSkinTotalBytes)}));
+      throw SkinReadError(SkinReadFailure::TooLarge, where_, {}, kMaxSkinTotalBytes);
     }
     auto& holder = slots_[Slot(lowerName)];
     if (!holder.empty()) files_.erase(holder);
@@ -83,19 +82,19 @@ SkinFileMap ReadFolder(const fs::path& path) {
     if (!IsSkinFileName(e.lower)) continue;
     const std::uintmax_t size = entry.file_size(entryEc);
     if (entryEc) {
-      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"), {e.file.string(), entryEc.message()}));
+      throw SkinReadError(SkinReadFailure::CannotReadFile, e.file.string(), entryEc.message());
     }
     if (size > MaxSkinFileBytes(e.lower)) {
-      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"),
-                               {e.file.string(), "file too large (more than " + Mebibytes(MaxSkinFileBytes(e.lower)) + " MiB)"}));
+      throw SkinReadError(SkinReadFailure::CannotReadFile, e.file.string(),
+                          "file too large (more than " + Mebibytes(MaxSkinFileBytes(e.lower)) + " MiB)");
     }
     total += static_cast<std::size_t>(size);
     if (total > kMaxSkinTotalBytes) {
-      throw SkinReadError(Fill(Translate("SkinFiles", "%1：皮肤文件合计超过 %2 MiB"), {path.string(), Mebibytes(kMaxSkinTotalBytes)}));
+      throw SkinReadError(SkinReadFailure::TooLarge, path.string(), {}, kMaxSkinTotalBytes);
     }
     entries.push_back(std::move(e));
   }
-  if (ec) throw SkinReadError(Fill(Translate("SkinFiles", "无法读取文件夹 %1：%2"), {path.string(), ec.message()}));
+  if (ec) throw SkinReadError(SkinReadFailure::CannotReadFolder, path.string(), ec.message());
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
   SkinFileCollector collector(path.string());
   for (const Entry& e : entries) {
@@ -103,7 +102,7 @@ SkinFileMap ReadFolder(const fs::path& path) {
       // Sized again as it is opened: a file that grew since is held to the same cap.
       collector.Add(e.lower, ReadRegularFile(e.file, MaxSkinFileBytes(e.lower)));
     } catch (const FileReadError& error) {
-      throw SkinReadError(Fill(Translate("SkinFiles", "无法读取 %1：%2"), {e.file.string(), error.what()}));
+      throw SkinReadError(SkinReadFailure::CannotReadFile, e.file.string(), error.what());
     }
   }
   return std::move(collector).Files();
@@ -131,11 +130,31 @@ SkinFileMap ReadArchive(const fs::path& path) {
   try {
     return CollectArchive(ReadSkinArchive(path, IsSkinEntry, SkinEntryCap), path.string());
   } catch (const BuildError& e) {
-    throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {path.string(), e.Reason()}));
+    throw SkinReadError(SkinReadFailure::CannotReadArchive, path.string(), e.Reason());
   }
 }
 
+const char* Describe(SkinReadFailure failure) {
+  switch (failure) {
+    case SkinReadFailure::NotASkin: return "neither a skin folder nor a .wsz file";
+    case SkinReadFailure::NotZip: return "not a zip archive";
+    case SkinReadFailure::CannotReadFolder: return "cannot read the folder";
+    case SkinReadFailure::CannotReadFile: return "cannot read";
+    case SkinReadFailure::CannotReadArchive: return "cannot read the archive";
+    case SkinReadFailure::TooLarge: return "skin files over the budget";
+    case SkinReadFailure::NoReadableSheet: return "no readable sheet";
+  }
+  return "unreadable";
+}
+
 }  // namespace
+
+SkinReadError::SkinReadError(SkinReadFailure failure, std::string path, std::string reason, std::uintmax_t limit)
+    : std::runtime_error(path + ": " + Describe(failure) + (reason.empty() ? "" : ": " + reason)),
+      failure_(failure),
+      path_(std::move(path)),
+      reason_(std::move(reason)),
+      limit_(limit) {}
 
 bool IsSkinFileName(const std::string& lowerName) {
   if (std::find(std::begin(kTextFiles), std::end(kTextFiles), lowerName) != std::end(kTextFiles)) return true;
@@ -158,8 +177,8 @@ std::size_t MaxSkinFileBytes(const std::string& lowerName) {
 SkinFileMap ReadSkinFiles(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return ReadFolder(path);
-  if (!fs::is_regular_file(path, ec)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 既不是皮肤文件夹，也不是 .wsz 文件"), {path.string()}));
-  if (!IsZip(path)) throw SkinReadError(Fill(Translate("SkinFiles", "%1 不是 zip 压缩包（.wsz）"), {path.string()}));
+  if (!fs::is_regular_file(path, ec)) throw SkinReadError(SkinReadFailure::NotASkin, path.string());
+  if (!IsZip(path)) throw SkinReadError(SkinReadFailure::NotZip, path.string());
   return ReadArchive(path);
 }
 
@@ -167,7 +186,7 @@ SkinFileMap ReadSkinArchiveFiles(std::span<const unsigned char> archive, const s
   try {
     return CollectArchive(ReadSkinArchive(archive, IsSkinEntry, SkinEntryCap), name);
   } catch (const BuildError& e) {
-    throw SkinReadError(Fill(Translate("SkinFiles", "无法读取压缩包 %1：%2"), {name, e.Reason()}));
+    throw SkinReadError(SkinReadFailure::CannotReadArchive, name, e.Reason());
   }
 }
 

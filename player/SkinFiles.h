@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <span>
@@ -35,11 +36,34 @@
 
 namespace tarvel {
 
+enum class SkinReadFailure {
+  NotASkin,          // neither a folder nor a regular file
+  NotZip,            // a file that is not a zip archive
+  CannotReadFolder,  // the folder cannot be listed; reason: the system's
+  CannotReadFile,    // a skin file cannot be read; reason: the system's
+  CannotReadArchive, // the archive cannot be read; reason: the archive reader's
+  TooLarge,          // the skin's files together are over the budget; limit: the budget in bytes
+  NoReadableSheet,   // not one sheet of the skin can be read
+};
+
+inline constexpr SkinReadFailure kLastSkinReadFailure = SkinReadFailure::NoReadableSheet;
+
 // A path that is neither a readable folder nor a readable zip archive, or a skin over its
-// budget.
+// budget: the kind, the path (the file, for a file that cannot be read) and the reason or
+// limit. what() is a short English description for logs.
 class SkinReadError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  SkinReadError(SkinReadFailure failure, std::string path, std::string reason = {}, std::uintmax_t limit = 0);
+  SkinReadFailure Failure() const { return failure_; }
+  const std::string& Path() const { return path_; }
+  const std::string& Reason() const { return reason_; }
+  std::uintmax_t Limit() const { return limit_; }
+
+ private:
+  SkinReadFailure failure_;
+  std::string path_;
+  std::string reason_;
+  std::uintmax_t limit_;
 };
 
 using SkinFileMap = std::map<std::string, std::vector<unsigned char>>;

@@ -13,7 +13,6 @@
 #include "core/StagingFolder.h"
 #include "core/Text.h"
 #include "core/TextRender.h"
-#include "core/Translate.h"
 #include "skin/ComposeSkin.h"
 
 namespace tarvel {
@@ -52,29 +51,16 @@ fs::path CheckTarget(const SkinRequest& request, const std::string& folderName) 
 // The archive holds exactly the files of the folder, in the order they were written.
 void StageArchive(const SkinRequest& request, const fs::path& folder, StagingFolder& staging,
                   const std::vector<ArchiveEntry>& files) {
+  const fs::path archive = fs::path(request.archivePath);
+  std::error_code ec;
+  const fs::path parent = fs::absolute(archive, ec).parent_path();
+  if (parent == folder || fs::equivalent(parent, staging.StagingPath(), ec)) {
+    throw BuildError(BuildFailure::ArchiveFailed, request.archivePath, BuildCause::ArchiveInsideSkinFolder);
+  }
   try {
-    const fs::path archive = fs::path(request.archivePath);
-    std::error_code ec;
-    const fs::path parent = fs::absolute(archive, ec).parent_path();
-    if (parent == folder || fs::equivalent(parent, staging.StagingPath(), ec)) {
-      throw BuildError(BuildFailure::ArchiveFailed, {}, Translate("Errors", "皮肤包不能放在皮肤文件夹里面"));
-    }
     staging.StageArchive(EncodeSkinArchive(files), archive);
   } catch (const BuildError& e) {
     throw BuildError(BuildFailure::ArchiveFailed, request.archivePath, e.Reason().empty() ? e.what() : e.Reason());
-  }
-}
-
-Message MessageOf(const BuildError& e) {
-  switch (e.Failure()) {
-    case BuildFailure::TooSmall:
-    case BuildFailure::NoSkinsFolder:
-    case BuildFailure::EmptyName:
-    case BuildFailure::FolderExists:
-    case BuildFailure::BadFolderName:
-      return {FailureMessage(e), MessageIcon::Warning, ""};
-    default:
-      return {FailureMessage(e), MessageIcon::Error, msg::ErrorTitle()};
   }
 }
 
@@ -82,7 +68,7 @@ Message MessageOf(const BuildError& e) {
 
 BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, const SkinTemplates& templates) {
   if (!request.picture || !FillsFrame(request.picture->Width(), request.picture->Height())) {
-    observer.ShowMessage(MessageOf(BuildError(BuildFailure::TooSmall)));
+    observer.Failed(BuildError(BuildFailure::TooSmall));
     return {BuildFailure::TooSmall, {}, {}};
   }
   observer.Started();
@@ -116,19 +102,19 @@ BuildOutcome BuildSkin(const SkinRequest& request, BuildObserver& observer, cons
     staging->Publish();
     staging->Commit();
     observer.StepDone(BuildStep::Finished);
-    observer.Succeeded(msg::Saved());
+    observer.Succeeded();
     return {std::nullopt, folder, skin.sheets[SheetId::Main].Image()};
   } catch (const BuildError& e) {
     failure = e;
   } catch (const std::bad_alloc&) {
     failure = BuildError(BuildFailure::OutOfMemory);
   } catch (const std::exception& e) {
-    failure = BuildError(BuildFailure::Unexpected, {}, e.what());
+    failure = BuildError(e.what(), std::current_exception());
   }
 
   if (staging) staging->Discard();
   observer.Abandoned();
-  observer.ShowMessage(MessageOf(failure));
+  observer.Failed(failure);
   return {failure.Failure(), {}, {}};
 }
 

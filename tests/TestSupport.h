@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/BuildObserver.h"
+#include "messages/Messages.h"
 #include "core/Picture.h"
 #include "core/SkinRequest.h"
 
@@ -37,17 +38,20 @@ class TempDir {
 // A request for the picture at the crop offset (x, y), with the default styles.
 SkinRequest RequestFor(PicturePtr picture, int x = 0, int y = 0);
 
-// Records what a build shows.
+// Records what a build shows: its failures, and each as the message box would show it.
 struct RecordingObserver : BuildObserver {
   std::vector<BuildStep> steps;
+  std::vector<BuildError> failures;
   std::vector<Message> messages;
-  int started = 0, abandoned = 0;
-  std::string success;
+  int started = 0, abandoned = 0, succeeded = 0;
   void Started() override { ++started; }
   void StepDone(BuildStep step) override { steps.push_back(step); }
-  void Succeeded(const std::string& text) override { success = text; }
+  void Succeeded() override { ++succeeded; }
   void Abandoned() override { ++abandoned; }
-  void ShowMessage(const Message& m) override { messages.push_back(m); }
+  void Failed(const BuildError& failure) override {
+    failures.push_back(failure);
+    messages.push_back(BuildMessage(failure));
+  }
 };
 
 // Runs an action once a step has been reported, to disturb a build midway.

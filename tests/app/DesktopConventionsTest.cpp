@@ -23,7 +23,7 @@
 #include <set>
 
 #include "app/MainWindow.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 #include "core/PictureFile.h"
 #include "core/SkinArchive.h"
 #include "tests/app/AppTests.h"

@@ -15,7 +15,7 @@
 #include "app/Application.h"
 #include "app/LocatorWindow.h"
 #include "app/MainWindow.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 #include "core/Errors.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"

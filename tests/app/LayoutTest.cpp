@@ -16,7 +16,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowLayout.h"
 #include "app/ProgressWindow.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 #include "core/PictureFile.h"
 #include "tests/app/AppTests.h"
 #include "uikit/ItemListMenu.h"

@@ -7,7 +7,7 @@
 
 #include "app/LinkBox.h"
 #include "app/MainWindow.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 #include "core/PictureFile.h"
 #include "uikit/SkinnedPanel.h"
 #include "tests/app/AppTests.h"

@@ -287,9 +287,11 @@ void PictureInputTest::slowDecodesShowABusyWindowThatCancels() {
   // A failure is the caller's, as if the decode had run in place.
   bool rethrown = false;
   try {
-    ReadPictureAway(&window, []() -> PicturePtr { throw PictureError("broken.png: no"); }, QStringLiteral("broken.png"));
+    ReadPictureAway(
+        &window, []() -> PicturePtr { throw PictureError(PictureFailure::DamagedData, "broken.png", {}, "no"); },
+        QStringLiteral("broken.png"));
   } catch (const PictureError& e) {
-    rethrown = std::string(e.what()) == "broken.png: no";
+    rethrown = e.Failure() == PictureFailure::DamagedData && e.File() == "broken.png" && e.Detail() == "no";
   }
   QVERIFY(rethrown);
 

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "cli/Cli.h"
-#include "core/Language.h"
+#include "messages/Language.h"
 #include "core/PictureFile.h"
 #include "core/Templates.h"
 #include "tests/TestSupport.h"

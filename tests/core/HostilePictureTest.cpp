@@ -23,6 +23,7 @@
 #include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "core/PixelBuffer.h"
+#include "messages/Messages.h"
 #include "tests/TestSupport.h"
 #include "tests/core/PictureHostileFiles.h"
 
@@ -259,7 +260,7 @@ std::string RefusalOf(const Bytes& b) {
   try {
     Decode(b);
   } catch (const PictureError& e) {
-    return e.what();
+    return MessageOf(e);
   }
   return "";
 }
@@ -330,7 +331,7 @@ TEST(HostilePicture, OnlyRegularFilesAreReadAsPictures) {
       LoadPicture(p);
       ADD_FAILURE() << p << " was read";
     } catch (const PictureError& e) {
-      EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+      EXPECT_NE(MessageOf(e).find(p.string()), std::string::npos) << MessageOf(e);
     }
   }
 }
@@ -357,9 +358,9 @@ TEST(HostilePicture, SmallFilesStandingForHugeCanvasesAreRefusedOrRead) {
       EXPECT_EQ(refused, refusedFor.end()) << "read as " << p->Width() << " x " << p->Height();
       EXPECT_EQ(p->At(p->Width() - 1, p->Height() - 1), ColorOf(255, 255, 255));
     } catch (const PictureError& e) {
-      ASSERT_NE(refused, refusedFor.end()) << e.what();
-      EXPECT_NE(std::string(e.what()).find(file.name), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(refused->second), std::string::npos) << e.what();
+      ASSERT_NE(refused, refusedFor.end()) << MessageOf(e);
+      EXPECT_NE(MessageOf(e).find(file.name), std::string::npos) << MessageOf(e);
+      EXPECT_NE(MessageOf(e).find(refused->second), std::string::npos) << MessageOf(e);
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,34 +61,37 @@ struct Scene {
 TEST(OutputFile, RefusesWhatIsNotOursToReplace) {
   Scene s;
   const fs::path d = s.dir.Path();
+  using enum OutputRefusal;
   const struct {
     fs::path file;
-    bool allowed;
+    std::optional<OutputRefusal> refusal;  // none: allowed
   } cases[] = {
-      {d / "new.png", true},
-      {d / "old.png", true},
-      {d / "fifo", false},
-      {d / "link", false},
-      {d / "dangling", false},
-      {d / "folder", false},
-      {s.photo, false},
-      {d / "folder" / ".." / "photo.png", false},  // the photo under another spelling
-      {d / "skin.wsz", false},                      // the run's archive
-      {s.skins / "Sunset" / "main.bmp", false},     // inside the skin being made
-      {s.skins / "Sunset", false},
-      {s.readSkin / "main.bmp", false},             // inside the skin being read
-      {s.skins / "Sunset.png", true},
-      {d / "to-skin" / "x.png", false},           // through a link to the skin not yet made
-      {d / "to-skin-relative" / "x.png", false},
-      {d / "to-skin" / ".." / "x.png", true},      // the skins folder itself, beside the skin
+      {d / "new.png", std::nullopt},
+      {d / "old.png", std::nullopt},
+      {d / "fifo", NotRegular},
+      {d / "link", SymbolicLink},
+      {d / "dangling", SymbolicLink},
+      {d / "folder", Folder},
+      {s.photo, ReadThisRun},
+      {d / "folder" / ".." / "photo.png", ReadThisRun},  // the photo under another spelling
+      {d / "skin.wsz", OtherOutput},                      // the run's archive
+      {s.skins / "Sunset" / "main.bmp", InsideSkin},      // inside the skin being made
+      {s.skins / "Sunset", InsideSkin},
+      {s.readSkin / "main.bmp", InsideRead},              // inside the skin being read
+      {s.skins / "Sunset.png", std::nullopt},
+      {d / "to-skin" / "x.png", InsideSkin},  // through a link to the skin not yet made
+      {d / "to-skin-relative" / "x.png", InsideSkin},
+      {d / "to-skin" / ".." / "x.png", std::nullopt},  // the skins folder itself, beside the skin
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.string());
-    if (c.allowed) {
-      EXPECT_NO_THROW(CheckOutputFile(c.file, s.Guard()));
-    } else {
-      EXPECT_THROW(CheckOutputFile(c.file, s.Guard()), OutputRefused);
+    std::optional<OutputRefusal> refusal;
+    try {
+      CheckOutputFile(c.file, s.Guard());
+    } catch (const OutputRefused& e) {
+      refusal = e.Refusal();
     }
+    EXPECT_EQ(refusal, c.refusal);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
+#include "messages/Messages.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
@@ -177,7 +178,7 @@ TEST(LoadPicture, RefusesBadFilesWithAMessageNamingThem) {
       LoadPicture(file);
       ADD_FAILURE() << label << " was accepted";
     } catch (const PictureError& e) {
-      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << label << ": " << e.what();
+      EXPECT_NE(MessageOf(e).find(file.string()), std::string::npos) << label << ": " << MessageOf(e);
     }
   }
   EXPECT_THROW(LoadPicture(dir.Path() / "missing.bmp"), PictureError);

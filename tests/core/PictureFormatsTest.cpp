@@ -21,6 +21,7 @@
 #include "core/Errors.h"
 #include "core/PictureFile.h"
 #include "core/PictureHeaders.h"
+#include "messages/Messages.h"
 #include "tests/TestSupport.h"
 #include "tests/cli/CliRun.h"
 
@@ -568,8 +569,8 @@ TEST(PictureFormats, HeaderBombsAreRefusedFromTheHeader) {
       LoadPicture(file);
       ADD_FAILURE() << "accepted";
     } catch (const PictureError& e) {
-      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(bomb.reason), std::string::npos) << e.what();
+      EXPECT_NE(MessageOf(e).find(file.string()), std::string::npos) << MessageOf(e);
+      EXPECT_NE(MessageOf(e).find(bomb.reason), std::string::npos) << MessageOf(e);
     }
   }
 }
@@ -672,8 +673,8 @@ TEST(PictureFormats, GifLzwDataMustCodeTheWholeFirstFrame) {
         ADD_FAILURE() << coded << " pixels coded, accepted";
       } catch (const PictureError& e) {
         // giflib's own words for data that ends too soon.
-        EXPECT_NE(std::string(e.what()).find("cut.gif"), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find("文件已截断或已损坏"), std::string::npos) << e.what();
+        EXPECT_NE(MessageOf(e).find("cut.gif"), std::string::npos) << MessageOf(e);
+        EXPECT_NE(MessageOf(e).find("文件已截断或已损坏"), std::string::npos) << MessageOf(e);
       }
     }
   }
@@ -733,7 +734,7 @@ TEST(PictureFormats, LosslessWebpTooSmallForItsSizeIsRefused) {
     DecodePicture(bomb, "bomb.webp");
     ADD_FAILURE() << "accepted";
   } catch (const PictureError& e) {
-    EXPECT_NE(std::string(e.what()).find("容不下文件头声明的 16383 x 12207 像素"), std::string::npos) << e.what();
+    EXPECT_NE(MessageOf(e).find("容不下文件头声明的 16383 x 12207 像素"), std::string::npos) << MessageOf(e);
   }
   // libwebp's own coding of a flat picture of 9 megapixels keeps above the bound and loads.
   QImage flat(3000, 3000, QImage::Format_RGB32);

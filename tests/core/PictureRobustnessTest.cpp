@@ -12,6 +12,7 @@
 
 #include "core/Errors.h"
 #include "core/PictureFile.h"
+#include "messages/Messages.h"
 #include "tests/TestSupport.h"
 
 namespace tarvel {
@@ -120,7 +121,7 @@ TEST(PictureRobustness, LibraryWarningsAreNotPrintedAndErrorsBecomeTheReason) {
   try {
     DecodePicture({broken.data(), broken.size()}, "broken.png");
   } catch (const PictureError& e) {
-    reason = e.what();
+    reason = MessageOf(e);
   }
   std::fputs("after the decodes\n", stderr);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "after the decodes\n");

@@ -602,7 +602,6 @@ TEST(FolderName, WindowsRulesAreNamed) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheckFolderName(c.name), c.rule) << PrintableName(c.name);
-    EXPECT_EQ(FolderNameRuleText(c.rule).empty(), c.rule == FolderNameRule::Valid);
   }
   EXPECT_EQ(PrintableName("a\nb\tc\x01\xFF皮"), "a\\nb\\tc\\x01\\xFF皮");
 }

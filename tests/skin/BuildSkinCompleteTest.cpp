@@ -32,9 +32,10 @@ struct CompleteFixture : ::testing::Test {
   BuildOutcome Build(const std::string& folder) {
     request.folderName = folder;
     ui.messages.clear();
+    ui.failures.clear();
     ui.steps.clear();
     ui.abandoned = 0;
-    ui.success.clear();
+    ui.succeeded = 0;
     return BuildSkin(request, ui);
   }
 };
@@ -82,13 +83,18 @@ TEST_F(CompleteFixture, AnArchiveThatCannotBeWrittenFailsTheBuildAndLeavesNothin
     request.archivePath = archive.string();
     const BuildOutcome out = Build("Inside");
     EXPECT_EQ(out.failure, BuildFailure::ArchiveFailed);
+    ASSERT_EQ(ui.failures.size(), 1u);
+    // Refused by the build itself, or by the system with its reason.
+    const bool inside = archive.parent_path() == dir.Path() / "skins" / "Inside";
+    EXPECT_EQ(ui.failures[0].Cause(), inside ? BuildCause::ArchiveInsideSkinFolder : BuildCause::None);
+    EXPECT_EQ(ui.failures[0].Reason().empty(), inside);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text.rfind("无法写入皮肤包\"" + archive.string() + "\"：", 0), 0u) << ui.messages[0].text;
     EXPECT_NE(ui.messages[0].text.find("皮肤没有生成"), std::string::npos);
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(ui.messages[0].title, "错误");
     EXPECT_EQ(ui.abandoned, 1);
-    EXPECT_TRUE(ui.success.empty());
+    EXPECT_EQ(ui.succeeded, 0);
     EXPECT_TRUE(test::FileNames(dir.Path() / "skins").empty());
     EXPECT_EQ(test::FileNames(dir.Path() / "out"), std::vector<std::string>{"busy.wsz"});
   }

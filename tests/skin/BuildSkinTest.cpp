@@ -26,6 +26,7 @@ struct BuildFixture : ::testing::Test {
     request.name = folder;
     request.folderName = folder;
     ui.messages.clear();
+    ui.failures.clear();
     ui.started = ui.abandoned = 0;
     return BuildSkin(request, ui);
   }
@@ -54,7 +55,7 @@ TEST_F(BuildFixture, WritesExactlyTheThirteenSheetsAtTheirSizes) {
       EXPECT_EQ(p->Height(), size.second) << file;
     }
   }
-  EXPECT_EQ(ui.success, "保存皮肤成功！");
+  EXPECT_EQ(ui.succeeded, 2);
   EXPECT_EQ(ui.abandoned, 0);
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -138,6 +139,9 @@ TEST_F(BuildFixture, AFailingStepRemovesWhatTheBuildCreated) {
       // An internal failure midway gets a plain message, without any number.
       {BuildStep::ControlButtons, [] { throw std::runtime_error("boom"); }, BuildFailure::Unexpected,
        "生成皮肤时发生意外错误：boom"},
+      // A typed failure of another kind keeps its own words inside.
+      {BuildStep::Numbers, [] { throw PictureError(PictureFailure::Empty, "t.bmp"); }, BuildFailure::Unexpected,
+       "生成皮肤时发生意外错误：无法读取图片文件 \"t.bmp\"：文件为空。皮肤没有生成。"},
       // A folder in the way of a sheet in the staging folder: the skin folder and the file are
       // named with the reason.
       {BuildStep::FirstSheetsSaved, [&] { fs::create_directory(test::StagingFolderIn(skins.Path()) / "pledit.bmp"); },

@@ -30,7 +30,7 @@ InterfaceLanguage LanguageFromEnvironment();
 // "zh" or "en" (also with a region, "zh_CN", "en-GB"), as --lang and the settings give it.
 std::optional<InterfaceLanguage> ParseLanguage(std::string_view code);
 
-// Makes `language` the language of every text of Translate (core/Translate.h) from now on; the
+// Makes `language` the language of every text of Translate (messages/Translate.h) from now on; the
 // desktop tool's widgets follow it through their translator (app/Application.h). The English
 // catalogue is built into the program, so this always succeeds and returns true.
 bool UseInterfaceLanguage(InterfaceLanguage language);

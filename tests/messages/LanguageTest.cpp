@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Errors.h"
-#include "core/Language.h"
-#include "core/Translate.h"
+#include "messages/Language.h"
+#include "messages/Messages.h"
+#include "messages/Translate.h"
 
 namespace tarvel {
 namespace {

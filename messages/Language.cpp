@@ -1,4 +1,4 @@
-#include "core/Language.h"
+#include "messages/Language.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -56,7 +56,7 @@ InterfaceLanguage LanguageFromEnvironment() {
 std::optional<InterfaceLanguage> ParseLanguage(std::string_view code) { return KnownLanguage(code); }
 
 bool UseInterfaceLanguage(InterfaceLanguage language) {
-  // The English catalogue is part of the program (core/Translate.h): every language is ready.
+  // The English catalogue is part of the program (messages/Translate.h): every language is ready.
   current = language;
   return true;
 }

@@ -1,8 +1,9 @@
-// The texts the library shows the user (build failures, the reasons a picture cannot be read,
-// the folder-name rules) are written in Chinese, the interface's source language. The English
+// The texts the programs show the user (the command line's words, the failures of the
+// libraries put into words by messages/Messages.h) are written in Chinese, the interface's
+// source language. The English
 // texts come from a catalogue generated at build time from the translators' file
 // (resources/translations/tarvel_en.ts) and built into the program; the interface language
-// (core/Language.h) chooses between them. A text without a translation stays Chinese.
+// (messages/Language.h) chooses between them. A text without a translation stays Chinese.
 #pragma once
 
 #include <cstddef>

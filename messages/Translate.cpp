@@ -1,10 +1,10 @@
-#include "core/Translate.h"
+#include "messages/Translate.h"
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
-#include "core/Language.h"
+#include "messages/Language.h"
 
 namespace tarvel {
 
