@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QMap>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -146,15 +147,19 @@ void PlayerPreviewTest::zoomKeysWheelAndEscWorkInThePreview() {
     Wheel(over, 1, Qt::ControlModifier);
     QCOMPARE(zoom->Factor(), 1.0);
   }
+  // A closed preview is deleted: wait until it is gone before opening another.
+  QPointer<PlayerPreviewWindow> closed = preview;
   QTest::keyClick(preview->suggestButton, Qt::Key_Escape);
   QVERIFY(!preview->isVisible());
+  QTRY_VERIFY(closed.isNull());
   // Opened again, Esc in the main window closes it too.
   window.RunMenuItem(2);
-  QVERIFY(preview->isVisible());
+  QPointer<PlayerPreviewWindow> reopened = window.findChild<PlayerPreviewWindow*>();
+  QVERIFY(reopened != nullptr && reopened->isVisible());
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   QTest::keyClick(Find<QLineEdit>(window, "skinNameEdit"), Qt::Key_Escape);
-  QVERIFY(!preview->isVisible());
+  QVERIFY(reopened.isNull() || !reopened->isVisible());
   PictureZoom::ForgetSessionChoice();
 }
 

@@ -163,7 +163,7 @@ PicturePtr BusyLeftCalmRight(int kind) {
       const int v = 70 + ((x - 500 + 37 * kind) * 60 / 500 + (y + 13 * kind) * 40 / 520);
       return ColorOf(v, v / 2 + 30, 150 - v / 3);
     }
-    const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
+    const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
     const bool on = kind == 0 ? (h >> 7) % 2 == 0 : kind == 1 ? (x / 3) % 2 == 0 : ((x / 4) + (y / 4)) % 2 == 0;
     return on ? ColorOf(235, 225, 200) : ColorOf(25, 40, 30);
   });

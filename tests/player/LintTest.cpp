@@ -377,7 +377,9 @@ TEST(LintTest, GlyphsAreMeasuredAgainstTheirOwnFaceAsTheEyeSeesThem) {
     SCOPED_TRACE(c.what);
     SkinFileMap files = ReadableSkin();
     files["shufrep.bmp"] = Bmp(92, 85, [&](int x, int y) { return x < 28 && y < 15 ? c.face(x, y) : Dot(x, y) ? kWhite : kDark; });
-    const LintRow* row = LintSkin(files).Find("repeat button glyph");
+    const LintReport report = LintSkin(files);
+    const LintRow* row = report.Find("repeat button glyph");
+    ASSERT_NE(row, nullptr);
     EXPECT_NEAR(row->ratio, c.figure, 0.2);
     EXPECT_EQ(row->ok, c.ok);
     EXPECT_EQ(row->file, "shufrep.bmp");
