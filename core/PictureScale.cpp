@@ -111,7 +111,10 @@ Filter FilterOf(int source, int output) {
 using Light = float __attribute__((vector_size(16)));
 
 // The sum of count pixels' lights, each times its weight (given in all four places of a
-// vector), four vectors at a time so that no addition waits for the one before.
+// vector), four vectors at a time so that no addition waits for the one before. Both sums
+// below add in the same order and neither fuses a multiplication with its addition (this
+// file is built with -ffp-contract=off), so they give the same bits: a picture zooms to the
+// same pixels on every processor and in every kind of build.
 Light WeightedSum(const Light* lights, const Light* weights, int count) {
   Light a = {}, b = {}, c = {}, d = {};
   int k = 0;
@@ -121,12 +124,13 @@ Light WeightedSum(const Light* lights, const Light* weights, int count) {
     c += weights[k + 2] * lights[k + 2];
     d += weights[k + 3] * lights[k + 3];
   }
-  for (; k < count; ++k) a += weights[k] * lights[k];
-  return (a + b) + (c + d);
+  Light sum = (a + c) + (b + d);
+  for (; k < count; ++k) sum += weights[k] * lights[k];
+  return sum;
 }
 
-// The same on a processor with AVX2 and FMA: two pixels' lights side by side in one 256-bit
-// vector, multiplied and added in one step.
+// The same on a processor with AVX2: two pixels' lights side by side in one 256-bit vector,
+// the lanes of a and b holding what a, b and c, d hold above.
 using LightPair = float __attribute__((vector_size(32)));
 
 __attribute__((target("avx2,fma"))) Light WeightedSumWide(const Light* lights, const Light* weights, int count) {

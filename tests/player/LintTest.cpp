@@ -400,7 +400,8 @@ TEST(LintTest, KnobsAreTheirSilhouetteOnTheTrack) {
     }
     return kTrack;
   });
-  const LintRow* row = LintSkin(files).Find("volume knob");
+  const LintReport report = LintSkin(files);
+  const LintRow* row = report.Find("volume knob");
   EXPECT_NEAR(row->ratio, ContrastRatio(kRing, kTrack), 0.1);
   EXPECT_FALSE(row->ok);
   EXPECT_EQ(row->figure, "2.4:1");
