@@ -36,7 +36,7 @@ FileBytes ReadPictureFile(const std::filesystem::path& file, std::size_t maxFile
   try {
     return ReadRegularFileBytes(file, maxFileBytes);
   } catch (const FileReadError& e) {
-    if (e.what() == std::string("file does not exist")) RefusePicture(file.string(), PictureFailure::Missing);
+    if (e.Missing()) RefusePicture(file.string(), PictureFailure::Missing);
     RefusePicture(file.string(), PictureFailure::CannotOpen, {}, e.what());
   }
 }

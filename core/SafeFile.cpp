@@ -33,7 +33,7 @@ RegularFile::RegularFile(const std::filesystem::path& path, std::size_t maxBytes
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) {
     const int err = errno;
-    throw FileReadError(err == ENOENT ? "file does not exist" : std::strerror(err));
+    throw FileReadError(err == ENOENT ? "file does not exist" : std::strerror(err), err == ENOENT);
   }
   struct stat st {};
   if (::fstat(fd_, &st) != 0) {

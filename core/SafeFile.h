@@ -18,6 +18,12 @@ namespace tarvel {
 class FileReadError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  FileReadError(const std::string& reason, bool missing) : std::runtime_error(reason), missing_(missing) {}
+  // The file does not exist (as opposed to existing and not being readable).
+  bool Missing() const { return missing_; }
+
+ private:
+  bool missing_ = false;
 };
 
 // The bytes of a whole file, read once into memory of their own. Unlike a vector, the buffer

@@ -638,6 +638,7 @@ TEST(SafeFile, OnlyRegularFilesWithinTheCapAreRead) {
       EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "hello");
     } catch (const FileReadError& e) {
       EXPECT_STREQ(e.what(), c.reason);
+      EXPECT_EQ(e.Missing(), c.path == dir.Path() / "missing");
     }
   }
 }
